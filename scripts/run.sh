@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds KestuConvert (installing what it needs) and starts the desktop program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ -x build/release/src/app/tovix ]; then
+  exec build/release/src/app/tovix "$@"
+fi
+exec build/release/src/cli/tovix-cli "$@"

@@ -1,0 +1,34 @@
+// Small text operations shared by the database and the conversion engine.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestu {
+
+// True for blank, tab, line feed, vertical tab, form feed and carriage return.
+bool IsWhiteSpace(char c);
+
+// Skips delimiters from `position`; at the end of the text returns false.
+// Otherwise copies the run up to the next delimiter into `out`, sets
+// `position` to the end of the run and `start` (when given) to its start.
+bool NextWord(std::string_view text, std::string_view delimiters, std::string& out,
+              std::size_t& position, std::size_t* start = nullptr);
+// The text without leading and trailing white space; nothing when it is
+// empty or all white space.
+std::optional<std::string> TrimText(std::string_view text);
+// The text from its first character that is not white space.
+std::string_view SkipSpaces(std::string_view text);
+// Removes the stretch; false (and no change) when it runs past the end.
+bool DeleteText(std::string& text, std::size_t position, std::size_t length);
+// DeleteText, then inserts `with` at `position`; false when the deletion fails.
+bool ReplaceText(std::string& text, std::size_t position, std::size_t length,
+                 std::string_view with);
+
+// Piece `index` of a "|"-separated list, as GetName splits it (an index
+// past the end gives the last piece).
+std::string ListPiece(std::string_view list, std::size_t index);
+
+}  // namespace kestu

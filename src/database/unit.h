@@ -1,0 +1,47 @@
+// One unit of measure and its stored fields.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestu {
+
+class CategoryPage;
+
+// Where a unit's current data is stored; decides what the user additions
+// file receives. Not stored in the database files.
+enum EditState : std::int32_t { MainFile = 0, UserAdded = 1, Overwrite = 2 };
+
+// A unit of measure, owned by its category. Texts are UTF-8; lists inside a
+// text are separated by "|".
+class Unit {
+public:
+    explicit Unit(CategoryPage* owner) : category(owner) {}
+
+    // Name piece `index` of `names`; with `cut`, the piece ends before its
+    // first "[" (a blank before it stays). An index past the end gives the
+    // last piece.
+    std::string GetName(int index, bool cut) const;
+    // The number of "|" in `names` plus one.
+    int GetNameCount() const;
+    std::string GetAbbreviations() const { return abbreviations; }
+
+    std::string names;
+    std::string description;
+    std::string systems;
+    std::string abbreviations;
+    std::string subunits;
+    std::string superunits;
+    std::string factor = "0.0";
+    std::int32_t isBase = 0;
+    std::int32_t useExpressions = 0;
+    std::string toExpression;
+    std::string fromExpression;
+    std::int32_t numeric = 1;
+    std::int32_t infrequentPrefix = 0;
+    std::int32_t editState = MainFile;
+    std::int32_t categoryIndex = 0;
+    CategoryPage* category = nullptr;  // the owning category, not owned
+};
+
+}  // namespace kestu

@@ -1,0 +1,92 @@
+// The expression interpreter: variables, lexer, recursive-descent evaluator,
+// built-in functions and error reporting.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "expression/token.h"
+#include "expression/value.h"
+
+namespace kestu {
+
+class MessageDisplay;
+
+// Evaluates one expression text to a real. Errors are shown through the
+// MessageDisplay the engine is given: only the first error of an
+// evaluation is shown, and it ends the evaluation.
+class ExpressionEngine {
+public:
+    explicit ExpressionEngine(MessageDisplay& messages);
+    virtual ~ExpressionEngine();
+    ExpressionEngine(const ExpressionEngine&) = delete;
+    ExpressionEngine& operator=(const ExpressionEngine&) = delete;
+
+    // Defines or updates the variable stored under the upper-cased name and
+    // returns the stored record, which keeps its address for the engine's life.
+    Variable* DefineVariable(const std::string& name, const Variable& source);
+    // The record stored under the upper-cased name, or nullptr.
+    Variable* LookupVariable(const std::string& name);
+
+    // Evaluates `text` (read up to its end or a NUL); `sourceName` heads
+    // error messages. Stores the result at `result` only on success, after
+    // the whole evaluation, so `result` may point into a variable the text
+    // reads. Returns true on success; false after a message has been shown.
+    bool Evaluate(const std::string& text, const std::string& sourceName, double* result);
+
+    // Converts `value` in place; returns false (and changes nothing) when the
+    // conversion is not defined.
+    static bool ConvertValue(Value& value, ValueType target);
+    // Brings both operands to a common type in place and returns that type.
+    static ValueType BalanceTypes(Value& a, Value& b);
+
+    // The error text of a code, without the "%s(line %i): " prefix.
+    static const char* ErrorText(int code);
+
+    // Nesting deeper than this (parentheses, prefixes, built-in calls inside
+    // each other) is reported as a syntax error instead of exhausting the stack.
+    static constexpr int maxNesting = 256;
+
+protected:
+    // Extension points for a derived engine. The base does nothing.
+    virtual int OverrideBuiltin(int builtin, Token& result);
+    virtual void OnError();
+
+    void ReportError(int code);
+
+    // Engine state, in the order of its definition.
+    std::int32_t errorFlag = 0;
+    std::int32_t line = 0;
+    std::string sourceName;
+    Token current;
+    const char* position = nullptr;
+    Value emptyValue;
+    Token emptyToken;
+    std::unordered_map<std::string, std::unique_ptr<Variable>> variables;
+    std::unordered_map<std::string, int> builtins;
+
+private:
+    void NextToken();
+    Token CallBuiltin(int builtin);
+
+    Value ParseExpression();
+    Value ParseAssignment();
+    Value ParseEquality();
+    Value ParseRelational();
+    Value ParseAdditive();
+    Value ParseTerm();
+    Value ParseUnary();
+    Value ParsePower();
+    Value ParsePrimary();
+    Value Assign(Value& left, Value& right);
+
+    MessageDisplay& messages_;
+    const char* textEnd_ = nullptr;
+    int nesting_ = 0;
+    std::uint32_t randomState_ = 1;
+};
+
+}  // namespace kestu

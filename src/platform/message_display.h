@@ -1,0 +1,23 @@
+// The one way the engine shows a message to the user and gets an answer back.
+#pragma once
+
+#include <string>
+
+namespace kestu {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Stop, Question, Exclamation, Information };
+enum class MessageAnswer { Ok, Yes, No };
+
+// The desktop program shows a modal box titled "KestuConvert", the command
+// line prints the text on standard error, and tests record the text and
+// answer with a scripted button. The text arrives finished: numbers and file
+// names are already filled in.
+class MessageDisplay {
+public:
+    virtual ~MessageDisplay() = default;
+    virtual MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons,
+                                      MessageIcon icon) = 0;
+};
+
+}  // namespace kestu

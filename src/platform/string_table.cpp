@@ -1,0 +1,52 @@
+// Looks strings up in the table kept in resources/strings.inc.
+#include "string_table.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace kestu {
+namespace {
+
+struct StringEntry {
+    int id;
+    const char* text;
+};
+
+constexpr StringEntry stringEntries[] = {
+#include "strings.inc"
+};
+
+}  // namespace
+
+const std::string& StringText(int id) {
+    static const auto table = [] {
+        std::array<std::pair<int, std::string>, std::size(stringEntries)> sorted{};
+        for (std::size_t i = 0; i < std::size(stringEntries); ++i)
+            sorted[i] = {stringEntries[i].id, stringEntries[i].text};
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        return sorted;
+    }();
+    static const std::string empty;
+    auto found = std::lower_bound(table.begin(), table.end(), id,
+                                  [](const auto& entry, int key) { return entry.first < key; });
+    if (found == table.end() || found->first != id) return empty;
+    return found->second;
+}
+
+std::string FillArgument(const std::string& text, const std::string& argument) {
+    std::string result;
+    result.reserve(text.size() + argument.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '1') {
+            result += argument;
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+}  // namespace kestu
