@@ -1,0 +1,10 @@
+# kestu_link_engine(target): links `target` with every engine library that
+# this tree defines (expression, database, conversion).
+function(kestu_link_engine target)
+  foreach(lib Kestu::expression Kestu::database Kestu::conversion)
+    if(TARGET ${lib})
+      target_link_libraries(${target} PRIVATE ${lib})
+    endif()
+  endforeach()
+  target_link_libraries(${target} PRIVATE Kestu::platform_interfaces Kestu::strings Kestu::warnings)
+endfunction()
