@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-if [ -x build/release/src/app/tovix ]; then
-  exec build/release/src/app/tovix "$@"
+if [ -x build/release/bin/tovix ]; then
+  exec build/release/bin/tovix "$@"
 fi
-exec build/release/src/cli/tovix-cli "$@"
+exec build/release/bin/tovix-cli "$@"
