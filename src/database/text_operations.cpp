@@ -1,0 +1,68 @@
+// Small text operations shared by the database and the conversion engine.
+#include "database/text_operations.h"
+
+#include <algorithm>
+
+namespace kestu {
+
+bool IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool NextWord(std::string_view text, std::string_view delimiters, std::string& out,
+              std::size_t& position, std::size_t* start) {
+    std::size_t first = text.find_first_not_of(delimiters, std::min(position, text.size()));
+    if (first == std::string_view::npos) {
+        position = text.size();
+        return false;
+    }
+    std::size_t end = text.find_first_of(delimiters, first);
+    if (end == std::string_view::npos) end = text.size();
+    out.assign(text.substr(first, end - first));
+    position = end;
+    if (start != nullptr) *start = first;
+    return true;
+}
+
+std::optional<std::string> TrimText(std::string_view text) {
+    std::size_t first = 0;
+    while (first < text.size() && IsWhiteSpace(text[first])) ++first;
+    if (first == text.size()) return std::nullopt;
+    std::size_t last = text.size();
+    while (IsWhiteSpace(text[last - 1])) --last;
+    return std::string(text.substr(first, last - first));
+}
+
+std::string_view SkipSpaces(std::string_view text) {
+    std::size_t first = 0;
+    while (first < text.size() && IsWhiteSpace(text[first])) ++first;
+    return text.substr(first);
+}
+
+bool DeleteText(std::string& text, std::size_t position, std::size_t length) {
+    // Written so that a huge length cannot overflow the sum.
+    if (position > text.size() || length > text.size() - position) return false;
+    text.erase(position, length);
+    return true;
+}
+
+bool ReplaceText(std::string& text, std::size_t position, std::size_t length,
+                 std::string_view with) {
+    if (!DeleteText(text, position, length)) return false;
+    text.insert(position, with);
+    return true;
+}
+
+std::string ListPiece(std::string_view list, std::size_t index) {
+    std::size_t begin = 0;
+    for (std::size_t piece = 0; piece < index; ++piece) {
+        std::size_t bar = list.find('|', begin);
+        if (bar == std::string_view::npos) break;
+        begin = bar + 1;
+    }
+    std::size_t end = list.find('|', begin);
+    if (end == std::string_view::npos) end = list.size();
+    return std::string(list.substr(begin, end - begin));
+}
+
+}  // namespace kestu
