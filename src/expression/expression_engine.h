@@ -69,9 +69,21 @@ protected:
     std::unordered_map<std::string, int> builtins;
 
 private:
+    // Lexer.
     void NextToken();
-    Token CallBuiltin(int builtin);
+    void ReadNumber();
+    void ReadString();
+    void ReadName();
 
+    // Built-in functions.
+    Token CallBuiltin(int builtin);
+    void ComputeBuiltin(int builtin, Token& result);
+    void ComputeStringBuiltin(int builtin, Token& result);
+    bool ReadIntegerArgument(std::int32_t& number);
+    bool ExpectComma();
+    static void FillBuiltins(std::unordered_map<std::string, int>& table);
+
+    // Parser and evaluator.
     Value ParseExpression();
     Value ParseAssignment();
     Value ParseEquality();
@@ -82,11 +94,33 @@ private:
     Value ParsePower();
     Value ParsePrimary();
     Value Assign(Value& left, Value& right);
+    bool ApplyOperator(int code, Value& left, Value& right);
+    bool IsDelimiter(int code) const;
+
+    // The record under a name that is already upper-cased.
+    Variable* FindVariable(const std::string& upperName);
+
+    // Counts one level of nesting for as long as it lives, so that every
+    // path of recursion (parentheses, arguments, built-ins inside built-ins)
+    // is bounded by maxNesting.
+    class NestingGuard {
+    public:
+        explicit NestingGuard(ExpressionEngine& engine);
+        ~NestingGuard();
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+        bool TooDeep() const { return tooDeep_; }
+
+    private:
+        ExpressionEngine& engine_;
+        bool tooDeep_;
+    };
 
     MessageDisplay& messages_;
-    const char* textEnd_ = nullptr;
     int nesting_ = 0;
+    bool evaluating_ = false;
     std::uint32_t randomState_ = 1;
+    std::string numberBuffer_;
 };
 
 }  // namespace kestu

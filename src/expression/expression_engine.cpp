@@ -1,0 +1,211 @@
+// The interpreter's variable table, value conversions and the Evaluate entry point.
+#include "expression/expression_engine.h"
+
+#include <charconv>
+#include <climits>
+#include <utility>
+
+#include "expression/integer_arithmetic.h"
+#include "platform/message_display.h"
+
+namespace kestu {
+
+namespace {
+
+// Only the ASCII letters change, so that names keep every other byte as typed.
+std::string UpperCased(const std::string& name) {
+    std::string upper = name;
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The leading decimal integer of a text: blanks skipped, an optional sign,
+// then digits; 0 without digits. A number beyond 32 bits saturates at the
+// nearest limit, as the C library's conversions do, instead of overflowing.
+std::int32_t LeadingInteger(const std::string& text) {
+    const char* p = text.c_str();
+    while (IsBlank(*p)) ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        ++p;
+    }
+    const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT32_MIN) : INT32_MAX;
+    std::int64_t magnitude = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        magnitude = magnitude * 10 + (*p - '0');
+        if (magnitude > limit) {
+            magnitude = limit;
+            while (p[1] >= '0' && p[1] <= '9') ++p;
+        }
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+// std::to_chars writes exactly what printf's "%i" and "%lf" write in the C
+// locale, whatever locale the host has set.
+std::string IntegerText(std::int32_t value) {
+    char buffer[16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+std::string RealText(double value) {
+    // The largest double has 309 digits before the point; with the sign, the
+    // point and six decimals the text stays below 320 characters.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+ExpressionEngine::ExpressionEngine(MessageDisplay& messages) : messages_(messages) {
+    emptyValue.type = ValueType::None;
+    emptyToken.kind = TokenKind::None;
+    FillBuiltins(builtins);
+}
+
+ExpressionEngine::~ExpressionEngine() = default;
+
+Variable* ExpressionEngine::DefineVariable(const std::string& name, const Variable& source) {
+    auto& slot = variables[UpperCased(name)];
+    if (!slot) slot = std::make_unique<Variable>();
+    Variable* record = slot.get();
+    if (record != &source) {
+        record->type = source.type;
+        record->intValue = source.intValue;
+        record->realValue = source.realValue;
+        record->stringValue = source.stringValue;
+        record->readOnly = source.readOnly;
+        record->fixedType = source.fixedType;
+    }
+    return record;
+}
+
+Variable* ExpressionEngine::LookupVariable(const std::string& name) {
+    return FindVariable(UpperCased(name));
+}
+
+Variable* ExpressionEngine::FindVariable(const std::string& upperName) {
+    const auto found = variables.find(upperName);
+    return found == variables.end() ? nullptr : found->second.get();
+}
+
+bool ExpressionEngine::ConvertValue(Value& value, ValueType target) {
+    if (target != ValueType::Integer && target != ValueType::Real && target != ValueType::String) {
+        return false;
+    }
+    switch (value.type) {
+    case ValueType::Integer:
+        if (target == ValueType::Real) {
+            value.realValue = value.intValue;
+        } else if (target == ValueType::String) {
+            value.stringValue = IntegerText(value.intValue);
+        }
+        break;
+    case ValueType::Real:
+        if (target == ValueType::Integer) {
+            value.intValue = expression_detail::TruncateReal(value.realValue);
+        } else if (target == ValueType::String) {
+            value.stringValue = RealText(value.realValue);
+        }
+        break;
+    case ValueType::String:
+        if (target == ValueType::Real) return false;
+        if (target == ValueType::Integer) value.intValue = LeadingInteger(value.stringValue);
+        break;
+    default:
+        return false;
+    }
+    value.type = target;
+    return true;
+}
+
+ValueType ExpressionEngine::BalanceTypes(Value& a, Value& b) {
+    if (a.type == b.type) return a.type;
+    if (a.type == ValueType::String || b.type == ValueType::String) {
+        ConvertValue(a, ValueType::String);
+        ConvertValue(b, ValueType::String);
+        return ValueType::String;
+    }
+    if (a.type == ValueType::Real || b.type == ValueType::Real) {
+        ConvertValue(a, ValueType::Real);
+        ConvertValue(b, ValueType::Real);
+        return ValueType::Real;
+    }
+    return ValueType::Integer;
+}
+
+bool ExpressionEngine::Evaluate(const std::string& text, const std::string& name, double* result) {
+    // A host may evaluate again while this evaluation waits on an error
+    // message (a modal box runs the event loop). The inner evaluation gets a
+    // clean state and this one gets its own back, so neither reads the
+    // other's text.
+    struct SavedState {
+        std::int32_t errorFlag;
+        std::int32_t line;
+        std::string sourceName;
+        Token current;
+        const char* position;
+        int nesting;
+    };
+    const bool nested = evaluating_;
+    SavedState saved{};
+    if (nested) {
+        saved = SavedState{errorFlag, line, sourceName, current, position, nesting_};
+    }
+    evaluating_ = true;
+
+    errorFlag = 0;
+    line = 0;
+    sourceName = name;
+    position = text.c_str();
+    nesting_ = 0;
+
+    NextToken();
+    Value value = ParseExpression();
+    bool succeeded = false;
+    if (current.kind != TokenKind::End) {
+        ReportError(13);
+    } else if (!ConvertValue(value, ValueType::Real)) {
+        ReportError(2);
+    } else if (errorFlag == 0) {
+        succeeded = true;
+    }
+    // The caller may read through `result` while the text runs, so it is
+    // written only now.
+    if (succeeded && result != nullptr) *result = value.realValue;
+
+    position = nullptr;
+    if (nested) {
+        errorFlag = saved.errorFlag;
+        line = saved.line;
+        sourceName = std::move(saved.sourceName);
+        current = std::move(saved.current);
+        position = saved.position;
+        nesting_ = saved.nesting;
+    }
+    evaluating_ = nested;
+    return succeeded;
+}
+
+int ExpressionEngine::OverrideBuiltin(int /*builtin*/, Token& /*result*/) { return 0; }
+
+void ExpressionEngine::OnError() {}
+
+ExpressionEngine::NestingGuard::NestingGuard(ExpressionEngine& engine)
+    : engine_(engine), tooDeep_(++engine.nesting_ > maxNesting) {
+    if (tooDeep_) engine_.ReportError(13);
+}
+
+ExpressionEngine::NestingGuard::~NestingGuard() { --engine_.nesting_; }
+
+}  // namespace kestu

@@ -1,0 +1,211 @@
+// The lexer: turns the text at the read position into the engine's lookahead token.
+#include "expression/expression_engine.h"
+
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+namespace kestu {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool IsNameCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
+
+bool IsDelimiterStart(char c) {
+    // A NUL is never a delimiter, although strchr would find the terminator.
+    return c != '\0' && std::strchr("+-*/<>=!(){},^%]", c) != nullptr;
+}
+
+// Whether a decimal number that std::from_chars found out of range lies
+// above the largest double (true) or below the smallest (false). Only the
+// decimal exponent of the first significant digit decides, because an out
+// of range number is at least 300 orders of magnitude away from 1.
+bool Overflows(const char* begin, const char* end) {
+    std::int64_t exponent = 0;
+    std::int64_t leadExponent = 0;
+    bool seenSignificant = false;
+    bool afterPoint = false;
+    std::int64_t integerDigits = 0;
+    std::int64_t fractionIndex = 0;
+    const char* p = begin;
+    for (; p != end && (IsDigit(*p) || *p == '.'); ++p) {
+        if (*p == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (afterPoint) ++fractionIndex;
+        if (!seenSignificant && *p != '0') {
+            seenSignificant = true;
+            leadExponent = afterPoint ? -fractionIndex : 0;
+        }
+        if (!afterPoint && seenSignificant) ++integerDigits;
+    }
+    if (integerDigits > 0) leadExponent = integerDigits - 1;
+    if (p != end) {
+        ++p;  // the exponent marker
+        bool negative = false;
+        if (p != end && (*p == '+' || *p == '-')) {
+            negative = *p == '-';
+            ++p;
+        }
+        // Saturating keeps the arithmetic defined for exponents of any length.
+        for (; p != end; ++p) {
+            if (exponent < 1000000000) exponent = exponent * 10 + (*p - '0');
+        }
+        if (negative) exponent = -exponent;
+    }
+    return seenSignificant && leadExponent + exponent > 0;
+}
+
+}  // namespace
+
+void ExpressionEngine::NextToken() {
+    if (errorFlag) return;
+    for (;;) {
+        while (IsBlank(*position)) {
+            if (*position == '\n' && line < std::numeric_limits<std::int32_t>::max()) ++line;
+            ++position;
+        }
+        if (*position != '\'') break;
+        // A comment runs up to the line feed, which the blank loop then counts.
+        while (*position != '\n' && *position != '\0') ++position;
+    }
+
+    const char c = *position;
+    if (c == '\0') {
+        current.kind = TokenKind::End;
+        return;
+    }
+    if (IsDelimiterStart(c)) {
+        const char next = position[1];
+        int code = static_cast<unsigned char>(c);
+        int length = 1;
+        if (c == '<' && next == '=') {
+            code = 2;
+        } else if (c == '>' && next == '=') {
+            code = 3;
+        } else if (c == '!' && next == '=') {
+            code = 4;
+        } else if (c == '=' && next == '=') {
+            code = 10;
+        } else if (c == '=') {
+            code = 1;
+        } else if (c == '{') {
+            code = 5;
+        } else if (c == '}') {
+            code = 6;
+        } else if (c == '!') {
+            code = 9;
+        }
+        if (code == 2 || code == 3 || code == 4 || code == 10) length = 2;
+        current.kind = TokenKind::Delimiter;
+        current.code = code;
+        position += length;
+        return;
+    }
+    if (c == '"') {
+        ReadString();
+        return;
+    }
+    if (IsDigit(c) || c == '.') {
+        ReadNumber();
+        return;
+    }
+    if (IsLetter(c) || c == '_') {
+        ReadName();
+        return;
+    }
+    ReportError(13);
+}
+
+// string -> '"' { any character but '"' and line feed } '"'
+void ExpressionEngine::ReadString() {
+    const char* start = position + 1;
+    const char* p = start;
+    while (*p != '"' && *p != '\n' && *p != '\0') ++p;
+    if (*p != '"') {
+        ReportError(1);
+        return;
+    }
+    current.kind = TokenKind::StringLiteral;
+    current.text.assign(start, static_cast<std::size_t>(p - start));
+    position = p + 1;
+}
+
+// number -> ( digits [ '.' { digit } ] | '.' digits ) [ ('e'|'E'|'d'|'D') [ '+'|'-' ] digits ]
+void ExpressionEngine::ReadNumber() {
+    const char* start = position;
+    const char* p = start;
+    while (IsDigit(*p)) ++p;
+    const bool integerDigits = p != start;
+    if (*p == '.') {
+        const char* q = p + 1;
+        while (IsDigit(*q)) ++q;
+        const bool fractionDigits = q != p + 1;
+        if (integerDigits || fractionDigits) p = q;
+    }
+    current.kind = TokenKind::RealLiteral;
+    if (p == start) {
+        // A lone point reads no number: 0.0, and the position stays.
+        current.realValue = 0.0;
+        return;
+    }
+    const char* marker = nullptr;
+    if (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D') {
+        const char* q = p + 1;
+        if (*q == '+' || *q == '-') ++q;
+        if (IsDigit(*q)) {
+            marker = p;
+            while (IsDigit(*q)) ++q;
+            p = q;
+        }
+    }
+
+    // std::from_chars is exact and ignores the locale, but knows only the
+    // marker e, so a d exponent is read from a copy.
+    const char* begin = start;
+    const char* end = p;
+    if (marker != nullptr && (*marker == 'd' || *marker == 'D')) {
+        numberBuffer_.assign(start, static_cast<std::size_t>(p - start));
+        numberBuffer_[static_cast<std::size_t>(marker - start)] = 'e';
+        begin = numberBuffer_.data();
+        end = begin + numberBuffer_.size();
+    }
+    double value = 0.0;
+    const auto result = std::from_chars(begin, end, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = Overflows(begin, end) ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    current.realValue = value;
+    position = p;
+}
+
+// name -> ( letter | '_' ) { letter | digit | '_' }
+void ExpressionEngine::ReadName() {
+    const char* start = position;
+    const char* p = start;
+    while (IsNameCharacter(*p)) ++p;
+    position = p;
+    std::string& name = current.name;
+    name.assign(start, static_cast<std::size_t>(p - start));
+    for (char& ch : name) {
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    const auto builtin = builtins.find(name);
+    if (builtin != builtins.end()) {
+        // The call is evaluated now and the parser sees only its result.
+        current = CallBuiltin(builtin->second);
+        return;
+    }
+    current.kind = TokenKind::Identifier;
+}
+
+}  // namespace kestu

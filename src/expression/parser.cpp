@@ -1,0 +1,350 @@
+// The recursive-descent parser, which computes each construct as it reads it.
+#include "expression/expression_engine.h"
+
+#include <cmath>
+
+#include "expression/integer_arithmetic.h"
+
+namespace kestu {
+
+namespace {
+
+using expression_detail::TruncateReal;
+using expression_detail::WrapAdd;
+using expression_detail::WrapMultiply;
+using expression_detail::WrapNegate;
+using expression_detail::WrapSubtract;
+
+// Operator codes of the Delimiter tokens the parser acts on.
+constexpr int assignCode = 1;
+constexpr int lessEqualCode = 2;
+constexpr int greaterEqualCode = 3;
+constexpr int notEqualCode = 4;
+constexpr int notCode = 9;
+constexpr int equalCode = 10;
+constexpr int remainderCode = 37;
+constexpr int openCode = 40;
+constexpr int closeCode = 41;
+constexpr int multiplyCode = 42;
+constexpr int addCode = 43;
+constexpr int subtractCode = 45;
+constexpr int divideCode = 47;
+constexpr int lessCode = 60;
+constexpr int greaterCode = 62;
+constexpr int powerCode = 94;
+
+bool IsComparison(int code) {
+    return code == equalCode || code == notEqualCode || code == lessCode || code == greaterCode ||
+           code == lessEqualCode || code == greaterEqualCode;
+}
+
+// -1, 0 or 1 for the three-way outcomes the comparisons below need.
+template <typename T>
+int Order(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+bool Holds(int code, int order) {
+    switch (code) {
+    case equalCode: return order == 0;
+    case notEqualCode: return order != 0;
+    case lessCode: return order < 0;
+    case greaterCode: return order > 0;
+    case lessEqualCode: return order <= 0;
+    default: return order >= 0;
+    }
+}
+
+// The program this interpreter follows compared reals so that a
+// not-a-number operand satisfies ==, > and >= and fails !=, < and <=.
+bool RealHolds(int code, double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) {
+        return code == equalCode || code == greaterCode || code == greaterEqualCode;
+    }
+    switch (code) {
+    case equalCode: return a == b;
+    case notEqualCode: return a != b;
+    case lessCode: return a < b;
+    case greaterCode: return a > b;
+    case lessEqualCode: return a <= b;
+    default: return a >= b;
+    }
+}
+
+void SetInteger(Value& value, bool holds) {
+    value.type = ValueType::Integer;
+    value.intValue = holds ? 1 : 0;
+}
+
+}  // namespace
+
+bool ExpressionEngine::IsDelimiter(int code) const {
+    return current.kind == TokenKind::Delimiter && current.code == code;
+}
+
+// Applies one infix operator to `left` in place. Returns false after an
+// error has been reported.
+bool ExpressionEngine::ApplyOperator(int code, Value& left, Value& right) {
+    if (code == remainderCode) {
+        if (!ConvertValue(left, ValueType::Integer) || !ConvertValue(right, ValueType::Integer)) {
+            ReportError(2);
+            return false;
+        }
+        // A zero divisor has no remainder; it is reported rather than
+        // answered with an invented number. The most negative integer has
+        // remainder 0 by -1, which the hardware would trap on.
+        if (right.intValue == 0) {
+            ReportError(2);
+            return false;
+        }
+        left.intValue = right.intValue == -1 ? 0 : left.intValue % right.intValue;
+        left.type = ValueType::Integer;
+        return true;
+    }
+
+    const ValueType type = BalanceTypes(left, right);
+    if (IsComparison(code)) {
+        bool holds = false;
+        if (type == ValueType::Integer) {
+            holds = Holds(code, Order(left.intValue, right.intValue));
+        } else if (type == ValueType::Real) {
+            holds = RealHolds(code, left.realValue, right.realValue);
+        } else {
+            // std::string compares its bytes as unsigned characters.
+            holds = Holds(code, left.stringValue.compare(right.stringValue));
+        }
+        SetInteger(left, holds);
+        return true;
+    }
+
+    if (type == ValueType::String) {
+        // Strings only concatenate; the other operators leave them alone.
+        if (code == addCode) left.stringValue += right.stringValue;
+        return true;
+    }
+    if (type == ValueType::Real) {
+        const double a = left.realValue;
+        const double b = right.realValue;
+        switch (code) {
+        case addCode: left.realValue = a + b; break;
+        case subtractCode: left.realValue = a - b; break;
+        case multiplyCode: left.realValue = a * b; break;
+        case divideCode: left.realValue = a / b; break;
+        case powerCode: left.realValue = std::pow(a, b); break;
+        default: break;
+        }
+        return true;
+    }
+
+    const std::int32_t a = left.intValue;
+    const std::int32_t b = right.intValue;
+    switch (code) {
+    case addCode: left.intValue = WrapAdd(a, b); break;
+    case subtractCode: left.intValue = WrapSubtract(a, b); break;
+    case multiplyCode: left.intValue = WrapMultiply(a, b); break;
+    case divideCode:
+        // Integer division by zero is reported, like the remainder; the most
+        // negative integer divided by -1 wraps to itself as negation does.
+        if (b == 0) {
+            ReportError(2);
+            return false;
+        }
+        left.intValue = b == -1 ? WrapNegate(a) : a / b;
+        break;
+    case powerCode: left.intValue = TruncateReal(std::pow(static_cast<double>(a), static_cast<double>(b))); break;
+    default: break;
+    }
+    return true;
+}
+
+// expression -> assignment
+Value ExpressionEngine::ParseExpression() {
+    NestingGuard guard(*this);
+    if (guard.TooDeep()) return emptyValue;
+    return ParseAssignment();
+}
+
+// assignment -> equality [ '=' equality ]
+Value ExpressionEngine::ParseAssignment() {
+    Value left = ParseEquality();
+    if (!IsDelimiter(assignCode)) return left;
+    NextToken();
+    Value right = ParseEquality();
+    return Assign(left, right);
+}
+
+// equality -> relational { ( '==' | '!=' ) relational }
+Value ExpressionEngine::ParseEquality() {
+    Value left = ParseRelational();
+    while (IsDelimiter(equalCode) || IsDelimiter(notEqualCode)) {
+        const int code = current.code;
+        NextToken();
+        Value right = ParseRelational();
+        if (errorFlag || !ApplyOperator(code, left, right)) break;
+    }
+    return left;
+}
+
+// relational -> additive { ( '<' | '>' | '<=' | '>=' ) additive }
+Value ExpressionEngine::ParseRelational() {
+    Value left = ParseAdditive();
+    while (IsDelimiter(lessCode) || IsDelimiter(greaterCode) || IsDelimiter(lessEqualCode) ||
+           IsDelimiter(greaterEqualCode)) {
+        const int code = current.code;
+        NextToken();
+        Value right = ParseAdditive();
+        if (errorFlag || !ApplyOperator(code, left, right)) break;
+    }
+    return left;
+}
+
+// additive -> term { ( '+' | '-' ) term }
+Value ExpressionEngine::ParseAdditive() {
+    Value left = ParseTerm();
+    while (IsDelimiter(addCode) || IsDelimiter(subtractCode)) {
+        const int code = current.code;
+        NextToken();
+        Value right = ParseTerm();
+        if (errorFlag || !ApplyOperator(code, left, right)) break;
+    }
+    return left;
+}
+
+// term -> unary { ( '*' | '/' | '%' ) unary }
+Value ExpressionEngine::ParseTerm() {
+    Value left = ParseUnary();
+    while (IsDelimiter(multiplyCode) || IsDelimiter(divideCode) || IsDelimiter(remainderCode)) {
+        const int code = current.code;
+        NextToken();
+        Value right = ParseUnary();
+        if (errorFlag || !ApplyOperator(code, left, right)) break;
+    }
+    return left;
+}
+
+// unary -> [ '-' | '!' ] power
+Value ExpressionEngine::ParseUnary() {
+    if (!IsDelimiter(subtractCode) && !IsDelimiter(notCode)) return ParsePower();
+    const int code = current.code;
+    NextToken();
+    Value value = ParsePower();
+    if (errorFlag) return value;
+    if (code == subtractCode) {
+        if (value.type == ValueType::Integer) {
+            value.intValue = WrapNegate(value.intValue);
+        } else if (value.type == ValueType::Real) {
+            value.realValue = -value.realValue;
+        } else {
+            ReportError(3);
+            return emptyValue;
+        }
+        return value;
+    }
+    if (!ConvertValue(value, ValueType::Integer)) {
+        ReportError(2);
+        return emptyValue;
+    }
+    value.intValue = value.intValue == 0 ? 1 : 0;
+    return value;
+}
+
+// power -> primary { '^' primary }
+Value ExpressionEngine::ParsePower() {
+    Value left = ParsePrimary();
+    while (IsDelimiter(powerCode)) {
+        NextToken();
+        Value right = ParsePrimary();
+        if (errorFlag || !ApplyOperator(powerCode, left, right)) break;
+    }
+    return left;
+}
+
+// primary -> '(' expression ')' | literal | variable
+Value ExpressionEngine::ParsePrimary() {
+    Value value;
+    switch (current.kind) {
+    case TokenKind::Delimiter:
+        if (current.code != openCode) break;
+        NextToken();
+        value = ParseExpression();
+        if (IsDelimiter(closeCode)) {
+            NextToken();
+            return value;
+        }
+        ReportError(4);
+        value.type = ValueType::None;
+        return value;
+    case TokenKind::IntegerLiteral:
+        value.type = ValueType::Integer;
+        value.intValue = current.intValue;
+        NextToken();
+        return value;
+    case TokenKind::RealLiteral:
+        value.type = ValueType::Real;
+        value.realValue = current.realValue;
+        NextToken();
+        return value;
+    case TokenKind::StringLiteral:
+        value.type = ValueType::String;
+        value.stringValue = current.text;
+        NextToken();
+        return value;
+    case TokenKind::Identifier: {
+        Variable* variable = FindVariable(current.name);
+        if (variable == nullptr) break;
+        value.type = variable->type;
+        if (variable->type == ValueType::Integer) {
+            value.intValue = variable->intValue;
+        } else if (variable->type == ValueType::Real) {
+            value.realValue = variable->realValue;
+        } else if (variable->type == ValueType::String) {
+            value.stringValue = variable->stringValue;
+        }
+        value.isReference = 1;
+        value.name = current.name;
+        value.variable = variable;
+        NextToken();
+        return value;
+    }
+    default:
+        break;
+    }
+    ReportError(13);
+    return emptyValue;
+}
+
+Value ExpressionEngine::Assign(Value& left, Value& right) {
+    if (errorFlag) return emptyValue;
+    if (left.isReference == 0 || left.variable == nullptr) {
+        ReportError(3);
+        return emptyValue;
+    }
+    Variable& variable = *left.variable;
+    if (variable.fixedType) {
+        if (!ConvertValue(right, variable.type)) {
+            ReportError(2);
+            return emptyValue;
+        }
+    } else {
+        BalanceTypes(left, right);
+    }
+    if (variable.readOnly) {
+        ReportError(12);
+        return emptyValue;
+    }
+    variable.type = right.type;
+    left.type = right.type;
+    if (right.type == ValueType::Integer) {
+        variable.intValue = right.intValue;
+        left.intValue = right.intValue;
+    } else if (right.type == ValueType::Real) {
+        variable.realValue = right.realValue;
+        left.realValue = right.realValue;
+    } else if (right.type == ValueType::String) {
+        variable.stringValue = right.stringValue;
+        left.stringValue = right.stringValue;
+    }
+    return left;
+}
+
+}  // namespace kestu
