@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "database/archive.h"
+#include "database/profile_store.h"
 #include "database/text_operations.h"
 
 namespace kestu {
@@ -42,6 +44,76 @@ Unit* CategoryPage::FindUnit(const std::string& wanted, bool withAbbreviations) 
 Unit* CategoryPage::AddUnit() {
     units.push_back(std::make_unique<Unit>(this));
     return units.back().get();
+}
+
+Unit* CategoryPage::FindSavedUnit(const std::string& savedNames) const {
+    // Only units still as the main data file gave them are candidates, so
+    // that two records with the same names (a main-file unit the user
+    // changed and a unit the user added under the same name) both survive.
+    auto fromMainFile = [](const Unit& unit) { return unit.editState == MainFile; };
+    for (const auto& unit : units)
+        if (fromMainFile(*unit) && unit->names == savedNames) return unit.get();
+    std::vector<std::string> lookups = {savedNames, ListPiece(savedNames, 0)};
+    for (const std::string& lookup : lookups) {
+        std::optional<std::string> trimmed = TrimText(lookup);
+        if (!trimmed) continue;
+        for (const auto& unit : units)
+            if (fromMainFile(*unit) && ListHasPiece(unit->names, *trimmed, false))
+                return unit.get();
+    }
+    return nullptr;
+}
+
+void CategoryPage::SerializeCategory(ArchiveReader& archive, const CategoryReading& reading) {
+    description = archive.ReadString();
+    iconFile = archive.ReadString();
+    iconIndex = archive.ReadWord();
+    systemsRelated = archive.ReadByte();
+    if (reading.profile != nullptr) {
+        const std::string section = name + " Category";
+        fromSystemIndex = reading.profile->GetInt(section, "From System", 0);
+        fromUnitIndex = reading.profile->GetInt(section, "From Unit", 0);
+        toSystemIndex = reading.profile->GetInt(section, "To System", 0);
+        toUnitIndex = reading.profile->GetInt(section, "To Unit", 0);
+    }
+    std::uint16_t count = archive.ReadWord();
+    for (std::uint16_t i = 0; i < count; ++i) {
+        std::string unitNames = archive.ReadString();
+        if (reading.unitRead) reading.unitRead(unitNames);
+        Unit* unit = reading.merge ? FindSavedUnit(unitNames) : nullptr;
+        if (unit != nullptr) {
+            unit->SerializeUnit(archive);
+            unit->editState = Overwrite;
+        } else {
+            // The unit joins the list only once its record is complete, so a
+            // file that ends inside a record leaves no half-read unit behind.
+            auto created = std::make_unique<Unit>(this);
+            created->SerializeUnit(archive);
+            created->editState = reading.newUnitState;
+            unit = created.get();
+            units.push_back(std::move(created));
+        }
+        unit->names = std::move(unitNames);
+    }
+    if (reading.categoryRead) reading.categoryRead();
+}
+
+void CategoryPage::SerializeCategory(ArchiveWriter& archive, bool userOnly) const {
+    auto written = [userOnly](const Unit& unit) { return !userOnly || unit.editState != MainFile; };
+    std::size_t count = 0;
+    for (const auto& unit : units)
+        if (written(*unit)) ++count;
+    if (count > 0xFFFF) throw ArchiveError("a category holds more units than the file can count");
+    archive.WriteString(description);
+    archive.WriteString(iconFile);
+    archive.WriteWord(static_cast<std::uint16_t>(iconIndex & 0xFFFF));
+    archive.WriteByte(static_cast<std::uint8_t>(systemsRelated & 0xFF));
+    archive.WriteWord(static_cast<std::uint16_t>(count));
+    for (const auto& unit : units) {
+        if (!written(*unit)) continue;
+        archive.WriteString(unit->names);
+        unit->SerializeUnit(archive);
+    }
 }
 
 }  // namespace kestu

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,26 @@
 #include "database/unit.h"
 
 namespace kestu {
+
+class ArchiveReader;
+class ArchiveWriter;
+class ProfileStore;
+
+// How SerializeCategory reads one category record after its name.
+struct CategoryReading {
+    // Set for a record of the user additions file merged into a category
+    // that already exists: a unit record replaces the unit it was saved from.
+    bool merge = false;
+    // The editState given to every unit the record creates.
+    std::int32_t newUnitState = MainFile;
+    // When given, the remembered selections are read from section
+    // "<name> Category" of this profile.
+    const ProfileStore* profile = nullptr;
+    // Called with the names of each unit record as soon as they are read.
+    std::function<void(const std::string& names)> unitRead;
+    // Called once after the last unit record (also when there is none).
+    std::function<void()> categoryRead;
+};
 
 // The file name that stands for the program's built-in icon set.
 inline constexpr const char* builtinIconFile = "tovix.exe";
@@ -28,6 +49,21 @@ public:
 
     // Creates a unit owned by this category, appended to `units`.
     Unit* AddUnit();
+
+    // The unit of the main data file that a user additions record with these
+    // names was saved from: the first unit still in state MainFile whose
+    // whole `names` text is equal, else one that FindUnit finds by the
+    // names, else one that answers to the record's first name piece.
+    Unit* FindSavedUnit(const std::string& savedNames) const;
+
+    // Reads the record body after the name: description, icon file, icon
+    // index, systems-related flag, then the units. Raises ArchiveError when
+    // the data ends early.
+    void SerializeCategory(ArchiveReader& archive, const CategoryReading& reading);
+    // Writes the record body after the name; with `userOnly` only the units
+    // whose editState is not MainFile. Raises ArchiveError when more than
+    // 65535 units would be written.
+    void SerializeCategory(ArchiveWriter& archive, bool userOnly) const;
 
     std::string name;
     std::string description;

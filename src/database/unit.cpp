@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "database/archive.h"
 #include "database/text_operations.h"
 
 namespace kestu {
@@ -21,6 +22,38 @@ std::string Unit::GetName(int index, bool cut) const {
 
 int Unit::GetNameCount() const {
     return static_cast<int>(std::count(names.begin(), names.end(), '|')) + 1;
+}
+
+void Unit::SerializeUnit(ArchiveReader& archive) {
+    description = archive.ReadString();
+    systems = archive.ReadString();
+    abbreviations = archive.ReadString();
+    subunits = archive.ReadString();
+    superunits = archive.ReadString();
+    factor = archive.ReadString();
+    isBase = archive.ReadByte();
+    useExpressions = archive.ReadByte();
+    toExpression = archive.ReadString();
+    fromExpression = archive.ReadString();
+    numeric = archive.ReadByte();
+    infrequentPrefix = archive.ReadByte();
+}
+
+void Unit::SerializeUnit(ArchiveWriter& archive) const {
+    // Flags keep only their low byte in the file.
+    auto low8 = [](std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); };
+    archive.WriteString(description);
+    archive.WriteString(systems);
+    archive.WriteString(abbreviations);
+    archive.WriteString(subunits);
+    archive.WriteString(superunits);
+    archive.WriteString(factor);
+    archive.WriteByte(low8(isBase));
+    archive.WriteByte(low8(useExpressions));
+    archive.WriteString(toExpression);
+    archive.WriteString(fromExpression);
+    archive.WriteByte(low8(numeric));
+    archive.WriteByte(low8(infrequentPrefix));
 }
 
 }  // namespace kestu

@@ -6,6 +6,8 @@
 
 namespace kestu {
 
+class ArchiveReader;
+class ArchiveWriter;
 class CategoryPage;
 
 // Where a unit's current data is stored; decides what the user additions
@@ -25,6 +27,11 @@ public:
     // The number of "|" in `names` plus one.
     int GetNameCount() const;
     std::string GetAbbreviations() const { return abbreviations; }
+
+    // Reads or writes the stored fields after `names`, in file order. The
+    // reader raises ArchiveError when the data ends early.
+    void SerializeUnit(ArchiveReader& archive);
+    void SerializeUnit(ArchiveWriter& archive) const;
 
     std::string names;
     std::string description;

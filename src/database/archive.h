@@ -1,0 +1,66 @@
+// Reader and writer of the database files' byte layout: little-endian fields and counted strings.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestu {
+
+// Raised by ArchiveReader on every short read or impossible length, and by
+// ArchiveWriter for a text too long for the format. The loader turns it into
+// its one "could not read" message.
+class ArchiveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads fields from a byte buffer that holds a whole file. Every length is
+// checked against the bytes left before anything is allocated, so a hostile
+// file cannot make the reader allocate more than the file holds.
+class ArchiveReader {
+public:
+    explicit ArchiveReader(std::span<const std::uint8_t> bytes) : data(bytes) {}
+
+    std::uint8_t ReadByte();
+    std::uint16_t ReadWord();
+    std::uint32_t ReadDword();
+    // A counted string: 8-bit Windows-1252 bytes or the wide UTF-16LE form,
+    // returned as UTF-8.
+    std::string ReadString();
+
+    std::size_t Remaining() const { return data.size() - position; }
+
+private:
+    [[noreturn]] static void Fail();
+    std::span<const std::uint8_t> Take(std::size_t count);
+    std::uint32_t ReadLength(bool& wide);
+
+    std::span<const std::uint8_t> data;
+    std::size_t position = 0;
+};
+
+// Appends fields to a byte buffer in the same layout.
+class ArchiveWriter {
+public:
+    void WriteByte(std::uint8_t value);
+    void WriteWord(std::uint16_t value);
+    void WriteDword(std::uint32_t value);
+    // Writes Windows-1252 bytes when every character of the UTF-8 text has
+    // one, otherwise the wide form, so no character is lost.
+    void WriteString(std::string_view text);
+
+    const std::vector<std::uint8_t>& Bytes() const { return bytes; }
+    std::vector<std::uint8_t> TakeBytes() { return std::move(bytes); }
+
+private:
+    void WriteLength(std::size_t length);
+
+    std::vector<std::uint8_t> bytes;
+};
+
+}  // namespace kestu

@@ -1,0 +1,64 @@
+// Whole database files as lists of categories, in file order, without merging or settings.
+#include "database/database_file.h"
+
+#include "database/archive.h"
+#include "database/file_replacement.h"
+
+namespace kestu {
+
+CategoryList ReadDatabaseBytes(std::span<const std::uint8_t> bytes, std::int32_t unitState) {
+    ArchiveReader archive(bytes);
+    CategoryList pages;
+    CategoryReading reading;
+    reading.newUnitState = unitState;
+    std::uint16_t count = archive.ReadWord();
+    for (std::uint16_t i = 0; i < count; ++i) {
+        auto page = std::make_unique<CategoryPage>();
+        page->name = archive.ReadString();
+        page->SerializeCategory(archive, reading);
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+std::vector<std::uint8_t> WriteDatabaseBytes(const CategoryList& pages, bool userOnly) {
+    if (pages.size() > 0xFFFF) throw ArchiveError("more categories than the file can count");
+    ArchiveWriter archive;
+    archive.WriteWord(static_cast<std::uint16_t>(pages.size()));
+    for (const auto& page : pages) {
+        archive.WriteString(page->name);
+        page->SerializeCategory(archive, userOnly);
+    }
+    return archive.TakeBytes();
+}
+
+bool ReadDatabaseFile(const std::string& path, CategoryList& out, ReadResult* status) {
+    LocalFileOperations files;
+    std::vector<std::uint8_t> bytes;
+    ReadResult result = files.ReadFile(path, bytes);
+    if (result == ReadResult::Ok) {
+        try {
+            out = ReadDatabaseBytes(bytes);
+        } catch (const ArchiveError&) {
+            result = ReadResult::ReadFailed;
+        }
+    }
+    if (status != nullptr) *status = result;
+    return result == ReadResult::Ok;
+}
+
+bool WriteDatabaseFile(const std::string& path, const CategoryList& pages, bool userOnly,
+                       WriteResult* status) {
+    WriteResult result = WriteResult::Ok;
+    try {
+        std::vector<std::uint8_t> bytes = WriteDatabaseBytes(pages, userOnly);
+        LocalFileOperations files;
+        result = ReplaceFileSafely(files, path, "", bytes).result;
+    } catch (const ArchiveError&) {
+        result = WriteResult::WriteFailed;
+    }
+    if (status != nullptr) *status = result;
+    return result == WriteResult::Ok;
+}
+
+}  // namespace kestu

@@ -1,0 +1,166 @@
+// The settings file: an INI file of sections and key=value lines, held in memory.
+#include "database/profile_store.h"
+
+#include <filesystem>
+
+#include "database/file_replacement.h"
+#include "database/text_operations.h"
+#include "database/windows1252.h"
+
+namespace kestu {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    text = SkipSpaces(text);
+    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return UpperCase(a) == UpperCase(b);
+}
+
+// The section name of a "[name]" line, or nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view line) {
+    line = Trimmed(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    std::size_t close = line.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trimmed(line.substr(1, close - 1));
+}
+
+// The key of a "key=value" line, or nothing for a comment or other line.
+std::optional<std::string_view> KeyName(std::string_view line) {
+    std::string_view text = Trimmed(line);
+    if (text.empty() || text.front() == ';') return std::nullopt;
+    std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return Trimmed(line.substr(0, equals));
+}
+
+// The leading decimal integer, with an optional sign, as the profile
+// functions read it; it wraps around as a 32-bit integer does.
+std::int32_t LeadingInteger(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    std::uint32_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
+    if (negative) value = 0u - value;
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+ProfileStore::ProfileStore(std::string filePath, FileOperations* fileOperations)
+    : path(std::move(filePath)), files(fileOperations) {
+    if (files == nullptr) {
+        ownFiles = std::make_unique<LocalFileOperations>();
+        files = ownFiles.get();
+    }
+    std::vector<std::uint8_t> bytes;
+    if (files->ReadFile(path, bytes) != ReadResult::Ok) return;
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+}
+
+ProfileStore::~ProfileStore() {
+    Flush();
+}
+
+ProfileStore::Location ProfileStore::Find(std::string_view section, std::string_view key) const {
+    Location found{lines.size(), lines.size()};
+    std::size_t i = 0;
+    for (; i < lines.size(); ++i) {
+        std::optional<std::string_view> name = SectionName(lines[i]);
+        if (name && SameName(*name, section)) break;
+    }
+    if (i == lines.size()) return found;
+    found.sectionLine = i;
+    for (++i; i < lines.size() && !SectionName(lines[i]); ++i) {
+        std::optional<std::string_view> name = KeyName(lines[i]);
+        if (name && SameName(*name, key)) {
+            found.keyLine = i;
+            break;
+        }
+    }
+    return found;
+}
+
+std::optional<std::string> ProfileStore::GetString(std::string_view section,
+                                                   std::string_view key) const {
+    Location where = Find(section, key);
+    if (where.keyLine == lines.size()) return std::nullopt;
+    std::string_view line = lines[where.keyLine];
+    std::string_view value = Trimmed(line.substr(line.find('=') + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+std::string ProfileStore::GetString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue) const {
+    return GetString(section, key).value_or(std::string(defaultValue));
+}
+
+std::int32_t ProfileStore::GetInt(std::string_view section, std::string_view key,
+                                  std::int32_t defaultValue) const {
+    std::optional<std::string> value = GetString(section, key);
+    if (!value || value->empty()) return defaultValue;
+    return LeadingInteger(*value);
+}
+
+void ProfileStore::WriteInt(std::string_view section, std::string_view key, std::int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void ProfileStore::WriteString(std::string_view section, std::string_view key,
+                               std::string_view value) {
+    std::string line = std::string(key) + "=" + std::string(value);
+    Location where = Find(section, key);
+    if (where.keyLine < lines.size()) {
+        if (lines[where.keyLine] == line) return;
+        lines[where.keyLine] = std::move(line);
+    } else if (where.sectionLine < lines.size()) {
+        // A new key goes after the section's last non-blank line, so the
+        // blank line that separates sections stays at the end.
+        std::size_t end = where.sectionLine + 1;
+        while (end < lines.size() && !SectionName(lines[end])) ++end;
+        while (end > where.sectionLine + 1 && Trimmed(lines[end - 1]).empty()) --end;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end), std::move(line));
+    } else {
+        if (!lines.empty() && !Trimmed(lines.back()).empty()) lines.emplace_back();
+        lines.push_back("[" + std::string(section) + "]");
+        lines.push_back(std::move(line));
+    }
+    changed = true;
+}
+
+std::string ProfileStore::Text() const {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+bool ProfileStore::Flush() {
+    if (!changed || path.empty()) return true;
+    std::string directory = std::filesystem::path(path).parent_path().string();
+    if (!directory.empty()) files->CreateDirectories(directory);
+    std::string text = Text();
+    std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                        text.size());
+    if (ReplaceFileSafely(*files, path, "", bytes).result != WriteResult::Ok) return false;
+    changed = false;
+    return true;
+}
+
+}  // namespace kestu

@@ -1,0 +1,67 @@
+// The settings file: an INI file of sections and key=value lines, held in memory.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/file_operations.h"
+
+namespace kestu {
+
+// Reads and writes keys the way the Windows private-profile functions do:
+// section and key names are compared ignoring case, integers are the leading
+// decimal integer of the value, absent keys give the caller's default, and
+// lines the program does not write (comments, other sections, other keys)
+// are kept. The file is read once; changes stay in memory until Flush, which
+// the destructor also calls, writes the whole file through a temporary file
+// renamed into place.
+class ProfileStore {
+public:
+    // An empty profile that is never written (for tests and tools).
+    ProfileStore() = default;
+    // Reads `path` when it exists; a missing or unreadable file is empty.
+    // `files` must outlive the store; without it the local file system is used.
+    explicit ProfileStore(std::string path, FileOperations* files = nullptr);
+    ProfileStore(const ProfileStore&) = delete;
+    ProfileStore& operator=(const ProfileStore&) = delete;
+    ~ProfileStore();
+
+    std::int32_t GetInt(std::string_view section, std::string_view key,
+                        std::int32_t defaultValue) const;
+    // The value with surrounding blanks (and one pair of quotes) removed, or
+    // nothing when the key is absent.
+    std::optional<std::string> GetString(std::string_view section, std::string_view key) const;
+    std::string GetString(std::string_view section, std::string_view key,
+                          std::string_view defaultValue) const;
+
+    void WriteInt(std::string_view section, std::string_view key, std::int32_t value);
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+    // Writes the file when something changed since it was read or last
+    // written, creating its directory first. False when writing failed; the
+    // changes then stay pending.
+    bool Flush();
+
+    const std::string& Path() const { return path; }
+    // The file's text as Flush would write it.
+    std::string Text() const;
+
+private:
+    struct Location {
+        std::size_t sectionLine;  // the header line, or lines.size() when absent
+        std::size_t keyLine;      // the key's line, or lines.size() when absent
+    };
+    Location Find(std::string_view section, std::string_view key) const;
+
+    std::string path;
+    FileOperations* files = nullptr;
+    std::unique_ptr<FileOperations> ownFiles;
+    std::vector<std::string> lines;
+    bool changed = false;
+};
+
+}  // namespace kestu
