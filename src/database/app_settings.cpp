@@ -1,0 +1,30 @@
+// The program's settings, read from and written to the profile.
+#include "database/app_settings.h"
+
+namespace kestu {
+
+AppSettings ReadAppSettings(const ProfileStore& profile) {
+    AppSettings s;
+    s.significantDigits = profile.GetInt("Format", "Significant Digits", 10);
+    s.showAbbreviations = profile.GetInt("Format", "Show Abbreviations", 1);
+    s.showAlternativeFormat = profile.GetInt("Format", "Show Alternative Format", 1);
+    s.useThousandsSeparators = profile.GetInt("Format", "Use Thousands Separators", 1);
+    s.useDecimalSeparators = profile.GetInt("Format", "Use Decimal Separators", 1);
+    s.showPrefixes = profile.GetInt("Options", "Show Prefixes", 0);
+    s.lastCategory = profile.GetInt("Previous", "Last Category", 0);
+    s.allowEditing = profile.GetInt("Options", "Allow Editing", 0);
+    s.userAdditionsFile = profile.GetString("Options", "User Additions", "user.tvd");
+    return s;
+}
+
+void WriteAppSettings(const AppSettings& s, ProfileStore& profile) {
+    profile.WriteInt("Format", "Significant Digits", s.significantDigits);
+    profile.WriteInt("Format", "Show Abbreviations", s.showAbbreviations);
+    profile.WriteInt("Format", "Show Alternative Format", s.showAlternativeFormat);
+    profile.WriteInt("Format", "Use Thousands Separators", s.useThousandsSeparators);
+    profile.WriteInt("Format", "Use Decimal Separators", s.useDecimalSeparators);
+    profile.WriteInt("Options", "Show Prefixes", s.showPrefixes);
+    profile.WriteInt("Options", "Allow Editing", s.allowEditing);
+}
+
+}  // namespace kestu

@@ -1,0 +1,33 @@
+// The program's settings, read from and written to the profile.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "database/profile_store.h"
+
+namespace kestu {
+
+// The settings the application object holds. Flags are 0 or non-zero as
+// read, written back as stored.
+struct AppSettings {
+    std::int32_t significantDigits = 10;
+    std::int32_t showAbbreviations = 1;
+    std::int32_t showAlternativeFormat = 1;
+    std::int32_t useThousandsSeparators = 1;
+    std::int32_t useDecimalSeparators = 1;
+    std::int32_t allowEditing = 0;
+    std::int32_t showPrefixes = 0;
+    std::int32_t lastCategory = 0;
+    std::string userAdditionsFile = "user.tvd";
+};
+
+// Reads every setting, absent keys giving the defaults above. No value is
+// checked here: the Options dialog limits what the user enters.
+AppSettings ReadAppSettings(const ProfileStore& profile);
+
+// Writes the seven settings the Options dialog edits, at the end of the run.
+// "Last Category" is the sheet's to write; "User Additions" is never written.
+void WriteAppSettings(const AppSettings& settings, ProfileStore& profile);
+
+}  // namespace kestu

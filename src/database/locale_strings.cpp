@@ -1,0 +1,18 @@
+// The user's decimal point and thousands separator, captured once at start-up.
+#include "database/locale_strings.h"
+
+#include <clocale>
+
+namespace kestu {
+
+LocaleStrings CaptureLocale(const char* localeName) {
+    std::setlocale(LC_ALL, localeName);
+    const std::lconv* conventions = std::localeconv();
+    LocaleStrings captured;
+    captured.decimalPoint = conventions->decimal_point;
+    captured.thousandsSeparator = conventions->thousands_sep;
+    std::setlocale(LC_ALL, "C");
+    return captured;
+}
+
+}  // namespace kestu
