@@ -86,6 +86,22 @@ bool IsMainDataFileName(const std::string& userAdditionsFile) {
     return UpperCase(userAdditionsFile) == UpperCase(mainDataFileName);
 }
 
+DatabaseLocations LocateDatabase(const FileEnvironment& environment, FileOperations& files,
+                                 const std::string& userAdditionsFile) {
+    DatabaseLocations locations;
+    locations.mainDataFile = FindMainDataFile(environment, files);
+    locations.userFileIsMain = IsMainDataFileName(userAdditionsFile);
+    if (locations.userFileIsMain) {
+        locations.userAdditionsFile = locations.mainDataFile;
+    } else if (!userAdditionsFile.empty()) {
+        locations.userAdditionsFile = UserAdditionsPath(environment, userAdditionsFile);
+        if (!fs::path(userAdditionsFile).is_absolute())
+            locations.directoryToCreate =
+                fs::path(locations.userAdditionsFile).parent_path().string();
+    }
+    return locations;
+}
+
 std::string BackupPath(const std::string& path) {
     fs::path file(path);
     return (file.parent_path() / (file.stem().string() + ".bak")).string();

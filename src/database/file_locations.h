@@ -48,6 +48,20 @@ std::string UserAdditionsPath(const FileEnvironment& environment,
 // letter case, compared whole (a path to the same file does not count).
 bool IsMainDataFileName(const std::string& userAdditionsFile);
 
+// The database files one run works with, resolved from the environment and
+// the "User Additions" setting.
+struct DatabaseLocations {
+    std::string mainDataFile;       // where "Tovix.tvd" was found
+    std::string userAdditionsFile;  // resolved path; empty when the setting is empty
+    bool userFileIsMain = false;    // the setting names the main data file itself
+    // The directory to create before the user additions file is first
+    // written (the user's data directory for a relative name); may be empty.
+    std::string directoryToCreate;
+};
+
+DatabaseLocations LocateDatabase(const FileEnvironment& environment, FileOperations& files,
+                                 const std::string& userAdditionsFile);
+
 // The backup of a database file: its name without directory and extension
 // followed by ".bak", in the same directory as the file.
 std::string BackupPath(const std::string& path);
