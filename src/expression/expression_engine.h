@@ -56,6 +56,8 @@ protected:
     virtual void OnError();
 
     void ReportError(int code);
+    // Reads the next token of the text at `position` into `current`.
+    void NextToken();
 
     // Engine state, in the order of its definition.
     std::int32_t errorFlag = 0;
@@ -70,7 +72,6 @@ protected:
 
 private:
     // Lexer.
-    void NextToken();
     void ReadNumber();
     void ReadString();
     void ReadName();
