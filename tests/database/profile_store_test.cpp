@@ -1,0 +1,168 @@
+// Tests of the settings file, the application settings and the locale capture.
+#include "database/profile_store.h"
+
+#include <clocale>
+
+#include <gtest/gtest.h>
+
+#include "database/app_settings.h"
+#include "database/locale_strings.h"
+#include "database_test_support.h"
+
+namespace kestu {
+namespace {
+
+using test::ReadText;
+using test::TempDirectory;
+using test::WriteText;
+
+TEST(ProfileStore, ReadsIntegersAsThePrivateProfileFunctionsDo) {
+    TempDirectory directory;
+    const std::string path = directory.File("tovix.ini");
+    WriteText(path,
+              "; comment\r\n"
+              "[Format]\r\n"
+              "Significant Digits=12\r\n"
+              "  padded key  =  7 apples\r\n"
+              "negative=-3\r\n"
+              "word=abc\r\n"
+              "empty=\r\n"
+              "plus=+8\r\n"
+              "huge=4294967297\r\n"
+              "\r\n"
+              "[ Other ]\r\n"
+              "Significant Digits=99\r\n");
+    ProfileStore profile(path);
+    struct Case {
+        std::string section;
+        std::string key;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"Format", "Significant Digits", 12},
+        {"FORMAT", "significant digits", 12},
+        {"format", "PADDED KEY", 7},
+        {"Format", "negative", -3},
+        {"Format", "word", 0},
+        {"Format", "empty", 42},
+        {"Format", "plus", 8},
+        {"Format", "huge", 1},
+        {"Format", "missing", 42},
+        {"other", "Significant Digits", 99},
+        {"Missing", "Significant Digits", 42},
+        {"; comment", "x", 42},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(profile.GetInt(c.section, c.key, 42), c.expected) << c.section << "/" << c.key;
+}
+
+TEST(ProfileStore, ReadsStringsWithoutBlanksAndQuotes) {
+    TempDirectory directory;
+    const std::string path = directory.File("tovix.ini");
+    WriteText(path, "[Options]\nUser Additions=  my file.tvd \nQuoted=\"a b\"\nEq=x=y\n");
+    ProfileStore profile(path);
+    EXPECT_EQ(profile.GetString("options", "user additions"), "my file.tvd");
+    EXPECT_EQ(profile.GetString("Options", "Quoted"), "a b");
+    EXPECT_EQ(profile.GetString("Options", "Eq"), "x=y");
+    EXPECT_EQ(profile.GetString("Options", "None"), std::nullopt);
+    EXPECT_EQ(profile.GetString("Options", "None", "user.tvd"), "user.tvd");
+}
+
+TEST(ProfileStore, WritingKeepsTheOtherLinesAndWritesOnFlush) {
+    TempDirectory directory;
+    const std::string path = directory.File("tovix.ini");
+    WriteText(path,
+              "; keep me\n[format]\nsignificant digits=12\nOther=x\n\n[Mine]\nfoo=bar\n");
+    {
+        ProfileStore profile(path);
+        profile.WriteInt("Format", "Significant Digits", 8);
+        profile.WriteInt("Format", "Show Abbreviations", 0);
+        profile.WriteInt("Längen Category", "From Unit", -2);
+        EXPECT_EQ(ReadText(path),
+                  "; keep me\n[format]\nsignificant digits=12\nOther=x\n\n[Mine]\nfoo=bar\n");
+        EXPECT_TRUE(profile.Flush());
+        EXPECT_EQ(ReadText(path),
+                  "; keep me\n[format]\nSignificant Digits=8\nOther=x\nShow Abbreviations=0\n\n"
+                  "[Mine]\nfoo=bar\n\n[Längen Category]\nFrom Unit=-2\n");
+        profile.WriteInt("Previous", "Last Category", 3);
+    }
+    // The destructor wrote the last change; no temporary file is left.
+    EXPECT_EQ(ProfileStore(path).GetInt("previous", "last category", 0), 3);
+    EXPECT_EQ(directory.Names(), std::vector<std::string>{"tovix.ini"});
+}
+
+TEST(ProfileStore, CreatesItsDirectoryWhenFirstWritten) {
+    TempDirectory directory;
+    const std::string path = directory.File("config/kestuconvert/tovix.ini");
+    {
+        ProfileStore profile(path);
+        EXPECT_EQ(profile.GetInt("Format", "Significant Digits", 10), 10);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));  // nothing changed, nothing written
+    {
+        ProfileStore profile(path);
+        profile.WriteString("Options", "User Additions", "x.tvd");
+    }
+    EXPECT_EQ(ReadText(path), "[Options]\nUser Additions=x.tvd\n");
+}
+
+TEST(AppSettings, DefaultsWithoutAProfileFile) {
+    TempDirectory directory;
+    ProfileStore profile(directory.File("absent.ini"));
+    AppSettings s = ReadAppSettings(profile);
+    EXPECT_EQ(s.significantDigits, 10);
+    EXPECT_EQ(s.showAbbreviations, 1);
+    EXPECT_EQ(s.showAlternativeFormat, 1);
+    EXPECT_EQ(s.useThousandsSeparators, 1);
+    EXPECT_EQ(s.useDecimalSeparators, 1);
+    EXPECT_EQ(s.showPrefixes, 0);
+    EXPECT_EQ(s.allowEditing, 0);
+    EXPECT_EQ(s.lastCategory, 0);
+    EXPECT_EQ(s.userAdditionsFile, "user.tvd");
+}
+
+TEST(AppSettings, EverySettingKeepsItsOwnValueThroughARestart) {
+    TempDirectory directory;
+    const std::string path = directory.File("tovix.ini");
+    {
+        ProfileStore profile(path);
+        AppSettings s;
+        s.significantDigits = 25;
+        s.showAbbreviations = 0;
+        s.showAlternativeFormat = 0;
+        s.useThousandsSeparators = 0;
+        s.useDecimalSeparators = 1;
+        s.showPrefixes = 1;
+        s.allowEditing = 1;
+        s.lastCategory = 7;
+        s.userAdditionsFile = "other.tvd";
+        WriteAppSettings(s, profile);
+    }
+    EXPECT_EQ(ReadText(path),
+              "[Format]\nSignificant Digits=25\nShow Abbreviations=0\nShow Alternative Format=0\n"
+              "Use Thousands Separators=0\nUse Decimal Separators=1\n\n"
+              "[Options]\nShow Prefixes=1\nAllow Editing=1\n");
+    ProfileStore profile(path);
+    AppSettings s = ReadAppSettings(profile);
+    EXPECT_EQ(s.significantDigits, 25);
+    EXPECT_EQ(s.useThousandsSeparators, 0);
+    EXPECT_EQ(s.useDecimalSeparators, 1);
+    EXPECT_EQ(s.showPrefixes, 1);
+    EXPECT_EQ(s.allowEditing, 1);
+    // Neither "Last Category" nor "User Additions" is written by the settings.
+    EXPECT_EQ(s.lastCategory, 0);
+    EXPECT_EQ(s.userAdditionsFile, "user.tvd");
+}
+
+TEST(CaptureLocale, LeavesTheCLocaleBehind) {
+    LocaleStrings captured = CaptureLocale("C.UTF-8");
+    EXPECT_EQ(captured.decimalPoint, ".");
+    EXPECT_EQ(captured.thousandsSeparator, "");
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+    LocaleStrings unknown = CaptureLocale("no_SUCH.locale");
+    EXPECT_EQ(unknown.decimalPoint, ".");
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+}
+
+}  // namespace
+}  // namespace kestu

@@ -1,0 +1,191 @@
+// Tests of SaveDatabase: the question, the files written, and a failure at every step.
+#include <gtest/gtest.h>
+
+#include "database/category_sheet.h"
+#include "sheet_fixture.h"
+
+namespace kestu {
+namespace {
+
+using test::MakeCategory;
+
+// The local file system, except that the one operation chosen fails.
+class FailingFiles : public LocalFileOperations {
+public:
+    enum class Step { None, OpenNew, WriteNew, Link, CopyBackup, RenameBackup, RenameNew };
+
+    Step failing = Step::None;
+    std::string database;  // the file being saved
+
+    WriteResult WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
+        if (path == database + ".tmp") {
+            if (failing == Step::OpenNew) return WriteResult::OpenFailed;
+            if (failing == Step::WriteNew) {
+                // A short write: half the data reaches the file, then it fails.
+                LocalFileOperations::WriteFile(path, bytes.first(bytes.size() / 2));
+                return WriteResult::WriteFailed;
+            }
+        } else if (failing == Step::CopyBackup) {
+            LocalFileOperations::WriteFile(path, bytes.first(bytes.size() / 2));
+            return WriteResult::WriteFailed;
+        }
+        return LocalFileOperations::WriteFile(path, bytes);
+    }
+    bool Link(const std::string& from, const std::string& to) override {
+        if (failing == Step::Link || failing == Step::CopyBackup) return false;
+        return LocalFileOperations::Link(from, to);
+    }
+    bool Rename(const std::string& from, const std::string& to) override {
+        if (failing == Step::RenameBackup && to != database) return false;
+        if (failing == Step::RenameNew && to == database) return false;
+        return LocalFileOperations::Rename(from, to);
+    }
+};
+
+class SaveTest : public test::SheetFixture {
+protected:
+    SaveTest() {
+        CategoryList main;
+        main.push_back(MakeCategory("Length", {"metre", "foot"}));
+        main.push_back(MakeCategory("Mass", {"gram"}));
+        Write(MainPath(), main, false);
+        CategoryList user;
+        user.push_back(MakeCategory("Length", {"foot"}));
+        user[0]->units[0]->factor = "previous";
+        Write(UserPath(), user, false);
+        test::WriteText(directory.File("user.bak"), "old backup");
+        previousUser = test::ReadBytes(UserPath());
+        previousMain = test::ReadBytes(MainPath());
+        files.database = UserPath();
+    }
+
+    // Loads, changes the user's foot and saves, answering `answer`.
+    bool ChangeAndSave(MessageAnswer answer = MessageAnswer::Yes) {
+        auto sheet = LoadedSheet(&files);
+        Unit& foot = *sheet->FindCategory("Length")->units[1];
+        foot.factor = "0.3048";
+        foot.editState = Overwrite;
+        sheet->dataChanged = 1;
+        messages.answers.push_back(answer);
+        return sheet->SaveDatabase(1);
+    }
+
+    std::string UserFootFactor() {
+        CategoryList back;
+        EXPECT_TRUE(ReadDatabaseFile(UserPath(), back));
+        return back.at(0)->units.at(0)->factor;
+    }
+
+    FailingFiles files;
+    std::vector<std::uint8_t> previousUser;
+    std::vector<std::uint8_t> previousMain;
+};
+
+TEST_F(SaveTest, UnchangedDataWritesOnlyTheLastCategory) {
+    {
+        auto sheet = LoadedSheet(&files);
+        EXPECT_TRUE(sheet->SaveDatabase(1));
+    }
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(test::ReadBytes(UserPath()), previousUser);
+    EXPECT_EQ(test::ReadText(directory.File("user.bak")), "old backup");
+    RestartProfile();
+    EXPECT_EQ(Profile().GetInt("Previous", "Last Category", -1), 1);
+}
+
+TEST_F(SaveTest, AnsweringNoWritesNothingButTheLastCategory) {
+    EXPECT_TRUE(ChangeAndSave(MessageAnswer::No));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "Are you sure you wish to update the data?");
+    EXPECT_EQ(messages.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(test::ReadBytes(UserPath()), previousUser);
+    RestartProfile();
+    EXPECT_EQ(Profile().GetInt("Previous", "Last Category", -1), 1);
+}
+
+TEST_F(SaveTest, SavingWritesTheUserFileAndKeepsTheBackupBesideIt) {
+    EXPECT_TRUE(ChangeAndSave());
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(UserFootFactor(), "0.3048");
+    EXPECT_EQ(test::ReadBytes(directory.File("user.bak")), previousUser);
+    EXPECT_EQ(test::ReadBytes(MainPath()), previousMain);
+    RestartProfile();
+    EXPECT_EQ(directory.Names(),
+              (std::vector<std::string>{"Tovix.tvd", "tovix.ini", "user.bak", "user.tvd"}));
+}
+
+TEST_F(SaveTest, WithoutLinksTheBackupIsACopy) {
+    files.failing = FailingFiles::Step::Link;
+    EXPECT_TRUE(ChangeAndSave());
+    EXPECT_EQ(UserFootFactor(), "0.3048");
+    EXPECT_EQ(test::ReadBytes(directory.File("user.bak")), previousUser);
+}
+
+TEST_F(SaveTest, AFirstSaveCreatesTheUsersDataDirectory) {
+    locations.userAdditionsFile = directory.File("data/kestuconvert/user.tvd");
+    locations.directoryToCreate = directory.File("data/kestuconvert");
+    files.database = locations.userAdditionsFile;
+    EXPECT_TRUE(ChangeAndSave());
+    CategoryList back;
+    ASSERT_TRUE(ReadDatabaseFile(locations.userAdditionsFile, back));
+    // Every category, but only the unit the user changed.
+    ASSERT_EQ(back.size(), 2u);
+    ASSERT_EQ(back[0]->units.size(), 1u);
+    EXPECT_EQ(back[0]->units[0]->factor, "0.3048");
+    EXPECT_TRUE(back[1]->units.empty());
+}
+
+TEST_F(SaveTest, AFailureAtAnyStepKeepsThePreviousFiles) {
+    struct Case {
+        FailingFiles::Step step;
+        std::string message;
+        bool oldBackupKept;
+    };
+    const std::string cannotOpen = "Could not open file '" + UserPath() +
+                                   "' for writing.  Make sure this file is not \nwrite protected.  "
+                                   "If the problem persists, try reinstalling this file.";
+    auto cannotWrite = [](const std::string& name) {
+        return "Could not write to file '" + name +
+               "'.   Check for available file space or try reinstalling this file.";
+    };
+    const Case cases[] = {
+        {FailingFiles::Step::OpenNew, cannotOpen, true},
+        {FailingFiles::Step::WriteNew, cannotWrite(UserPath()), true},
+        {FailingFiles::Step::CopyBackup, cannotWrite(directory.File("user.bak")), true},
+        {FailingFiles::Step::RenameBackup, cannotWrite(directory.File("user.bak")), true},
+        {FailingFiles::Step::RenameNew, cannotWrite(UserPath()), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        test::WriteText(directory.File("user.bak"), "old backup");
+        files.failing = c.step;
+        EXPECT_FALSE(ChangeAndSave());
+        ASSERT_EQ(messages.messages.size(), 2u);
+        EXPECT_EQ(messages.messages[1].text, c.message);
+        EXPECT_EQ(messages.messages[1].buttons, MessageButtons::Ok);
+        messages.messages.clear();
+        EXPECT_EQ(test::ReadBytes(UserPath()), previousUser);
+        EXPECT_EQ(UserFootFactor(), "previous");
+        if (c.oldBackupKept)
+            EXPECT_EQ(test::ReadText(directory.File("user.bak")), "old backup");
+        else
+            EXPECT_EQ(test::ReadBytes(directory.File("user.bak")), previousUser);
+        RestartProfile();
+        EXPECT_EQ(directory.Names(),
+                  (std::vector<std::string>{"Tovix.tvd", "tovix.ini", "user.bak", "user.tvd"}));
+    }
+}
+
+TEST_F(SaveTest, AnUnwritableUserFileNameReportsTheOpenFailure) {
+    locations.userAdditionsFile = directory.File("missing-dir/user.tvd");
+    files.database = locations.userAdditionsFile;
+    EXPECT_FALSE(ChangeAndSave());
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_NE(messages.messages[1].text.find("Could not open file '" + locations.userAdditionsFile +
+                                             "' for writing."),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestu
