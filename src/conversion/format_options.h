@@ -1,0 +1,26 @@
+// The display options and locale strings that number and answer formatting read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestu {
+
+// What the formatting is given instead of reaching for the application's
+// settings. The program keeps one of these alive for the whole run and
+// changes it from the Options dialog; converters hold it by reference, so a
+// change is seen by the next answer.
+struct FormatOptions {
+    std::int32_t significantDigits = 10;
+    std::int32_t showAbbreviations = 1;
+    std::int32_t showAlternativeFormat = 1;
+    std::int32_t useThousandsSeparators = 1;
+    std::int32_t useDecimalSeparators = 1;
+    // Filled from the user's locale at start-up. Numbers are shown with
+    // `decimalPoint` and typed values are read with it, so that what the
+    // program shows it can also read back.
+    std::string decimalPoint = ".";
+    std::string thousandsSeparator = ",";
+};
+
+}  // namespace kestu

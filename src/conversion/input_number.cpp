@@ -1,0 +1,126 @@
+// Reading typed values: separator removal and the number grammar of the Value box.
+#include "conversion/input_number.h"
+
+#include <charconv>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace kestu {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The exponent stops growing at this bound while it is read, so that the
+// digits of a huge exponent cannot overflow the count. No text that fits in
+// memory has so many leading zeros that a larger exponent would matter.
+constexpr long long exponentBound = 1000000000000000LL;
+
+// The typed text without the thousands separator and without blanks. The
+// separator is not removed when it is the decimal point too, which would
+// leave no decimal point to read.
+std::string CleanText(std::string_view typed, const FormatOptions& options) {
+    const std::string_view separator = options.thousandsSeparator;
+    const bool removeSeparator = !separator.empty() && separator != options.decimalPoint;
+    std::string clean;
+    clean.reserve(typed.size());
+    std::size_t i = 0;
+    while (i < typed.size()) {
+        if (removeSeparator && typed.compare(i, separator.size(), separator) == 0) {
+            i += separator.size();
+            continue;
+        }
+        if (typed[i] != ' ') clean.push_back(typed[i]);
+        ++i;
+    }
+    return clean;
+}
+
+}  // namespace
+
+InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options) {
+    const std::string text = CleanText(typed, options);
+    const std::string_view point =
+        options.decimalPoint.empty() ? std::string_view(".") : std::string_view(options.decimalPoint);
+    const bool acceptDot = options.thousandsSeparator != ".";
+
+    std::size_t p = 0;
+    while (p < text.size() && (text[p] == '\t' || text[p] == '\n' || text[p] == '\r')) ++p;
+
+    // The mantissa is copied into `number` in the form std::from_chars reads,
+    // which knows neither "+", nor "d", nor any decimal point but ".".
+    std::string number;
+    number.reserve(text.size() + 8);
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+        negative = text[p] == '-';
+        ++p;
+    }
+    std::size_t mantissaDigits = 0;
+    long long leadingExponent = 0;   // decimal exponent of the first non-zero digit, before the exponent part
+    bool seenNonZero = false;
+    bool afterPoint = false;
+    for (;;) {
+        if (p < text.size() && IsDigit(text[p])) {
+            if (text[p] != '0' && !seenNonZero) seenNonZero = true;
+            if (!afterPoint && seenNonZero) ++leadingExponent;
+            if (afterPoint && !seenNonZero) --leadingExponent;
+            number.push_back(text[p]);
+            ++mantissaDigits;
+            ++p;
+        } else if (!afterPoint && text.compare(p, point.size(), point) == 0) {
+            afterPoint = true;
+            number.push_back('.');
+            p += point.size();
+        } else if (!afterPoint && acceptDot && p < text.size() && text[p] == '.') {
+            afterPoint = true;
+            number.push_back('.');
+            ++p;
+        } else {
+            break;
+        }
+    }
+    if (mantissaDigits == 0) {
+        // Like the C library's reading, no number means nothing was read.
+        return InputNumber{0.0, text.empty()};
+    }
+
+    long long exponent = 0;
+    if (p < text.size() && (text[p] == 'e' || text[p] == 'E' || text[p] == 'd' || text[p] == 'D')) {
+        std::size_t q = p + 1;
+        bool exponentNegative = false;
+        if (q < text.size() && (text[q] == '+' || text[q] == '-')) {
+            exponentNegative = text[q] == '-';
+            ++q;
+        }
+        if (q < text.size() && IsDigit(text[q])) {
+            while (q < text.size() && IsDigit(text[q])) {
+                if (exponent < exponentBound) exponent = exponent * 10 + (text[q] - '0');
+                ++q;
+            }
+            if (exponentNegative) exponent = -exponent;
+            p = q;
+            number.push_back('e');
+            number += std::to_string(exponent);
+        }
+    }
+
+    InputNumber result;
+    result.complete = p == text.size();
+    double magnitude = 0.0;
+    const auto parsed = std::from_chars(number.data(), number.data() + number.size(), magnitude,
+                                        std::chars_format::general);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // Out of range either way: the place of the first significant digit
+        // tells an overflow from an underflow.
+        magnitude = seenNonZero && leadingExponent + exponent > 0
+                        ? std::numeric_limits<double>::infinity()
+                        : 0.0;
+    }
+    result.value = negative ? -magnitude : magnitude;
+    return result;
+}
+
+}  // namespace kestu

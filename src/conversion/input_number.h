@@ -1,0 +1,26 @@
+// Reading the number a user typed into the Value box.
+#pragma once
+
+#include <string_view>
+
+#include "conversion/format_options.h"
+
+namespace kestu {
+
+// What ReadInputNumber found.
+struct InputNumber {
+    double value = 0.0;     // the number read; 0 when there is none
+    bool complete = true;   // nothing but the number was typed
+};
+
+// Removes the thousands separator and every blank, then reads: optional
+// tabs, line feeds or carriage returns; an optional sign; digits with an
+// optional decimal point; an optional exponent introduced by "e", "E", "d"
+// or "D" with an optional sign and digits. The decimal point is
+// `options.decimalPoint`, and also "." unless "." separates thousands, so
+// that every number FormatNumber shows reads back. An empty text is 0 and
+// complete. A number beyond the range of a double reads as an infinity, one
+// too small for it as 0.
+InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options);
+
+}  // namespace kestu

@@ -1,0 +1,297 @@
+// Factor expansion, typed values and answers of the conversion engine.
+#include "conversion/unit_converter.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "conversion/input_number.h"
+#include "conversion/number_format.h"
+#include "database/category_page.h"
+#include "database/text_operations.h"
+#include "platform/string_table.h"
+
+namespace kestu {
+
+namespace {
+
+// What ends a unit name in a factor: digits, the decimal point, parentheses
+// and the arithmetic operators. White space is no delimiter, so blanks
+// belong to the name they stand beside.
+constexpr std::string_view factorDelimiters = "01234567890.()*+-/%";
+constexpr std::string_view quoteMarks = "'\"";
+
+constexpr int messageInvalidInput = 300;
+constexpr int messageInputRange = 301;
+constexpr int messageRecursiveFactor = 320;
+
+// Lines of an answer are separated as the text boxes of the desktop expect.
+constexpr std::string_view lineBreak = "\r\n";
+
+bool IsFactorDelimiter(char c) { return factorDelimiters.find(c) != std::string_view::npos; }
+bool IsQuoteMark(char c) { return c == '\'' || c == '"'; }
+
+const Unit* FindInCategory(const Unit& unit, std::string_view name, bool withAbbreviations) {
+    if (unit.category == nullptr || name.empty()) return nullptr;
+    return unit.category->FindUnit(std::string(name), withAbbreviations);
+}
+
+// Calls `visit` with every "|" piece of a list; an empty list has none.
+template <typename Visit>
+void ForEachPiece(std::string_view list, Visit visit) {
+    if (list.empty()) return;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = list.find('|', start);
+        visit(list.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        if (bar == std::string_view::npos) return;
+        start = bar + 1;
+    }
+}
+
+}  // namespace
+
+UnitConverter::UnitConverter(ExpressionEngine& engine, MessageDisplay& messages,
+                             const FormatOptions& options, InterpreterGlobals globals)
+    : engine_(engine), messages_(messages), options_(options), globals_(globals) {}
+
+std::string UnitConverter::FailExpansion() {
+    --expansionDepth_;
+    if (!expansionFailed_) {
+        expansionFailed_ = true;
+        messages_.ShowMessage(StringText(messageRecursiveFactor), MessageButtons::Ok, MessageIcon::None);
+    }
+    return {};
+}
+
+std::string UnitConverter::ExpandFactor(const Unit& unit) {
+    if (expansionDepth_ == 0) {
+        expansionFailed_ = false;
+        expansionCount_ = 0;
+    }
+    ++expansionDepth_;
+    ++expansionCount_;
+    if (expansionFailed_) {
+        // An earlier part of this expansion has failed and been shown; the
+        // caller puts "()" here, which the interpreter refuses in turn.
+        --expansionDepth_;
+        return {};
+    }
+    if (expansionDepth_ > maxExpansionDepth || expansionCount_ > maxExpansionsPerFactor)
+        return FailExpansion();
+
+    std::string work = unit.factor;
+    std::string name;
+    std::string firstName;
+    bool haveFirstName = false;
+    std::size_t position = 0;
+    int passes = 0;
+    for (;;) {
+        while (position < work.size() && IsWhiteSpace(work[position])) ++position;
+
+        // A quoted name may also follow operators and numbers, as in
+        // "2 * 'cubic foot'": look past them for an opening mark.
+        std::size_t look = position;
+        while (look < work.size() && (IsWhiteSpace(work[look]) || IsFactorDelimiter(work[look]))) ++look;
+
+        std::size_t stretchStart = 0;
+        std::size_t stretchEnd = 0;
+        bool replaceable = true;
+        if (look < work.size() && IsQuoteMark(work[look])) {
+            position = look;
+            if (!NextWord(work, quoteMarks, name, position)) break;
+            stretchStart = look;
+            // Without its closing mark the text is no quoted name; it is left
+            // for the interpreter to report.
+            replaceable = position < work.size();
+            stretchEnd = position + 1;
+        } else {
+            if (!NextWord(work, factorDelimiters, name, position, &stretchStart)) break;
+            stretchEnd = position;
+        }
+
+        const Unit* named = replaceable ? FindInCategory(unit, name, true) : nullptr;
+        if (named != nullptr) {
+            if (!haveFirstName) {
+                firstName = unit.GetName(0, false);
+                haveFirstName = true;
+            }
+            if (TrimText(name).value_or(std::string()) == firstName) return FailExpansion();
+            const std::string inner = ExpandFactor(*named);
+            const std::size_t length = work.size() - (stretchEnd - stretchStart) + inner.size() + 2;
+            if (length > maxExpandedLength) return FailExpansion();
+            std::string replacement;
+            replacement.reserve(inner.size() + 2);
+            replacement += '(';
+            replacement += inner;
+            replacement += ')';
+            ReplaceText(work, stretchStart, stretchEnd - stretchStart, replacement);
+            // The inserted text is read again: its own names are already
+            // expanded, but its blanks and unknown names count as names read.
+            position = stretchStart;
+        }
+        if (++passes > maxNamesPerFactor) return FailExpansion();
+    }
+    --expansionDepth_;
+    return work;
+}
+
+bool UnitConverter::EvaluateFor(const Unit& unit, const std::string& text, const char* what,
+                                double* result) {
+    // The source name is built in a kept buffer: this runs for every factor
+    // of every conversion.
+    sourceName_ = unit.GetName(0, false);
+    sourceName_ += what;
+    return engine_.Evaluate(text, sourceName_, result);
+}
+
+double UnitConverter::GetFactorValue(const Unit& unit) {
+    const std::string text = ExpandFactor(unit);
+    if (text.empty()) return 1.0;
+    double value = 0.0;
+    if (!EvaluateFor(unit, text, " Factor", &value)) return 1.0;
+    if (value == 0.0) return 1.0;
+    return value;
+}
+
+bool UnitConverter::SetInput(const Unit& unit, const std::string& text) {
+    if (unit.numeric == 0) return true;
+    const InputNumber number = ReadInputNumber(text, options_);
+    *globals_.inputValue = number.value;
+    if (!number.complete) {
+        messages_.ShowMessage(StringText(messageInvalidInput), MessageButtons::Ok, MessageIcon::Stop);
+        return false;
+    }
+    if (!std::isfinite(number.value)) {
+        messages_.ShowMessage(StringText(messageInputRange), MessageButtons::Ok, MessageIcon::Stop);
+        return false;
+    }
+    if (unit.useExpressions != 0)
+        return EvaluateFor(unit, unit.fromExpression, " From Expression", globals_.baseValue);
+    *globals_.baseValue = GetFactorValue(unit) * *globals_.inputValue;
+    return true;
+}
+
+std::optional<double> UnitConverter::GetValueInUnit(const Unit& unit) {
+    if (unit.useExpressions != 0) {
+        double value = 0.0;
+        if (!EvaluateFor(unit, unit.toExpression, " To Expression", &value)) return std::nullopt;
+        return value;
+    }
+    return *globals_.baseValue / GetFactorValue(unit);
+}
+
+std::string UnitConverter::FormatNumber(double value, int digits) const {
+    return kestu::FormatNumber(value, digits, options_);
+}
+
+std::string UnitConverter::MakeAbbreviation(std::string_view piece, const std::string& number) const {
+    // "@" marks where the number goes; without it the piece follows the
+    // number directly, so an abbreviation that wants a blank carries it.
+    const std::size_t at = piece.find('@');
+    std::string text;
+    if (at == std::string_view::npos) {
+        text.reserve(number.size() + piece.size());
+        text += number;
+        text += piece;
+    } else {
+        text.reserve(number.size() + piece.size());
+        text += piece.substr(0, at);
+        text += number;
+        text += piece.substr(at + 1);
+    }
+    return text;
+}
+
+std::string UnitConverter::FormatQuantity(const Unit& unit, bool bareNumber, bool alternatives) {
+    return QuantityText(unit, bareNumber, alternatives).value_or(std::string());
+}
+
+std::optional<std::string> UnitConverter::QuantityText(const Unit& unit, bool bareNumber,
+                                                       bool alternatives) {
+    if (unit.numeric == 0) return unit.GetName(0, false);
+    const std::optional<double> value = GetValueInUnit(unit);
+    if (!value) return std::nullopt;
+    std::string number = FormatNumber(*value, options_.significantDigits);
+    if (bareNumber || options_.showAbbreviations == 0) return number;
+
+    const bool moreLines = alternatives && options_.showAlternativeFormat != 0;
+    std::string text;
+    if (!unit.abbreviations.empty()) {
+        bool first = true;
+        ForEachPiece(unit.abbreviations, [&](std::string_view piece) {
+            if (first) {
+                text = MakeAbbreviation(piece, number);
+                first = false;
+            } else if (moreLines) {
+                text += lineBreak;
+                text += MakeAbbreviation(piece, number);
+            }
+        });
+    } else {
+        text = std::move(number);
+        text += ' ';
+        text += unit.GetName(0, false);
+    }
+    if (moreLines) {
+        AppendBreakdown(unit, *value, text);
+        text += RelatedLines(unit);
+    }
+    return text;
+}
+
+void UnitConverter::AppendBreakdown(const Unit& unit, double value, std::string& text) {
+    // The breakdown splits the magnitude and puts the sign on the whole
+    // part: -5.25 ft reads "-5 ft 3 in", not "-6 ft 9 in".
+    const bool negative = value < 0;
+    const double magnitude = std::fabs(value);
+    const double whole = std::floor(magnitude);
+    const double fraction = magnitude - whole;
+    if (whole < 1e-9 || fraction < 1e-9) return;
+    ForEachPiece(unit.subunits, [&](std::string_view piece) {
+        const Unit* smaller = FindInCategory(unit, piece, false);
+        if (smaller == nullptr) return;
+        const double count = GetFactorValue(unit) * fraction / GetFactorValue(*smaller);
+        if (count - std::floor(count) > 1e-9) return;
+        const double kept = *globals_.baseValue;
+        *globals_.baseValue = GetFactorValue(unit) * (negative ? -whole : whole);
+        const std::optional<std::string> wholePart = QuantityText(unit, false, false);
+        *globals_.baseValue = GetFactorValue(unit) * fraction;
+        const std::optional<std::string> smallerPart = QuantityText(*smaller, false, false);
+        *globals_.baseValue = kept;
+        if (!wholePart || !smallerPart) return;
+        text += lineBreak;
+        text += *wholePart;
+        text += ' ';
+        text += *smallerPart;
+    });
+}
+
+std::string UnitConverter::RelatedLines(const Unit& unit) {
+    std::string lines;
+    // Each related unit is tested by its own conversion rule, the same one
+    // its line is then formatted with.
+    ForEachPiece(unit.superunits, [&](std::string_view piece) {
+        const Unit* larger = FindInCategory(unit, piece, false);
+        if (larger == nullptr) return;
+        *globals_.inputValue = *globals_.baseValue;
+        const std::optional<double> count = GetValueInUnit(*larger);
+        if (!count || !(*count >= 1)) return;
+        const std::optional<std::string> line = QuantityText(*larger, false, false);
+        if (!line) return;
+        lines += lineBreak;
+        lines += *line;
+    });
+    ForEachPiece(unit.subunits, [&](std::string_view piece) {
+        const Unit* smaller = FindInCategory(unit, piece, false);
+        if (smaller == nullptr) return;
+        const std::optional<double> count = GetValueInUnit(*smaller);
+        if (!count || !(*count >= 1) || !(std::fabs(*count - std::floor(*count)) <= 1e-9)) return;
+        const std::optional<std::string> line = QuantityText(*smaller, false, false);
+        if (!line) return;
+        lines += lineBreak;
+        lines += *line;
+    });
+    return lines;
+}
+
+}  // namespace kestu

@@ -1,0 +1,160 @@
+// Tests of SetInput: reading typed values into INPUT and BASE.
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "conversion_fixture.h"
+#include "platform/string_table.h"
+
+namespace kestu::test {
+namespace {
+
+struct InputCase {
+    const char* text;
+    bool accepted;
+    double input;       // what INPUT holds afterwards
+    int message;        // string shown, 0 for none
+};
+
+class SetInputTest : public ConversionTest {
+protected:
+    void Check(const std::vector<InputCase>& cases) {
+        for (const InputCase& c : cases) {
+            SCOPED_TRACE(std::string("typed '") + c.text + "'");
+            converter.SetBaseValue(-99.0);
+            EXPECT_EQ(converter.SetInput(*metre, c.text), c.accepted);
+            if (std::isinf(c.input)) {
+                EXPECT_EQ(converter.InputValue(), c.input);
+            } else {
+                EXPECT_DOUBLE_EQ(converter.InputValue(), c.input);
+            }
+            EXPECT_EQ(converter.BaseValue(), c.accepted ? c.input : -99.0);
+            const std::vector<RecordedMessage> shown = messages.messages;
+            messages.messages.clear();
+            if (c.message == 0) {
+                EXPECT_TRUE(shown.empty());
+            } else {
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_EQ(shown[0].text, StringText(c.message));
+                EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
+                EXPECT_EQ(shown[0].icon, MessageIcon::Stop);
+            }
+        }
+    }
+};
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+TEST_F(SetInputTest, ReadsNumbersWithSeparatorsBlanksAndExponents) {
+    Check({
+        {"12", true, 12, 0},
+        {"1,234.5", true, 1234.5, 0},
+        {"1 000", true, 1000, 0},
+        {"1d3", true, 1000, 0},
+        {"1D-2", true, 0.01, 0},
+        {"2.5E+2", true, 250, 0},
+        {"-2.5e-3", true, -0.0025, 0},
+        {"+7", true, 7, 0},
+        {"\t\r\n5", true, 5, 0},
+        {".5", true, 0.5, 0},
+        {"5.", true, 5, 0},
+        {"", true, 0, 0},
+        {"   ", true, 0, 0},
+        {"1 234.567 8", true, 1234.5678, 0},
+        {"1e-400", true, 0, 0},
+        {"1e308", true, 1e308, 0},
+        {"000123", true, 123, 0},
+        {"1e0000000000000000000000000002", true, 100, 0},
+    });
+}
+
+TEST_F(SetInputTest, RefusesTextThatIsNotANumber) {
+    Check({
+        {"12abc", false, 12, 300},
+        {"12 abc", false, 12, 300},
+        {"abc", false, 0, 300},
+        {"1e", false, 1, 300},
+        {"1e+", false, 1, 300},
+        {"-", false, 0, 300},
+        {".", false, 0, 300},
+        {"1.2.3", false, 1.2, 300},
+        {"0x10", false, 0, 300},
+        {"inf", false, 0, 300},
+        {"nan", false, 0, 300},
+        {"5\t", false, 5, 300},
+        {"\t", false, 0, 300},
+        {"--5", false, 0, 300},
+    });
+}
+
+TEST_F(SetInputTest, RefusesNumbersOutsideTheRealRange) {
+    Check({
+        {"1e999", false, infinity, 301},
+        {"-1e999", false, -infinity, 301},
+        {"0.00001e314", false, infinity, 301},
+        {"1000000e-1000", true, 0, 0},
+        {"0e99999999", true, 0, 0},
+    });
+}
+
+TEST_F(SetInputTest, SetsBaseThroughTheFactor) {
+    ASSERT_TRUE(converter.SetInput(*inch, "12"));
+    EXPECT_EQ(converter.BaseValue(), 0.30479999999999996);
+    EXPECT_EQ(converter.GetValueInUnit(*foot), 0.9999999999999998);
+    EXPECT_EQ(converter.FormatQuantity(*foot, true, false), "1");
+
+    ASSERT_TRUE(converter.SetInput(*yard, "2"));
+    EXPECT_EQ(converter.BaseValue(), 2 * 0.9144000000000001);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SetInputTest, SetsBaseThroughTheFromExpression) {
+    ASSERT_TRUE(converter.SetInput(*celsius, "100"));
+    EXPECT_EQ(converter.BaseValue(), 373.15);
+    EXPECT_EQ(converter.GetValueInUnit(*fahrenheit), 211.99999999999994);
+    EXPECT_EQ(converter.FormatQuantity(*fahrenheit, true, false), "212");
+    EXPECT_TRUE(Messages().empty());
+
+    // A From expression that the interpreter refuses leaves BASE alone.
+    celsius->fromExpression = "input +";
+    EXPECT_FALSE(converter.SetInput(*celsius, "5"));
+    EXPECT_EQ(converter.BaseValue(), 373.15);
+    EXPECT_EQ(converter.InputValue(), 5.0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"celsius From Expression(line 1): Syntax Error"});
+}
+
+TEST_F(SetInputTest, LeavesEverythingAloneForANamedValue) {
+    converter.SetBaseValue(42.0);
+    const double input = converter.InputValue();
+    EXPECT_TRUE(converter.SetInput(*size8, "12abc"));
+    EXPECT_EQ(converter.BaseValue(), 42.0);
+    EXPECT_EQ(converter.InputValue(), input);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SetInputTest, ReadsTheLocaleDecimalPoint) {
+    // German: "," before the fraction, "." between thousands. The "." is
+    // then a thousands separator and never a decimal point.
+    options.decimalPoint = ",";
+    options.thousandsSeparator = ".";
+    Check({
+        {"1.234,5", true, 1234.5, 0},
+        {"1234,5", true, 1234.5, 0},
+        {"1234.5", true, 12345, 0},
+        {"3,141 592 654", true, 3.141592654, 0},
+        {"1,5e3", true, 1500, 0},
+        {"1,2,3", false, 1.2, 300},
+    });
+
+    // Without a thousands separator "." is a decimal point as well.
+    options.thousandsSeparator.clear();
+    Check({
+        {"1,5", true, 1.5, 0},
+        {"1.5", true, 1.5, 0},
+        {"1,5.5", false, 1.5, 300},
+    });
+}
+
+}  // namespace
+}  // namespace kestu::test
