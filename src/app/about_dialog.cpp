@@ -1,0 +1,72 @@
+// Lays out the About box and runs its self-closing timer.
+#include "app/about_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/qt/icon_library.h"
+
+namespace kestu {
+
+AboutDialog::AboutDialog(const VersionStrings& version, bool autoClose, QWidget* parent)
+    : QDialog(parent), autoClose_(autoClose) {
+    setWindowTitle(tr("About KestuConvert"));
+    setObjectName(QStringLiteral("AboutDialog"));
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(ProgramIcon().pixmap(48, 48));
+    icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    auto makeField = [this](const QString& text, const char* name) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QLatin1String(name));
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
+    auto* fields = new QGridLayout;
+    QLabel* product = makeField(version.productName, "productName");
+    QFont bold = product->font();
+    bold.setBold(true);
+    product->setFont(bold);
+    fields->addWidget(product, 0, 0, 1, 2);
+    fields->addWidget(new QLabel(tr("Version:"), this), 1, 0);
+    fields->addWidget(makeField(version.productVersion, "productVersion"), 1, 1);
+    fields->addWidget(new QLabel(tr("Build:"), this), 2, 0);
+    fields->addWidget(makeField(version.privateBuild, "privateBuild"), 2, 1);
+    fields->addWidget(makeField(version.fileDescription, "fileDescription"), 3, 0, 1, 2);
+    fields->addWidget(makeField(version.legalCopyright, "legalCopyright"), 4, 0, 1, 2);
+    fields->setColumnStretch(1, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addSpacing(8);
+    top->addLayout(fields, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on the owner window, or on the screen when there is none.
+    const QRect area = parentWidget() != nullptr && parentWidget()->isVisible()
+                           ? parentWidget()->frameGeometry()
+                           : screen()->availableGeometry();
+    move(area.center() - rect().center());
+    if (autoClose_ && !timerStarted_) {
+        timerStarted_ = true;
+        QTimer::singleShot(autoCloseMilliseconds, this, &QDialog::accept);
+    }
+}
+
+}  // namespace kestu

@@ -1,0 +1,35 @@
+// The About box, also shown for one second as the start-up splash.
+#pragma once
+
+#include <QDialog>
+
+namespace kestu {
+
+// The five version strings the About box shows.
+struct VersionStrings {
+    QString productName;
+    QString productVersion;
+    QString privateBuild;
+    QString fileDescription;
+    QString legalCopyright;
+};
+
+// The program icon, the product name, "Version:", "Build:", the file
+// description, the copyright and OK. With `autoClose` set the box closes
+// itself, as OK does, one second after it is shown.
+class AboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    AboutDialog(const VersionStrings& version, bool autoClose, QWidget* parent);
+
+    static constexpr int autoCloseMilliseconds = 1000;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool autoClose_;
+    bool timerStarted_ = false;
+};
+
+}  // namespace kestu

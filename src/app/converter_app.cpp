@@ -1,0 +1,157 @@
+// Runs the desktop program's start-up and writes its settings at the end.
+#include "app/converter_app.h"
+
+#include <clocale>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/frame_c.h"
+#include "app/loading_dialog.h"
+#include "app/read_me_dialog.h"
+#include "database/category_sheet.h"
+#include "database/locale_strings.h"
+#include "kestu_version.h"
+#include "page/category_sheet_widget.h"
+#include "platform/message_display.h"
+#include "platform/qt/qt_text.h"
+#include "platform/string_table.h"
+
+namespace kestu {
+namespace {
+
+constexpr int readMeQuestion = 358;
+constexpr int programGroupQuestion = 356;
+
+}  // namespace
+
+ConverterApp::ConverterApp(AppEnvironment environment, MessageDisplay& messages)
+    : environment_(std::move(environment)), messages_(messages), engine_(messages) {}
+
+ConverterApp::~ConverterApp() {
+    // The main window goes first: closing it records the last category and
+    // offers to save, deleting it makes the sheet write the remembered
+    // selections.
+    if (mainWindow_ != nullptr) {
+        mainWindow_->close();
+        delete mainWindow_.data();
+    }
+    if (terminated_ || profile_ == nullptr) return;
+    WriteAppSettings(settings, *profile_);
+    profile_->Flush();
+}
+
+bool ConverterApp::InitInstance() {
+    // 1. The user's decimal point and thousands separator, for display only.
+    // Capturing leaves every category at "C"; Qt wants the user's locale for
+    // the others, and numbers are read and printed with "." from here on.
+    const LocaleStrings locale = CaptureLocale("");
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+    formatOptions_.decimalPoint = locale.decimalPoint;
+    formatOptions_.thousandsSeparator = locale.thousandsSeparator;
+
+    // 2. BASE, INPUT and PI, and the converter that works through them.
+    globals_ = DefineInterpreterGlobals(engine_);
+    converter_ = std::make_unique<UnitConverter>(engine_, messages_, formatOptions_, globals_);
+
+    // 4. The settings.
+    profile_ = std::make_unique<ProfileStore>(SettingsFilePath(environment_.files));
+    settings = ReadAppSettings(*profile_);
+    ApplyFormatSettings();
+    pageContext_ = std::make_unique<PageContext>(PageContext{*converter_, messages_, settings});
+
+    // 5. The version strings, made by the build.
+    version_ = {QString::fromUtf8(version::productName), QString::fromUtf8(version::productVersion),
+                QString::fromUtf8(version::privateBuild), QString::fromUtf8(version::fileDescription),
+                QString::fromUtf8(version::legalCopyright)};
+
+    // 6 to 9. The main window, created while the loading window shows how
+    // far the database has been read.
+    mainWindow_ = new frame_c(*this);
+    auto loading = std::make_unique<LoadingDialog>();
+    loading_ = loading.get();
+    loading->show();
+    loading->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool created = mainWindow_->Create();
+    loading_ = nullptr;
+    loading.reset();
+    if (!created) {
+        // The loader has shown its message. The program ends without a
+        // window and writes nothing back.
+        terminated_ = true;
+        delete mainWindow_.data();
+        return false;
+    }
+
+    // 10. Centred and shown, with the command states current.
+    frame_c* window = mainWindow_;
+    window->adjustSize();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window->move(screen.center() - window->rect().center());
+    window->show();
+    window->repaint();
+    window->UpdateCommandStates();
+    if (environment_.firstPageShown) environment_.firstPageShown();
+
+    // 11. The About box as a splash.
+    ShowAboutBox(true);
+
+    // 12. The offers made on the first start after an installation.
+    FirstRunOffers();
+    return true;
+}
+
+std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) {
+    DatabaseLocations locations = LocateDatabase(environment_.files, files_, settings.userAdditionsFile);
+    auto data = std::make_unique<CategorySheet>(messages_, *profile_, std::move(locations));
+    data->showProgressText = [this](const std::string& text) {
+        if (loading_ != nullptr) loading_->ShowProgressText(ToQString(text));
+    };
+    auto sheet = std::make_unique<CategorySheetWidget>(*pageContext_, std::move(data), parent);
+    if (!sheet->LoadDatabase()) return nullptr;
+    sheet->ActivatePage(sheet->Data().FirstPage(settings.lastCategory));
+    return sheet;
+}
+
+void ConverterApp::ShowAboutBox(bool autoClose) {
+    AboutDialog about(version_, autoClose, mainWindow_);
+    about.exec();
+}
+
+void ConverterApp::FirstRunOffers() {
+    const std::string installed = version::productVersion;
+    if (profile_->GetString(installedVersionSection, installedVersionKey, "") == installed) return;
+    // Recorded at once, so the offers are made once even if this run does
+    // not end normally.
+    profile_->WriteString(installedVersionSection, installedVersionKey, installed);
+    profile_->Flush();
+    if (messages_.ShowMessage(StringText(readMeQuestion), MessageButtons::YesNo,
+                              MessageIcon::Question) == MessageAnswer::Yes) {
+        ReadMeDialog readMe(ToQString(environment_.files.installedDataDirectory), mainWindow_);
+        readMe.exec();
+    }
+    // The program group is offered only once the program can install one.
+    if (installProgramGroup &&
+        messages_.ShowMessage(StringText(programGroupQuestion), MessageButtons::YesNo,
+                              MessageIcon::Question) == MessageAnswer::Yes)
+        installProgramGroup();
+}
+
+frame_c* ConverterApp::MainWindow() const { return mainWindow_.data(); }
+
+void ConverterApp::MainWindowDestroyed(frame_c* window) {
+    if (mainWindow_ == window) mainWindow_ = nullptr;
+}
+
+void ConverterApp::ApplyFormatSettings() {
+    formatOptions_.significantDigits = settings.significantDigits;
+    formatOptions_.showAbbreviations = settings.showAbbreviations;
+    formatOptions_.showAlternativeFormat = settings.showAlternativeFormat;
+    formatOptions_.useThousandsSeparators = settings.useThousandsSeparators;
+    formatOptions_.useDecimalSeparators = settings.useDecimalSeparators;
+}
+
+}  // namespace kestu

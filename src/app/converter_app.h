@@ -1,0 +1,108 @@
+// The application object: start-up, the settings and shut-down of the desktop program.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QPointer>
+
+#include "app/about_dialog.h"
+#include "conversion/format_options.h"
+#include "conversion/interpreter_globals.h"
+#include "conversion/unit_converter.h"
+#include "database/app_settings.h"
+#include "database/file_locations.h"
+#include "database/file_operations.h"
+#include "database/profile_store.h"
+#include "expression/expression_engine.h"
+#include "page/page_context.h"
+
+class QWidget;
+
+namespace kestu {
+
+class CategorySheetWidget;
+class LoadingDialog;
+class MessageDisplay;
+class frame_c;
+
+// Where the program runs and how it starts; the program takes it from the
+// process, tests fill it with temporary folders.
+struct AppEnvironment {
+    FileEnvironment files;
+    // How long the start-up splash stays, in milliseconds.
+    int splashMilliseconds = AboutDialog::autoCloseMilliseconds;
+    // Called when the first page is on the screen (start-up step 10), to
+    // measure how long start-up takes.
+    std::function<void()> firstPageShown;
+};
+
+// Owns the settings, the version strings, the interpreter with its globals
+// and the converter, and points to the main window. InitInstance runs the
+// start-up, the destructor writes the settings at the very end of the run
+// (not when loading the database failed).
+class ConverterApp {
+public:
+    ConverterApp(AppEnvironment environment, MessageDisplay& messages);
+    ~ConverterApp();
+    ConverterApp(const ConverterApp&) = delete;
+    ConverterApp& operator=(const ConverterApp&) = delete;
+
+    // Start-up; false when the program must end at once.
+    bool InitInstance();
+    // True after the database failed to load: nothing may be written.
+    bool Terminated() const { return terminated_; }
+
+    // The About box, modal over the main window; as the splash it closes
+    // itself.
+    void ShowAboutBox(bool autoClose);
+    // Called by the main window's create handler: the sheet with the
+    // database loaded, or nullptr after the loader's message.
+    std::unique_ptr<CategorySheetWidget> CreateSheet(QWidget* parent);
+    // Called by the main window as it is destroyed.
+    void MainWindowDestroyed(frame_c* window);
+    // Copies the display settings into the converter's format options; the
+    // Options dialog calls it after changing them.
+    void ApplyFormatSettings();
+
+    frame_c* MainWindow() const;
+    ProfileStore& Profile() { return *profile_; }
+    const VersionStrings& Version() const { return version_; }
+    ExpressionEngine& Engine() { return engine_; }
+    UnitConverter& Converter() { return *converter_; }
+    const FormatOptions& Format() const { return formatOptions_; }
+    const AppEnvironment& Environment() const { return environment_; }
+
+    // Installs the program group; empty until that command exists, and
+    // start-up does not offer it while it is empty.
+    std::function<void()> installProgramGroup;
+
+    AppSettings settings;
+
+    // The settings key that records which version last made the first-run
+    // offers; a different or missing value marks the first start after an
+    // installation.
+    static constexpr const char* installedVersionSection = "Previous";
+    static constexpr const char* installedVersionKey = "Installed Version";
+
+private:
+    void FirstRunOffers();
+
+    AppEnvironment environment_;
+    MessageDisplay& messages_;
+    ExpressionEngine engine_;
+    InterpreterGlobals globals_;
+    FormatOptions formatOptions_;
+    // Built in start-up step 2, once the globals it works through exist.
+    std::unique_ptr<UnitConverter> converter_;
+    LocalFileOperations files_;
+    std::unique_ptr<ProfileStore> profile_;
+    VersionStrings version_;
+    std::unique_ptr<PageContext> pageContext_;
+    QPointer<frame_c> mainWindow_;
+    LoadingDialog* loading_ = nullptr;
+    bool terminated_ = false;
+};
+
+}  // namespace kestu

@@ -1,0 +1,81 @@
+// The main window: menus, toolbar, status bar and the category sheet.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <QKeySequence>
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+
+namespace kestu {
+
+class CategorySheetWidget;
+class ConverterApp;
+
+// The frame keeps the program's own name. It routes the commands of its
+// menus, accelerators and toolbar, sizes itself around the sheet and cannot
+// be resized or maximised. Commands whose dialogs are not part of the
+// program yet have no handler and stay greyed.
+class frame_c : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frame_c(ConverterApp& app);
+    ~frame_c() override;
+
+    // The frame's create handler: toolbar, status bar, then the sheet, whose
+    // creation loads the database. False when any of them fails; the
+    // database loader has then shown its own message.
+    bool Create();
+
+    CategorySheetWidget* Sheet() const { return sheet_; }
+    QAction* Action(int id) const;
+
+    // Gives command `id` its handler; a command without one is greyed. The
+    // Categories and Units commands take the editor that their handler opens.
+    void SetCommandHandler(int id, std::function<void()> handler);
+    void SetCategoriesEditor(std::function<void()> editor);
+    void SetUnitsEditor(std::function<void()> editor);
+
+    // Brings the enabled state of every command up to date; run before a
+    // menu drops down and after the settings change.
+    void UpdateCommandStates();
+
+    // The text of the status bar's message pane and its three indicators.
+    QString StatusPrompt() const;
+    QString IndicatorText(int index) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    bool CreateToolBar();
+    bool CreateStatusBar();
+    void SizeAroundSheet();
+    void RunCommand(int id);
+    void CategoriesCommand();
+    void UnitsCommand();
+    void UpdateIndicators();
+
+    ConverterApp& app_;
+    CategorySheetWidget* sheet_ = nullptr;
+    std::map<int, QAction*> actions_;
+    std::map<int, std::function<void()>> handlers_;
+    std::function<void()> categoriesEditor_;
+    std::function<void()> unitsEditor_;
+    QLabel* idlePrompt_ = nullptr;
+    QLabel* indicators_[3] = {nullptr, nullptr, nullptr};
+    // Lock states kept from the key presses seen, for platforms that cannot
+    // report the keyboard's lamps.
+    bool lockStates_[3] = {false, false, false};
+    bool closing_ = false;
+};
+
+}  // namespace kestu

@@ -1,0 +1,24 @@
+// The desktop program's entry point.
+#include <QApplication>
+
+#include "app/converter_app.h"
+#include "app/frame_c.h"
+#include "platform/qt/qt_message_display.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KestuConvert"));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    kestu::QtMessageDisplay messages;
+    kestu::AppEnvironment environment;
+    environment.files = kestu::ProcessFileEnvironment();
+    kestu::ConverterApp app(std::move(environment), messages);
+    if (!app.InitInstance()) {
+        // Loading the database failed after its message: the program ends
+        // abnormally and writes nothing back.
+        return 1;
+    }
+    messages.SetParent(app.MainWindow());
+    return QApplication::exec();
+}

@@ -1,0 +1,32 @@
+// The read-me viewer: "tovix.txt" in a read-only text box.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QPlainTextEdit;
+
+namespace kestu {
+
+// The text of the first of `candidates` that can be opened, read up to its
+// end or its first NUL character; empty when none can be opened.
+QString ReadReadMeText(const QStringList& candidates);
+
+// Caption "KestuConvert Read Me Information", the text and a "Done" button.
+class ReadMeDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the text at construction: "tovix.txt" in the current directory,
+    // else in `dataDirectory`.
+    ReadMeDialog(const QString& dataDirectory, QWidget* parent);
+
+    QString Text() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPlainTextEdit* text_;
+};
+
+}  // namespace kestu

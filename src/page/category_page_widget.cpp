@@ -1,0 +1,462 @@
+// Builds the category page and carries out its list and conversion handlers.
+#include "page/category_page_widget.h"
+
+#include <algorithm>
+
+#include <QCollator>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "conversion/unit_converter.h"
+#include "database/app_settings.h"
+#include "database/category_page.h"
+#include "database/windows1252.h"
+#include "page/page_context.h"
+#include "platform/message_display.h"
+#include "platform/qt/icon_library.h"
+#include "platform/qt/qt_text.h"
+#include "platform/string_table.h"
+
+namespace kestu {
+namespace {
+
+constexpr int noConversionString = 305;
+constexpr int infrequentPrefixString = 302;
+constexpr int iconSize = 32;
+
+// Alphabetical, without regard to case: the order of a sorted list box.
+const QCollator& ListCollator() {
+    static const QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(false);
+        return c;
+    }();
+    return collator;
+}
+
+// Splits a "|"-separated text: a final "|" gives no extra piece, two in a
+// row give an empty one.
+std::vector<std::string> SplitPieces(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t bar = text.find('|', start);
+        if (bar == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            break;
+        }
+        pieces.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return pieces;
+}
+
+// "No conversion available." when the string table lacks it, so the page
+// never shows an empty box where the message belongs.
+std::string NoConversionText() {
+    const std::string& text = StringText(noConversionString);
+    return text.empty() ? std::string("No conversion available.") : text;
+}
+
+// The description line's font: Arial (or the nearest sans-serif face) bold
+// italic, sized so that its line is 25 pixels high.
+QFont DescriptionFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif, QFont::PreferDefault);
+    font.setBold(true);
+    font.setItalic(true);
+    font.setPixelSize(25);
+    const int height = QFontMetrics(font).height();
+    if (height > 25) font.setPixelSize(std::max(8, 25 * 25 / height));
+    return font;
+}
+
+}  // namespace
+
+CategoryPageWidget::CategoryPageWidget(CategoryPage& category, PageContext& context,
+                                       QWidget* parent)
+    : QWidget(parent), category_(category), context_(context) {}
+
+const Unit* CategoryPageWidget::EntryUnit(const QComboBox* list, int index) {
+    if (list == nullptr || index < 0 || index >= list->count()) return nullptr;
+    return reinterpret_cast<const Unit*>(list->itemData(index).value<quintptr>());
+}
+
+void CategoryPageWidget::Select(QComboBox* list, int index) {
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+void CategoryPageWidget::BuildControls() {
+    categoryIcon_ = new QLabel(this);
+    categoryIcon_->setObjectName(QStringLiteral("categoryIcon"));
+    categoryIcon_->setFixedSize(iconSize, iconSize);
+    descriptionLine_ = new QLabel(this);
+    descriptionLine_->setObjectName(QStringLiteral("descriptionLine"));
+    descriptionLine_->setTextFormat(Qt::PlainText);
+    descriptionLine_->setWordWrap(false);
+    descriptionLine_->setAlignment(Qt::AlignCenter);
+    pageIcon_ = new QLabel(this);
+    pageIcon_->setObjectName(QStringLiteral("pageIcon"));
+    pageIcon_->setFixedSize(iconSize, iconSize);
+    pageIcon_->setPixmap(PageIcon().pixmap(iconSize, iconSize));
+
+    valueBox_ = new QLineEdit(this);
+    valueBox_->setObjectName(QStringLiteral("valueBox"));
+
+    auto makeList = [this](const char* name) {
+        auto* list = new QComboBox(this);
+        list->setObjectName(QLatin1String(name));
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(12);
+        list->setMaxVisibleItems(16);
+        return list;
+    };
+    auto makeText = [this](const char* name, int lines) {
+        auto* box = new QPlainTextEdit(this);
+        box->setObjectName(QLatin1String(name));
+        box->setReadOnly(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setTabChangesFocus(true);
+        box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
+        return box;
+    };
+    fromSystem_ = makeList("fromSystemList");
+    fromUnit_ = makeList("fromUnitList");
+    fromDescription_ = makeText("fromDescription", 3);
+    toSystem_ = makeList("toSystemList");
+    toUnit_ = makeList("toUnitList");
+    toDescription_ = makeText("toDescription", 3);
+    answersBox_ = makeText("answersBox", 4);
+
+    auto makeSide = [this](const QString& title, QComboBox* system, QComboBox* unit,
+                           QPlainTextEdit* description) {
+        auto* group = new QGroupBox(title, this);
+        auto* grid = new QGridLayout(group);
+        auto* systemLabel = new QLabel(tr("System/Group:"), group);
+        auto* unitLabel = new QLabel(tr("Unit:"), group);
+        systemLabel->setBuddy(system);
+        unitLabel->setBuddy(unit);
+        grid->addWidget(systemLabel, 0, 0);
+        grid->addWidget(system, 0, 1);
+        grid->addWidget(unitLabel, 1, 0);
+        grid->addWidget(unit, 1, 1);
+        grid->addWidget(description, 2, 0, 1, 2);
+        grid->setColumnStretch(1, 1);
+        return group;
+    };
+    QGroupBox* fromGroup = makeSide(tr("From"), fromSystem_, fromUnit_, fromDescription_);
+    QGroupBox* toGroup = makeSide(tr("To"), toSystem_, toUnit_, toDescription_);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(categoryIcon_);
+    header->addWidget(descriptionLine_, 1);
+    header->addWidget(pageIcon_);
+
+    auto* valueRow = new QHBoxLayout;
+    auto* valueLabel = new QLabel(tr("Value:"), this);
+    valueLabel->setBuddy(valueBox_);
+    valueRow->addWidget(valueLabel);
+    valueRow->addWidget(valueBox_, 1);
+
+    auto* sides = new QHBoxLayout;
+    sides->addWidget(fromGroup, 1);
+    sides->addWidget(toGroup, 1);
+
+    auto* answersLabel = new QLabel(tr("Answers:"), this);
+    answersLabel->setBuddy(answersBox_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addLayout(valueRow);
+    layout->addLayout(sides);
+    layout->addWidget(answersLabel);
+    layout->addWidget(answersBox_);
+    layout->addStretch(1);
+
+    setTabOrder(valueBox_, fromSystem_);
+    setTabOrder(fromSystem_, fromUnit_);
+    setTabOrder(fromUnit_, fromDescription_);
+    setTabOrder(fromDescription_, toSystem_);
+    setTabOrder(toSystem_, toUnit_);
+    setTabOrder(toUnit_, toDescription_);
+    setTabOrder(toDescription_, answersBox_);
+
+    // Only the user's choices count as selection changes: every change the
+    // page makes itself goes through Select or blocks the signals.
+    connect(fromSystem_, &QComboBox::currentIndexChanged, this, [this] {
+        category_.fromUnitIndex = 0;
+        FromSystemChanged();
+    });
+    connect(toSystem_, &QComboBox::currentIndexChanged, this, [this] {
+        category_.toUnitIndex = 0;
+        ToSystemChanged();
+    });
+    connect(fromUnit_, &QComboBox::currentIndexChanged, this, [this] { FromUnitChanged(); });
+    connect(toUnit_, &QComboBox::currentIndexChanged, this, [this] { ToUnitChanged(); });
+}
+
+void CategoryPageWidget::EnsureCreated() {
+    if (created_) return;
+    created_ = true;
+    BuildControls();
+    descriptionLine_->setFont(DescriptionFont());
+    Refresh();
+    // Shows the current base quantity in the From unit: at start-up one
+    // base unit, later whatever another page last converted.
+    FromUnitChanged();
+    valueBox_->setFocus();
+}
+
+std::string CategoryPageWidget::ValueText() const {
+    return valueBox_ != nullptr ? ToStdString(valueBox_->text()) : std::string();
+}
+
+void CategoryPageWidget::SetValueText(const std::string& text) {
+    valueBox_->setText(ToQString(text));
+    valueBox_->setCursorPosition(0);
+}
+
+void CategoryPageWidget::SetAnswersText(const std::string& text) {
+    answers_ = text;
+    QString shown = ToQString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    answersBox_->setPlainText(shown);
+}
+
+void CategoryPageWidget::SetDescription(QPlainTextEdit* box, const std::string& text) {
+    box->setPlainText(ToQString(text));
+}
+
+void CategoryPageWidget::AddSorted(QComboBox* list,
+                                   const std::vector<std::pair<QString, const Unit*>>& entries) {
+    std::vector<std::size_t> order(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const QCollator& collator = ListCollator();
+    // Stable, so entries equal but for case keep the order they came in.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return collator.compare(entries[a].first, entries[b].first) < 0;
+    });
+    const QSignalBlocker blocker(list);
+    for (std::size_t i : order)
+        list->addItem(entries[i].first, QVariant::fromValue(reinterpret_cast<quintptr>(entries[i].second)));
+    list->setCurrentIndex(-1);
+}
+
+void CategoryPageWidget::FillSystemLists() {
+    {
+        const QSignalBlocker fromBlocker(fromSystem_);
+        const QSignalBlocker toBlocker(toSystem_);
+        fromSystem_->clear();
+        toSystem_->clear();
+    }
+    std::vector<std::string> seen;
+    std::vector<std::pair<QString, const Unit*>> entries;
+    for (const auto& unit : category_.units) {
+        for (const std::string& piece : SplitPieces(unit->systems)) {
+            if (std::find(seen.begin(), seen.end(), piece) != seen.end()) continue;
+            seen.push_back(piece);
+            entries.emplace_back(ToQString(piece), nullptr);
+        }
+    }
+    AddSorted(fromSystem_, entries);
+    if (category_.systemsRelated != 0) AddSorted(toSystem_, entries);
+    Select(fromSystem_, category_.fromSystemIndex);
+    Select(toSystem_, category_.toSystemIndex);
+    toSystem_->setEnabled(category_.systemsRelated != 0);
+}
+
+void CategoryPageWidget::FillUnitList(QComboBox* list, const std::string& system) {
+    const std::string key = system + "|";
+    const bool showPrefixes = context_.settings.showPrefixes != 0;
+    std::vector<std::pair<QString, const Unit*>> entries;
+    for (const auto& unit : category_.units) {
+        if (unit->infrequentPrefix != 0 && !showPrefixes) continue;
+        if ((unit->systems + "|").find(key) == std::string::npos) continue;
+        const int count = unit->GetNameCount();
+        for (int i = 0; i < count; ++i) entries.emplace_back(ToQString(unit->GetName(i, true)), unit.get());
+    }
+    AddSorted(list, entries);
+}
+
+void CategoryPageWidget::FromSystemChanged() {
+    category_.fromSystemIndex = fromSystem_->currentIndex();
+    {
+        const QSignalBlocker blocker(fromUnit_);
+        fromUnit_->clear();
+    }
+    if (fromSystem_->currentIndex() < 0)
+        category_.fromSystemIndex = 0;
+    else
+        FillUnitList(fromUnit_, ToStdString(fromSystem_->currentText()));
+    if (category_.fromUnitIndex > fromUnit_->count() - 1) category_.fromUnitIndex = 0;
+    Select(fromUnit_, category_.fromUnitIndex);
+    FromUnitChanged();
+    if (category_.systemsRelated == 0) ToSystemChanged();
+}
+
+void CategoryPageWidget::ToSystemChanged() {
+    QComboBox* governing = category_.systemsRelated != 0 ? toSystem_ : fromSystem_;
+    category_.toSystemIndex = governing->currentIndex();
+    {
+        const QSignalBlocker blocker(toUnit_);
+        toUnit_->clear();
+    }
+    if (governing->currentIndex() < 0)
+        category_.toSystemIndex = 0;
+    else
+        FillUnitList(toUnit_, ToStdString(governing->currentText()));
+    if (category_.toUnitIndex > toUnit_->count() - 1) category_.toUnitIndex = 0;
+    if (toUnit_->count() == 0) return;
+    const Unit* unit = EntryUnit(toUnit_, category_.toUnitIndex);
+    if (unit != nullptr && unit->numeric != 0) {
+        Select(toUnit_, category_.toUnitIndex);
+        ToUnitChanged();
+    }
+    Convert();
+}
+
+void CategoryPageWidget::FromUnitChanged() {
+    const int selection = fromUnit_->currentIndex();
+    category_.fromUnitIndex = selection;
+    if (selection < 0) {
+        category_.fromUnitIndex = 0;
+        return;
+    }
+    const Unit* unit = EntryUnit(fromUnit_, selection);
+    SetDescription(fromDescription_, unit->description);
+    if (unit->numeric != 0) {
+        // The quantity stays as it was: the Answers box is still right.
+        SetValueText(context_.converter.FormatQuantity(*unit, true, false));
+        return;
+    }
+    SetValueText(unit->GetName(0, true));
+    const std::string key = UpperCase(unit->factor);
+    for (int j = 0; j < toUnit_->count(); ++j) {
+        if (UpperCase(EntryUnit(toUnit_, j)->factor) == key) {
+            category_.toUnitIndex = j;
+            Select(toUnit_, j);
+            ToUnitChanged();
+            return;
+        }
+    }
+    Select(toUnit_, -1);
+    SetValueText(NoConversionText());
+    SetAnswersText(NoConversionText());
+}
+
+void CategoryPageWidget::ToUnitChanged() {
+    const int selection = toUnit_->currentIndex();
+    category_.toUnitIndex = selection;
+    if (selection < 0) {
+        category_.toUnitIndex = 0;
+        return;
+    }
+    const Unit* unit = EntryUnit(toUnit_, selection);
+    SetDescription(toDescription_, unit->description);
+    if (unit->numeric != 0) {
+        Convert();
+        return;
+    }
+    SetAnswersText(unit->GetName(0, true));
+    // From this side the keys must match exactly, case included.
+    for (int j = 0; j < fromUnit_->count(); ++j) {
+        const Unit* candidate = EntryUnit(fromUnit_, j);
+        if (candidate->factor == unit->factor) {
+            category_.fromUnitIndex = j;
+            Select(fromUnit_, j);
+            SetDescription(fromDescription_, candidate->description);
+            SetValueText(candidate->GetName(0, true));
+            return;
+        }
+    }
+    Select(fromUnit_, -1);
+    SetValueText(NoConversionText());
+    SetAnswersText(NoConversionText());
+}
+
+void CategoryPageWidget::Convert() {
+    if (!created_) return;
+    ++convertDepth_;
+    const std::string text = ValueText();
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    bool noCounterpart = false;
+    if (from != nullptr && from->numeric == 0 && convertDepth_ == 1) {
+        // A named value: the typed text picks the From unit by its name.
+        const std::string typed = UpperCase(text);
+        for (int i = 0; i < fromUnit_->count(); ++i) {
+            if (UpperCase(EntryUnit(fromUnit_, i)->GetName(0, true)).find(typed) != std::string::npos) {
+                category_.fromUnitIndex = i;
+                Select(fromUnit_, i);
+                FromUnitChanged();
+                noCounterpart = toUnit_->currentIndex() < 0;
+                break;
+            }
+        }
+        from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    }
+    const Unit* to = EntryUnit(toUnit_, toUnit_->currentIndex());
+    if (from != nullptr && to != nullptr && context_.converter.SetInput(*from, text)) {
+        SetAnswersText(context_.converter.FormatQuantity(*to, false, true));
+    } else if (!noCounterpart) {
+        // When the named value has no counterpart both boxes keep saying so.
+        SetAnswersText(std::string());
+    }
+    --convertDepth_;
+}
+
+void CategoryPageWidget::GoToUnit(const Unit& unit) {
+    EnsureCreated();
+    if (unit.infrequentPrefix != 0 && context_.settings.showPrefixes == 0) {
+        context_.messages.ShowMessage(StringText(infrequentPrefixString), MessageButtons::Ok,
+                                      MessageIcon::None);
+        return;
+    }
+    for (int i = 0; i < fromSystem_->count(); ++i) {
+        Select(fromSystem_, i);
+        FromSystemChanged();
+        for (int j = 0; j < fromUnit_->count(); ++j) {
+            if (EntryUnit(fromUnit_, j) == &unit) {
+                category_.fromSystemIndex = i;
+                category_.fromUnitIndex = j;
+                Select(fromUnit_, j);
+                FromUnitChanged();
+                return;
+            }
+        }
+    }
+}
+
+void CategoryPageWidget::Refresh() {
+    if (!created_) return;
+    emit CaptionChanged(this);
+    const QIcon icon = ExtractIcon(category_.iconFile, category_.iconIndex);
+    categoryIcon_->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(iconSize, iconSize));
+    descriptionLine_->setText(ToQString(category_.description));
+    FillSystemLists();
+    FromSystemChanged();
+    ToSystemChanged();
+    update();
+}
+
+void CategoryPageWidget::keyPressEvent(QKeyEvent* event) {
+    // Enter anywhere on the page is the page's OK command.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Convert();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace kestu

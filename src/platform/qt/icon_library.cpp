@@ -1,0 +1,79 @@
+// Loads icons from the compiled-in set and from image files.
+#include "platform/qt/icon_library.h"
+
+#include <map>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
+
+#include "platform/qt/qt_text.h"
+
+namespace kestu {
+namespace {
+
+// Resource paths of the built-in category icons by index, read once from
+// the names "NNN-slug.svg" of the compiled-in folder.
+const std::map<int, QString>& BuiltinCategoryIcons() {
+    static const std::map<int, QString> icons = [] {
+        std::map<int, QString> found;
+        const QDir folder(QStringLiteral(":/icons/categories"));
+        for (const QString& entry : folder.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
+            bool ok = false;
+            const int index = entry.left(3).toInt(&ok);
+            if (ok && entry.size() > 3 && entry.at(3) == QLatin1Char('-') && index > 0)
+                found.emplace(index, folder.filePath(entry));
+        }
+        return found;
+    }();
+    return icons;
+}
+
+}  // namespace
+
+QIcon ProgramIcon() { return QIcon(QStringLiteral(":/icons/tovix.svg")); }
+
+QIcon PageIcon() { return QIcon(QStringLiteral(":/icons/page.svg")); }
+
+bool IsBuiltinIconFile(const std::string& iconFile) {
+    const QString fileName = QFileInfo(ToQString(iconFile)).fileName();
+    return fileName.compare(QStringLiteral("tovix.exe"), Qt::CaseInsensitive) == 0;
+}
+
+int IconCount(const std::string& iconFile) {
+    if (IsBuiltinIconFile(iconFile)) {
+        const auto& icons = BuiltinCategoryIcons();
+        return icons.empty() ? 1 : icons.rbegin()->first + 1;
+    }
+    QImageReader reader(ToQString(iconFile));
+    if (!reader.canRead()) return 0;
+    const int count = reader.imageCount();
+    // Formats without several images report 0; they still hold one picture.
+    return count > 0 ? count : 1;
+}
+
+QIcon ExtractIcon(const std::string& iconFile, int index) {
+    if (index < 0) return {};
+    if (IsBuiltinIconFile(iconFile)) {
+        const auto& icons = BuiltinCategoryIcons();
+        const auto found = icons.find(index);
+        if (found == icons.end()) return ProgramIcon();
+        return QIcon(found->second);
+    }
+    const QString path = ToQString(iconFile);
+    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        if (index != 0 || !QFileInfo::exists(path)) return {};
+        return QIcon(path);
+    }
+    QImageReader reader(path);
+    if (!reader.canRead()) return {};
+    const int count = reader.imageCount();
+    if (index >= (count > 0 ? count : 1)) return {};
+    if (index > 0 && !reader.jumpToImage(index)) return {};
+    const QImage image = reader.read();
+    if (image.isNull()) return {};
+    return QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace kestu

@@ -1,0 +1,44 @@
+// Shows messages in QMessageBox.
+#include "platform/qt/qt_message_display.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/qt/qt_text.h"
+
+namespace kestu {
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Stop: return QMessageBox::Critical;
+        case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::Exclamation: return QMessageBox::Warning;
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MessageAnswer QtMessageDisplay::ShowMessage(const std::string& text, MessageButtons buttons,
+                                            MessageIcon icon) {
+    QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
+    QMessageBox box(BoxIcon(icon), QStringLiteral("KestuConvert"), ToQString(text),
+                    QMessageBox::NoButton, parent);
+    // The texts carry their own line breaks; rich-text guessing must not
+    // swallow a "<" typed by the user.
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int pressed = box.exec();
+    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+}  // namespace kestu
