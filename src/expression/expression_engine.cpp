@@ -71,6 +71,12 @@ ExpressionEngine::ExpressionEngine(MessageDisplay& messages) : messages_(message
     emptyValue.type = ValueType::None;
     emptyToken.kind = TokenKind::None;
     FillBuiltins(builtins);
+    for (const auto& entry : builtins) {
+        const char initial = entry.first.empty() ? '\0' : entry.first.front();
+        if (initial >= 'A' && initial <= 'Z') builtinInitials_ |= 1U << (initial - 'A');
+        // A name that is no upper-case letter at first is looked up always.
+        else builtinInitials_ = ~0U;
+    }
 }
 
 ExpressionEngine::~ExpressionEngine() = default;
@@ -145,25 +151,33 @@ ValueType ExpressionEngine::BalanceTypes(Value& a, Value& b) {
 }
 
 bool ExpressionEngine::Evaluate(const std::string& text, const std::string& name, double* result) {
+    if (!evaluating_) {
+        evaluating_ = true;
+        const bool succeeded = EvaluateText(text, name, result);
+        evaluating_ = false;
+        return succeeded;
+    }
     // A host may evaluate again while this evaluation waits on an error
     // message (a modal box runs the event loop). The inner evaluation gets a
-    // clean state and this one gets its own back, so neither reads the
+    // clean state and the outer one gets its own back, so neither reads the
     // other's text.
-    struct SavedState {
-        std::int32_t errorFlag;
-        std::int32_t line;
-        std::string sourceName;
-        Token current;
-        const char* position;
-        int nesting;
-    };
-    const bool nested = evaluating_;
-    SavedState saved{};
-    if (nested) {
-        saved = SavedState{errorFlag, line, sourceName, current, position, nesting_};
-    }
-    evaluating_ = true;
+    const std::int32_t savedErrorFlag = errorFlag;
+    const std::int32_t savedLine = line;
+    std::string savedSourceName = sourceName;
+    Token savedCurrent = current;
+    const char* savedPosition = position;
+    const int savedNesting = nesting_;
+    const bool succeeded = EvaluateText(text, name, result);
+    errorFlag = savedErrorFlag;
+    line = savedLine;
+    sourceName = std::move(savedSourceName);
+    current = std::move(savedCurrent);
+    position = savedPosition;
+    nesting_ = savedNesting;
+    return succeeded;
+}
 
+bool ExpressionEngine::EvaluateText(const std::string& text, const std::string& name, double* result) {
     errorFlag = 0;
     line = 0;
     sourceName = name;
@@ -177,23 +191,13 @@ bool ExpressionEngine::Evaluate(const std::string& text, const std::string& name
         ReportError(13);
     } else if (!ConvertValue(value, ValueType::Real)) {
         ReportError(2);
-    } else if (errorFlag == 0) {
-        succeeded = true;
+    } else {
+        succeeded = errorFlag == 0;
     }
-    // The caller may read through `result` while the text runs, so it is
-    // written only now.
+    // The text may read the variable that `result` points into, so the
+    // result is stored only now.
     if (succeeded && result != nullptr) *result = value.realValue;
-
     position = nullptr;
-    if (nested) {
-        errorFlag = saved.errorFlag;
-        line = saved.line;
-        sourceName = std::move(saved.sourceName);
-        current = std::move(saved.current);
-        position = saved.position;
-        nesting_ = saved.nesting;
-    }
-    evaluating_ = nested;
     return succeeded;
 }
 

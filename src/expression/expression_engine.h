@@ -71,6 +71,10 @@ protected:
     std::unordered_map<std::string, int> builtins;
 
 private:
+    // One evaluation on the engine's fields, which Evaluate saves around it
+    // when it is entered again from a message shown by an outer evaluation.
+    bool EvaluateText(const std::string& text, const std::string& name, double* result);
+
     // Lexer.
     void ReadNumber();
     void ReadString();
@@ -121,6 +125,10 @@ private:
     int nesting_ = 0;
     bool evaluating_ = false;
     std::uint32_t randomState_ = 1;
+    // The first letters of the built-in names, one bit each from A: a name
+    // starting otherwise is no call, which spares most variable names the
+    // search through `builtins`.
+    std::uint32_t builtinInitials_ = 0;
     std::string numberBuffer_;
 };
 

@@ -2,7 +2,6 @@
 #include "expression/expression_engine.h"
 
 #include <charconv>
-#include <cstring>
 #include <limits>
 
 namespace kestu {
@@ -20,8 +19,13 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 bool IsNameCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
 
 bool IsDelimiterStart(char c) {
-    // A NUL is never a delimiter, although strchr would find the terminator.
-    return c != '\0' && std::strchr("+-*/<>=!(){},^%]", c) != nullptr;
+    switch (c) {
+    case '+': case '-': case '*': case '/': case '<': case '>': case '=': case '!':
+    case '(': case ')': case '{': case '}': case ',': case '^': case '%': case ']':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Whether a decimal number that std::from_chars found out of range lies
@@ -199,7 +203,9 @@ void ExpressionEngine::ReadName() {
     for (char& ch : name) {
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
     }
-    const auto builtin = builtins.find(name);
+    const char initial = name.front();
+    const bool mayBeBuiltin = initial < 'A' || initial > 'Z' || (builtinInitials_ >> (initial - 'A') & 1U) != 0;
+    const auto builtin = mayBeBuiltin ? builtins.find(name) : builtins.end();
     if (builtin != builtins.end()) {
         // The call is evaluated now and the parser sees only its result.
         current = CallBuiltin(builtin->second);
