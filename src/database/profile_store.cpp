@@ -139,7 +139,12 @@ void ProfileStore::WriteString(std::string_view section, std::string_view key,
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end), std::move(line));
     } else {
         if (!lines.empty() && !Trimmed(lines.back()).empty()) lines.emplace_back();
-        lines.push_back("[" + std::string(section) + "]");
+        // Built piece by piece: "[" + std::string(...) trips a false
+        // -Wrestrict warning of g++ 12 at -O2.
+        std::string header(1, '[');
+        header.append(section);
+        header.push_back(']');
+        lines.push_back(std::move(header));
         lines.push_back(std::move(line));
     }
     changed = true;

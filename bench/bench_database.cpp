@@ -1,0 +1,65 @@
+// Benchmarks of the database: reading and writing a database image of shipped size, lookups, settings.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "database/category_page.h"
+#include "database/database_file.h"
+#include "database/profile_store.h"
+
+namespace {
+
+// About the size of the shipped database: 80 categories of 40 units.
+kestu::CategoryList SampleDatabase() {
+    kestu::CategoryList pages;
+    for (int c = 0; c < 80; ++c) {
+        auto page = std::make_unique<kestu::CategoryPage>();
+        page->name = "Category " + std::to_string(c);
+        page->description = "A category of units used in benchmarks";
+        for (int u = 0; u < 40; ++u) {
+            kestu::Unit* unit = page->AddUnit();
+            unit->names = "unit " + std::to_string(u) + "|u" + std::to_string(u) + "|alias";
+            unit->systems = "SI|Metric";
+            unit->abbreviations = "u" + std::to_string(u) + "|@ units";
+            unit->factor = "unit 0*" + std::to_string(u + 1);
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+void BM_ReadDatabase(benchmark::State& state) {
+    std::vector<std::uint8_t> bytes = kestu::WriteDatabaseBytes(SampleDatabase(), false);
+    for (auto _ : state) benchmark::DoNotOptimize(kestu::ReadDatabaseBytes(bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadDatabase);
+
+void BM_WriteDatabase(benchmark::State& state) {
+    kestu::CategoryList pages = SampleDatabase();
+    for (auto _ : state) benchmark::DoNotOptimize(kestu::WriteDatabaseBytes(pages, false));
+}
+BENCHMARK(BM_WriteDatabase);
+
+void BM_FindUnitLastInCategory(benchmark::State& state) {
+    kestu::CategoryList pages = SampleDatabase();
+    const std::string wanted = "  u39 ";
+    for (auto _ : state) benchmark::DoNotOptimize(pages[0]->FindUnit(wanted, true));
+}
+BENCHMARK(BM_FindUnitLastInCategory);
+
+// The sheet writes four selections for each category at the end of a run.
+void BM_ProfileSelections(benchmark::State& state) {
+    for (auto _ : state) {
+        kestu::ProfileStore profile;
+        for (int c = 0; c < 80; ++c) {
+            const std::string section = "Category " + std::to_string(c) + " Category";
+            for (const char* key : {"From System", "From Unit", "To System", "To Unit"})
+                profile.WriteInt(section, key, c);
+        }
+        benchmark::DoNotOptimize(profile.Text());
+    }
+}
+BENCHMARK(BM_ProfileSelections);
+
+}  // namespace
