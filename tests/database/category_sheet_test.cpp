@@ -197,13 +197,15 @@ TEST_F(SheetTest, TheMainFileAsUserFileIsReadAloneAndWrittenWhole) {
 
 TEST_F(SheetTest, ProgressEveryFiftyUnitsAndAfterEachCategory) {
     std::vector<std::string> many;
-    for (int i = 1; i <= 70; ++i) many.push_back("u" + std::to_string(i) + "|abbr");
+    for (int i = 1; i <= 70; ++i) many.push_back(std::string("u").append(std::to_string(i)).append("|abbr"));
     CategoryList main;
     main.push_back(MakeCategory("A", many));
     main.push_back(MakeCategory("B", {}));
     Write(MainPath(), main, false);
     std::vector<std::string> more;
-    for (int i = 71; i <= 120; ++i) more.push_back("|v" + std::to_string(i));
+    // Names that start with "|": the progress text takes the first run of
+    // other characters.
+    for (int i = 71; i <= 120; ++i) more.push_back(std::string("|v").append(std::to_string(i)));
     CategoryList user;
     user.push_back(MakeCategory("C", more));
     Write(UserPath(), user, false);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,9 +45,20 @@ public:
     std::filesystem::path path;
 };
 
-inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+// The whole file; empty when it cannot be read.
+inline std::string ReadText(const std::string& path) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return {};
+    std::string text(static_cast<std::size_t>(size), '\0');
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
+}
+
+inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::string text = ReadText(path);
+    return {text.begin(), text.end()};
 }
 
 inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -59,11 +69,6 @@ inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>&
 inline void WriteText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
-}
-
-inline std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A category with units named by `unitNames`, each with a distinct factor.
