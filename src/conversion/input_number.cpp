@@ -21,9 +21,8 @@ constexpr long long exponentBound = 1000000000000000LL;
 // The typed text without the thousands separator and without blanks. The
 // separator is not removed when it is the decimal point too, which would
 // leave no decimal point to read.
-std::string CleanText(std::string_view typed, const FormatOptions& options) {
-    const std::string_view separator = options.thousandsSeparator;
-    const bool removeSeparator = !separator.empty() && separator != options.decimalPoint;
+std::string CleanText(std::string_view typed, std::string_view separator, std::string_view point) {
+    const bool removeSeparator = !separator.empty() && separator != point;
     std::string clean;
     clean.reserve(typed.size());
     std::size_t i = 0;
@@ -41,9 +40,10 @@ std::string CleanText(std::string_view typed, const FormatOptions& options) {
 }  // namespace
 
 InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options) {
-    const std::string text = CleanText(typed, options);
+    // An empty decimal point stands for ".", as in FormatNumber.
     const std::string_view point =
         options.decimalPoint.empty() ? std::string_view(".") : std::string_view(options.decimalPoint);
+    const std::string text = CleanText(typed, options.thousandsSeparator, point);
     const bool acceptDot = options.thousandsSeparator != ".";
 
     std::size_t p = 0;

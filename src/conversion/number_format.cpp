@@ -54,7 +54,10 @@ std::string FormatNumber(double value, int digits, const FormatOptions& options)
     const std::string_view point =
         options.decimalPoint.empty() ? std::string_view(".") : std::string_view(options.decimalPoint);
     const std::string_view separator = options.thousandsSeparator;
-    const bool groupThousands = options.useThousandsSeparators != 0 && !separator.empty();
+    // A separator that is the decimal point itself would make the number
+    // unreadable, so it is not put in.
+    const bool groupThousands =
+        options.useThousandsSeparators != 0 && !separator.empty() && separator != point;
     const bool groupThousandths = options.useDecimalSeparators != 0;
 
     // Work out the exact length first so that the text is built in place.

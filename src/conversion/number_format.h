@@ -15,7 +15,8 @@ inline constexpr int maxFormatDigits = 800;
 // at least three digits ("1e+020"), `options.decimalPoint` as the decimal
 // point, the digits before it grouped by threes with the thousands separator
 // and the digits after it grouped by threes with blanks, as the options ask.
-// Digits below 1 count as 1. Infinities and undefined values read "inf",
+// An empty decimal point stands for "."; a thousands separator equal to the
+// decimal point is not put in. Digits below 1 count as 1. Infinities and undefined values read "inf",
 // "-inf" and "nan".
 std::string FormatNumber(double value, int digits, const FormatOptions& options);
 

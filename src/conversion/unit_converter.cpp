@@ -1,6 +1,7 @@
 // Factor expansion, typed values and answers of the conversion engine.
 #include "conversion/unit_converter.h"
 
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -27,8 +28,34 @@ constexpr int messageRecursiveFactor = 320;
 // Lines of an answer are separated as the text boxes of the desktop expect.
 constexpr std::string_view lineBreak = "\r\n";
 
-bool IsFactorDelimiter(char c) { return factorDelimiters.find(c) != std::string_view::npos; }
-bool IsQuoteMark(char c) { return c == '\'' || c == '"'; }
+// Character classes of factor texts, looked up by byte: the expansion runs
+// for every factor of every conversion.
+enum : unsigned char { plainCharacter = 0, delimiterCharacter = 1, whiteCharacter = 2, quoteCharacter = 4 };
+
+constexpr std::array<unsigned char, 256> MakeCharacterClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (char c : factorDelimiters) classes[static_cast<unsigned char>(c)] |= delimiterCharacter;
+    for (char c : std::string_view(" \t\n\v\f\r")) classes[static_cast<unsigned char>(c)] |= whiteCharacter;
+    for (char c : quoteMarks) classes[static_cast<unsigned char>(c)] |= quoteCharacter;
+    return classes;
+}
+constexpr std::array<unsigned char, 256> characterClasses = MakeCharacterClasses();
+
+unsigned char ClassOf(char c) { return characterClasses[static_cast<unsigned char>(c)]; }
+bool IsQuoteMark(char c) { return (ClassOf(c) & quoteCharacter) != 0; }
+
+// NextWord over the factor delimiters: skips delimiters from `position`,
+// then takes the run up to the next delimiter. False at the end of the text.
+bool NextFactorWord(const std::string& text, std::string& out, std::size_t& position, std::size_t& start) {
+    std::size_t p = position;
+    while (p < text.size() && (ClassOf(text[p]) & delimiterCharacter) != 0) ++p;
+    if (p >= text.size()) return false;
+    start = p;
+    while (p < text.size() && (ClassOf(text[p]) & delimiterCharacter) == 0) ++p;
+    out.assign(text, start, p - start);
+    position = p;
+    return true;
+}
 
 const Unit* FindInCategory(const Unit& unit, std::string_view name, bool withAbbreviations) {
     if (unit.category == nullptr || name.empty()) return nullptr;
@@ -86,12 +113,12 @@ std::string UnitConverter::ExpandFactor(const Unit& unit) {
     std::size_t position = 0;
     int passes = 0;
     for (;;) {
-        while (position < work.size() && IsWhiteSpace(work[position])) ++position;
+        while (position < work.size() && (ClassOf(work[position]) & whiteCharacter) != 0) ++position;
 
         // A quoted name may also follow operators and numbers, as in
         // "2 * 'cubic foot'": look past them for an opening mark.
         std::size_t look = position;
-        while (look < work.size() && (IsWhiteSpace(work[look]) || IsFactorDelimiter(work[look]))) ++look;
+        while (look < work.size() && (ClassOf(work[look]) & (whiteCharacter | delimiterCharacter)) != 0) ++look;
 
         std::size_t stretchStart = 0;
         std::size_t stretchEnd = 0;
@@ -105,7 +132,7 @@ std::string UnitConverter::ExpandFactor(const Unit& unit) {
             replaceable = position < work.size();
             stretchEnd = position + 1;
         } else {
-            if (!NextWord(work, factorDelimiters, name, position, &stretchStart)) break;
+            if (!NextFactorWord(work, name, position, stretchStart)) break;
             stretchEnd = position;
         }
 

@@ -98,7 +98,15 @@ TEST(FormatNumber, ShowsTheLocaleDecimalPointAndGroupsAroundIt) {
     // together; the number keeps its ".".
     FormatOptions none;
     none.decimalPoint.clear();
-    ExpectTexts({{1.5, 10, "1.5"}}, none);
+    ExpectTexts({{1.5, 10, "1.5"}, {1234.5, 10, "1,234.5"}}, none);
+
+    // A thousands separator that is the decimal point would make the number
+    // unreadable: it is left out.
+    FormatOptions same;
+    same.thousandsSeparator = ".";
+    ExpectTexts({{1234.5, 10, "1234.5"}}, same);
+    none.thousandsSeparator = ".";
+    ExpectTexts({{1234.5, 10, "1234.5"}}, none);
 }
 
 TEST(FormatNumber, ValuesThatAreNotFinite) {
