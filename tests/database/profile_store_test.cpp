@@ -2,6 +2,7 @@
 #include "database/profile_store.h"
 
 #include <clocale>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,29 @@ TEST(CaptureLocale, LeavesTheCLocaleBehind) {
     LocaleStrings unknown = CaptureLocale("no_SUCH.locale");
     EXPECT_EQ(unknown.decimalPoint, ".");
     EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+}
+
+// A German locale compiled into a temporary folder stands for a user whose
+// decimal point is a comma.
+TEST(CaptureLocale, TakesTheUsersSeparatorsFromTheEnvironment) {
+    TempDirectory directory;
+    const std::string command = "localedef -i de_DE -f UTF-8 " + directory.File("de_DE.UTF-8") +
+                                " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "localedef cannot build de_DE";
+    const char* oldLocpath = std::getenv("LOCPATH");
+    const char* oldAll = std::getenv("LC_ALL");
+    std::string savedLocpath = oldLocpath ? oldLocpath : "";
+    std::string savedAll = oldAll ? oldAll : "";
+    setenv("LOCPATH", directory.path.c_str(), 1);
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    LocaleStrings captured = CaptureLocale();
+    oldLocpath ? setenv("LOCPATH", savedLocpath.c_str(), 1) : unsetenv("LOCPATH");
+    oldAll ? setenv("LC_ALL", savedAll.c_str(), 1) : unsetenv("LC_ALL");
+    EXPECT_EQ(captured.decimalPoint, ",");
+    EXPECT_EQ(captured.thousandsSeparator, ".");
+    // Numbers are parsed with "." afterwards, whatever the user's locale.
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+    EXPECT_EQ(std::strtod("2.5", nullptr), 2.5);
 }
 
 }  // namespace
