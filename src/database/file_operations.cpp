@@ -84,10 +84,6 @@ bool LocalFileOperations::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool LocalFileOperations::Link(const std::string& from, const std::string& to) {
-    return ::link(from.c_str(), to.c_str()) == 0;
-}
-
 bool LocalFileOperations::Rename(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) return false;
     SyncDirectory(ParentDirectory(to));

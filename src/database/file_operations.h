@@ -24,8 +24,6 @@ public:
                                   std::span<const std::uint8_t> bytes) = 0;
     // True when a regular file (or a link to one) has this name.
     virtual bool Exists(const std::string& path) = 0;
-    // Gives the file `from` the second name `to` (a hard link).
-    virtual bool Link(const std::string& from, const std::string& to) = 0;
     // Renames `from` to `to` in one step, replacing a file named `to`.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     virtual bool Remove(const std::string& path) = 0;
@@ -39,7 +37,6 @@ public:
     ReadResult ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) override;
     WriteResult WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
     bool Exists(const std::string& path) override;
-    bool Link(const std::string& from, const std::string& to) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
     bool CreateDirectories(const std::string& path) override;

@@ -6,20 +6,16 @@
 namespace kestu {
 namespace {
 
-// The backup under a temporary name first, renamed over the old backup only
-// once it is complete, so the old backup survives a failure.
+// The backup is an independent copy, not a second name of the same file, so
+// that a tool that later rewrites the database in place cannot change the
+// backup too. It is written under a temporary name first and renamed over the
+// old backup only once it is complete, so the old backup survives a failure.
 bool MakeBackup(FileOperations& files, const std::string& path, const std::string& backupPath) {
     const std::string partial = backupPath + ".tmp";
-    files.Remove(partial);
-    if (!files.Link(path, partial)) {
-        std::vector<std::uint8_t> previous;
-        if (files.ReadFile(path, previous) != ReadResult::Ok ||
-            files.WriteFile(partial, previous) != WriteResult::Ok) {
-            files.Remove(partial);
-            return false;
-        }
-    }
-    if (!files.Rename(partial, backupPath)) {
+    std::vector<std::uint8_t> previous;
+    if (files.ReadFile(path, previous) != ReadResult::Ok ||
+        files.WriteFile(partial, previous) != WriteResult::Ok ||
+        !files.Rename(partial, backupPath)) {
         files.Remove(partial);
         return false;
     }

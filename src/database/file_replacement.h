@@ -19,8 +19,8 @@ struct ReplaceOutcome {
 
 // Writes `bytes` completely to a temporary file beside `path` and flushes
 // it; then, when `backupPath` is not empty and `path` exists, gives the
-// previous file the backup name (a hard link, or a copy where links are not
-// possible), and finally renames the new file over `path`. At no moment is
+// previous file's contents the backup name (a copy, written and renamed into
+// place the same way), and finally renames the new file over `path`. At no moment is
 // `path` missing or partly written; after a failure the previous file is in
 // place, the previous backup too unless the new backup was complete, and
 // the temporary files are removed.

@@ -12,12 +12,14 @@ using test::MakeCategory;
 // The local file system, except that the one operation chosen fails.
 class FailingFiles : public LocalFileOperations {
 public:
-    enum class Step { None, OpenNew, WriteNew, Link, CopyBackup, RenameBackup, RenameNew };
+    enum class Step { None, OpenNew, WriteNew, ReadPrevious, CopyBackup, RenameBackup, RenameNew };
 
     Step failing = Step::None;
+    bool armed = false;  // failures happen only while saving, not while loading
     std::string database;  // the file being saved
 
     WriteResult WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
+        if (!armed) return LocalFileOperations::WriteFile(path, bytes);
         if (path == database + ".tmp") {
             if (failing == Step::OpenNew) return WriteResult::OpenFailed;
             if (failing == Step::WriteNew) {
@@ -31,11 +33,12 @@ public:
         }
         return LocalFileOperations::WriteFile(path, bytes);
     }
-    bool Link(const std::string& from, const std::string& to) override {
-        if (failing == Step::Link || failing == Step::CopyBackup) return false;
-        return LocalFileOperations::Link(from, to);
+    ReadResult ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) override {
+        if (armed && failing == Step::ReadPrevious && path == database) return ReadResult::ReadFailed;
+        return LocalFileOperations::ReadFile(path, bytes);
     }
     bool Rename(const std::string& from, const std::string& to) override {
+        if (!armed) return LocalFileOperations::Rename(from, to);
         if (failing == Step::RenameBackup && to != database) return false;
         if (failing == Step::RenameNew && to == database) return false;
         return LocalFileOperations::Rename(from, to);
@@ -67,7 +70,10 @@ protected:
         foot.editState = Overwrite;
         sheet->dataChanged = 1;
         messages.answers.push_back(answer);
-        return sheet->SaveDatabase(1);
+        files.armed = true;
+        bool saved = sheet->SaveDatabase(1);
+        files.armed = false;
+        return saved;
     }
 
     std::string UserFootFactor() {
@@ -115,10 +121,9 @@ TEST_F(SaveTest, SavingWritesTheUserFileAndKeepsTheBackupBesideIt) {
               (std::vector<std::string>{"Tovix.tvd", "tovix.ini", "user.bak", "user.tvd"}));
 }
 
-TEST_F(SaveTest, WithoutLinksTheBackupIsACopy) {
-    files.failing = FailingFiles::Step::Link;
+TEST_F(SaveTest, TheBackupIsACopyThatLaterWritesInPlaceLeaveAlone) {
     EXPECT_TRUE(ChangeAndSave());
-    EXPECT_EQ(UserFootFactor(), "0.3048");
+    test::WriteText(UserPath(), "rewritten in place");
     EXPECT_EQ(test::ReadBytes(directory.File("user.bak")), previousUser);
 }
 
@@ -152,6 +157,7 @@ TEST_F(SaveTest, AFailureAtAnyStepKeepsThePreviousFiles) {
     const Case cases[] = {
         {FailingFiles::Step::OpenNew, cannotOpen, true},
         {FailingFiles::Step::WriteNew, cannotWrite(UserPath()), true},
+        {FailingFiles::Step::ReadPrevious, cannotWrite(directory.File("user.bak")), true},
         {FailingFiles::Step::CopyBackup, cannotWrite(directory.File("user.bak")), true},
         {FailingFiles::Step::RenameBackup, cannotWrite(directory.File("user.bak")), true},
         {FailingFiles::Step::RenameNew, cannotWrite(UserPath()), false},
