@@ -168,6 +168,28 @@ TEST_F(SheetTest, UserAdditionsSurviveASaveAndAReload) {
     EXPECT_EQ(test::ReadBytes(MainPath()), mainBefore);
 }
 
+TEST_F(SheetTest, DeletedMainFileDataComesBackUserDataDoesNot) {
+    CategoryList main;
+    main.push_back(MakeCategory("Length", {"metre", "foot"}));
+    main.push_back(MakeCategory("Mass", {"gram"}));
+    Write(MainPath(), main, false);
+    CategoryList user;
+    user.push_back(MakeCategory("Custom", {"smoot"}));
+    Write(UserPath(), user, false);
+    {
+        auto sheet = LoadedSheet();
+        ASSERT_EQ(Names(*sheet), (std::vector<std::string>{"Custom", "Length", "Mass"}));
+        EXPECT_TRUE(sheet->DeleteCategory(2));
+        EXPECT_TRUE(sheet->DeleteCategory(0));
+        sheet->pages[0]->units.erase(sheet->pages[0]->units.begin() + 1);
+        messages.answers.push_back(MessageAnswer::Yes);
+        EXPECT_TRUE(sheet->SaveDatabase(0));
+    }
+    auto sheet = LoadedSheet();
+    EXPECT_EQ(Names(*sheet), (std::vector<std::string>{"Length", "Mass"}));
+    EXPECT_EQ(sheet->pages[0]->units.size(), 2u);
+}
+
 TEST_F(SheetTest, TheMainFileAsUserFileIsReadAloneAndWrittenWhole) {
     CategoryList main;
     main.push_back(MakeCategory("Length", {"metre", "foot"}));
