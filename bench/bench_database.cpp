@@ -9,19 +9,25 @@
 
 namespace {
 
+// `stem` followed by the number; built by appending, because `"..." +
+// std::to_string(n)` trips a false -Wrestrict warning of g++ 12 at -O2.
+std::string Numbered(const char* stem, int n, const char* tail = "") {
+    return std::string(stem).append(std::to_string(n)).append(tail);
+}
+
 // About the size of the shipped database: 80 categories of 40 units.
 kestu::CategoryList SampleDatabase() {
     kestu::CategoryList pages;
     for (int c = 0; c < 80; ++c) {
         auto page = std::make_unique<kestu::CategoryPage>();
-        page->name = "Category " + std::to_string(c);
+        page->name = Numbered("Category ", c);
         page->description = "A category of units used in benchmarks";
         for (int u = 0; u < 40; ++u) {
             kestu::Unit* unit = page->AddUnit();
-            unit->names = "unit " + std::to_string(u) + "|u" + std::to_string(u) + "|alias";
+            unit->names = Numbered("unit ", u) + Numbered("|u", u, "|alias");
             unit->systems = "SI|Metric";
-            unit->abbreviations = "u" + std::to_string(u) + "|@ units";
-            unit->factor = "unit 0*" + std::to_string(u + 1);
+            unit->abbreviations = Numbered("u", u, "|@ units");
+            unit->factor = Numbered("unit 0*", u + 1);
         }
         pages.push_back(std::move(page));
     }
@@ -31,7 +37,7 @@ kestu::CategoryList SampleDatabase() {
 void BM_ReadDatabase(benchmark::State& state) {
     std::vector<std::uint8_t> bytes = kestu::WriteDatabaseBytes(SampleDatabase(), false);
     for (auto _ : state) benchmark::DoNotOptimize(kestu::ReadDatabaseBytes(bytes));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_ReadDatabase);
 
@@ -53,7 +59,7 @@ void BM_ProfileSelections(benchmark::State& state) {
     for (auto _ : state) {
         kestu::ProfileStore profile;
         for (int c = 0; c < 80; ++c) {
-            const std::string section = "Category " + std::to_string(c) + " Category";
+            const std::string section = Numbered("Category ", c, " Category");
             for (const char* key : {"From System", "From Unit", "To System", "To Unit"})
                 profile.WriteInt(section, key, c);
         }
