@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <system_error>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,12 +78,15 @@ struct World {
 const char* const decimalPoints[] = {".", ",", "\xd9\xab", ""};
 const char* const separators[] = {",", ".", "", " ", "\xc2\xa0", "'"};
 
-// The number a shown text stands for: the value rounded to `digits`.
+// The number a shown text stands for: the value rounded to `digits`. A
+// value next to the largest double can round to a text beyond it, which
+// reads as too large: infinity here.
 double Rounded(double value, int digits) {
     char text[1024];
     const auto printed = std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
     double result = 0.0;
-    std::from_chars(text, printed.ptr, result);
+    if (std::from_chars(text, printed.ptr, result).ec != std::errc())
+        return std::numeric_limits<double>::infinity();
     return result;
 }
 

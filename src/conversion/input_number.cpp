@@ -25,9 +25,10 @@ std::string CleanText(std::string_view typed, std::string_view separator, std::s
     const bool removeSeparator = !separator.empty() && separator != point;
     std::string clean;
     clean.reserve(typed.size());
+    const char lead = removeSeparator ? separator[0] : ' ';
     std::size_t i = 0;
     while (i < typed.size()) {
-        if (removeSeparator && typed.compare(i, separator.size(), separator) == 0) {
+        if (removeSeparator && typed[i] == lead && typed.compare(i, separator.size(), separator) == 0) {
             i += separator.size();
             continue;
         }

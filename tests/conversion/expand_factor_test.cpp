@@ -19,6 +19,7 @@ struct ExpansionCase {
 TEST_F(ExpandFactorTest, ReplacesNamesByTheirFactorsInParentheses) {
     AddFactorUnit(length, "nautical mile|NM", "1852");
     AddFactorUnit(length, "furlong", "220 * yard");
+    AddFactorUnit(length, "foot-candle width", "0.5");
     Unit* probe = AddFactorUnit(length, "probe", "");
     const std::vector<ExpansionCase> cases = {
         {"3 * foot", "3 *(0.3048)"},            // the blank before the name goes with it
@@ -30,6 +31,8 @@ TEST_F(ExpandFactorTest, ReplacesNamesByTheirFactorsInParentheses) {
         {"\"nautical mile\" * 2", "(1852) * 2"},
         {"2 * 'nautical mile'", "2 * (1852)"},  // a quoted name after an operator
         {"'nautical mile", "'nautical mile"},   // no closing mark: left for the interpreter
+        {"1/'foot-candle width'", "1/(0.5)"},    // quotes keep the "-" in the name
+        {"foot-candle width", "(0.3048)-candle width"},
         {"'no such unit' * 2", "'no such unit' * 2"},
         {"0.3048", "0.3048"},
         {"2 * unknown + foot", "2 * unknown +(0.3048)"},
