@@ -14,8 +14,9 @@
 
 namespace kestu {
 
-AboutDialog::AboutDialog(const VersionStrings& version, bool autoClose, QWidget* parent)
-    : QDialog(parent), autoClose_(autoClose) {
+AboutDialog::AboutDialog(const VersionStrings& version, bool autoClose, QWidget* parent,
+                         int autoCloseAfter)
+    : QDialog(parent), autoClose_(autoClose), autoCloseAfter_(autoCloseAfter) {
     setWindowTitle(tr("About KestuConvert"));
     setObjectName(QStringLiteral("AboutDialog"));
 
@@ -65,7 +66,7 @@ void AboutDialog::showEvent(QShowEvent* event) {
     move(area.center() - rect().center());
     if (autoClose_ && !timerStarted_) {
         timerStarted_ = true;
-        QTimer::singleShot(autoCloseMilliseconds, this, &QDialog::accept);
+        QTimer::singleShot(autoCloseAfter_, this, &QDialog::accept);
     }
 }
 

@@ -16,11 +16,13 @@ struct VersionStrings {
 
 // The program icon, the product name, "Version:", "Build:", the file
 // description, the copyright and OK. With `autoClose` set the box closes
-// itself, as OK does, one second after it is shown.
+// itself, as OK does, `autoCloseAfter` milliseconds (one second) after it
+// is shown.
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    AboutDialog(const VersionStrings& version, bool autoClose, QWidget* parent);
+    AboutDialog(const VersionStrings& version, bool autoClose, QWidget* parent,
+                int autoCloseAfter = autoCloseMilliseconds);
 
     static constexpr int autoCloseMilliseconds = 1000;
 
@@ -29,6 +31,7 @@ protected:
 
 private:
     bool autoClose_;
+    int autoCloseAfter_;
     bool timerStarted_ = false;
 };
 

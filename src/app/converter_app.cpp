@@ -117,7 +117,7 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
 }
 
 void ConverterApp::ShowAboutBox(bool autoClose) {
-    AboutDialog about(version_, autoClose, mainWindow_);
+    AboutDialog about(version_, autoClose, mainWindow_, environment_.splashMilliseconds);
     about.exec();
 }
 
@@ -130,7 +130,8 @@ void ConverterApp::FirstRunOffers() {
     profile_->Flush();
     if (messages_.ShowMessage(StringText(readMeQuestion), MessageButtons::YesNo,
                               MessageIcon::Question) == MessageAnswer::Yes) {
-        ReadMeDialog readMe(ToQString(environment_.files.installedDataDirectory), mainWindow_);
+        ReadMeDialog readMe(ToQString(environment_.files.currentDirectory),
+                            ToQString(environment_.files.installedDataDirectory), mainWindow_);
         readMe.exec();
     }
     // The program group is offered only once the program can install one.

@@ -28,13 +28,16 @@ QString ReadReadMeText(const QStringList& candidates) {
     return {};
 }
 
-ReadMeDialog::ReadMeDialog(const QString& dataDirectory, QWidget* parent) : QDialog(parent) {
+ReadMeDialog::ReadMeDialog(const QString& currentDirectory, const QString& dataDirectory,
+                           QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("ReadMeDialog"));
     setWindowTitle(QStringLiteral("KestuConvert Read Me Information"));
     text_ = new QPlainTextEdit(this);
     text_->setReadOnly(true);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text_->setPlainText(ReadReadMeText({QDir::current().filePath(QStringLiteral("tovix.txt")),
+    const QDir current = currentDirectory.isEmpty() ? QDir::current() : QDir(currentDirectory);
+    text_->setPlainText(ReadReadMeText({current.filePath(QStringLiteral("tovix.txt")),
                                         QDir(dataDirectory).filePath(QStringLiteral("tovix.txt"))}));
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* done = buttons->addButton(tr("Done"), QDialogButtonBox::AcceptRole);

@@ -16,9 +16,9 @@ QString ReadReadMeText(const QStringList& candidates);
 class ReadMeDialog : public QDialog {
     Q_OBJECT
 public:
-    // Reads the text at construction: "tovix.txt" in the current directory,
-    // else in `dataDirectory`.
-    ReadMeDialog(const QString& dataDirectory, QWidget* parent);
+    // Reads the text at construction: "tovix.txt" in `currentDirectory`
+    // (the process's own when empty), else in `dataDirectory`.
+    ReadMeDialog(const QString& currentDirectory, const QString& dataDirectory, QWidget* parent);
 
     QString Text() const;
 

@@ -351,8 +351,13 @@ void CategoryPageWidget::FromUnitChanged() {
         }
     }
     Select(toUnit_, -1);
+    ShowNoConversion();
+}
+
+void CategoryPageWidget::ShowNoConversion() {
     SetValueText(NoConversionText());
     SetAnswersText(NoConversionText());
+    noConversionShown_ = true;
 }
 
 void CategoryPageWidget::ToUnitChanged() {
@@ -381,8 +386,7 @@ void CategoryPageWidget::ToUnitChanged() {
         }
     }
     Select(fromUnit_, -1);
-    SetValueText(NoConversionText());
-    SetAnswersText(NoConversionText());
+    ShowNoConversion();
 }
 
 void CategoryPageWidget::Convert() {
@@ -390,7 +394,7 @@ void CategoryPageWidget::Convert() {
     ++convertDepth_;
     const std::string text = ValueText();
     const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
-    bool noCounterpart = false;
+    noConversionShown_ = false;
     if (from != nullptr && from->numeric == 0 && convertDepth_ == 1) {
         // A named value: the typed text picks the From unit by its name.
         const std::string typed = UpperCase(text);
@@ -399,7 +403,6 @@ void CategoryPageWidget::Convert() {
                 category_.fromUnitIndex = i;
                 Select(fromUnit_, i);
                 FromUnitChanged();
-                noCounterpart = toUnit_->currentIndex() < 0;
                 break;
             }
         }
@@ -408,8 +411,9 @@ void CategoryPageWidget::Convert() {
     const Unit* to = EntryUnit(toUnit_, toUnit_->currentIndex());
     if (from != nullptr && to != nullptr && context_.converter.SetInput(*from, text)) {
         SetAnswersText(context_.converter.FormatQuantity(*to, false, true));
-    } else if (!noCounterpart) {
-        // When the named value has no counterpart both boxes keep saying so.
+    } else if (!noConversionShown_) {
+        // When the named value just chosen has no counterpart, both boxes
+        // keep saying so.
         SetAnswersText(std::string());
     }
     --convertDepth_;

@@ -80,6 +80,8 @@ private:
     void FillUnitList(QComboBox* list, const std::string& system);
     void AddSorted(QComboBox* list, const std::vector<std::pair<QString, const Unit*>>& entries);
     void SetAnswersText(const std::string& text);
+    // "No conversion available." in the Value box and the Answers box.
+    void ShowNoConversion();
     void SetDescription(QPlainTextEdit* box, const std::string& text);
     // Selects entry `index` (none when out of range) without it counting as
     // the user's change.
@@ -92,6 +94,9 @@ private:
     // (From unit, To unit, Convert again); the name match runs only in the
     // outermost call.
     int convertDepth_ = 0;
+    // Set when the matching of named values found no counterpart during the
+    // current Convert.
+    bool noConversionShown_ = false;
     std::string answers_;
 
     QLabel* categoryIcon_ = nullptr;

@@ -1,0 +1,66 @@
+// Starting the whole desktop program inside a GUI test.
+#pragma once
+
+#include <QFile>
+
+#include "app/about_dialog.h"
+#include "app/converter_app.h"
+#include "app/frame_c.h"
+#include "database/profile_store.h"
+#include "gui_fixture.h"
+#include "kestu_version.h"
+#include "page/category_sheet_widget.h"
+
+namespace kestu::test {
+
+// Writes the test database as the main data file and runs the program's
+// start-up. The splash is shortened and let through by the watchdog.
+class AppTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        onModal = [this](QWidget* modal) { return AllowSplash(modal); };
+    }
+
+    void TearDown() override {
+        app.reset();
+        GuiTest::TearDown();
+    }
+
+    bool AllowSplash(QWidget* modal) { return qobject_cast<AboutDialog*>(modal) != nullptr; }
+
+    void WriteDatabase() { ASSERT_TRUE(WriteTestDatabase(MainDataFile(), TestCategories())); }
+
+    // Writes settings that mark the current version as installed, plus
+    // `extra` lines, so start-up makes no first-run offers.
+    void WriteSettings(const std::string& extra = "") {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(QString::fromStdString(SettingsFile())).path()));
+        QFile file(QString::fromStdString(SettingsFile()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string text = std::string("[Previous]\nInstalled Version=") +
+                                 version::productVersion + "\n" + extra;
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+
+    bool Start() {
+        AppEnvironment environment;
+        environment.files = files;
+        environment.splashMilliseconds = 10;
+        app = std::make_unique<ConverterApp>(std::move(environment), messages);
+        return app->InitInstance();
+    }
+
+    frame_c* Frame() const { return app->MainWindow(); }
+    CategorySheetWidget* Sheet() const { return Frame()->Sheet(); }
+
+    // Closes the main window as the user does and ends the program object.
+    void ShutDown() {
+        Frame()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+    }
+
+    std::unique_ptr<ConverterApp> app;
+};
+
+}  // namespace kestu::test

@@ -1,0 +1,167 @@
+// The main window: its menus, accelerators, toolbar, status bar and size.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolBar>
+
+#include "app/command_ids.h"
+#include "app_fixture.h"
+#include "database/category_sheet.h"
+#include "page/category_page_widget.h"
+#include "platform/qt/qt_text.h"
+
+namespace kestu::test {
+namespace {
+
+class MainWindowTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        WriteDatabase();
+        WriteSettings();
+        ASSERT_TRUE(Start());
+    }
+
+    // The menu's items as "text|shortcut", separators as "-".
+    static QStringList Items(QMenu* menu) {
+        QStringList items;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                items << "-";
+            else
+                items << action->text() + "|" + action->shortcut().toString();
+        }
+        return items;
+    }
+};
+
+TEST_F(MainWindowTest, MenusHoldEveryCommandWithMnemonicsSeparatorsAndAccelerators) {
+    const QList<QAction*> menus = Frame()->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 5);
+    EXPECT_EQ(menus[0]->text(), "&Convert");
+    EXPECT_EQ(Items(menus[0]->menu()),
+              QStringList({"&Convert!|Ctrl+C", "-", "Con&version Factor...|Ctrl+R",
+                           "&Show All...|Ctrl+A", "&Find...|Ctrl+F", "-", "&Options...|Ctrl+O", "-",
+                           "E&xit|"}));
+    EXPECT_EQ(menus[1]->text(), "&Edit");
+    EXPECT_EQ(Items(menus[1]->menu()), QStringList({"&Categories...|Ctrl+G", "&Units...|Ctrl+U"}));
+    EXPECT_EQ(menus[2]->text(), "&Reference");
+    EXPECT_EQ(Items(menus[2]->menu()),
+              QStringList({"&Calculator...|Ctrl+L", "-", "&Prefixes...|Ctrl+P",
+                           "Ph&ysical Constants...|Ctrl+S", "-", "&SI...|", "&Metric...|", "-",
+                           "&Imperial...|", "&U.S. Customary...|", "-", "A&voirdupois...|",
+                           "&Apothecaries'...|", "&Troy...|", "&Other Systems...|"}));
+    EXPECT_EQ(menus[3]->text(), "&Setup");
+    EXPECT_EQ(Items(menus[3]->menu()), QStringList({"Install &Group && Icons|"}));
+    EXPECT_EQ(menus[4]->text(), "&Help");
+    EXPECT_EQ(Items(menus[4]->menu()),
+              QStringList({"&Index|", "&Using Help|", "-", "&About KestuConvert...|"}));
+    EXPECT_EQ(Frame()->Action(command::help)->shortcut().toString(), "F1");
+    EXPECT_EQ(Frame()->Action(command::contextHelp)->shortcut().toString(), "Shift+F1");
+}
+
+TEST_F(MainWindowTest, ToolbarHasNineButtonsInFourGroupsWithTips) {
+    auto* toolbar = Frame()->findChild<QToolBar*>("toolbar");
+    ASSERT_NE(toolbar, nullptr);
+    QStringList buttons;
+    for (QAction* action : toolbar->actions())
+        buttons << (action->isSeparator() ? QString("-") : action->toolTip());
+    EXPECT_EQ(buttons, QStringList({"Convert!", "-", "Factor", "Show All", "Find", "-", "Calculator",
+                                    "Prefixes", "Constants", "-", "About", "Help"}));
+    for (QAction* action : toolbar->actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+        }
+    }
+}
+
+TEST_F(MainWindowTest, StatusBarShowsTheIdlePromptAndEachCommandsStatusText) {
+    EXPECT_EQ(Frame()->StatusPrompt(), "For Help, press F1");
+    QAction* avoirdupois = Frame()->Action(command::avoirdupois);
+    EXPECT_EQ(avoirdupois->statusTip(), "Information about the avoirdupois system");
+    EXPECT_EQ(avoirdupois->toolTip(), "Avoirdupois");
+    avoirdupois->showStatusText(Frame());
+    EXPECT_EQ(Frame()->StatusPrompt(), "Information about the avoirdupois system");
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(Frame(), &leave);
+    EXPECT_EQ(Frame()->StatusPrompt(), "For Help, press F1");
+    // The indicators are blank while their lock is off.
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Frame()->IndicatorText(i).isEmpty());
+    QTest::keyClick(Sheet()->ActivePage()->ValueBox(), Qt::Key_CapsLock);
+    EXPECT_EQ(Frame()->IndicatorText(0), "CAP");
+}
+
+TEST_F(MainWindowTest, CommandsThatDoNotExistYetAreGreyedAndEditingFollowsTheSetting) {
+    using namespace command;
+    for (int id : {convert, exit, about}) EXPECT_TRUE(Frame()->Action(id)->isEnabled()) << id;
+    for (int id : {showAll, command::options, find, conversionFactor, categories, units, installGroup,
+                   physicalConstants, prefixes, calculator, si, metric, avoirdupois, apothecaries,
+                   troy, imperial, usCustomary, otherSystems, helpIndex, usingHelp, contextHelp, help})
+        EXPECT_FALSE(Frame()->Action(id)->isEnabled()) << id;
+
+    int opened = 0;
+    Frame()->SetCategoriesEditor([&] { ++opened; });
+    Frame()->SetUnitsEditor([&] { ++opened; });
+    EXPECT_FALSE(Frame()->Action(categories)->isEnabled());
+    QTest::keyClick(Frame(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(opened, 0);
+
+    app->settings.allowEditing = 1;
+    Frame()->UpdateCommandStates();
+    EXPECT_TRUE(Frame()->Action(categories)->isEnabled());
+    EXPECT_TRUE(Frame()->Action(units)->isEnabled());
+}
+
+TEST_F(MainWindowTest, CategoriesAndUnitsCommandsDoTheFramesPart) {
+    app->settings.allowEditing = 1;
+    Frame()->SetCategoriesEditor([] {});
+    Frame()->SetUnitsEditor([] {});
+    Sheet()->ActivatePage(2);
+    CategoryPage& length = *Sheet()->Data().GetCategory(0);
+    length.fromSystemIndex = 2;
+    length.toUnitIndex = 1;
+    Frame()->Action(command::units)->trigger();
+    EXPECT_EQ(length.fromSystemIndex, 0);
+    EXPECT_EQ(length.toUnitIndex, 0);
+    EXPECT_EQ(Sheet()->Data().dataChanged, 1);
+    Frame()->Action(command::categories)->trigger();
+    EXPECT_EQ(Sheet()->currentIndex(), 0);
+    messages.answers.push_back(MessageAnswer::No);
+}
+
+TEST_F(MainWindowTest, ControlCConvertsEvenFromTheValueBox) {
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    ASSERT_NE(page, nullptr);
+    page->ValueBox()->clear();
+    QTest::keyClicks(page->ValueBox(), "3");
+    // Through the window, as the keyboard sends it: shortcuts come first.
+    QApplication::setActiveWindow(Frame());
+    page->ValueBox()->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    QTest::keyClick(Frame()->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(page->AnswersText().substr(0, 3), "3 m");
+    EXPECT_EQ(page->ValueText(), "3");
+}
+
+TEST_F(MainWindowTest, SwitchingTabsShowsEachCategoryAndTheWindowCannotBeResized) {
+    ASSERT_EQ(Sheet()->PageCount(), 3);
+    EXPECT_EQ(Sheet()->tabText(0), "Length");
+    EXPECT_EQ(Sheet()->tabText(1), "Shirt Sizes");
+    EXPECT_EQ(Sheet()->tabText(2), "Temperature");
+    EXPECT_FALSE(Sheet()->PageAt(1)->IsCreated());
+    Sheet()->setCurrentIndex(2);
+    CategoryPageWidget* temperature = Sheet()->ActivePage();
+    ASSERT_TRUE(temperature->IsCreated());
+    // The quantity is shared: one metre converted on Length is 1 base unit.
+    EXPECT_EQ(temperature->ValueText(), "1");
+    EXPECT_EQ(Frame()->minimumSize(), Frame()->maximumSize());
+    EXPECT_FALSE(Frame()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Frame()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(Frame()->windowTitle(), "KestuConvert");
+}
+
+}  // namespace
+}  // namespace kestu::test
