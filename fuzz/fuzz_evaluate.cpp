@@ -36,13 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.DefineVariable("input", source);
     source.realValue = 3.141592653589793;
     engine.DefineVariable("pi", source);
-    // Writable variables of each kind, so that assignments are reached.
+    // Writable variables reach the assignments. Both have a fixed numeric
+    // type: a writable string could double itself with every assignment and
+    // exhaust memory, which no text can do with the program's own variables,
+    // all of them read-only.
     source.readOnly = 0;
+    source.fixedType = 1;
     engine.DefineVariable("x", source);
     source.type = kestu::ValueType::Integer;
-    source.fixedType = 1;
     engine.DefineVariable("n", source);
     source.type = kestu::ValueType::String;
+    source.readOnly = 1;
     source.fixedType = 0;
     source.stringValue = "text";
     engine.DefineVariable("s", source);

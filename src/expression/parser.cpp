@@ -103,6 +103,13 @@ bool ExpressionEngine::ApplyOperator(int code, Value& left, Value& right) {
     }
 
     const ValueType type = BalanceTypes(left, right);
+    // A value of type None (read from a variable the host left without a
+    // type) has no payload to compute with: the result stays None, which
+    // the end of the evaluation reports as an illegal type.
+    if (left.type == ValueType::None || right.type == ValueType::None) {
+        left.type = ValueType::None;
+        return true;
+    }
     if (IsComparison(code)) {
         bool holds = false;
         if (type == ValueType::Integer) {

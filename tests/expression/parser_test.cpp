@@ -297,6 +297,9 @@ TEST_F(ParserTest, VariablesOfTypeNoneCannotBeTheResult) {
     EXPECT_EQ(ErrorOf("-void"), "LValue required");
     EXPECT_EQ(ErrorOf("!void"), "Illegal type");
     EXPECT_EQ(ErrorOf("void + 1"), "Illegal type");
+    EXPECT_EQ(ErrorOf("void == void"), "Illegal type");
+    EXPECT_EQ(ErrorOf("(1 < 2) < void"), "Illegal type");
+    EXPECT_EQ(ErrorOf("void % 2"), "Illegal type");
 }
 
 }  // namespace
