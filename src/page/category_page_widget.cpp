@@ -105,6 +105,9 @@ void CategoryPageWidget::BuildControls() {
     descriptionLine_->setTextFormat(Qt::PlainText);
     descriptionLine_->setWordWrap(false);
     descriptionLine_->setAlignment(Qt::AlignCenter);
+    // Every page is as wide as the first one shown: a long description is
+    // cut at the page's edge instead of widening it.
+    descriptionLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     pageIcon_ = new QLabel(this);
     pageIcon_->setObjectName(QStringLiteral("pageIcon"));
     pageIcon_->setFixedSize(iconSize, iconSize);

@@ -1,6 +1,7 @@
 // Loads icons from the compiled-in set and from image files.
 #include "platform/qt/icon_library.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QDir>
@@ -37,7 +38,11 @@ QIcon ProgramIcon() { return QIcon(QStringLiteral(":/icons/tovix.svg")); }
 QIcon PageIcon() { return QIcon(QStringLiteral(":/icons/page.svg")); }
 
 bool IsBuiltinIconFile(const std::string& iconFile) {
-    const QString fileName = QFileInfo(ToQString(iconFile)).fileName();
+    // Databases written on Windows may name the program with a drive and
+    // backslashes.
+    const QString path = ToQString(iconFile);
+    const QString fileName = path.mid(std::max(path.lastIndexOf(QLatin1Char('/')),
+                                               path.lastIndexOf(QLatin1Char('\\'))) + 1);
     return fileName.compare(QStringLiteral("tovix.exe"), Qt::CaseInsensitive) == 0;
 }
 

@@ -13,7 +13,8 @@ QIcon ProgramIcon();
 QIcon PageIcon();
 
 // True when `iconFile` names the built-in icon set: its file-name part is
-// "tovix.exe" (any case), the name the database files use for the program.
+// "tovix.exe" (any case), the name the database files use for the program,
+// after a directory written with "/" or "\\".
 bool IsBuiltinIconFile(const std::string& iconFile);
 
 // The number of icons `iconFile` holds: the size of the built-in set, the
