@@ -1,0 +1,288 @@
+// The batch command: converts the lines of standard input, one bare answer per line.
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <unistd.h>
+
+#include "cli/cli_output.h"
+#include "cli/cli_session.h"
+#include "cli/commands.h"
+#include "conversion/input_number.h"
+#include "conversion/number_format.h"
+#include "platform/string_table.h"
+
+namespace kestu {
+
+namespace {
+
+constexpr int messageInvalidInput = 300;
+constexpr int messageInputRange = 301;
+constexpr std::size_t readBlock = 1 << 16;
+constexpr std::size_t outputBlock = 1 << 16;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view TrimLine(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Splits "VALUE FROM TO" into its three fields. With a tab in the line the
+// fields are separated by tabs, so that unit names may hold blanks;
+// otherwise by blanks, a field in double quotes keeping its blanks.
+bool SplitFields(std::string_view line, std::string_view (&fields)[3]) {
+    std::size_t count = 0;
+    if (line.find('\t') != std::string_view::npos) {
+        for (;;) {
+            const std::size_t tab = line.find('\t');
+            if (count == 3) return false;
+            fields[count++] = TrimLine(line.substr(0, tab));
+            if (tab == std::string_view::npos) break;
+            line.remove_prefix(tab + 1);
+        }
+        return count == 3;
+    }
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        if (i == line.size()) break;
+        if (count == 3) return false;
+        std::size_t start = i;
+        std::size_t end = 0;
+        if (line[i] == '"') {
+            start = i + 1;
+            end = line.find('"', start);
+            if (end == std::string_view::npos) return false;
+            i = end + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ') ++i;
+            end = i;
+        }
+        fields[count++] = line.substr(start, end - start);
+    }
+    return count == 3;
+}
+
+// Converts line after line. Each distinct FROM and TO is looked up once; for
+// two plain factor units the factor values are taken once as well, since
+// the database cannot change during a run, and each line then costs one
+// reading, one multiplication, one division and one formatting. Units with
+// expressions, named values and factors that report errors go through the
+// converter for every line, as the desktop program would.
+class BatchConverter {
+public:
+    BatchConverter(CliSession& session) : session_(session) {}
+
+    // Looks the pair for every line up at once. False after printing why.
+    bool FixPair(const std::string& from, const std::string& to) {
+        fixed_ = &Resolve(from, to, 0);
+        if (fixed_->lookup == PairLookup::Found) return true;
+        PrintError(fixed_->error);
+        return false;
+    }
+
+    // Reads standard input to its end; returns the exit status.
+    int Run() {
+        std::string pending;
+        char block[readBlock];
+        for (;;) {
+            const ssize_t got = ::read(STDIN_FILENO, block, sizeof block);
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                Flush();
+                PrintError("cannot read standard input");
+                return exitFailure;
+            }
+            if (got == 0) break;
+            std::string_view data(block, static_cast<std::size_t>(got));
+            // A line cut by the end of the block waits in `pending` for its rest.
+            if (!pending.empty()) {
+                const std::size_t newline = data.find('\n');
+                if (newline == std::string_view::npos) {
+                    pending.append(data);
+                    continue;
+                }
+                pending.append(data.substr(0, newline));
+                ConvertLine(pending);
+                pending.clear();
+                data.remove_prefix(newline + 1);
+            }
+            for (;;) {
+                const std::size_t newline = data.find('\n');
+                if (newline == std::string_view::npos) break;
+                ConvertLine(data.substr(0, newline));
+                data.remove_prefix(newline + 1);
+            }
+            pending.assign(data);
+        }
+        if (!pending.empty()) ConvertLine(pending);
+        Flush();
+        return failed_ ? exitFailure : exitSuccess;
+    }
+
+private:
+    struct PairEntry {
+        PairLookup lookup = PairLookup::Found;
+        UnitPair pair;
+        std::string error;
+        bool plainFactors = false;  // both numeric, by factor, and their factors evaluate
+        double fromFactor = 1.0;
+        double toFactor = 1.0;
+    };
+
+    const PairEntry& Resolve(const std::string& from, const std::string& to, std::size_t line) {
+        key_.assign(from);
+        key_ += '\0';
+        key_ += to;
+        auto found = pairs_.find(key_);
+        if (found != pairs_.end()) return found->second;
+
+        PairEntry entry;
+        entry.lookup = session_.FindPair(from, to, entry.pair);
+        if (entry.lookup != PairLookup::Found) {
+            entry.error = CliSession::PairError(entry.lookup, from, to);
+        } else if (entry.pair.from->numeric != 0 && entry.pair.to != nullptr &&
+                   entry.pair.to->numeric != 0 && entry.pair.from->useExpressions == 0 &&
+                   entry.pair.to->useExpressions == 0) {
+            // A factor that reports an error is left to the converter, which
+            // reports it again on every line that uses it.
+            SetLinePrefix(line);
+            const int shown = session_.messages.count;
+            UnitConverter& converter = session_.converter;
+            entry.fromFactor = converter.GetFactorValue(*entry.pair.from);
+            entry.toFactor = converter.GetFactorValue(*entry.pair.to);
+            entry.plainFactors = session_.messages.count == shown;
+        }
+        return pairs_.emplace(key_, std::move(entry)).first->second;
+    }
+
+    void ConvertLine(std::string_view raw) {
+        ++lineNumber_;
+        const std::string_view line = TrimLine(raw);
+        if (line.empty()) {
+            // A blank line has no answer; its empty line keeps the answers in
+            // step with the input lines.
+            out_ += '\n';
+            return;
+        }
+        std::string_view value = line;
+        const PairEntry* entry = fixed_;
+        if (entry == nullptr) {
+            std::string_view fields[3];
+            if (!SplitFields(line, fields)) {
+                Fail("expected \"VALUE FROM TO\"");
+                return;
+            }
+            value = fields[0];
+            from_.assign(fields[1]);
+            to_.assign(fields[2]);
+            entry = &Resolve(from_, to_, lineNumber_);
+            if (entry->lookup != PairLookup::Found) {
+                Fail(entry->error);
+                return;
+            }
+        }
+        if (entry->plainFactors) {
+            ConvertPlain(*entry, value);
+        } else {
+            ConvertThroughEngine(*entry, value);
+        }
+        if (out_.size() >= outputBlock) Flush();
+    }
+
+    // The arithmetic of SetInput followed by FormatQuantity with a bare
+    // number, on factor values taken once.
+    void ConvertPlain(const PairEntry& entry, std::string_view value) {
+        const FormatOptions& format = session_.format;
+        const InputNumber number = ReadInputNumber(value, format);
+        if (!number.complete || !std::isfinite(number.value)) {
+            SetLinePrefix(lineNumber_);
+            session_.messages.ShowMessage(
+                StringText(number.complete ? messageInputRange : messageInvalidInput),
+                MessageButtons::Ok, MessageIcon::Stop);
+            FailedLine();
+            return;
+        }
+        const double base = entry.fromFactor * number.value;
+        out_ += FormatNumber(base / entry.toFactor, format.significantDigits, format);
+        out_ += '\n';
+    }
+
+    void ConvertThroughEngine(const PairEntry& entry, std::string_view value) {
+        if (entry.pair.from->numeric == 0) {
+            out_ += CliSession::NamedValueAnswer(entry.pair);
+            out_ += '\n';
+            return;
+        }
+        SetLinePrefix(lineNumber_);
+        const int shown = session_.messages.count;
+        UnitConverter& converter = session_.converter;
+        value_.assign(value);
+        if (!converter.SetInput(*entry.pair.from, value_)) {
+            FailedLine();
+            return;
+        }
+        const std::string answer = converter.FormatQuantity(*entry.pair.to, true, false);
+        if (session_.messages.count != shown || answer.empty()) {
+            FailedLine();
+            return;
+        }
+        out_ += answer;
+        out_ += '\n';
+    }
+
+    void SetLinePrefix(std::size_t line) {
+        session_.messages.prefix = line == 0 ? std::string() : "line " + std::to_string(line) + ": ";
+    }
+
+    void Fail(const std::string& message) {
+        SetLinePrefix(lineNumber_);
+        session_.messages.ShowMessage(message, MessageButtons::Ok, MessageIcon::None);
+        FailedLine();
+    }
+
+    // A failed line gets an empty answer line, so that the answers stay in
+    // step with the input lines.
+    void FailedLine() {
+        failed_ = true;
+        out_ += '\n';
+    }
+
+    void Flush() {
+        std::fwrite(out_.data(), 1, out_.size(), stdout);
+        std::fflush(stdout);
+        out_.clear();
+    }
+
+    CliSession& session_;
+    const PairEntry* fixed_ = nullptr;
+    std::unordered_map<std::string, PairEntry> pairs_;
+    std::string key_;
+    std::string from_;
+    std::string to_;
+    std::string value_;
+    std::string out_;
+    std::size_t lineNumber_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+int RunBatch(const CliOptions& options) {
+    // Batch answers are bare numbers without grouping, whatever the settings.
+    CliOptions batchOptions = options;
+    batchOptions.noGrouping = true;
+    CliSession session(batchOptions);
+    if (!session.LoadDatabase()) return exitDatabase;
+    BatchConverter batch(session);
+    if (options.arguments.size() == 2 && !batch.FixPair(options.arguments[0], options.arguments[1]))
+        return exitUsage;
+    return batch.Run();
+}
+
+}  // namespace kestu

@@ -1,0 +1,225 @@
+// Parsing the command line of tovix-cli.
+#include "cli/cli_options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace kestu {
+
+namespace {
+
+struct CommandWord {
+    const char* word;
+    CliCommand command;
+    std::size_t minimumArguments;
+    std::size_t maximumArguments;
+};
+
+constexpr CommandWord commandWords[] = {
+    {"eval", CliCommand::Eval, 1, 1},
+    {"factor", CliCommand::Factor, 2, 2},
+    {"list", CliCommand::List, 0, 0},
+    {"find", CliCommand::Find, 1, 1},
+    {"units", CliCommand::Units, 0, 0},
+    {"batch", CliCommand::Batch, 0, 2},
+};
+
+// An argument that starts with "-" and a digit or a point is a negative
+// number, not an option, so "tovix-cli -40 C F" needs no "--".
+bool LooksLikeNumber(std::string_view argument) {
+    return argument.size() > 1 && argument[0] == '-' &&
+           ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.');
+}
+
+bool ReadDigits(std::string_view text, int& digits) {
+    const char* last = text.data() + text.size();
+    auto [end, error] = std::from_chars(text.data(), last, digits);
+    return error == std::errc() && end == last && digits >= 2 && digits <= 50;
+}
+
+}  // namespace
+
+bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options,
+                      std::string& error) {
+    std::vector<std::string> positional;
+    // A subcommand word counts only before "--": after it every argument is
+    // a value or a unit name, whatever it spells.
+    std::size_t positionalBeforeEnd = 0;
+    bool endOfOptions = false;
+    bool help = false;
+    bool version = false;
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (endOfOptions || argument.size() < 2 || argument[0] != '-' || LooksLikeNumber(argument)) {
+            positional.push_back(argument);
+            if (!endOfOptions) positionalBeforeEnd = positional.size();
+            continue;
+        }
+        if (argument == "--") {
+            endOfOptions = true;
+            continue;
+        }
+        if (argument == "-h" || argument == "--help") {
+            help = true;
+            continue;
+        }
+        if (argument.rfind("--", 0) != 0) {
+            error = "unknown option '" + argument + "'";
+            return false;
+        }
+        std::string name = argument.substr(2);
+        std::optional<std::string> attached;
+        if (std::size_t equals = name.find('='); equals != std::string::npos) {
+            attached = name.substr(equals + 1);
+            name.erase(equals);
+        }
+        const bool takesValue = name == "database" || name == "user" || name == "settings" ||
+                                name == "digits" || name == "input";
+        if (!takesValue && attached) {
+            error = "option '--" + name + "' takes no value";
+            return false;
+        }
+        std::string value;
+        if (takesValue) {
+            if (attached) {
+                value = *attached;
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                error = "option '--" + name + "' needs a value";
+                return false;
+            }
+        }
+        if (name == "version") {
+            version = true;
+        } else if (name == "database") {
+            options.databasePath = value;
+        } else if (name == "user") {
+            options.userPath = value == "none" ? std::string() : value;
+        } else if (name == "settings") {
+            options.settingsPath = value;
+        } else if (name == "digits") {
+            int digits = 0;
+            if (!ReadDigits(value, digits)) {
+                error = "--digits takes a whole number from 2 to 50, not '" + value + "'";
+                return false;
+            }
+            options.digits = digits;
+        } else if (name == "input") {
+            options.input = value;
+        } else if (name == "no-abbreviations") {
+            options.noAbbreviations = true;
+        } else if (name == "no-alternatives") {
+            options.noAlternatives = true;
+        } else if (name == "no-grouping") {
+            options.noGrouping = true;
+        } else if (name == "tsv") {
+            options.tsv = true;
+        } else {
+            error = "unknown option '" + argument + "'";
+            return false;
+        }
+    }
+
+    if (help) {
+        options.command = CliCommand::Help;
+        return true;
+    }
+    if (version) {
+        options.command = CliCommand::Version;
+        return true;
+    }
+    if (positional.empty()) {
+        error = "nothing to do: give VALUE FROM TO, or a command";
+        return false;
+    }
+
+    std::size_t first = 0;
+    std::size_t minimum = 3;
+    std::size_t maximum = 3;
+    std::string usage = "VALUE FROM TO";
+    options.command = CliCommand::Convert;
+    if (positionalBeforeEnd > 0) {
+        const std::string& word = positional[0];
+        for (const CommandWord& command : commandWords) {
+            if (word != command.word) continue;
+            options.command = command.command;
+            minimum = command.minimumArguments;
+            maximum = command.maximumArguments;
+            usage = word;
+            first = 1;
+        }
+        if (word == "db") {
+            const std::string sub = positional.size() > 1 && positionalBeforeEnd > 1 ? positional[1] : "";
+            if (sub == "build") {
+                options.command = CliCommand::DbBuild;
+                minimum = 2;
+                maximum = static_cast<std::size_t>(-1);
+                usage = "db build SOURCE... OUT.tvd";
+            } else if (sub == "dump") {
+                options.command = CliCommand::DbDump;
+                minimum = 1;
+                maximum = 1;
+                usage = "db dump FILE.tvd";
+            } else {
+                error = "'db' is followed by 'build' or 'dump'";
+                return false;
+            }
+            first = 2;
+        }
+    }
+    options.arguments.assign(positional.begin() + static_cast<std::ptrdiff_t>(first), positional.end());
+    const std::size_t count = options.arguments.size();
+    if (count < minimum || count > maximum) {
+        error = "wrong number of arguments for '" + usage + "'";
+        if (options.command == CliCommand::Batch) error += " (give FROM and TO, or neither)";
+        return false;
+    }
+    if (options.tsv && options.command != CliCommand::Units) {
+        error = "--tsv belongs to 'units'";
+        return false;
+    }
+    if (options.input && options.command != CliCommand::Eval) {
+        error = "--input belongs to 'eval'";
+        return false;
+    }
+    return true;
+}
+
+const char* UsageText() {
+    return "Usage: tovix-cli [OPTIONS] VALUE FROM TO\n"
+           "       tovix-cli [OPTIONS] COMMAND ARGUMENTS...\n"
+           "\n"
+           "Converts VALUE from unit FROM to unit TO and prints the answer as the\n"
+           "desktop program shows it.\n"
+           "\n"
+           "Commands:\n"
+           "  eval [--input X] EXPRESSION  evaluate an expression, with base = input = X\n"
+           "  factor FROM TO               the conversion formula between two units\n"
+           "  list                         every unit of every category (\"convert.txt\")\n"
+           "  find TEXT                    units whose name or abbreviation holds TEXT\n"
+           "  units --tsv                  every unit with its fields, tab-separated\n"
+           "  batch [FROM TO]              convert \"VALUE FROM TO\" (or \"VALUE\") lines\n"
+           "                               from standard input\n"
+           "  db dump FILE.tvd             print a database file in source form\n"
+           "  db build SOURCE... OUT.tvd   compile source files into a database file\n"
+           "\n"
+           "Options:\n"
+           "  --database PATH     the main data file (default: Tovix.tvd found as the\n"
+           "                      desktop program finds it)\n"
+           "  --user PATH|none    the user additions file, or none\n"
+           "  --settings PATH     take the format settings from this INI file\n"
+           "  --digits N          significant digits, 2 to 50\n"
+           "  --no-abbreviations  answers without abbreviations\n"
+           "  --no-alternatives   answers without alternative formats\n"
+           "  --no-grouping       no digit grouping\n"
+           "  --                  end of options (a negative VALUE may follow)\n"
+           "  -h, --help          this text\n"
+           "  --version           the program's version\n"
+           "\n"
+           "Exit status: 0 success, 1 conversion or evaluation error, 2 usage error or\n"
+           "unknown unit, 3 database unreadable.\n";
+}
+
+}  // namespace kestu

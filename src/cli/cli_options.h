@@ -1,0 +1,44 @@
+// The command line of tovix-cli: its subcommands, options and exit statuses.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestu {
+
+// What tovix-cli returns to its caller.
+enum ExitStatus : int {
+    exitSuccess = 0,
+    exitFailure = 1,   // a conversion or evaluation failed
+    exitUsage = 2,     // bad arguments, or a unit that is not in the database
+    exitDatabase = 3,  // a database or source file could not be read or written
+};
+
+enum class CliCommand { Convert, Eval, Factor, List, Find, Units, Batch, DbBuild, DbDump, Help, Version };
+
+struct CliOptions {
+    CliCommand command = CliCommand::Convert;
+    // The arguments after the subcommand's own words, in order.
+    std::vector<std::string> arguments;
+
+    std::optional<std::string> databasePath;  // --database
+    std::optional<std::string> userPath;      // --user; empty for "--user none"
+    std::optional<std::string> settingsPath;  // --settings
+    std::optional<int> digits;                // --digits, 2 to 50
+    bool noAbbreviations = false;
+    bool noAlternatives = false;
+    bool noGrouping = false;
+    bool tsv = false;                         // units --tsv
+    std::optional<std::string> input;         // eval --input
+};
+
+// Fills `options` from the arguments after the program name. False with
+// `error` set when they do not make a valid command line.
+bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options,
+                      std::string& error);
+
+// The text --help prints.
+const char* UsageText();
+
+}  // namespace kestu

@@ -1,0 +1,86 @@
+// One run of tovix-cli on the database: settings, interpreter, converter and the loaded categories.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli/cli_options.h"
+#include "cli/stderr_messages.h"
+#include "conversion/format_options.h"
+#include "conversion/interpreter_globals.h"
+#include "conversion/unit_converter.h"
+#include "database/app_settings.h"
+#include "database/category_sheet.h"
+#include "database/profile_store.h"
+#include "expression/expression_engine.h"
+
+namespace kestu {
+
+// The units a FROM and a TO argument stand for. For a FROM that is a named
+// value, TO may instead name a System/Group of its category: `to` is then
+// null and `toGroup` holds that name.
+struct UnitPair {
+    const CategoryPage* category = nullptr;
+    const Unit* from = nullptr;
+    const Unit* to = nullptr;
+    std::string toGroup;
+};
+
+enum class PairLookup { Found, UnknownFrom, UnknownTo, NoCommonCategory };
+
+// The text shown when a named value has no counterpart.
+const std::string& NoConversionText();
+
+// Everything a command that works on the units needs, built in the order the
+// desktop program builds it: the settings first, then the interpreter with
+// its globals, then the database. The command line never writes the
+// database or the settings: the sheet gets a profile of its own that is
+// never written, and SaveDatabase is never called.
+class CliSession {
+public:
+    explicit CliSession(const CliOptions& options);
+    CliSession(const CliSession&) = delete;
+    CliSession& operator=(const CliSession&) = delete;
+
+    // Reads the main data file and merges the user additions file. False
+    // after message 350 or 351 has been printed.
+    bool LoadDatabase();
+
+    // FROM and TO in the first category, in `pages` order, that has both.
+    PairLookup FindPair(const std::string& from, const std::string& to, UnitPair& pair) const;
+    // The message for a lookup that failed.
+    static std::string PairError(PairLookup lookup, const std::string& from, const std::string& to);
+
+    // The answer for a named-value FROM: the first name of TO, or of the
+    // first unit of TO's System/Group, whose factor key equals FROM's
+    // ignoring case; NoConversionText() when there is none.
+    static std::string NamedValueAnswer(const UnitPair& pair);
+
+    const CategorySheet& Sheet() const { return *sheet_; }
+
+    StderrMessages messages;
+    FormatOptions format;
+    ExpressionEngine engine;
+    InterpreterGlobals globals;
+    UnitConverter converter;
+
+private:
+    CliSession(const CliOptions& options, const AppSettings& settings);
+
+    DatabaseLocations locations_;
+    ProfileStore sheetProfile_;
+    std::unique_ptr<CategorySheet> sheet_;
+};
+
+// The format options of the command line: the settings' digits and
+// switches, changed by the options, with "." as decimal point and "," as
+// thousands separator whatever the locale, so that scripts read the same
+// text everywhere.
+FormatOptions CliFormatOptions(const AppSettings& settings, const CliOptions& options);
+
+// The settings the command line starts from: those of the --settings file,
+// or of the desktop program's own settings file; the defaults where the file
+// or a key is absent.
+AppSettings ReadCliSettings(const CliOptions& options);
+
+}  // namespace kestu

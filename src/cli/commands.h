@@ -1,0 +1,18 @@
+// The subcommands of tovix-cli; each returns the program's exit status.
+#pragma once
+
+#include "cli/cli_options.h"
+
+namespace kestu {
+
+int RunConvert(const CliOptions& options);   // VALUE FROM TO
+int RunEval(const CliOptions& options);      // eval [--input X] EXPRESSION
+int RunFactor(const CliOptions& options);    // factor FROM TO
+int RunList(const CliOptions& options);      // list
+int RunFind(const CliOptions& options);      // find TEXT
+int RunUnits(const CliOptions& options);     // units --tsv
+int RunBatch(const CliOptions& options);     // batch [FROM TO]
+int RunDbBuild(const CliOptions& options);   // db build SOURCE... OUT.tvd
+int RunDbDump(const CliOptions& options);    // db dump FILE.tvd
+
+}  // namespace kestu

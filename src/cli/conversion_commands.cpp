@@ -1,0 +1,89 @@
+// The commands that convert, evaluate and describe: VALUE FROM TO, eval and factor.
+#include <charconv>
+#include <cmath>
+
+#include "cli/cli_output.h"
+#include "cli/cli_session.h"
+#include "cli/commands.h"
+#include "conversion/interpreter_globals.h"
+#include "expression/expression_engine.h"
+
+namespace kestu {
+
+namespace {
+
+// Looks FROM and TO up and prints the reason when that fails.
+bool FindPairOrReport(const CliSession& session, const std::string& from, const std::string& to,
+                      UnitPair& pair) {
+    const PairLookup lookup = session.FindPair(from, to, pair);
+    if (lookup == PairLookup::Found) return true;
+    PrintError(CliSession::PairError(lookup, from, to));
+    return false;
+}
+
+}  // namespace
+
+int RunConvert(const CliOptions& options) {
+    const std::string& value = options.arguments[0];
+    const std::string& from = options.arguments[1];
+    const std::string& to = options.arguments[2];
+    CliSession session(options);
+    if (!session.LoadDatabase()) return exitDatabase;
+    UnitPair pair;
+    if (!FindPairOrReport(session, from, to, pair)) return exitUsage;
+
+    if (pair.from->numeric == 0) {
+        PrintLines(CliSession::NamedValueAnswer(pair));
+        return exitSuccess;
+    }
+    // Any message the engine prints (a bad value, a factor it cannot
+    // evaluate) makes the answer untrustworthy, so none is printed.
+    const int shown = session.messages.count;
+    if (!session.converter.SetInput(*pair.from, value)) return exitFailure;
+    const std::string answer = session.converter.FormatQuantity(*pair.to, false, true);
+    if (session.messages.count != shown || answer.empty()) return exitFailure;
+    PrintLines(answer);
+    return exitSuccess;
+}
+
+int RunEval(const CliOptions& options) {
+    double input = 1.0;
+    if (options.input) {
+        const std::string& text = *options.input;
+        const char* last = text.data() + text.size();
+        auto [end, error] = std::from_chars(text.data(), last, input);
+        if (error != std::errc() || end != last || !std::isfinite(input)) {
+            PrintError("--input takes a number, not '" + text + "'");
+            return exitUsage;
+        }
+    }
+    StderrMessages messages;
+    ExpressionEngine engine(messages);
+    const InterpreterGlobals globals = DefineInterpreterGlobals(engine);
+    *globals.baseValue = input;
+    *globals.inputValue = input;
+    double result = 0.0;
+    if (!engine.Evaluate(options.arguments[0], "Expression", &result)) return exitFailure;
+    PrintLines(ExactNumber(result));
+    return exitSuccess;
+}
+
+int RunFactor(const CliOptions& options) {
+    const std::string& from = options.arguments[0];
+    const std::string& to = options.arguments[1];
+    CliSession session(options);
+    if (!session.LoadDatabase()) return exitDatabase;
+    UnitPair pair;
+    if (!FindPairOrReport(session, from, to, pair)) return exitUsage;
+    if (pair.to == nullptr) {
+        PrintError(CliSession::PairError(PairLookup::UnknownTo, from, to));
+        return exitUsage;
+    }
+    const int shown = session.messages.count;
+    const std::string text = session.converter.FactorText(*pair.from, *pair.to);
+    if (session.messages.count != shown) return exitFailure;
+    PrintLines(text);
+    return exitSuccess;
+}
+
+}  // namespace kestu

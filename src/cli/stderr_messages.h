@@ -1,0 +1,31 @@
+// The message display of the command line: every message box text goes to standard error.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "platform/message_display.h"
+
+namespace kestu {
+
+// Prints each text on standard error, after `prefix` (which batch sets to
+// name the input line), and counts them so that a command can tell whether
+// the engine reported a failure. A Yes/No question is answered No, so that
+// nothing the command line runs can go on to change a file.
+class StderrMessages : public MessageDisplay {
+public:
+    MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons,
+                              MessageIcon /*icon*/) override {
+        ++count;
+        std::fflush(stdout);
+        std::fwrite(prefix.data(), 1, prefix.size(), stderr);
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+
+    std::string prefix;
+    int count = 0;
+};
+
+}  // namespace kestu
