@@ -1,0 +1,47 @@
+// Loads the shipped units database for the data tests and gives each test its own converter.
+#include "shipped_database.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "database/windows1252.h"
+
+namespace kestu::test {
+
+std::string ShippedDatabasePath() { return KESTU_SHIPPED_DATABASE; }
+
+std::string SourceDirectory() { return KESTU_SOURCE_DIR; }
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Where(const CategoryPage& category, const Unit& unit) {
+    return category.name + " / " + unit.names;
+}
+
+void ShippedDatabaseTest::SetUp() {
+    ReadResult status = ReadResult::Ok;
+    ASSERT_TRUE(ReadDatabaseFile(ShippedDatabasePath(), categories, &status))
+        << "cannot read the shipped database " << ShippedDatabasePath();
+    ASSERT_FALSE(categories.empty());
+}
+
+std::vector<const CategoryPage*> ShippedDatabaseTest::CategoriesInNameOrder() const {
+    std::vector<const CategoryPage*> ordered;
+    for (const auto& category : categories) ordered.push_back(category.get());
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const CategoryPage* a, const CategoryPage* b) {
+                         return UpperCase(a->name) < UpperCase(b->name);
+                     });
+    return ordered;
+}
+
+}  // namespace kestu::test
