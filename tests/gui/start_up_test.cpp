@@ -81,9 +81,7 @@ TEST_F(StartUpTest, ReadMeTextStopsAtNulAndComesFromTheCurrentDirectoryFirst) {
 }
 
 TEST_F(StartUpTest, ADatabaseThatCannotBeLoadedEndsTheProgramWithoutWindowOrSettings) {
-    WriteSettings();
-    QFile::remove(QString::fromStdString(SettingsFile()));
-    // No Tovix.tvd anywhere.
+    // No settings file and no Tovix.tvd anywhere.
     EXPECT_FALSE(Start());
     ASSERT_EQ(messages.messages.size(), 1U);
     EXPECT_NE(messages.messages[0].text.find("Could not open file"), std::string::npos);
