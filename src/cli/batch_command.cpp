@@ -181,9 +181,16 @@ private:
             value = fields[0];
             from_.assign(fields[1]);
             to_.assign(fields[2]);
+            const int shown = session_.messages.count;
             entry = &Resolve(from_, to_, lineNumber_);
             if (entry->lookup != PairLookup::Found) {
                 Fail(entry->error);
+                return;
+            }
+            // A factor that failed while the pair was looked up has been
+            // reported for this line already.
+            if (session_.messages.count != shown) {
+                FailedLine();
                 return;
             }
         }

@@ -171,7 +171,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
     }
     options.arguments.assign(positional.begin() + static_cast<std::ptrdiff_t>(first), positional.end());
     const std::size_t count = options.arguments.size();
-    if (count < minimum || count > maximum) {
+    const bool batchHalfPair = options.command == CliCommand::Batch && count == 1;
+    if (count < minimum || count > maximum || batchHalfPair) {
         error = "wrong number of arguments for '" + usage + "'";
         if (options.command == CliCommand::Batch) error += " (give FROM and TO, or neither)";
         return false;

@@ -295,6 +295,8 @@ void ReadDatabaseSource(std::string_view text, const std::string& fileName, Cate
 }
 
 std::string SourceValue(std::string_view text) {
+    // "key =" with nothing after it reads as the empty text.
+    if (text.empty()) return {};
     bool bare = !text.empty() && !IsBlank(text.front()) && text.front() != '"' && !IsBlank(text.back());
     for (std::size_t i = 0; bare && i < text.size(); ++i) bare = !NeedsEscape(text, i);
     if (bare) return std::string(text);

@@ -34,7 +34,7 @@ void ReadDatabaseSource(std::string_view text, const std::string& fileName, Cate
 std::string WriteDatabaseSource(const CategoryList& pages);
 
 // One value as it is written after "key = ": bare when it reads back as
-// itself, otherwise quoted with escapes.
+// itself, otherwise quoted with escapes; the empty text gives nothing.
 std::string SourceValue(std::string_view text);
 
 }  // namespace kestu

@@ -1,0 +1,181 @@
+// The conversion, eval and factor commands and the option handling of the real tovix-cli.
+#include <gtest/gtest.h>
+
+#include "cli_runner.h"
+#include "sample_database.h"
+
+namespace kestu::test {
+namespace {
+
+class CliConvertTest : public ::testing::Test {
+protected:
+    void SetUp() override { database = sandbox.BuildDatabase(sampleSource); }
+
+    CliResult Run(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), {"--database", database, "--user", "none"});
+        return sandbox.Run(arguments);
+    }
+
+    CliSandbox sandbox;
+    std::string database;
+};
+
+struct ConversionCase {
+    std::vector<std::string> arguments;
+    std::string out;
+};
+
+TEST_F(CliConvertTest, AnswersAsTheAnswersBoxShowsThem) {
+    const ConversionCase cases[] = {
+        {{"12", "inch", "foot"}, "1 ft\n1 feet\n"},
+        // Every kind of line: abbreviation, alternative, breakdown, superunit, subunit.
+        {{"1.6002", "metre", "foot"}, "5.25 ft\n5.25 feet\n5 ft 3 in\n1.75 yd\n63 in\n"},
+        {{"--no-alternatives", "1.6002", "metre", "foot"}, "5.25 ft\n"},
+        {{"--no-abbreviations", "1.6002", "metre", "foot"}, "5.25\n"},
+        {{"100", "celsius", "degree Fahrenheit"}, "212 °F\n"},
+        // A negative value needs no "--", but may follow it.
+        {{"-40", "celsius", "fahrenheit"}, "-40 °F\n"},
+        {{"--", "-40", "celsius", "fahrenheit"}, "-40 °F\n"},
+        // Abbreviations are found after names, names are trimmed.
+        {{"3", " ft", "m"}, "0.914 4 m\n"},
+        {{"1", " inch ", " in"}, "1 in\n"},
+        {{"1", "mile", "inch"}, "63,360 in\n"},
+        {{"--no-grouping", "1", "mile", "inch"}, "63360 in\n"},
+        {{"--no-grouping", "--digits", "3", "1", "mile", "m"}, "1.61e+003 m\n"},
+        {{"--digits=12", "1", "inch", "foot"}, "0.083 333 333 333 3 ft\n0.083 333 333 333 3 feet\n1 in\n"},
+        {{"1,234.5", "metre", "metre"}, "1,234.5 m\n"},
+        // The first category, in name order, that has both units.
+        {{"1", "foot", "hand"}, "3 hh\n"},
+        {{"1", "foot", "inch"}, "12 in\n"},
+        // Named values are matched by their keys, ignoring case; the value is not read.
+        {{"anything", "UK 8", "US 10"}, "size 10 [US]\n"},
+        {{"anything", "UK 8", "US"}, "size 10 [US]\n"},
+        {{"anything", "UK 8", "EU"}, "No conversion available.\n"},
+        {{"anything", "UK 8", "EU 42"}, "No conversion available.\n"},
+    };
+    for (const ConversionCase& c : cases) {
+        const CliResult result = Run(c.arguments);
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+struct FailureCase {
+    std::vector<std::string> arguments;
+    int status;
+    std::string err;
+};
+
+TEST_F(CliConvertTest, FailuresGoToStandardErrorWithTheirStatus) {
+    const FailureCase cases[] = {
+        {{"abc", "inch", "foot"}, 1, "The input value is invalid.\n"},
+        {{"12abc", "inch", "foot"}, 1, "The input value is invalid.\n"},
+        {{"1e999", "inch", "foot"}, 1, "The input value is too large or too small.\n"},
+        {{"1", "broken", "metre"}, 1, "broken Factor(line 1): ) expected\n"},
+        {{"1", "metre", "loop"}, 1, "Factor recursively defined!\n"},
+        {{"1", "furlong", "metre"}, 2, "tovix-cli: unknown unit 'furlong'\n"},
+        {{"1", "metre", "furlong"}, 2, "tovix-cli: unknown unit 'furlong'\n"},
+        {{"1", "hand", "metre"}, 2, "tovix-cli: 'hand' and 'metre' are not in the same category\n"},
+    };
+    for (const FailureCase& c : cases) {
+        const CliResult result = Run(c.arguments);
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        EXPECT_EQ(result.status, c.status);
+        // A failed conversion prints no answer at all, not a wrong one.
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
+TEST_F(CliConvertTest, UsageErrorsGiveStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"1", "inch"},
+        {"1", "inch", "foot", "yard"},
+        {"--digits", "1", "1", "inch", "foot"},
+        {"--digits", "51", "1", "inch", "foot"},
+        {"--digits", "ten", "1", "inch", "foot"},
+        {"--digits"},
+        {"--frobnicate", "1", "inch", "foot"},
+        {"-x", "1", "inch", "foot"},
+        {"--tsv", "1", "inch", "foot"},
+        {"--input", "2", "1", "inch", "foot"},
+        {"--no-grouping=1", "1", "inch", "foot"},
+        {"factor", "inch"},
+        {"list", "extra"},
+        {"batch", "inch"},
+        {"db"},
+        {"db", "load", "x"},
+        {"db", "build", "only-one.tvd"},
+        {"eval", "--input", "abc", "1"},
+    };
+    for (const auto& arguments : cases) {
+        const CliResult result = Run(arguments);
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.rfind("tovix-cli: ", 0), 0u) << result.err;
+    }
+}
+
+TEST_F(CliConvertTest, HelpAndVersion) {
+    const CliResult help = sandbox.Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: tovix-cli [OPTIONS] VALUE FROM TO\n", 0), 0u);
+    const CliResult version = sandbox.Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_NE(version.out.find("KestuConvert"), std::string::npos);
+    EXPECT_NE(version.out.find("Build: "), std::string::npos);
+}
+
+TEST_F(CliConvertTest, EvalPrintsSeventeenDigitsOrTheInterpreterError) {
+    const FailureCase cases[] = {
+        {{"eval", "2 * pi"}, 0, "6.2831853071795862\n"},
+        {{"eval", "base + input"}, 0, "2\n"},
+        {{"eval", "--input", "3", "base * input"}, 0, "9\n"},
+        {{"eval", "--input=-0.5", "input"}, 0, "-0.5\n"},
+        {{"eval", "--", "-1 + 0.1"}, 0, "-0.90000000000000002\n"},
+        {{"eval", "(1#"}, 1, "Expression(line 1): Syntax Error\n"},
+        {{"eval", "1 +\n2 +\n#"}, 1, "Expression(line 3): Syntax Error\n"},
+        {{"eval", "base = 2"}, 1, "Expression(line 1): Identifier cannot be changed\n"},
+    };
+    for (const FailureCase& c : cases) {
+        // eval needs no database: run it where there is none.
+        const CliResult result = sandbox.Run(c.arguments);
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(c.status == 0 ? result.out : result.err, c.err);
+        EXPECT_EQ(c.status == 0 ? result.err : result.out, "");
+    }
+}
+
+TEST_F(CliConvertTest, FactorPrintsTheConversionFormula) {
+    const ConversionCase cases[] = {
+        {{"factor", "inch", "foot"}, "inch * 0.083 333 333 33 = foot\n"},
+        {{"factor", "foot", "inch"}, "foot * 12 = inch\n"},
+        {{"--no-grouping", "factor", "inch", "foot"}, "inch * 0.08333333333 = foot\n"},
+        {{"factor", "celsius", "fahrenheit"}, "((degree Celsius + 273.15) * 9 / 5 - 459.67) = degree Fahrenheit\n"},
+        {{"factor", "celsius", "kelvin"}, "(degree Celsius + 273.15) / 1 = kelvin\n"},
+        {{"factor", "UK 8", "US 10"}, "size 8 [UK](UK) = size 10 [US](US)\n"},
+    };
+    for (const ConversionCase& c : cases) {
+        const CliResult result = Run(c.arguments);
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, "");
+    }
+    const CliResult broken = Run({"factor", "broken", "metre"});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.out, "");
+    EXPECT_EQ(broken.err, "broken Factor(line 1): ) expected\n");
+    // A System/Group is no unit for a formula.
+    const CliResult group = Run({"factor", "UK 8", "US"});
+    EXPECT_EQ(group.status, 2);
+    EXPECT_EQ(group.err, "tovix-cli: unknown unit 'US'\n");
+}
+
+}  // namespace
+}  // namespace kestu::test

@@ -1,0 +1,180 @@
+// db build and db dump through the real tovix-cli, and where the other commands find their files.
+#include <gtest/gtest.h>
+
+#include "cli_runner.h"
+#include "sample_database.h"
+
+namespace kestu::test {
+namespace {
+
+// A source with texts that only the quoted form carries, and characters
+// that need the wide form of the file.
+const std::string trickySource =
+    "[category]\n"
+    "name = Tricky \"one\"\n"
+    "description = \"  leading blanks\\nsecond line\\r\\nthird\\tend  \"\n"
+    "icon-file = icons/odd|name@.ico\n"
+    "icon-index = 65535\n"
+    "systems-related = 255\n"
+    "\n"
+    "[unit]\n"
+    "names = café|\"quoted\"|back\\slash\n"
+    "systems = € zone|中文\n"
+    "abbreviations = \" ¢|@ 円\"\n"
+    "factor = \"\\\"key\\\"\"\n"
+    "description = \"\\x00\\x81\\x7F\"\n"
+    "numeric = 0\n"
+    "\n"
+    "[category]\n"
+    "name =\n"
+    "\n"
+    "[category]\n"
+    "name = Last\n"
+    "[unit]\n"
+    "[unit]\n"
+    "names = # not a comment\n";
+
+TEST(CliDatabaseTest, BuildDumpBuildGivesTheSameBytes) {
+    CliSandbox sandbox;
+    const std::string first = sandbox.BuildDatabase(trickySource, "first");
+    const CliResult dump = sandbox.Run({"db", "dump", first});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(dump.err, "");
+    const std::string second = sandbox.BuildDatabase(dump.out, "second");
+    const std::string bytes = ReadWholeFile(first);
+    EXPECT_FALSE(bytes.empty());
+    EXPECT_EQ(ReadWholeFile(second), bytes);
+    // The dump of the rebuilt file is the same text again.
+    EXPECT_EQ(sandbox.Run({"db", "dump", second}).out, dump.out);
+    // And the texts came through as written.
+    EXPECT_NE(dump.out.find("names = café|\"quoted\"|back\\slash\n"), std::string::npos);
+    EXPECT_NE(dump.out.find("systems = € zone|中文\n"), std::string::npos);
+    EXPECT_NE(dump.out.find("description = \"  leading blanks\\nsecond line\\r\\nthird\\tend  \"\n"),
+              std::string::npos);
+    EXPECT_NE(dump.out.find("description = \"\\x00\\x81\\x7F\"\n"), std::string::npos);
+}
+
+TEST(CliDatabaseTest, BuildKeepsTheOrderOfItsSources) {
+    CliSandbox sandbox;
+    WriteWholeFile(sandbox.File("b.tvs"), "[category]\nname = Beta\n");
+    WriteWholeFile(sandbox.File("a.tvs"), "[category]\nname = Alpha\n[unit]\nnames = x\n");
+    const CliResult built = sandbox.Run({"db", "build", "b.tvs", "a.tvs", "out.tvd"});
+    ASSERT_EQ(built.status, 0) << built.err;
+    const CliResult dump = sandbox.Run({"db", "dump", "out.tvd"});
+    EXPECT_LT(dump.out.find("name = Beta"), dump.out.find("name = Alpha"));
+}
+
+TEST(CliDatabaseTest, BuildFaultsNameTheFileAndLineAndWriteNothing) {
+    CliSandbox sandbox;
+    WriteWholeFile(sandbox.File("good.tvs"), "[category]\nname = A\n");
+    WriteWholeFile(sandbox.File("bad.tvs"), "# fine\n[category]\nname = B\n\n[unit]\nfactr = 1\n");
+    const CliResult bad = sandbox.Run({"db", "build", "good.tvs", "bad.tvs", "out.tvd"});
+    EXPECT_EQ(bad.status, 3);
+    EXPECT_EQ(bad.err, "bad.tvs:6: unknown key 'factr' in a [unit] record\n");
+    EXPECT_FALSE(std::filesystem::exists(sandbox.File("out.tvd")));
+
+    const CliResult missing = sandbox.Run({"db", "build", "good.tvs", "missing.tvs", "out.tvd"});
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_EQ(missing.err, "Could not open file 'missing.tvs' for reading.  Try reinstalling this file.\n");
+    EXPECT_FALSE(std::filesystem::exists(sandbox.File("out.tvd")));
+
+    const CliResult unwritable = sandbox.Run({"db", "build", "good.tvs", "no/such/dir/out.tvd"});
+    EXPECT_EQ(unwritable.status, 3);
+    EXPECT_EQ(unwritable.err.rfind("Could not open file 'no/such/dir/out.tvd' for writing.", 0), 0u)
+        << unwritable.err;
+}
+
+TEST(CliDatabaseTest, UnreadableDatabasesGiveStatusThree) {
+    CliSandbox sandbox;
+    const std::string good = sandbox.BuildDatabase(sampleSource);
+    std::string bytes = ReadWholeFile(good);
+    WriteWholeFile(sandbox.File("cut.tvd"), bytes.substr(0, bytes.size() / 2));
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"db", "dump", "missing.tvd"}, "Could not open file 'missing.tvd' for reading.  Try reinstalling this file.\n"},
+        {{"db", "dump", "cut.tvd"}, "Could not read file 'cut.tvd'.  Try reinstalling this file.\n"},
+        {{"--database", "missing.tvd", "1", "inch", "foot"},
+         "Could not open file 'missing.tvd' for reading.  Try reinstalling this file.\n"},
+        {{"--database", "cut.tvd", "list"}, "Could not read file 'cut.tvd'.  Try reinstalling this file.\n"},
+        {{"--database", good, "--user", "cut.tvd", "1", "inch", "foot"},
+         "Could not read file 'cut.tvd'.  Try reinstalling this file.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const CliResult result = sandbox.Run(c.arguments);
+        EXPECT_EQ(result.status, 3);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
+// The sample database as "Tovix.tvd" in the current directory, and a user
+// additions file that adds a unit and changes another.
+class CliFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox.BuildDatabase(sampleSource, "Tovix");
+        const std::string additions =
+            "[category]\nname = Length\ndescription = Distance, in metres.\nicon-index = 1\n"
+            "[unit]\nnames = league\nsystems = Old\nabbreviations = \" lea\"\nfactor = 4828.032\n"
+            "[unit]\nnames = inch\nsystems = Imperial\nabbreviations = \" in\"\nfactor = 0.025\n";
+        const std::string user = sandbox.BuildDatabase(additions, "additions");
+        std::filesystem::create_directories(sandbox.DataDirectory());
+        std::filesystem::copy_file(user, sandbox.DataDirectory() / "user.tvd");
+    }
+
+    CliSandbox sandbox;
+};
+
+TEST_F(CliFilesTest, FindsTheDesktopProgramsFilesAndMergesTheUserAdditions) {
+    EXPECT_EQ(sandbox.Run({"1", "league", "mile"}).out, "3 mi\n");
+    EXPECT_EQ(sandbox.Run({"--no-alternatives", "1", "inch", "m"}).out, "0.025 m\n");
+
+    const CliResult none = sandbox.Run({"--user", "none", "1", "league", "mile"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err, "tovix-cli: unknown unit 'league'\n");
+    EXPECT_EQ(sandbox.Run({"--user", "none", "--no-alternatives", "1", "inch", "m"}).out, "0.025 4 m\n");
+
+    // A file named on the command line is taken from the current directory.
+    EXPECT_EQ(sandbox.Run({"--user", "additions.tvd", "1", "league", "mile"}).out, "3 mi\n");
+    // A user additions file that is missing is no error.
+    EXPECT_EQ(sandbox.Run({"--user", "absent.tvd", "--no-alternatives", "1", "inch", "m"}).out, "0.025 4 m\n");
+}
+
+TEST_F(CliFilesTest, TakesTheFormatFromTheSettings) {
+    WriteWholeFile(sandbox.ConfigDirectory() / "tovix.ini",
+                   "[Format]\nSignificant Digits=3\nShow Alternative Format=0\n"
+                   "[Options]\nUser Additions=none-such.tvd\n");
+    WriteWholeFile(sandbox.File("other.ini"), "[format]\nuse thousands separators=0\n");
+
+    EXPECT_EQ(sandbox.Run({"1", "mile", "inch"}).out, "6.34e+004 in\n");
+    EXPECT_EQ(sandbox.Run({"--digits", "5", "1", "mile", "inch"}).out, "63,360 in\n");
+    // The settings' user additions file is in the user's data directory.
+    EXPECT_EQ(sandbox.Run({"1", "league", "mile"}).status, 2);
+    // --settings replaces the settings file: defaults apart from its keys,
+    // so all ten digits, the alternatives and the default "user.tvd", whose
+    // inch of 0.025 m leaves 5.25 ft without a breakdown into inches.
+    EXPECT_EQ(sandbox.Run({"--settings", "other.ini", "1.6002", "metre", "foot"}).out,
+              "5.25 ft\n5.25 feet\n1.75 yd\n");
+    EXPECT_EQ(sandbox.Run({"--settings", "other.ini", "1", "mile", "inch"}).out, "64373.76 in\n");
+    EXPECT_EQ(sandbox.Run({"--settings", "other.ini", "1", "league", "mile"}).out, "3 mi\n");
+}
+
+TEST_F(CliFilesTest, NeverWritesTheDatabaseOrTheSettings) {
+    WriteWholeFile(sandbox.ConfigDirectory() / "tovix.ini", "; the user's own\n[Format]\nSignificant Digits=12\n");
+    const auto before = sandbox.Snapshot();
+    const std::vector<std::vector<std::string>> runs = {
+        {"1", "inch", "foot"}, {"list"},       {"find", "inch"}, {"units", "--tsv"},
+        {"factor", "inch", "foot"}, {"1", "broken", "metre"}, {"batch", "inch", "foot"},
+        {"--user", "Tovix.tvd", "1", "inch", "foot"},
+    };
+    for (const auto& arguments : runs) sandbox.Run(arguments, "1\n2\n");
+    EXPECT_EQ(sandbox.Snapshot(), before);
+}
+
+}  // namespace
+}  // namespace kestu::test
