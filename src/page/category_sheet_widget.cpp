@@ -9,6 +9,16 @@
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
+namespace {
+
+// A tab caption is plain text: a "&" in a name must not become a mnemonic.
+QString TabCaption(const CategoryPage& category) {
+    QString caption = ToQString(category.name);
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return caption;
+}
+
+}  // namespace
 
 CategorySheetWidget::CategorySheetWidget(PageContext& context, std::unique_ptr<CategorySheet> sheetData,
                                          QWidget* parent)
@@ -44,12 +54,9 @@ void CategorySheetWidget::AddPage(CategoryPage& category) {
     auto* page = new CategoryPageWidget(category, context_, this);
     connect(page, &CategoryPageWidget::CaptionChanged, this, [this](CategoryPageWidget* changed) {
         const int tab = indexOf(changed);
-        if (tab >= 0) setTabText(tab, ToQString(changed->Category().name));
+        if (tab >= 0) setTabText(tab, TabCaption(changed->Category()));
     });
-    QString caption = ToQString(category.name);
-    // A tab caption is plain text: a "&" in a name must not become a mnemonic.
-    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    addTab(page, caption);
+    addTab(page, TabCaption(category));
 }
 
 void CategorySheetWidget::PageShown(int tab) {

@@ -1,5 +1,6 @@
 // The main window: its menus, accelerators, toolbar, status bar and size.
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -130,6 +131,24 @@ TEST_F(MainWindowTest, CategoriesAndUnitsCommandsDoTheFramesPart) {
     Frame()->Action(command::categories)->trigger();
     EXPECT_EQ(Sheet()->currentIndex(), 0);
     messages.answers.push_back(MessageAnswer::No);
+}
+
+TEST_F(MainWindowTest, NewCategoriesBecomeTheLastTabsAndShownPagesAreRefreshed) {
+    auto added = Sheet()->Data().NewCategory();
+    added->name = "Area & Land";
+    AddTestUnit(*added, "acre", "US", "4046.8564224", " ac");
+    CategoryPage* area = added.get();
+    EXPECT_EQ(Sheet()->Data().InsertCategory(std::move(added)), 0);
+    CategoryPage& length = *Sheet()->Data().GetCategory(1);
+    length.description = "Distances";
+    Sheet()->ShowPendingPages();
+    ASSERT_EQ(Sheet()->PageCount(), 4);
+    EXPECT_EQ(&Sheet()->PageAt(3)->Category(), area);
+    EXPECT_EQ(Sheet()->tabText(3), "Area && Land");
+    EXPECT_EQ(area->pendingPage, 0);
+    EXPECT_EQ(Sheet()->PageAt(0)->DescriptionLine()->text(), "Distances");
+    Sheet()->ActivatePage(3);
+    EXPECT_EQ(Sheet()->ActivePage()->FromUnitList()->currentText(), "acre");
 }
 
 TEST_F(MainWindowTest, ControlCConvertsEvenFromTheValueBox) {
