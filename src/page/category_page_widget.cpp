@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -80,6 +81,37 @@ QFont DescriptionFont() {
     return font;
 }
 
+// The description line: one line, never wrapped. A description wider than
+// the page ends in an ellipsis instead of being cut off at both sides, and
+// its tool tip shows it whole.
+class DescriptionLabel : public QLabel {
+public:
+    explicit DescriptionLabel(QWidget* parent) : QLabel(parent) {}
+
+    void SetDescription(const QString& text) {
+        setText(text);
+        UpdateToolTip();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, Shown());
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        UpdateToolTip();
+    }
+
+private:
+    QString Shown() const {
+        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    }
+    void UpdateToolTip() { setToolTip(Shown() == text() ? QString() : text()); }
+};
+
 }  // namespace
 
 CategoryPageWidget::CategoryPageWidget(CategoryPage& category, PageContext& context,
@@ -100,7 +132,7 @@ void CategoryPageWidget::BuildControls() {
     categoryIcon_ = new QLabel(this);
     categoryIcon_->setObjectName(QStringLiteral("categoryIcon"));
     categoryIcon_->setFixedSize(iconSize, iconSize);
-    descriptionLine_ = new QLabel(this);
+    descriptionLine_ = new DescriptionLabel(this);
     descriptionLine_->setObjectName(QStringLiteral("descriptionLine"));
     descriptionLine_->setTextFormat(Qt::PlainText);
     descriptionLine_->setWordWrap(false);
@@ -449,7 +481,7 @@ void CategoryPageWidget::Refresh() {
     emit CaptionChanged(this);
     const QIcon icon = ExtractIcon(category_.iconFile, category_.iconIndex);
     categoryIcon_->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(iconSize, iconSize));
-    descriptionLine_->setText(ToQString(category_.description));
+    static_cast<DescriptionLabel*>(descriptionLine_)->SetDescription(ToQString(category_.description));
     FillSystemLists();
     FromSystemChanged();
     ToSystemChanged();
