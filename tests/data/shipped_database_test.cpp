@@ -130,6 +130,18 @@ TEST_F(ShippedDatabaseTest, NoTwoUnitsOfACategoryShareANamePiece) {
     }
 }
 
+TEST_F(ShippedDatabaseTest, NameAndAbbreviationPiecesFitTheirLimit) {
+    // Lookups and the editors hold one piece in 255 characters at most.
+    for (const auto& category : categories) {
+        EXPECT_LE(CharacterCount(category->name), 255u) << category->name;
+        for (const auto& unit : category->units) {
+            for (const std::string* field : {&unit->names, &unit->abbreviations, &unit->subunits, &unit->superunits})
+                for (const std::string& piece : Pieces(*field))
+                    EXPECT_LE(CharacterCount(piece), 255u) << Where(*category, *unit) << ": '" << piece << "'";
+        }
+    }
+}
+
 TEST_F(ShippedDatabaseTest, SubunitsAndSuperunitsNameUnitsOfTheirCategory) {
     for (const auto& category : categories) {
         for (const auto& unit : category->units) {
