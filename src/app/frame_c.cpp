@@ -301,6 +301,9 @@ bool frame_c::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     const bool inFrame = widget != nullptr && (widget == this || isAncestorOf(widget));
     if (inFrame && event->type() == QEvent::ShortcutOverride) {
+        // The commands' states are brought up to date before a key can
+        // reach them, as the menus are before they drop down.
+        UpdateCommandStates();
         // Text boxes claim Ctrl+C, Ctrl+A and the like for themselves; here
         // the frame's accelerators win, as they do in the menus. Copy stays
         // on the boxes' context menus.

@@ -107,13 +107,18 @@ TEST_F(MainWindowTest, CommandsThatDoNotExistYetAreGreyedAndEditingFollowsTheSet
     Frame()->SetCategoriesEditor([&] { ++opened; });
     Frame()->SetUnitsEditor([&] { ++opened; });
     EXPECT_FALSE(Frame()->Action(categories)->isEnabled());
-    QTest::keyClick(Frame(), Qt::Key_G, Qt::ControlModifier);
+    QApplication::setActiveWindow(Frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    QTest::keyClick(Frame()->windowHandle(), Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(opened, 0);
 
+    // The key itself brings the states up to date.
     app->settings.allowEditing = 1;
-    Frame()->UpdateCommandStates();
+    QTest::keyClick(Frame()->windowHandle(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(opened, 1);
     EXPECT_TRUE(Frame()->Action(categories)->isEnabled());
     EXPECT_TRUE(Frame()->Action(units)->isEnabled());
+    messages.answers.push_back(MessageAnswer::No);
 }
 
 TEST_F(MainWindowTest, CategoriesAndUnitsCommandsDoTheFramesPart) {
