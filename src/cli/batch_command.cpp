@@ -119,6 +119,9 @@ public:
                 data.remove_prefix(newline + 1);
             }
             pending.assign(data);
+            // A short read means the input paused: a program that feeds one
+            // line at a time gets its answer before it sends the next.
+            if (static_cast<std::size_t>(got) < sizeof block) Flush();
         }
         if (!pending.empty()) ConvertLine(pending);
         Flush();

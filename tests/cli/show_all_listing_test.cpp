@@ -37,21 +37,25 @@ TEST(ShowAllListingTest, UnitLines) {
     }
 }
 
+Unit& AddNumericUnit(CategoryPage& category, std::string names, std::string abbreviations,
+                     std::string factor) {
+    Unit& unit = *category.AddUnit();
+    unit.names = std::move(names);
+    unit.abbreviations = std::move(abbreviations);
+    unit.factor = std::move(factor);
+    return unit;
+}
+
 TEST(ShowAllListingTest, ListsEveryNameOfEveryUnitInTabOrder) {
     CategoryPage length;
     length.description = "Distance";
-    Unit& foot = *length.AddUnit();
-    foot.names = "foot|feet";
-    foot.factor = "0.3048";
+    Unit& foot = AddNumericUnit(length, "foot|feet", "", "0.3048");
     foot.categoryIndex = 7;
     CategoryPage empty;
     empty.description = "Nothing yet";
     CategoryPage mass;
     mass.description = "Mass";
-    Unit& gram = *mass.AddUnit();
-    gram.names = "gram";
-    gram.abbreviations = " g";
-    gram.factor = "1";
+    Unit& gram = AddNumericUnit(mass, "gram", " g", "1");
 
     // Tab order, which after the Categories editor need not be name order.
     CategoryPage* tabs[] = {&mass, &empty, &length};
