@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "app/about_dialog.h"
 #include "app/converter_app.h"
+#include "app/loading_dialog.h"
 #include "app/frame_c.h"
 #include "kestu_version.h"
 #include "page/category_page_widget.h"
@@ -96,5 +98,15 @@ int main(int argc, char* argv[]) {
         app.MainWindow()->grab().save(path);
         std::cout << path.toStdString() << '\n';
     }
+    // The About box and the loading window as they look on their own.
+    kestu::AboutDialog about(app.Version(), false, app.MainWindow());
+    about.show();
+    QApplication::processEvents();
+    about.grab().save(QDir(output).filePath("about.png"));
+    kestu::LoadingDialog loading;
+    loading.show();
+    loading.ShowProgressText(QStringLiteral("Loading unit metre.\n1250 total units."));
+    QApplication::processEvents();
+    loading.grab().save(QDir(output).filePath("loading.png"));
     return 0;
 }
