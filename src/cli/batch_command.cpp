@@ -76,7 +76,7 @@ bool SplitFields(std::string_view line, std::string_view (&fields)[3]) {
 // converter for every line, as the desktop program would.
 class BatchConverter {
 public:
-    BatchConverter(CliSession& session) : session_(session) {}
+    explicit BatchConverter(CliSession& session) : session_(session) {}
 
     // Looks the pair for every line up at once. False after printing why.
     bool FixPair(const std::string& from, const std::string& to) {

@@ -2,6 +2,7 @@
 #include "cli/cli_options.h"
 
 #include <charconv>
+#include <cstddef>
 #include <string_view>
 
 namespace kestu {

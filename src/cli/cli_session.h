@@ -11,6 +11,7 @@
 #include "conversion/unit_converter.h"
 #include "database/app_settings.h"
 #include "database/category_sheet.h"
+#include "database/file_locations.h"
 #include "database/profile_store.h"
 #include "expression/expression_engine.h"
 

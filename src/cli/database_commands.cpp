@@ -1,7 +1,6 @@
 // The commands between database files and their source form: db build and db dump.
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "cli/cli_output.h"

@@ -7,7 +7,6 @@
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "conversion/show_all_listing.h"
-#include "database/text_operations.h"
 #include "database/windows1252.h"
 #include "kestu_version.h"
 
