@@ -60,6 +60,19 @@ TEST_F(CategoryPageTest, FirstDisplayOffersOneBaseUnitWithSubstringSystemsAndEve
     EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST_F(CategoryPageTest, TabOrderRunsFromTheValueBoxDownTheFromSideThenTheToSide) {
+    Show(LengthCategory());
+    QStringList order;
+    QWidget* widget = page->ValueBox();
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && page->isAncestorOf(widget))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != page->ValueBox() && order.size() < 20);
+    EXPECT_EQ(order, QStringList({"valueBox", "fromSystemList", "fromUnitList", "fromDescription",
+                                  "toSystemList", "toUnitList", "toDescription", "answersBox"}));
+}
+
 TEST_F(CategoryPageTest, DescriptionLineIsBoldItalicSansSerifTwentyFivePixelsHigh) {
     Show(LengthCategory());
     const QFont font = page->DescriptionLine()->font();

@@ -176,11 +176,14 @@ TEST_F(MainWindowTest, SwitchingTabsShowsEachCategoryAndTheWindowCannotBeResized
     EXPECT_EQ(Sheet()->tabText(1), "Shirt Sizes");
     EXPECT_EQ(Sheet()->tabText(2), "Temperature");
     EXPECT_FALSE(Sheet()->PageAt(1)->IsCreated());
+    Sheet()->ActivePage()->SetValueText("2.5");
+    Frame()->Action(command::convert)->trigger();
     Sheet()->setCurrentIndex(2);
     CategoryPageWidget* temperature = Sheet()->ActivePage();
     ASSERT_TRUE(temperature->IsCreated());
-    // The quantity is shared: one metre converted on Length is 1 base unit.
-    EXPECT_EQ(temperature->ValueText(), "1");
+    // The quantity is shared: 2.5 metres converted on Length are 2.5 base
+    // units, which the next page offers in its From unit.
+    EXPECT_EQ(temperature->ValueText(), "2.5");
     EXPECT_EQ(Frame()->minimumSize(), Frame()->maximumSize());
     EXPECT_FALSE(Frame()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(Frame()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
