@@ -1,4 +1,5 @@
 // Checks the shipped units database as a whole: structure, names, systems, icons, factors and expressions.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -125,6 +126,35 @@ TEST_F(ShippedDatabaseTest, NoTwoUnitsOfACategoryShareANamePiece) {
                 auto [it, fresh] = owner.emplace(piece, unit.get());
                 EXPECT_TRUE(fresh) << category->name << ": '" << piece << "' names both '" << it->second->names
                                    << "' and '" << unit->names << "'";
+            }
+        }
+    }
+}
+
+TEST_F(ShippedDatabaseTest, EveryUnitHasAListEntryOfItsOwnInEachOfItsSystems) {
+    // The unit lists of a System/Group show each name piece cut before its
+    // "[", so "gallon [US]" and "gallon [UK]" both read "gallon". That is
+    // fine while they stand in different systems; within one system a unit
+    // needs at least one entry that no other unit of the list shows.
+    for (const auto& category : categories) {
+        std::set<std::string> systems;
+        for (const auto& unit : category->units)
+            for (const std::string& system : Pieces(unit->systems)) systems.insert(system);
+        for (const std::string& system : systems) {
+            std::map<std::string, std::set<const Unit*>> shownBy;
+            std::vector<const Unit*> members;
+            for (const auto& unit : category->units) {
+                const std::vector<std::string> own = Pieces(unit->systems);
+                if (std::find(own.begin(), own.end(), system) == own.end()) continue;
+                members.push_back(unit.get());
+                for (int i = 0; i < unit->GetNameCount(); ++i)
+                    shownBy[Trimmed(unit->GetName(i, true))].insert(unit.get());
+            }
+            for (const Unit* unit : members) {
+                bool distinct = false;
+                for (int i = 0; i < unit->GetNameCount(); ++i)
+                    if (shownBy[Trimmed(unit->GetName(i, true))].size() == 1) distinct = true;
+                EXPECT_TRUE(distinct) << Where(*category, *unit) << ": no list entry of its own in " << system;
             }
         }
     }
