@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 
+#include "app/command_ids.h"
 #include "app/loading_dialog.h"
 #include "app/read_me_dialog.h"
 #include "app_fixture.h"
@@ -150,6 +151,17 @@ TEST_F(StartUpTest, AnsweringNoToSavingLeavesTheDataFilesAlone) {
     ShutDown();
     EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(313)}));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(UserAdditionsPath(files, "user.tvd"))));
+}
+
+TEST_F(StartUpTest, ADatabaseWithoutCategoriesStillStartsAndEnds) {
+    ASSERT_TRUE(WriteTestDatabase(MainDataFile(), CategoryList()));
+    WriteSettings();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Sheet()->PageCount(), 0);
+    EXPECT_EQ(Sheet()->ActivePage(), nullptr);
+    Frame()->Action(command::convert)->trigger();
+    ShutDown();
+    EXPECT_TRUE(messages.Take().empty());
 }
 
 TEST_F(StartUpTest, LoadingWindowRepaintsItsProgressLine) {

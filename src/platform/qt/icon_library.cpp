@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include "database/category_page.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -43,7 +44,7 @@ bool IsBuiltinIconFile(const std::string& iconFile) {
     const QString path = ToQString(iconFile);
     const QString fileName = path.mid(std::max(path.lastIndexOf(QLatin1Char('/')),
                                                path.lastIndexOf(QLatin1Char('\\'))) + 1);
-    return fileName.compare(QStringLiteral("tovix.exe"), Qt::CaseInsensitive) == 0;
+    return fileName.compare(QLatin1String(builtinIconFile), Qt::CaseInsensitive) == 0;
 }
 
 int IconCount(const std::string& iconFile) {
