@@ -15,6 +15,7 @@
 #include "kestu_version.h"
 #include "page/category_sheet_widget.h"
 #include "platform/message_display.h"
+#include "platform/qt/icon_library.h"
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
 
@@ -69,6 +70,7 @@ bool ConverterApp::InitInstance() {
 
     // 6 to 9. The main window, created while the loading window shows how
     // far the database has been read.
+    QApplication::setWindowIcon(ProgramIcon());
     mainWindow_ = new frame_c(*this);
     auto loading = std::make_unique<LoadingDialog>();
     loading_ = loading.get();
