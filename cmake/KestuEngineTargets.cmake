@@ -1,7 +1,8 @@
 # kestu_link_engine(target): links `target` with every engine library that
-# this tree defines (expression, database, conversion).
+# this tree defines (expression, database, conversion) and the command line's
+# core, which holds the database source reader.
 function(kestu_link_engine target)
-  foreach(lib Kestu::expression Kestu::database Kestu::conversion)
+  foreach(lib Kestu::expression Kestu::database Kestu::conversion Kestu::cli_core)
     if(TARGET ${lib})
       target_link_libraries(${target} PRIVATE ${lib})
     endif()
