@@ -219,6 +219,13 @@ void frame_c::SetCommandHandler(int id, std::function<void()> handler) {
     UpdateCommandStates();
 }
 
+bool frame_c::HasCommandHandler(int id) const {
+    if (id == command::categories) return categoriesEditor_ != nullptr;
+    if (id == command::units) return unitsEditor_ != nullptr;
+    const auto found = handlers_.find(id);
+    return found != handlers_.end() && found->second != nullptr;
+}
+
 void frame_c::SetCategoriesEditor(std::function<void()> editor) {
     categoriesEditor_ = std::move(editor);
     UpdateCommandStates();
@@ -232,10 +239,8 @@ void frame_c::SetUnitsEditor(std::function<void()> editor) {
 void frame_c::UpdateCommandStates() {
     const bool editing = app_.settings.allowEditing != 0;
     for (const auto& [id, action] : actions_) {
-        bool enabled = handlers_.count(id) != 0 && handlers_.at(id) != nullptr;
-        if (id == command::categories) enabled = editing && categoriesEditor_ != nullptr;
-        if (id == command::units) enabled = editing && unitsEditor_ != nullptr;
-        action->setEnabled(enabled);
+        const bool editingCommand = id == command::categories || id == command::units;
+        action->setEnabled(HasCommandHandler(id) && (editing || !editingCommand));
     }
 }
 

@@ -37,6 +37,7 @@ public:
     // Gives command `id` its handler; a command without one is greyed. The
     // Categories and Units commands take the editor that their handler opens.
     void SetCommandHandler(int id, std::function<void()> handler);
+    bool HasCommandHandler(int id) const;
     void SetCategoriesEditor(std::function<void()> editor);
     void SetUnitsEditor(std::function<void()> editor);
 

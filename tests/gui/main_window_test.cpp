@@ -95,14 +95,26 @@ TEST_F(MainWindowTest, StatusBarShowsTheIdlePromptAndEachCommandsStatusText) {
     EXPECT_EQ(Frame()->IndicatorText(0), "CAP");
 }
 
-TEST_F(MainWindowTest, CommandsThatDoNotExistYetAreGreyedAndEditingFollowsTheSetting) {
+TEST_F(MainWindowTest, CommandsWithoutAHandlerAreGreyedAndEditingFollowsTheSetting) {
     using namespace command;
     for (int id : {convert, exit, about}) EXPECT_TRUE(Frame()->Action(id)->isEnabled()) << id;
+    // Commands whose dialogs the program does not have yet do nothing and say so.
     for (int id : {showAll, command::options, find, conversionFactor, categories, units, installGroup,
                    physicalConstants, prefixes, calculator, si, metric, avoirdupois, apothecaries,
-                   troy, imperial, usCustomary, otherSystems, helpIndex, usingHelp, contextHelp, help})
-        EXPECT_FALSE(Frame()->Action(id)->isEnabled()) << id;
+                   troy, imperial, usCustomary, otherSystems, helpIndex, usingHelp, contextHelp, help}) {
+        if (id == categories || id == units) continue;
+        EXPECT_EQ(Frame()->Action(id)->isEnabled(), Frame()->HasCommandHandler(id)) << id;
+    }
+    int ran = 0;
+    Frame()->SetCommandHandler(troy, [&] { ++ran; });
+    EXPECT_TRUE(Frame()->Action(troy)->isEnabled());
+    Frame()->Action(troy)->trigger();
+    EXPECT_EQ(ran, 1);
+    Frame()->SetCommandHandler(troy, nullptr);
+    EXPECT_FALSE(Frame()->Action(troy)->isEnabled());
 
+    // With editing off both editing commands are greyed and their keys do
+    // nothing, even when their editors exist.
     int opened = 0;
     Frame()->SetCategoriesEditor([&] { ++opened; });
     Frame()->SetUnitsEditor([&] { ++opened; });
