@@ -1,0 +1,80 @@
+// Length limits, sorted list entries and the unchanged-field rule of the editors.
+#include "editors/editor_fields.h"
+
+#include <QCollator>
+#include <QWidget>
+
+#include "platform/qt/qt_text.h"
+#include "platform/string_table.h"
+
+namespace kestu {
+namespace {
+
+constexpr int tooManyCharacters = 61716;
+
+}  // namespace
+
+int CharacterCount(const std::string& text) {
+    // Every byte that does not continue a UTF-8 sequence starts a character.
+    int count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+bool CheckFieldLength(const std::string& text, int limit, MessageDisplay& messages,
+                      QWidget* field) {
+    if (CharacterCount(text) <= limit) return true;
+    messages.ShowMessage(FillArgument(StringText(tooManyCharacters), std::to_string(limit)),
+                         MessageButtons::Ok, MessageIcon::Exclamation);
+    if (field != nullptr) field->setFocus();
+    return false;
+}
+
+void RefuseField(int id, MessageDisplay& messages, QWidget* field) {
+    messages.ShowMessage(StringText(id), MessageButtons::Ok, MessageIcon::None);
+    if (field != nullptr) field->setFocus();
+}
+
+std::vector<std::string> SplitPieces(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t bar = text.find('|', start);
+        if (bar == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            break;
+        }
+        pieces.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return pieces;
+}
+
+std::string LoadedText::Take(const QString& now) const {
+    return now == shown ? stored : ToStdString(now);
+}
+
+int CompareListTexts(const QString& a, const QString& b) {
+    static const QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(false);
+        return c;
+    }();
+    return collator.compare(a, b);
+}
+
+int SortedPlace(const QComboBox* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (CompareListTexts(list->itemText(i), text) > 0) return i;
+    return list->count();
+}
+
+int AddSortedText(QComboBox* list, const QString& text) {
+    const int index = SortedPlace(list, text);
+    list->insertItem(index, text);
+    return index;
+}
+
+}  // namespace kestu

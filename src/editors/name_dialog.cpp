@@ -1,0 +1,76 @@
+// The Category Name and Unit Name dialogs.
+#include "editors/name_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "editors/editor_fields.h"
+#include "platform/qt/qt_text.h"
+
+namespace kestu {
+namespace {
+
+constexpr int categoryNameMissing = 318;
+constexpr int unitNameMissing = 309;
+
+}  // namespace
+
+NameDialog::NameDialog(const QString& title, int emptyNameMessage, MessageDisplay& messages,
+                       QWidget* parent)
+    : QDialog(parent), messages_(messages), emptyNameMessage_(emptyNameMessage) {
+    setWindowTitle(title);
+    setObjectName(QStringLiteral("nameDialog"));
+    auto* label = new QLabel(QStringLiteral("&Name:"), this);
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("name"));
+    name_->setMinimumWidth(260);
+    label->setBuddy(name_);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    // The help viewer is not part of the program yet: the button stays greyed.
+    help_ = new QPushButton(QStringLiteral("&Help"), this);
+    help_->setEnabled(false);
+    connect(ok_, &QPushButton::clicked, this, &NameDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &NameDialog::reject);
+
+    auto* field = new QHBoxLayout;
+    field->addWidget(label);
+    field->addWidget(name_, 1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(field);
+    left->addStretch(1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help_);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+NameDialog* NameDialog::ForCategory(MessageDisplay& messages, QWidget* parent) {
+    return new NameDialog(QStringLiteral("Category Name"), categoryNameMissing, messages, parent);
+}
+
+NameDialog* NameDialog::ForUnit(MessageDisplay& messages, QWidget* parent) {
+    return new NameDialog(QStringLiteral("Unit Name"), unitNameMissing, messages, parent);
+}
+
+std::string NameDialog::Name() const { return ToStdString(name_->text()); }
+
+void NameDialog::accept() {
+    if (name_->text().isEmpty()) {
+        RefuseField(emptyNameMessage_, messages_, name_);
+        return;
+    }
+    QDialog::accept();
+}
+
+}  // namespace kestu
