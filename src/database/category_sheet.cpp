@@ -1,6 +1,7 @@
 // The category sheet's data: every category in name order, loaded from and saved to the database files.
 #include "database/category_sheet.h"
 
+#include <algorithm>
 #include <new>
 
 #include "database/archive.h"
@@ -28,6 +29,23 @@ std::string ProgressText(const std::string& unitName, int count) {
     if (std::size_t at = text.find("%i"); at != std::string::npos)
         text.replace(at, 2, std::to_string(count));
     return text;
+}
+
+// UpperCase(name) <= upperKey. Names of plain ASCII, nearly all of them, are
+// compared without building their upper-cased copy: the copies of every
+// category for every category read made loading quadratic in allocations.
+bool UpperCaseNotAfter(std::string_view name, std::string_view upperKey) {
+    for (char c : name)
+        if (static_cast<unsigned char>(c) >= 0x80) return UpperCase(name) <= upperKey;
+    const std::size_t common = std::min(name.size(), upperKey.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        char c = name[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        const auto left = static_cast<unsigned char>(c);
+        const auto right = static_cast<unsigned char>(upperKey[i]);
+        if (left != right) return left < right;
+    }
+    return name.size() <= upperKey.size();
 }
 
 }  // namespace
@@ -66,7 +84,7 @@ std::unique_ptr<CategoryPage> CategorySheet::NewCategory() const {
 int CategorySheet::InsertCategory(std::unique_ptr<CategoryPage> category) {
     const std::string key = UpperCase(category->name);
     std::size_t position = 0;
-    while (position < pages.size() && UpperCase(pages[position]->name) <= key) ++position;
+    while (position < pages.size() && UpperCaseNotAfter(pages[position]->name, key)) ++position;
     pages.insert(pages.begin() + static_cast<std::ptrdiff_t>(position), std::move(category));
     return static_cast<int>(position);
 }

@@ -16,8 +16,21 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
-    return UpperCase(a) == UpperCase(b);
+    // Key names are plain ASCII nearly always; only other texts need the
+    // full upper-casing, which allocates.
+    bool ascii = true;
+    for (char c : a) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    for (char c : b) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (!ascii) return UpperCase(a) == UpperCase(b);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+    return true;
 }
 
 // The section name of a "[name]" line, or nothing for any other line.
@@ -66,7 +79,9 @@ ProfileStore::ProfileStore(std::string filePath, FileOperations* fileOperations)
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
+        if (SectionName(line)) AddSection(std::string(line));
+        else if (sections.empty()) leadingLines.emplace_back(line);
+        else sections.back().lines.emplace_back(line);
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
@@ -76,30 +91,31 @@ ProfileStore::~ProfileStore() {
     Flush();
 }
 
+void ProfileStore::AddSection(std::string header) {
+    std::string name = UpperCase(*SectionName(header));
+    sectionIndex.try_emplace(std::move(name), sections.size());
+    sections.push_back(Section{std::move(header), {}});
+}
+
 ProfileStore::Location ProfileStore::Find(std::string_view section, std::string_view key) const {
-    Location found{lines.size(), lines.size()};
+    auto at = sectionIndex.find(UpperCase(section));
+    if (at == sectionIndex.end()) return {sections.size(), 0};
+    const Section& found = sections[at->second];
     std::size_t i = 0;
-    for (; i < lines.size(); ++i) {
-        std::optional<std::string_view> name = SectionName(lines[i]);
-        if (name && SameName(*name, section)) break;
+    for (; i < found.lines.size(); ++i) {
+        std::optional<std::string_view> name = KeyName(found.lines[i]);
+        if (name && SameName(*name, key)) break;
     }
-    if (i == lines.size()) return found;
-    found.sectionLine = i;
-    for (++i; i < lines.size() && !SectionName(lines[i]); ++i) {
-        std::optional<std::string_view> name = KeyName(lines[i]);
-        if (name && SameName(*name, key)) {
-            found.keyLine = i;
-            break;
-        }
-    }
-    return found;
+    return {at->second, i};
 }
 
 std::optional<std::string> ProfileStore::GetString(std::string_view section,
                                                    std::string_view key) const {
     Location where = Find(section, key);
-    if (where.keyLine == lines.size()) return std::nullopt;
-    std::string_view line = lines[where.keyLine];
+    if (where.section == sections.size()) return std::nullopt;
+    const std::vector<std::string>& body = sections[where.section].lines;
+    if (where.keyLine == body.size()) return std::nullopt;
+    std::string_view line = body[where.keyLine];
     std::string_view value = Trimmed(line.substr(line.find('=') + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
@@ -127,32 +143,45 @@ void ProfileStore::WriteString(std::string_view section, std::string_view key,
                                std::string_view value) {
     std::string line = std::string(key) + "=" + std::string(value);
     Location where = Find(section, key);
-    if (where.keyLine < lines.size()) {
-        if (lines[where.keyLine] == line) return;
-        lines[where.keyLine] = std::move(line);
-    } else if (where.sectionLine < lines.size()) {
+    if (where.section < sections.size() &&
+        where.keyLine < sections[where.section].lines.size()) {
+        std::string& existing = sections[where.section].lines[where.keyLine];
+        if (existing == line) return;
+        existing = std::move(line);
+    } else if (where.section < sections.size()) {
         // A new key goes after the section's last non-blank line, so the
         // blank line that separates sections stays at the end.
-        std::size_t end = where.sectionLine + 1;
-        while (end < lines.size() && !SectionName(lines[end])) ++end;
-        while (end > where.sectionLine + 1 && Trimmed(lines[end - 1]).empty()) --end;
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end), std::move(line));
+        std::vector<std::string>& body = sections[where.section].lines;
+        std::size_t end = body.size();
+        while (end > 0 && Trimmed(body[end - 1]).empty()) --end;
+        body.insert(body.begin() + static_cast<std::ptrdiff_t>(end), std::move(line));
     } else {
-        if (!lines.empty() && !Trimmed(lines.back()).empty()) lines.emplace_back();
+        // A blank line goes between the file's last line and the new section.
+        std::vector<std::string>& last = sections.empty() ? leadingLines : sections.back().lines;
+        const bool emptyFile = sections.empty() && leadingLines.empty();
+        if (!emptyFile && (last.empty() || !Trimmed(last.back()).empty())) last.emplace_back();
         // Built piece by piece: "[" + std::string(...) trips a false
         // -Wrestrict warning of g++ 12 at -O2.
         std::string header(1, '[');
         header.append(section);
         header.push_back(']');
-        lines.push_back(std::move(header));
-        lines.push_back(std::move(line));
+        AddSection(std::move(header));
+        sections.back().lines.push_back(std::move(line));
     }
     changed = true;
 }
 
 std::string ProfileStore::Text() const {
     std::string text;
-    for (const std::string& line : lines) text += line + "\n";
+    auto append = [&text](const std::string& line) {
+        text += line;
+        text += '\n';
+    };
+    for (const std::string& line : leadingLines) append(line);
+    for (const Section& section : sections) {
+        append(section.header);
+        for (const std::string& line : section.lines) append(line);
+    }
     return text;
 }
 

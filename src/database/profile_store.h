@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "database/file_operations.h"
@@ -51,16 +52,29 @@ public:
     std::string Text() const;
 
 private:
+    // A "[name]" line and the lines after it up to the next such line.
+    struct Section {
+        std::string header;
+        std::vector<std::string> lines;
+    };
     struct Location {
-        std::size_t sectionLine;  // the header line, or lines.size() when absent
-        std::size_t keyLine;      // the key's line, or lines.size() when absent
+        std::size_t section;  // the section's index, or sections.size() when absent
+        std::size_t keyLine;  // the key's line in the section, or its line count when absent
     };
     Location Find(std::string_view section, std::string_view key) const;
+    void AddSection(std::string header);
 
     std::string path;
     FileOperations* files = nullptr;
     std::unique_ptr<FileOperations> ownFiles;
-    std::vector<std::string> lines;
+    // The lines before the first section.
+    std::vector<std::string> leadingLines;
+    // Sections are only ever appended, so an index into this list stays valid.
+    std::vector<Section> sections;
+    // The first section of each upper-cased name: the settings of every
+    // category are read and written at start and end, and a scan of the whole
+    // file for each key would make that quadratic in the number of categories.
+    std::unordered_map<std::string, std::size_t> sectionIndex;
     bool changed = false;
 };
 

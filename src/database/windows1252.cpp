@@ -102,7 +102,17 @@ char32_t UpperCharacter(char32_t c) {
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char b : bytes) AppendUtf8(out, Windows1252Character(static_cast<unsigned char>(b)));
+    // Runs of ASCII, nearly all of a database, are copied whole; a byte at a
+    // time made this the larger part of loading the database.
+    std::size_t position = 0;
+    while (position < bytes.size()) {
+        std::size_t end = position;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+        out.append(bytes.substr(position, end - position));
+        if (end == bytes.size()) break;
+        AppendUtf8(out, Windows1252Character(static_cast<unsigned char>(bytes[end])));
+        position = end + 1;
+    }
     return out;
 }
 

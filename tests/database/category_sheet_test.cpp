@@ -32,6 +32,12 @@ TEST_F(SheetTest, InsertCategoryKeepsNameOrderIgnoringCase) {
         {{"Öl", "Ärger"}, "éclair", 1},
         {{"zeta", "Ärger"}, "Zebra", 0},
         {{"Šum", "ščit"}, "Šum", 1},
+        // Letters compare upper-cased: '_' and '^' sort after 'Z' and before 'a'.
+        {{"AZ", "b"}, "a_b", 1},
+        {{"a_b", "b"}, "AZ", 0},
+        {{"AB"}, "a^", 1},
+        {{"Area", "area density", "Mass"}, "AREA", 1},
+        {{"Area", "area density", "Mass"}, "Area Density", 2},
     };
     for (const Case& c : cases) {
         auto sheet = MakeSheet();

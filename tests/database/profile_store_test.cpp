@@ -1,6 +1,7 @@
 // Tests of the settings file, the application settings and the locale capture.
 #include "database/profile_store.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 
@@ -90,6 +91,60 @@ TEST(ProfileStore, WritingKeepsTheOtherLinesAndWritesOnFlush) {
     // The destructor wrote the last change; no temporary file is left.
     EXPECT_EQ(ProfileStore(path).GetInt("previous", "last category", 0), 3);
     EXPECT_EQ(directory.Names(), std::vector<std::string>{"tovix.ini"});
+}
+
+TEST(ProfileStore, TheFirstOfTwoSectionsOfOneNameHoldsTheKeys) {
+    TempDirectory directory;
+    const std::string path = directory.File("tovix.ini");
+    WriteText(path, "[Format]\nA=1\n[other]\nA=5\n[FORMAT]\nA=2\nB=3\n");
+    ProfileStore profile(path);
+    EXPECT_EQ(profile.GetInt("format", "A", 0), 1);
+    EXPECT_EQ(profile.GetInt("Format", "B", 0), 0);
+    profile.WriteInt("Format", "B", 4);
+    profile.WriteInt("Other", "a", 6);
+    EXPECT_EQ(profile.Text(), "[Format]\nA=1\nB=4\n[other]\na=6\n[FORMAT]\nA=2\nB=3\n");
+}
+
+TEST(ProfileStore, NewSectionsFollowABlankLine) {
+    struct Case {
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"", "[New]\nk=1\n"},
+        {"; only a comment\n", "; only a comment\n\n[New]\nk=1\n"},
+        {"; comment\n\n", "; comment\n\n[New]\nk=1\n"},
+        {"[Empty]\n", "[Empty]\n\n[New]\nk=1\n"},
+        {"[Old]\nx=1\n\n\n", "[Old]\nx=1\n\n\n[New]\nk=1\n"},
+        {"[Old]\nx=1", "[Old]\nx=1\n\n[New]\nk=1\n"},
+    };
+    for (const Case& c : cases) {
+        TempDirectory directory;
+        const std::string path = directory.File("tovix.ini");
+        WriteText(path, c.before);
+        ProfileStore profile(path);
+        profile.WriteInt("New", "k", 1);
+        EXPECT_EQ(profile.Text(), c.after) << c.before;
+    }
+}
+
+TEST(ProfileStore, KeysOfManySectionsKeepTheirOwnValues) {
+    // The shape of the selections of every category written at the end.
+    ProfileStore profile;
+    const std::vector<std::string> keys = {"From System", "From Unit", "To System", "To Unit"};
+    for (int round = 0; round < 2; ++round)
+        for (int category = 0; category < 300; ++category)
+            for (std::size_t key = 0; key < keys.size(); ++key)
+                profile.WriteInt("Category " + std::to_string(category), keys[key],
+                                 category * 10 + static_cast<int>(key) + round);
+    for (int category = 0; category < 300; ++category)
+        for (std::size_t key = 0; key < keys.size(); ++key)
+            ASSERT_EQ(profile.GetInt("CATEGORY " + std::to_string(category), keys[key], -1),
+                      category * 10 + static_cast<int>(key) + 1);
+    const std::string text = profile.Text();
+    EXPECT_EQ(text.substr(0, 62),
+              "[Category 0]\nFrom System=1\nFrom Unit=2\nTo System=3\nTo Unit=4\n\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '['), 300);
 }
 
 TEST(ProfileStore, CreatesItsDirectoryWhenFirstWritten) {

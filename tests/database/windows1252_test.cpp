@@ -31,6 +31,22 @@ TEST(Windows1252, MapsTheHighCharacters) {
     }
 }
 
+TEST(Windows1252, MixesRunsOfAsciiAndHighBytes) {
+    struct Case {
+        std::string bytes;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"\xB0" "C", "°C"},
+        {"m\xB2", "m²"},
+        {"a\x80" "b\x80\x80" "cd", "a€b€€cd"},
+        {"\xE9t\xE9 \x96 long text of plain ASCII after", "été – long text of plain ASCII after"},
+        {std::string("nul\0byte", 8), std::string("nul\0byte", 8)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Windows1252ToUtf8(c.bytes), c.utf8) << c.utf8;
+}
+
 TEST(Windows1252, RefusesCharactersWithoutAByte) {
     // U+0080 is a control character whose byte 0x80 means the euro sign;
     // Greek mu, CJK and emoji have no byte at all; broken UTF-8 is refused.
