@@ -60,7 +60,8 @@ TEST_F(ShippedDatabaseTest, EveryCategoryHasExactlyOneBaseUnitOfFactorOne) {
         std::vector<const Unit*> bases;
         for (const auto& unit : category->units)
             if (unit->isBase) bases.push_back(unit.get());
-        ASSERT_EQ(bases.size(), 1u) << category->name << " has " << bases.size() << " base units";
+        EXPECT_EQ(bases.size(), 1u) << category->name << " has " << bases.size() << " base units";
+        if (bases.empty()) continue;
         const Unit& base = *bases.front();
         if (base.numeric && !base.useExpressions) {
             EXPECT_EQ(base.factor, "1") << Where(*category, base);
@@ -219,12 +220,20 @@ TEST_F(ShippedDatabaseTest, ExpressionPairsAreInverse) {
             for (double point : basePoints) {
                 converter.SetBaseValue(point);
                 const std::optional<double> value = converter.GetValueInUnit(*unit);
-                ASSERT_TRUE(value.has_value()) << Where(*category, *unit) << ": To expression fails";
+                if (!value) {
+                    ADD_FAILURE() << Where(*category, *unit) << ": To expression fails at base " << point;
+                    break;
+                }
                 if (!std::isfinite(*value)) continue;
-                ASSERT_TRUE(converter.SetInput(*unit, ExactText(*value)))
-                    << Where(*category, *unit) << ": From expression fails at " << *value;
+                if (!converter.SetInput(*unit, ExactText(*value))) {
+                    ADD_FAILURE() << Where(*category, *unit) << ": From expression fails at " << *value;
+                    break;
+                }
                 const std::optional<double> again = converter.GetValueInUnit(*unit);
-                ASSERT_TRUE(again.has_value()) << Where(*category, *unit);
+                if (!again) {
+                    ADD_FAILURE() << Where(*category, *unit) << ": To expression fails on the way back";
+                    break;
+                }
                 EXPECT_NEAR(*again, *value, 1e-12 * std::fabs(*value))
                     << Where(*category, *unit) << " at base " << point << " (value " << ExactText(*value) << ")";
                 ++checked;
