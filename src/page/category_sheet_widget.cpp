@@ -31,6 +31,9 @@ CategorySheetWidget::CategorySheetWidget(PageContext& context, std::unique_ptr<C
 
 CategorySheetWidget::~CategorySheetWidget() {
     // The page widgets refer to the categories: they go before the data.
+    // Taking a tab away makes the next one current; that must not build
+    // and convert pages on the way out.
+    blockSignals(true);
     while (count() > 0) {
         QWidget* page = widget(0);
         removeTab(0);

@@ -1,5 +1,6 @@
 // Start-up and shut-down of the whole program: defaults, load failure, first-run offers, saving.
 #include <chrono>
+#include <cmath>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -151,6 +152,16 @@ TEST_F(StartUpTest, AnsweringNoToSavingLeavesTheDataFilesAlone) {
     ShutDown();
     EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(313)}));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(UserAdditionsPath(files, "user.tvd"))));
+}
+
+TEST_F(StartUpTest, ShutDownDoesNotBuildThePagesNeverShown) {
+    WriteDatabase();
+    WriteSettings();
+    ASSERT_TRUE(Start());
+    // A page built now would offer this quantity and refuse it.
+    app->Converter().SetBaseValue(std::nan(""));
+    ShutDown();
+    EXPECT_TRUE(messages.Take().empty());
 }
 
 TEST_F(StartUpTest, ADatabaseWithoutCategoriesStillStartsAndEnds) {
