@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "app/about_dialog.h"
+#include "app/program_help.h"
 #include "conversion/format_options.h"
 #include "conversion/interpreter_globals.h"
 #include "conversion/unit_converter.h"
@@ -73,6 +74,15 @@ public:
     UnitConverter& Converter() { return *converter_; }
     const FormatOptions& Format() const { return formatOptions_; }
     const AppEnvironment& Environment() const { return environment_; }
+    MessageDisplay& Messages() { return messages_; }
+
+    // The help topics; the dialogs' Help buttons open theirs through
+    // ShowHelp with 0x20000 plus the dialog's template id.
+    ProgramHelp& Help() {
+        if (help_ == nullptr) help_ = std::make_unique<ProgramHelp>(HelpDirectories(environment_.files), messages_);
+        return *help_;
+    }
+    bool ShowHelp(unsigned context) { return Help().ShowHelp(context); }
 
     // Installs the program group; empty until that command exists, and
     // start-up does not offer it while it is empty.
@@ -102,6 +112,7 @@ private:
     std::unique_ptr<PageContext> pageContext_;
     QPointer<frame_c> mainWindow_;
     LoadingDialog* loading_ = nullptr;
+    std::unique_ptr<ProgramHelp> help_;
     bool terminated_ = false;
 };
 

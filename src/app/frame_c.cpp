@@ -13,6 +13,7 @@
 
 #include "app/command_ids.h"
 #include "app/converter_app.h"
+#include "app/launchers.h"
 #include "page/category_sheet_widget.h"
 #include "platform/qt/icon_library.h"
 #include "platform/qt/lock_key_state.h"
@@ -196,6 +197,7 @@ bool frame_c::Create() {
     sheet_ = sheet.release();
     setCentralWidget(sheet_);
     SizeAroundSheet();
+    ConnectShellCommands(app_, *this);
     UpdateCommandStates();
     return true;
 }

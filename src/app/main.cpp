@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KestuConvert"));
     // Desktops find the program's menu entry, and with it its icon, by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("tovix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestuconvert"));
     QApplication::setQuitOnLastWindowClosed(true);
 
     kestu::QtMessageDisplay messages;

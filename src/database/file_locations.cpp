@@ -49,6 +49,14 @@ FileEnvironment ProcessFileEnvironment(const std::string& installedDataDirectory
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (!error) environment.executableDirectory = executable.parent_path().string();
     environment.installedDataDirectory = installedDataDirectory;
+    // An installed tree that was moved, or installed into another prefix
+    // than the one configured, keeps its data beside the executable's
+    // bin folder; that copy belongs to this program and wins.
+    if (!environment.executableDirectory.empty()) {
+        const fs::path relative =
+            (fs::path(environment.executableDirectory) / ".." / "share" / "kestuconvert").lexically_normal();
+        if (fs::is_directory(relative, error)) environment.installedDataDirectory = relative.string();
+    }
     return environment;
 }
 

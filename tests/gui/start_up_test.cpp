@@ -24,7 +24,7 @@ protected:
 
 TEST_F(StartUpTest, WithoutSettingsTheDefaultsHoldAndTheFirstRunOffersTheReadMe) {
     WriteDatabase();
-    messages.answers = {MessageAnswer::No};
+    messages.answers = {MessageAnswer::No, MessageAnswer::No};
     ASSERT_TRUE(Start());
     const AppSettings& s = app->settings;
     EXPECT_EQ(s.significantDigits, 10);
@@ -37,8 +37,8 @@ TEST_F(StartUpTest, WithoutSettingsTheDefaultsHoldAndTheFirstRunOffersTheReadMe)
     EXPECT_EQ(s.userAdditionsFile, "user.tvd");
     EXPECT_EQ(Sheet()->currentIndex(), 0);
     EXPECT_TRUE(Frame()->isVisible());
-    // The program group is not offered while the program cannot install one.
-    EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(358)}));
+    // The read-me first, then the program group.
+    EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(358), StringText(356)}));
     ShutDown();
 
     // The offers are made once per installed version.
@@ -48,7 +48,7 @@ TEST_F(StartUpTest, WithoutSettingsTheDefaultsHoldAndTheFirstRunOffersTheReadMe)
 
 TEST_F(StartUpTest, AnsweringYesToTheReadMeWithoutTheFileShowsAnEmptyViewer) {
     WriteDatabase();
-    messages.answers = {MessageAnswer::Yes};
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
     bool viewerShown = false;
     onModal = [&](QWidget* modal) {
         if (AllowSplash(modal)) return true;

@@ -1,0 +1,85 @@
+# The help topics and the read-me beside the programs of the build tree, the
+# install rules that complete those of the folders, and the Debian package.
+include_guard(GLOBAL)
+
+set(KESTU_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/kestuconvert)
+
+# The build tree: bin/help and bin/tovix.txt, beside bin/Tovix.tvd, so that a
+# program started from bin finds them the way an installed one does.
+file(GLOB kestu_help_sources CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/resources/help/*.html
+  ${PROJECT_SOURCE_DIR}/resources/help/*.css
+  ${PROJECT_SOURCE_DIR}/resources/help/*.txt
+  ${PROJECT_SOURCE_DIR}/resources/help/*.svg
+  ${PROJECT_SOURCE_DIR}/resources/help/*.png)
+set(kestu_help_outputs)
+foreach(source IN LISTS kestu_help_sources)
+  get_filename_component(name ${source} NAME)
+  set(output ${CMAKE_BINARY_DIR}/bin/help/${name})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${output}
+    DEPENDS ${source} VERBATIM)
+  list(APPEND kestu_help_outputs ${output})
+endforeach()
+set(kestu_readme_output ${CMAKE_BINARY_DIR}/bin/tovix.txt)
+add_custom_command(OUTPUT ${kestu_readme_output}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/resources/tovix.txt ${kestu_readme_output}
+  DEPENDS ${PROJECT_SOURCE_DIR}/resources/tovix.txt VERBATIM)
+add_custom_target(kestu_help_files ALL DEPENDS ${kestu_help_outputs} ${kestu_readme_output})
+
+if(NOT KESTU_HAVE_GUI)
+  return()
+endif()
+add_dependencies(kestu_app kestu_help_files)
+
+# Installed: <prefix>/share/kestuconvert holds Tovix.tvd (data/), the read-me
+# (resources/) and the help topics.
+install(FILES ${kestu_help_sources} DESTINATION ${KESTU_DATA_INSTALL_DIR}/help)
+
+# The program icon in the hicolor theme: scalable (resources/) and the
+# fixed sizes the menus ask for, drawn from the same picture at build time.
+set(kestu_icon_sizes 16 22 24 32 48 64 128 256)
+if(TARGET tovix)
+  add_executable(kestu_icon_renderer ${PROJECT_SOURCE_DIR}/packaging/render_icon.cpp)
+  target_link_libraries(kestu_icon_renderer PRIVATE Qt6::Gui Qt6::Svg Kestu::warnings)
+  set(kestu_icon_outputs)
+  foreach(size IN LISTS kestu_icon_sizes)
+    set(output ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps/tovix.png)
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+              $<TARGET_FILE:kestu_icon_renderer> ${PROJECT_SOURCE_DIR}/resources/icons/tovix.svg ${size} ${output}
+      DEPENDS kestu_icon_renderer ${PROJECT_SOURCE_DIR}/resources/icons/tovix.svg VERBATIM)
+    list(APPEND kestu_icon_outputs ${output})
+  endforeach()
+  add_custom_target(kestu_program_icons ALL DEPENDS ${kestu_icon_outputs})
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+  # The category icons, for an icon file chosen by path in the editors.
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/categories
+    DESTINATION ${KESTU_DATA_INSTALL_DIR}/icons FILES_MATCHING PATTERN "*.svg")
+endif()
+
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/tovix.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# cpack -G DEB: a Debian package of the same tree, its library dependencies
+# found by dpkg-shlibdeps (from dpkg-dev).
+set(CPACK_PACKAGE_NAME kestuconvert)
+set(CPACK_PACKAGE_VENDOR "KestuConvert")
+set(CPACK_PACKAGE_CONTACT "KestuConvert maintainers <kestuconvert@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Converter between units of measure")
+set(CPACK_PACKAGE_DESCRIPTION
+  "KestuConvert converts values between the units of many categories of measure,\n"
+  "with a Qt desktop program (tovix) and a command line (tovix-cli).")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY kestuconvert)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | qalculate-gtk | galculator | mate-calc | x11-apps")
+set(CPACK_GENERATOR DEB)
+include(CPack)

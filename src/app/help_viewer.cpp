@@ -1,0 +1,83 @@
+// Builds the help window and moves through its topics.
+#include "app/help_viewer.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+
+#include "platform/qt/icon_library.h"
+
+namespace kestu {
+
+HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("helpViewer"));
+    setWindowTitle(QStringLiteral("KestuConvert Help"));
+    setWindowIcon(ProgramIcon());
+    // A window of its own even when it has an owner, so that it can stay
+    // open beside the main window.
+    setWindowFlag(Qt::Window);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
+    browser_->setOpenExternalLinks(true);
+    browser_->setOpenLinks(true);
+    setCentralWidget(browser_);
+
+    auto* toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("helpToolbar"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    contents_ = toolbar->addAction(QStringLiteral("&Contents"));
+    back_ = toolbar->addAction(QStringLiteral("&Back"));
+    forward_ = toolbar->addAction(QStringLiteral("&Forward"));
+    contents_->setObjectName(QStringLiteral("helpContents"));
+    back_->setObjectName(QStringLiteral("helpBack"));
+    forward_->setObjectName(QStringLiteral("helpForward"));
+    back_->setShortcut(QKeySequence::Back);
+    forward_->setShortcut(QKeySequence::Forward);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, toolbar);
+
+    connect(contents_, &QAction::triggered, this, &HelpViewer::ShowContents);
+    connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
+    connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpViewer::UpdateTitle);
+
+    resize(660, 560);
+}
+
+void HelpViewer::ShowTopic(const QString& file, const QString& contentsFile) {
+    contentsFile_ = contentsFile;
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    // Opening the topic on show again would add it to the history twice.
+    if (browser_->source() != url) browser_->setSource(url);
+    UpdateTitle();
+    show();
+    raise();
+    activateWindow();
+}
+
+QString HelpViewer::CurrentFile() const {
+    const QUrl source = browser_->source();
+    return source.isLocalFile() ? source.toLocalFile() : QString();
+}
+
+void HelpViewer::ShowContents() {
+    if (!contentsFile_.isEmpty()) ShowTopic(contentsFile_, contentsFile_);
+}
+
+void HelpViewer::UpdateTitle() {
+    const QString topic = browser_->documentTitle();
+    setWindowTitle(topic.isEmpty() || topic == QLatin1String("KestuConvert Help")
+                       ? QStringLiteral("KestuConvert Help")
+                       : QStringLiteral("KestuConvert Help - %1").arg(topic));
+}
+
+}  // namespace kestu

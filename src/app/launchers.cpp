@@ -1,0 +1,73 @@
+// Starts the calculator and wires the help, reference and program-group commands.
+#include "app/launchers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "app/command_ids.h"
+#include "app/context_help_mode.h"
+#include "app/converter_app.h"
+#include "app/frame_c.h"
+#include "app/help_topics.h"
+#include "app/program_group.h"
+#include "app/program_help.h"
+#include "platform/qt/qt_text.h"
+
+namespace kestu {
+
+QStringList CalculatorPrograms() {
+    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("qalculate-gtk"),
+            QStringLiteral("galculator"), QStringLiteral("mate-calc"), QStringLiteral("xcalc")};
+}
+
+QString FindCalculator(const QString& searchPath) {
+    const QStringList directories = searchPath.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& program : CalculatorPrograms()) {
+        for (const QString& directory : directories) {
+            // Only absolute entries: a relative one would depend on where the
+            // program happens to run.
+            if (!QDir::isAbsolutePath(directory)) continue;
+            const QFileInfo candidate(QDir(directory).filePath(program));
+            if (candidate.isFile() && candidate.isExecutable()) return candidate.absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+bool StartCalculator(const QString& searchPath) {
+    const QString program = FindCalculator(searchPath);
+    if (program.isEmpty()) return false;
+    return QProcess::startDetached(program, {});
+}
+
+void ConnectShellCommands(ConverterApp& app, frame_c& frame) {
+    frame.setProperty(ContextHelpMode::helpContextProperty, helpContexts::mainWindowContext);
+
+    // The ten reference topics share one handler that knows its command.
+    for (int id : {command::prefixes, command::physicalConstants, command::si, command::metric,
+                   command::imperial, command::usCustomary, command::avoirdupois, command::apothecaries,
+                   command::troy, command::otherSystems})
+        frame.SetCommandHandler(id, [&app, id] { app.ShowHelp(helpContexts::CommandContext(id)); });
+    // F1 in the main window: the window's own topic.
+    frame.SetCommandHandler(command::help, [&app] { app.ShowHelp(helpContexts::mainWindowContext); });
+    frame.SetCommandHandler(command::helpIndex, [&app] { app.Help().ShowContents(); });
+    frame.SetCommandHandler(command::usingHelp, [&app] { app.Help().ShowUsingHelp(); });
+    frame.SetCommandHandler(command::contextHelp, [&app] { app.Help().EnterContextHelpMode(); });
+
+    frame.SetCommandHandler(command::calculator, [] {
+        StartCalculator(QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
+    });
+
+    app.installProgramGroup = [&app] {
+        const FileEnvironment& files = app.Environment().files;
+        ProgramGroupInstaller installer(ProgramGroupLocationsFor(files), app.Messages());
+        const QString current =
+            files.currentDirectory.empty() ? QDir::currentPath() : ToQString(files.currentDirectory);
+        installer.InstallProgramGroup(current);
+    };
+    frame.SetCommandHandler(command::installGroup, [&app] { app.installProgramGroup(); });
+}
+
+}  // namespace kestu

@@ -1,0 +1,197 @@
+// Writes the program's menu folder and its items as freedesktop desktop entries.
+#include "app/program_group.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSaveFile>
+
+#include "platform/message_display.h"
+#include "platform/qt/qt_text.h"
+#include "platform/string_table.h"
+
+namespace kestu {
+namespace {
+
+constexpr int groupFailedMessage = 354;
+constexpr int groupCreatedMessage = groupFailedMessage + 1;
+
+// The file names of the entries begin with the program's own prefix, so
+// they never collide with another program's.
+const QString vendorPrefix = QStringLiteral("kestuconvert-");
+
+QString XdgDirectory(const std::string& variable, const std::string& home, const char* fallback) {
+    if (!variable.empty() && QDir::isAbsolutePath(ToQString(variable))) return ToQString(variable);
+    return QDir(ToQString(home)).filePath(QString::fromLatin1(fallback));
+}
+
+// Lower-case letters and digits, every other run of characters one "-".
+QString FileNamePart(const QString& text) {
+    QString part;
+    for (const QChar c : text.toLower()) {
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            part += c;
+        else if (!part.endsWith(QLatin1Char('-')))
+            part += QLatin1Char('-');
+    }
+    while (part.endsWith(QLatin1Char('-'))) part.chop(1);
+    return part.isEmpty() ? QStringLiteral("item") : part;
+}
+
+// The category that the menu file gathers into the folder.
+QString GroupCategory(const QString& groupName) {
+    QString category = QStringLiteral("X-");
+    for (const QChar c : groupName) {
+        if (c.isLetterOrNumber() && c.unicode() < 0x80) category += c;
+    }
+    return category;
+}
+
+QString EscapeXml(const QString& text) { return text.toHtmlEscaped(); }
+
+bool WriteFileAtomically(const QString& directory, const QString& name, const QString& text) {
+    if (!QDir().mkpath(directory)) return false;
+    QSaveFile file(QDir(directory).filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+ProgramGroupLocations ProgramGroupLocationsFor(const FileEnvironment& environment) {
+    const QString data = XdgDirectory(environment.dataHome, environment.home, ".local/share");
+    const QString config = XdgDirectory(environment.configHome, environment.home, ".config");
+    return {QDir(data).filePath(QStringLiteral("applications")),
+            QDir(data).filePath(QStringLiteral("desktop-directories")),
+            QDir(config).filePath(QStringLiteral("menus/applications-merged"))};
+}
+
+QString QuoteExecArgument(const QString& argument) {
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QString escaped = argument;
+    escaped.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    bool needsQuotes = escaped.isEmpty();
+    for (const QChar c : escaped) {
+        if (reserved.contains(c)) needsQuotes = true;
+    }
+    if (!needsQuotes) return escaped;
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : escaped) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted += QLatin1Char('"');
+    return quoted;
+}
+
+QString ExecValue(const QStringList& arguments) {
+    QStringList quoted;
+    for (const QString& argument : arguments) quoted << QuoteExecArgument(argument);
+    return EscapeDesktopString(quoted.join(QLatin1Char(' ')));
+}
+
+QString EscapeDesktopString(const QString& value) {
+    QString escaped;
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\\')) escaped += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n')) escaped += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t')) escaped += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r')) escaped += QStringLiteral("\\r");
+        else escaped += c;
+    }
+    return escaped;
+}
+
+QString ProgramGroupInstaller::DirectoryEntryName(const QString& groupName) {
+    return vendorPrefix + FileNamePart(groupName) + QStringLiteral(".directory");
+}
+
+QString ProgramGroupInstaller::ItemEntryName(const QString& groupName, const QString& title) {
+    // The titles name the program already; the group adds nothing to them.
+    Q_UNUSED(groupName);
+    return vendorPrefix + FileNamePart(title) + QStringLiteral(".desktop");
+}
+
+QString ProgramGroupInstaller::MenuFileName(const QString& groupName) {
+    return vendorPrefix + FileNamePart(groupName) + QStringLiteral(".menu");
+}
+
+ProgramGroupInstaller::ProgramGroupInstaller(ProgramGroupLocations locations, MessageDisplay& messages)
+    : locations_(std::move(locations)), messages_(messages) {}
+
+bool ProgramGroupInstaller::CreateProgramGroup(const QString& groupName) {
+    const QString directoryEntry = QStringLiteral(
+                                       "[Desktop Entry]\n"
+                                       "Type=Directory\n"
+                                       "Version=1.0\n"
+                                       "Name=%1\n"
+                                       "Icon=tovix\n")
+                                       .arg(EscapeDesktopString(groupName));
+    const QString menu =
+        QStringLiteral(
+            "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+            "<Menu>\n"
+            "  <Name>Applications</Name>\n"
+            "  <Menu>\n"
+            "    <Name>%1</Name>\n"
+            "    <Directory>%2</Directory>\n"
+            "    <Include>\n"
+            "      <Category>%3</Category>\n"
+            "    </Include>\n"
+            "  </Menu>\n"
+            "</Menu>\n")
+            .arg(EscapeXml(groupName), EscapeXml(DirectoryEntryName(groupName)), GroupCategory(groupName));
+    const bool directoryWritten =
+        WriteFileAtomically(locations_.desktopDirectories, DirectoryEntryName(groupName), directoryEntry);
+    const bool menuWritten = WriteFileAtomically(locations_.mergedMenus, MenuFileName(groupName), menu);
+    return directoryWritten && menuWritten;
+}
+
+bool ProgramGroupInstaller::AddProgramItem(const QString& groupName, const QStringList& commandLine,
+                                           const QString& title) {
+    if (commandLine.isEmpty()) return false;
+    QString entry = QStringLiteral(
+                        "[Desktop Entry]\n"
+                        "Type=Application\n"
+                        "Version=1.0\n"
+                        "Name=%1\n"
+                        "Exec=%2\n")
+                        .arg(EscapeDesktopString(title), ExecValue(commandLine));
+    // The program starts in its own directory, as the command line assumes.
+    const QString program = commandLine.front();
+    const QString directory = QDir::cleanPath(program.section(QLatin1Char('/'), 0, -2));
+    if (program.contains(QLatin1Char('/')) && !directory.isEmpty())
+        entry += QStringLiteral("Path=%1\n").arg(EscapeDesktopString(directory));
+    entry += QStringLiteral(
+                 "Icon=tovix\n"
+                 "Terminal=false\n"
+                 "Categories=%1;\n")
+                 .arg(GroupCategory(groupName));
+    return WriteFileAtomically(locations_.applications, ItemEntryName(groupName, title), entry);
+}
+
+bool ProgramGroupInstaller::InstallProgramGroup(const QString& currentDirectory) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString group = QStringLiteral("KestuConvert");
+    const QDir here(currentDirectory);
+    bool ok = CreateProgramGroup(group);
+    ok = AddProgramItem(group, {here.filePath(QStringLiteral("tovix"))}, QStringLiteral("KestuConvert")) && ok;
+    ok = AddProgramItem(group, {QStringLiteral("xdg-open"), here.filePath(QStringLiteral("help/index.html"))},
+                        QStringLiteral("KestuConvert Help")) &&
+         ok;
+    ok = AddProgramItem(group, {QStringLiteral("xdg-open"), here.filePath(QStringLiteral("tovix.txt"))},
+                        QStringLiteral("KestuConvert Information")) &&
+         ok;
+    QApplication::restoreOverrideCursor();
+    messages_.ShowMessage(StringText(ok ? groupCreatedMessage : groupFailedMessage), MessageButtons::Ok,
+                          MessageIcon::None);
+    return ok;
+}
+
+}  // namespace kestu

@@ -1,0 +1,82 @@
+// Finds the help topics, opens them in the help window and reports when they are missing.
+#include "app/program_help.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/context_help_mode.h"
+#include "app/help_viewer.h"
+#include "platform/message_display.h"
+#include "platform/qt/qt_text.h"
+
+namespace kestu {
+
+QStringList HelpDirectories(const FileEnvironment& environment) {
+    QStringList directories;
+    for (const std::string& base : {environment.executableDirectory, environment.installedDataDirectory}) {
+        if (!base.empty()) directories << QDir(ToQString(base)).filePath(QStringLiteral("help"));
+    }
+    return directories;
+}
+
+ProgramHelp::ProgramHelp(QStringList directories, MessageDisplay& messages)
+    : directories_(std::move(directories)), messages_(messages) {}
+
+ProgramHelp::~ProgramHelp() = default;
+
+bool ProgramHelp::Fail() {
+    messages_.ShowMessage(failedText, MessageButtons::Ok, MessageIcon::Exclamation);
+    return false;
+}
+
+bool ProgramHelp::ShowHelp(unsigned context) {
+    if (!topics_.Load(directories_)) return Fail();
+    const QString contents = topics_.TopicFile(helpContexts::contentsContext);
+    QString file = topics_.TopicFile(context);
+    if (file.isEmpty()) file = contents;
+    if (file.isEmpty() || !QFileInfo(file).isReadable()) return Fail();
+    HelpViewer* viewer = nullptr;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (dialogViewer_ == nullptr || dialogViewer_->parentWidget() != modal) {
+            if (dialogViewer_ != nullptr) dialogViewer_->close();
+            dialogViewer_ = new HelpViewer(modal);
+            dialogViewer_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        viewer = dialogViewer_;
+        lastInDialog_ = true;
+    } else {
+        if (viewer_ == nullptr) viewer_ = std::make_unique<HelpViewer>();
+        viewer = viewer_.get();
+        lastInDialog_ = false;
+    }
+    viewer->ShowTopic(file, contents);
+    return true;
+}
+
+HelpViewer* ProgramHelp::Viewer() const {
+    if (lastInDialog_ && dialogViewer_ != nullptr) return dialogViewer_;
+    return viewer_.get();
+}
+
+bool ProgramHelp::ShowContents() { return ShowHelp(helpContexts::contentsContext); }
+
+bool ProgramHelp::ShowUsingHelp() { return ShowHelp(helpContexts::usingHelpContext); }
+
+void ProgramHelp::EnterContextHelpMode() {
+    if (contextMode_ == nullptr)
+        contextMode_ = std::make_unique<ContextHelpMode>([this](unsigned context) { ShowHelp(context); });
+    contextMode_->Start();
+}
+
+bool ProgramHelp::InContextHelpMode() const { return contextMode_ != nullptr && contextMode_->Active(); }
+
+void ProgramHelp::ConnectHelpButton(QAbstractButton* button, unsigned context) {
+    if (button == nullptr) return;
+    button->setEnabled(true);
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, context] { ShowHelp(context); });
+    if (QWidget* window = button->window()) window->setProperty(ContextHelpMode::helpContextProperty, context);
+}
+
+}  // namespace kestu

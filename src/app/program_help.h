@@ -1,0 +1,71 @@
+// The program's help: topics opened by context number in the help window.
+#pragma once
+
+#include <memory>
+
+#include <QPointer>
+#include <QStringList>
+
+#include "app/help_topics.h"
+#include "database/file_locations.h"
+
+class QAbstractButton;
+class QWidget;
+
+namespace kestu {
+
+class ContextHelpMode;
+class HelpViewer;
+class MessageDisplay;
+
+// The folders the help topics are looked for in, in order: "help" beside
+// the executable (the build tree), then "help" in the installed data
+// directory.
+QStringList HelpDirectories(const FileEnvironment& environment);
+
+// Opens help topics by context number. The index is read when help is first
+// asked for, so a help folder installed while the program runs is found.
+// When neither the index nor the topic's file can be read, the user sees
+// "Failed to launch help." and nothing opens.
+class ProgramHelp {
+public:
+    ProgramHelp(QStringList directories, MessageDisplay& messages);
+    ~ProgramHelp();
+    ProgramHelp(const ProgramHelp&) = delete;
+    ProgramHelp& operator=(const ProgramHelp&) = delete;
+
+    // Opens the topic of `context`; a number without a topic of its own
+    // opens the contents. False after the failure message.
+    bool ShowHelp(unsigned context);
+    bool ShowContents();
+    bool ShowUsingHelp();
+
+    // Shift+F1: the next click picks the topic.
+    void EnterContextHelpMode();
+    bool InContextHelpMode() const;
+
+    // Enables `button` and makes it open `context`; the button's window
+    // takes the same topic for the context-help mode.
+    void ConnectHelpButton(QAbstractButton* button, unsigned context);
+
+    // The help window that showed the last topic, else nullptr.
+    HelpViewer* Viewer() const;
+    const HelpTopics& Topics() const { return topics_; }
+
+    static constexpr const char* failedText = "Failed to launch help.";
+
+private:
+    bool Fail();
+
+    QStringList directories_;
+    MessageDisplay& messages_;
+    HelpTopics topics_;
+    std::unique_ptr<HelpViewer> viewer_;
+    // A modal dialog blocks every other window, so help asked for while one
+    // is open shows in a window owned by that dialog, closed with it.
+    QPointer<HelpViewer> dialogViewer_;
+    bool lastInDialog_ = false;
+    std::unique_ptr<ContextHelpMode> contextMode_;
+};
+
+}  // namespace kestu

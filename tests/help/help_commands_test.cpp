@@ -1,0 +1,189 @@
+// The help, reference, calculator and program-group commands of the running program.
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/command_ids.h"
+#include "app/help_viewer.h"
+#include "app/program_group.h"
+#include "app_fixture.h"
+#include "platform/string_table.h"
+
+namespace kestu::test {
+namespace {
+
+const QString buildHelp = QStringLiteral(KESTU_BUILD_HELP_DIR);
+
+class HelpCommandsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        WriteDatabase();
+        WriteSettings();
+    }
+
+    // Puts the built help topics into the installed data directory.
+    void InstallHelp() {
+        const QString target = QString::fromStdString(files.installedDataDirectory) + "/help";
+        ASSERT_TRUE(QDir().mkpath(target));
+        for (const QString& name : QDir(buildHelp).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(buildHelp + "/" + name, target + "/" + name)) << name.toStdString();
+    }
+
+    QString Shown() const {
+        HelpViewer* viewer = app->Help().Viewer();
+        return viewer == nullptr ? QString() : QFileInfo(viewer->CurrentFile()).fileName();
+    }
+
+    QToolButton* ToolButton(int id) const {
+        auto* toolbar = Frame()->findChild<QToolBar*>("toolbar");
+        return qobject_cast<QToolButton*>(toolbar->widgetForAction(Frame()->Action(id)));
+    }
+};
+
+TEST_F(HelpCommandsTest, EveryHelpAndReferenceCommandOpensItsTopic) {
+    InstallHelp();
+    ASSERT_TRUE(Start());
+    using namespace command;
+    struct Case {
+        int id;
+        const char* topic;
+    };
+    const Case cases[] = {
+        {prefixes, "prefixes.html"},      {physicalConstants, "constants.html"}, {si, "si.html"},
+        {metric, "metric.html"},          {imperial, "imperial.html"},           {usCustomary, "us-customary.html"},
+        {avoirdupois, "avoirdupois.html"}, {apothecaries, "apothecaries.html"},  {troy, "troy.html"},
+        {otherSystems, "other-systems.html"}, {helpIndex, "index.html"},         {usingHelp, "using-help.html"},
+        {command::help, "main-window.html"},
+    };
+    for (const Case& c : cases) {
+        QAction* action = Frame()->Action(c.id);
+        ASSERT_TRUE(action->isEnabled()) << c.id;
+        action->trigger();
+        EXPECT_EQ(Shown(), c.topic) << c.id;
+    }
+    EXPECT_TRUE(app->Help().Viewer()->isVisible());
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+TEST_F(HelpCommandsTest, WithoutTheHelpFolderTheCommandsSayFailedToLaunchHelp) {
+    ASSERT_TRUE(Start());
+    for (int id : {command::prefixes, command::helpIndex, command::help}) Frame()->Action(id)->trigger();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>(3, "Failed to launch help."));
+    EXPECT_EQ(app->Help().Viewer(), nullptr);
+}
+
+TEST_F(HelpCommandsTest, ContextHelpModeOpensTheTopicOfTheNextClick) {
+    InstallHelp();
+    ASSERT_TRUE(Start());
+    QApplication::setActiveWindow(Frame());
+
+    // A toolbar button: its command's topic, and the command does not run.
+    Frame()->Action(command::contextHelp)->trigger();
+    ASSERT_TRUE(app->Help().InContextHelpMode());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
+    int converted = 0;
+    Frame()->SetCommandHandler(command::convert, [&] { ++converted; });
+    QTest::mouseClick(ToolButton(command::convert), Qt::LeftButton);
+    EXPECT_EQ(Shown(), "convert.html");
+    EXPECT_EQ(converted, 0);
+    EXPECT_FALSE(app->Help().InContextHelpMode());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A menu item: its command's topic.
+    Frame()->Action(command::contextHelp)->trigger();
+    QMenu* reference = nullptr;
+    for (QAction* title : Frame()->menuBar()->actions()) {
+        if (title->text() == "&Reference") reference = title->menu();
+    }
+    ASSERT_NE(reference, nullptr);
+    reference->popup(Frame()->mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reference));
+    QTest::mouseClick(reference, Qt::LeftButton, {}, reference->actionGeometry(Frame()->Action(command::troy)).center());
+    EXPECT_EQ(Shown(), "troy.html");
+    EXPECT_FALSE(reference->isVisible());
+
+    // Anything else in the window: the main window's topic.
+    Frame()->Action(command::contextHelp)->trigger();
+    QTest::mouseClick(Sheet(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Shown(), "main-window.html");
+
+    // Escape ends the mode without a topic; clicks work again.
+    Frame()->Action(command::contextHelp)->trigger();
+    QTest::keyClick(Frame(), Qt::Key_Escape);
+    EXPECT_FALSE(app->Help().InContextHelpMode());
+    QTest::mouseClick(ToolButton(command::convert), Qt::LeftButton);
+    EXPECT_EQ(converted, 1);
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+TEST_F(HelpCommandsTest, ADialogsHelpButtonOpensItsTopicInAWindowItCanUse) {
+    InstallHelp();
+    ASSERT_TRUE(Start());
+    QDialog dialog(Frame());
+    auto* button = new QPushButton("&Help", &dialog);
+    button->setEnabled(false);
+    (new QVBoxLayout(&dialog))->addWidget(button);
+    app->Help().ConnectHelpButton(button, helpContexts::DialogContext(400));
+    EXPECT_TRUE(button->isEnabled());
+    HelpViewer* viewer = nullptr;
+    onModal = [&](QWidget* modal) {
+        if (AllowSplash(modal)) return true;
+        if (modal != &dialog) return false;
+        if (viewer == nullptr) {
+            button->click();
+            viewer = app->Help().Viewer();
+        }
+        dialog.accept();
+        return true;
+    };
+    dialog.exec();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(QFileInfo(viewer->CurrentFile()).fileName(), "show-all.html");
+    // Owned by the dialog, so its modality does not block the help window.
+    EXPECT_EQ(viewer->parentWidget(), &dialog);
+    EXPECT_EQ(dialog.property("kestuHelpContext").toUInt(), helpContexts::DialogContext(400));
+}
+
+TEST_F(HelpCommandsTest, InstallGroupCommandWritesTheEntriesAndReports) {
+    ASSERT_TRUE(Start());
+    Frame()->Action(command::installGroup)->trigger();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(355)}));
+    const QString entry = QDir(ProgramGroupLocationsFor(files).applications)
+                              .filePath(ProgramGroupInstaller::ItemEntryName("KestuConvert", "KestuConvert"));
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(QString::fromStdString("Exec=" + files.currentDirectory + "/tovix").toUtf8()));
+}
+
+TEST_F(HelpCommandsTest, TheFirstRunOffersTheProgramGroup) {
+    // Settings without the installed version: the first start after an
+    // installation. No to the read-me, Yes to the group.
+    QFile::remove(QString::fromStdString(SettingsFile()));
+    messages.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(358), StringText(356), StringText(355)}));
+    EXPECT_TRUE(QFile::exists(QDir(ProgramGroupLocationsFor(files).mergedMenus)
+                                  .filePath(ProgramGroupInstaller::MenuFileName("KestuConvert"))));
+}
+
+TEST_F(HelpCommandsTest, CalculatorWithAnEmptyPathDoesNothing) {
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Frame()->Action(command::calculator)->isEnabled());
+    Frame()->Action(command::calculator)->trigger();
+    qputenv("PATH", path);
+    EXPECT_TRUE(messages.Take().empty());
+    EXPECT_TRUE(Frame()->isVisible());
+}
+
+}  // namespace
+}  // namespace kestu::test

@@ -1,0 +1,210 @@
+// The program's menu folder and its entries, written under a temporary XDG home.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include "app/program_group.h"
+#include "gui_fixture.h"
+#include "platform/string_table.h"
+
+namespace kestu::test {
+namespace {
+
+QString ReadText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// The value of `key` in the file's text; empty when absent.
+QString EntryValue(const QString& text, const QString& key) {
+    for (const QString& line : text.split('\n')) {
+        if (line.startsWith(key + "=")) return line.mid(key.size() + 1);
+    }
+    return {};
+}
+
+class ProgramGroupTest : public GuiTest {
+protected:
+    ProgramGroupLocations Locations() const { return ProgramGroupLocationsFor(files); }
+
+    QString ItemFile(const QString& title) const {
+        return QDir(Locations().applications).filePath(ProgramGroupInstaller::ItemEntryName("KestuConvert", title));
+    }
+    QString DirectoryFile() const {
+        return QDir(Locations().desktopDirectories)
+            .filePath(ProgramGroupInstaller::DirectoryEntryName("KestuConvert"));
+    }
+    QString MenuFile() const {
+        return QDir(Locations().mergedMenus).filePath(ProgramGroupInstaller::MenuFileName("KestuConvert"));
+    }
+    QStringList AllFiles() const {
+        return {ItemFile("KestuConvert"), ItemFile("KestuConvert Help"), ItemFile("KestuConvert Information"),
+                DirectoryFile(), MenuFile()};
+    }
+};
+
+TEST(ExecQuotingTest, ReservedCharactersAreQuotedAndEscaped) {
+    struct Case {
+        QString argument;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"/usr/bin/tovix", "/usr/bin/tovix"},
+        {"/opt/a,b/tovix", "/opt/a,b/tovix"},
+        {"/home/me/My Programs/tovix", "\"/home/me/My Programs/tovix\""},
+        {"/tmp/say \"hi\"", "\"/tmp/say \\\"hi\\\"\""},
+        {"/tmp/$HOME`x`", "\"/tmp/\\$HOME\\`x\\`\""},
+        {"/tmp/back\\slash", "\"/tmp/back\\\\slash\""},
+        {"/tmp/it's", "\"/tmp/it's\""},
+        {"/tmp/100%", "/tmp/100%%"},
+        {"/tmp/50% off", "\"/tmp/50%% off\""},
+        {"", "\"\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QuoteExecArgument(c.argument), c.expected) << c.argument.toStdString();
+    // The Exec value is a string, so its backslashes are escaped once more.
+    EXPECT_EQ(ExecValue({"/a b/tovix", "x\\y"}), "\"/a b/tovix\" \"x\\\\\\\\y\"");
+    EXPECT_EQ(EscapeDesktopString("a\\b\nc"), "a\\\\b\\nc");
+}
+
+TEST(ProgramGroupLocationsTest, FollowTheXdgVariablesOrTheHomeFolder) {
+    FileEnvironment environment;
+    environment.home = "/home/me";
+    ProgramGroupLocations locations = ProgramGroupLocationsFor(environment);
+    EXPECT_EQ(locations.applications, "/home/me/.local/share/applications");
+    EXPECT_EQ(locations.desktopDirectories, "/home/me/.local/share/desktop-directories");
+    EXPECT_EQ(locations.mergedMenus, "/home/me/.config/menus/applications-merged");
+    environment.dataHome = "/x/data";
+    environment.configHome = "relative/is/ignored";
+    locations = ProgramGroupLocationsFor(environment);
+    EXPECT_EQ(locations.applications, "/x/data/applications");
+    EXPECT_EQ(locations.mergedMenus, "/home/me/.config/menus/applications-merged");
+}
+
+TEST_F(ProgramGroupTest, InstallWritesValidEntriesNamingTheCurrentDirectory) {
+    // Blanks and a comma in the directory: the entries must still start the
+    // program from there.
+    const QString current = QString::fromStdString(Path("My Programs, Tools"));
+    ASSERT_TRUE(QDir().mkpath(current));
+    ProgramGroupInstaller installer(Locations(), messages);
+    EXPECT_TRUE(installer.InstallProgramGroup(current));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, StringText(355));
+    EXPECT_EQ(messages.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::None);
+
+    struct Item {
+        QString title;
+        QString exec;
+    };
+    const Item items[] = {
+        {"KestuConvert", QuoteExecArgument(current + "/tovix")},
+        {"KestuConvert Help", "xdg-open " + QuoteExecArgument(current + "/help/index.html")},
+        {"KestuConvert Information", "xdg-open " + QuoteExecArgument(current + "/tovix.txt")},
+    };
+    for (const Item& item : items) {
+        const QString text = ReadText(ItemFile(item.title));
+        ASSERT_FALSE(text.isEmpty()) << item.title.toStdString();
+        EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
+        EXPECT_EQ(EntryValue(text, "Type"), "Application");
+        EXPECT_EQ(EntryValue(text, "Name"), item.title);
+        EXPECT_EQ(EntryValue(text, "Exec"), item.exec);
+        EXPECT_TRUE(item.exec.startsWith("\"") || item.exec.startsWith("xdg-open \"")) << item.exec.toStdString();
+        EXPECT_EQ(EntryValue(text, "Categories"), "X-KestuConvert;");
+    }
+    EXPECT_EQ(EntryValue(ReadText(ItemFile("KestuConvert")), "Path"), current);
+
+    const QString directory = ReadText(DirectoryFile());
+    EXPECT_EQ(EntryValue(directory, "Type"), "Directory");
+    EXPECT_EQ(EntryValue(directory, "Name"), "KestuConvert");
+
+    // The menu file puts the entries' category into a folder that takes the
+    // directory entry.
+    QXmlStreamReader menu(ReadText(MenuFile()));
+    QStringList texts;
+    while (!menu.atEnd()) {
+        if (menu.readNext() == QXmlStreamReader::StartElement && menu.name() != QLatin1String("Menu") &&
+            menu.name() != QLatin1String("Include"))
+            texts << menu.name().toString() + "=" + menu.readElementText();
+    }
+    EXPECT_FALSE(menu.hasError()) << menu.errorString().toStdString();
+    EXPECT_EQ(texts, QStringList({"Name=Applications", "Name=KestuConvert",
+                                  "Directory=" + ProgramGroupInstaller::DirectoryEntryName("KestuConvert"),
+                                  "Category=X-KestuConvert"}));
+
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (validator.isEmpty()) GTEST_SKIP() << "desktop-file-validate (desktop-file-utils) is not installed";
+    for (const QString& file : AllFiles()) {
+        if (file.endsWith(".menu")) continue;
+        QProcess process;
+        process.start(validator, {file});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 0) << file.toStdString() << "\n" << output.toStdString();
+        EXPECT_FALSE(output.contains("error:")) << output.toStdString();
+    }
+}
+
+TEST_F(ProgramGroupTest, InstallingTwiceWritesTheSameFilesAgain) {
+    ProgramGroupInstaller installer(Locations(), messages);
+    const QString current = QString::fromStdString(Path("current"));
+    ASSERT_TRUE(installer.InstallProgramGroup(current));
+    QStringList first;
+    for (const QString& file : AllFiles()) first << ReadText(file);
+    ASSERT_TRUE(installer.InstallProgramGroup(current));
+    QStringList second;
+    for (const QString& file : AllFiles()) second << ReadText(file);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(355), StringText(355)}));
+    // Nothing but the five files: the atomic writes leave no temporary files.
+    EXPECT_EQ(QDir(Locations().applications).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(ProgramGroupTest, AFolderThatCannotBeMadeGivesTheFailureMessage) {
+    // A regular file where a folder should be: mkdir fails even for root.
+    QFile blocker(QString::fromStdString(Path("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    struct Case {
+        const char* what;
+        bool blockData;
+        bool blockConfig;
+    };
+    const Case cases[] = {{"data", true, false}, {"config", false, true}, {"both", true, true}};
+    for (const Case& c : cases) {
+        FileEnvironment environment = files;
+        if (c.blockData) environment.dataHome = Path("blocker/data");
+        if (c.blockConfig) environment.configHome = Path("blocker/config");
+        ProgramGroupInstaller installer(ProgramGroupLocationsFor(environment), messages);
+        EXPECT_FALSE(installer.InstallProgramGroup(QString::fromStdString(Path("current")))) << c.what;
+        EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(354)})) << c.what;
+    }
+    // With only the configuration blocked, the entries themselves were
+    // still written: every step runs whatever the others gave.
+    FileEnvironment environment = files;
+    environment.configHome = Path("blocker/config");
+    EXPECT_TRUE(QFile::exists(QDir(ProgramGroupLocationsFor(environment).applications)
+                                  .filePath(ProgramGroupInstaller::ItemEntryName("KestuConvert", "KestuConvert"))));
+}
+
+TEST_F(ProgramGroupTest, GroupNamesAreEscapedInTheMenuFile) {
+    ProgramGroupInstaller installer(Locations(), messages);
+    ASSERT_TRUE(installer.CreateProgramGroup("Tom & <Jerry>"));
+    const QString file =
+        QDir(Locations().mergedMenus).filePath(ProgramGroupInstaller::MenuFileName("Tom & <Jerry>"));
+    EXPECT_TRUE(file.endsWith("kestuconvert-tom-jerry.menu")) << file.toStdString();
+    QXmlStreamReader menu(ReadText(file));
+    QStringList names;
+    while (!menu.atEnd()) {
+        if (menu.readNext() == QXmlStreamReader::StartElement && menu.name() == QLatin1String("Name"))
+            names << menu.readElementText();
+    }
+    EXPECT_FALSE(menu.hasError()) << menu.errorString().toStdString();
+    EXPECT_EQ(names, QStringList({"Applications", "Tom & <Jerry>"}));
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+}  // namespace
+}  // namespace kestu::test
