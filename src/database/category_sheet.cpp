@@ -116,6 +116,9 @@ void CategorySheet::ShowProgress() {
 
 void CategorySheet::UnitRead(const std::string& names) {
     ++unitsRead;
+    // Only a shown progress text needs the name: taking it apart for every
+    // unit read was a tenth of loading the database.
+    if (!showProgressText) return;
     // The first run of characters other than "|" names the unit.
     std::size_t position = 0;
     if (!NextWord(names, "|", progressName, position)) progressName.clear();

@@ -48,6 +48,11 @@ ReadResult LocalFileOperations::ReadFile(const std::string& path,
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.fd < 0) return ReadResult::OpenFailed;
     bytes.clear();
+    // Room for the whole file at once: growing piece by piece copied the
+    // database several times over while it was read.
+    struct stat status {};
+    if (::fstat(file.fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::uint8_t buffer[65536];
     while (true) {
         ssize_t got = ::read(file.fd, buffer, sizeof buffer);

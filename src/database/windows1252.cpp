@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace kestu {
 namespace {
@@ -79,11 +80,6 @@ std::optional<unsigned char> Windows1252Byte(char32_t c) {
     return std::nullopt;
 }
 
-char32_t Windows1252Character(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xA0) return highControls[byte - 0x80u];
-    return byte;
-}
-
 // The capital of a character that is a small letter of Windows-1252.
 char32_t UpperCharacter(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 0x20;
@@ -97,21 +93,70 @@ char32_t UpperCharacter(char32_t c) {
     }
 }
 
+// The UTF-8 form of each byte from 0x80 up, made once at compile time.
+struct Utf8Sequence {
+    std::array<char, 3> bytes{};
+    std::size_t length = 0;
+};
+
+constexpr std::array<Utf8Sequence, 128> MakeHighUtf8() {
+    std::array<Utf8Sequence, 128> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const char32_t c = i < highControls.size() ? highControls[i] : static_cast<char32_t>(0x80 + i);
+        Utf8Sequence& sequence = table[i];
+        if (c < 0x800) {
+            sequence.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+            sequence.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+            sequence.length = 2;
+        } else {
+            sequence.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+            sequence.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            sequence.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+            sequence.length = 3;
+        }
+    }
+    return table;
+}
+
+constexpr std::array<Utf8Sequence, 128> highUtf8 = MakeHighUtf8();
+
+// The position of the first byte from 0x80 up, or the size of the text.
+std::size_t FirstHighByte(std::string_view bytes, std::size_t position) {
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    while (bytes.size() - position >= sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + position, sizeof word);
+        if ((word & highBits) != 0) break;
+        position += sizeof word;
+    }
+    while (position < bytes.size() && static_cast<unsigned char>(bytes[position]) < 0x80)
+        ++position;
+    return position;
+}
+
 }  // namespace
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    // Runs of ASCII, nearly all of a database, are copied whole; a byte at a
-    // time made this the larger part of loading the database.
-    std::size_t position = 0;
-    while (position < bytes.size()) {
-        std::size_t end = position;
-        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
-        out.append(bytes.substr(position, end - position));
-        if (end == bytes.size()) break;
-        AppendUtf8(out, Windows1252Character(static_cast<unsigned char>(bytes[end])));
-        position = end + 1;
+    // Texts of plain ASCII, nearly all of a database, are copied whole; a
+    // byte at a time made this the larger part of loading the database.
+    const std::size_t first = FirstHighByte(bytes, 0);
+    if (first == bytes.size()) return std::string(bytes);
+    std::size_t length = bytes.size();
+    for (std::size_t i = first; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x80) length += highUtf8[byte - 0x80u].length - 1u;
+    }
+    std::string out(length, '\0');
+    std::memcpy(out.data(), bytes.data(), first);
+    char* next = out.data() + first;
+    for (std::size_t i = first; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            *next++ = static_cast<char>(byte);
+            continue;
+        }
+        const Utf8Sequence& sequence = highUtf8[byte - 0x80u];
+        for (std::size_t k = 0; k < sequence.length; ++k) *next++ = sequence.bytes[k];
     }
     return out;
 }
@@ -175,6 +220,13 @@ std::size_t CharacterCount(std::string_view text) {
 }
 
 std::string UpperCase(std::string_view text) {
+    // Plain ASCII, most texts compared, needs no decoding.
+    if (FirstHighByte(text, 0) == text.size()) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return out;
+    }
     std::string out;
     out.reserve(text.size());
     std::size_t position = 0;

@@ -43,6 +43,13 @@ TEST(Windows1252, MixesRunsOfAsciiAndHighBytes) {
         {"a\x80" "b\x80\x80" "cd", "a€b€€cd"},
         {"\xE9t\xE9 \x96 long text of plain ASCII after", "été – long text of plain ASCII after"},
         {std::string("nul\0byte", 8), std::string("nul\0byte", 8)},
+        // High bytes on either side of the eight-byte steps of the scan.
+        {"abcdefg\xB0", "abcdefg°"},
+        {"abcdefgh\xB0", "abcdefgh°"},
+        {"abcdefghijklmno\xB0", "abcdefghijklmno°"},
+        {"abcdefghijklmnop\xB0q", "abcdefghijklmnop°q"},
+        {"\xFF" "bcdefghijklmnopqrstuvwxyz", "ÿbcdefghijklmnopqrstuvwxyz"},
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxyz"},
     };
     for (const Case& c : cases) EXPECT_EQ(Windows1252ToUtf8(c.bytes), c.utf8) << c.utf8;
 }
@@ -76,6 +83,7 @@ TEST(UpperCase, CoversTheLettersOfWindows1252) {
     const Case cases[] = {
         {"length", "LENGTH"},   {"àéîõü", "ÀÉÎÕÜ"},   {"þ÷ß", "Þ÷ß"}, {"šœžÿ", "ŠŒŽŸ"},
         {"µ 1-2_z", "µ 1-2_Z"}, {"Ω水", "Ω水"},        {"\xFFq", "\xFFQ"},
+        {"", ""},               {"az@[`{AZ", "AZ@[`{AZ"}, {"long ascii text, then é", "LONG ASCII TEXT, THEN É"},
     };
     for (const Case& c : cases) EXPECT_EQ(UpperCase(c.text), c.expected) << c.text;
 }
