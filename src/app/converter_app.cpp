@@ -7,9 +7,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/command_ids.h"
+#include "app/factor_dialog.h"
+#include "app/find_dialog.h"
 #include "app/frame_c.h"
 #include "app/loading_dialog.h"
+#include "app/options_dialog.h"
 #include "app/read_me_dialog.h"
+#include "app/show_all_dialog.h"
 #include "database/category_sheet.h"
 #include "database/locale_strings.h"
 #include "kestu_version.h"
@@ -90,6 +95,10 @@ bool ConverterApp::InitInstance() {
 
     // 10. Centred and shown, with the command states current.
     frame_c* window = mainWindow_;
+    window->SetCommandHandler(command::showAll, [this] { RunShowAllCommand(*this, messages_); });
+    window->SetCommandHandler(command::find, [this] { RunFindCommand(*this); });
+    window->SetCommandHandler(command::options, [this] { RunOptionsCommand(*this, messages_); });
+    window->SetCommandHandler(command::conversionFactor, [this] { RunFactorCommand(*this); });
     window->adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     window->move(screen.center() - window->rect().center());

@@ -1,0 +1,80 @@
+// Lays out the Conversion Factor dialog and finds the text it shows.
+#include "app/factor_dialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/converter_app.h"
+#include "app/frame_c.h"
+#include "app/help_topics.h"
+#include "conversion/unit_converter.h"
+#include "page/category_page_widget.h"
+#include "page/category_sheet_widget.h"
+#include "platform/qt/qt_text.h"
+
+namespace kestu {
+
+FactorDialog::FactorDialog(const std::string& factorText, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FactorDialog"));
+    setWindowTitle(QStringLiteral("Conversion Factor"));
+
+    text_ = new QLabel(ToQString(factorText), this);
+    text_->setObjectName(QStringLiteral("text701"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for about three lines of a fixed width, so the box keeps its size
+    // whatever the text.
+    const int lineHeight = text_->fontMetrics().lineSpacing();
+    text_->setFixedWidth(text_->fontMetrics().averageCharWidth() * 52);
+    text_->setMinimumHeight(lineHeight * 3 + 4);
+
+    done_ = new QPushButton(QStringLiteral("Done"), this);
+    done_->setObjectName(QStringLiteral("doneButton"));
+    done_->setDefault(true);
+    help_ = new QPushButton(QStringLiteral("&Help"), this);
+    help_->setObjectName(QStringLiteral("helpButton"));
+    // Greyed until the command that opens the dialog connects it to the
+    // program's help.
+    help_->setEnabled(false);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(done_);
+    buttons->addWidget(help_);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(text_, 1);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+std::optional<std::string> PageFactorText(const CategoryPageWidget& page, UnitConverter& converter) {
+    if (!page.IsCreated()) return std::nullopt;
+    const QComboBox* fromList = page.FromUnitList();
+    const QComboBox* toList = page.ToUnitList();
+    const Unit* from = CategoryPageWidget::EntryUnit(fromList, fromList->currentIndex());
+    const Unit* to = CategoryPageWidget::EntryUnit(toList, toList->currentIndex());
+    if (from == nullptr || to == nullptr) return std::nullopt;
+    return converter.FactorText(*from, *to);
+}
+
+void RunFactorCommand(ConverterApp& app) {
+    frame_c* frame = app.MainWindow();
+    if (frame == nullptr || frame->Sheet() == nullptr) return;
+    CategoryPageWidget* page = frame->Sheet()->ActivePage();
+    if (page == nullptr) return;
+    const std::optional<std::string> text = PageFactorText(*page, app.Converter());
+    if (!text) return;
+    FactorDialog dialog(*text, frame);
+    app.Help().ConnectHelpButton(dialog.HelpButton(), helpContexts::DialogContext(FactorDialog::templateId));
+    dialog.exec();
+}
+
+}  // namespace kestu

@@ -1,0 +1,156 @@
+// Fills the Find dialog's sorted list and jumps to the chosen unit.
+#include "app/find_dialog.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QAbstractItemView>
+#include <QCollator>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include "app/converter_app.h"
+#include "app/frame_c.h"
+#include "app/help_topics.h"
+#include "database/category_page.h"
+#include "page/category_page_widget.h"
+#include "page/category_sheet_widget.h"
+#include "platform/qt/qt_text.h"
+
+namespace kestu {
+namespace {
+
+constexpr int unitRole = Qt::UserRole;
+
+struct FindEntry {
+    QString text;
+    QCollatorSortKey key;
+    Unit* unit;
+};
+
+}  // namespace
+
+FindDialog::FindDialog(CategorySheetWidget& sheet, QWidget* parent) : QDialog(parent), sheet_(sheet) {
+    setObjectName(QStringLiteral("FindDialog"));
+    setWindowTitle(QStringLiteral("Find"));
+
+    list_ = new QComboBox(this);
+    list_->setObjectName(QStringLiteral("list501"));
+    list_->setEditable(false);
+    list_->setMaxVisibleItems(16);
+    // Measuring thousands of entries for the width would cost more than
+    // the whole list; the list is made wide enough for long names instead.
+    list_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list_->setMinimumContentsLength(40);
+    auto* label = new QLabel(QStringLiteral("&Unit:"), this);
+    label->setBuddy(list_);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("okButton"));
+    ok_->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    help_ = new QPushButton(QStringLiteral("&Help"), this);
+    help_->setObjectName(QStringLiteral("helpButton"));
+    // Greyed until the command that opens the dialog connects it to the
+    // program's help.
+    help_->setEnabled(false);
+
+    auto* field = new QVBoxLayout;
+    field->addWidget(label);
+    field->addWidget(list_);
+    field->addStretch(1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help_);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(field, 1);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ok_, &QPushButton::clicked, this, &FindDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    FillList();
+    // A double-click in the opened list acts as OK.
+    connect(list_->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        list_->setCurrentIndex(index.row());
+        accept();
+    });
+}
+
+void FindDialog::FillList() {
+    // The same order as the pages' unit lists: case does not count. Each
+    // text's sort key is made once, so sorting thousands of entries stays
+    // quick; the stable sort keeps entries that compare equal in the order
+    // they were listed, as the platform's sorted list puts a new entry
+    // after those equal to it.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    std::vector<FindEntry> entries;
+    for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
+        CategoryPageWidget* page = sheet_.PageAt(tab);
+        if (page == nullptr) continue;
+        for (const auto& unit : page->Category().units) {
+            const int names = unit->GetNameCount();
+            const QString abbreviations = ToQString(unit->GetAbbreviations());
+            unit->categoryIndex = tab;
+            for (int k = 0; k < names; ++k) {
+                QString text = ToQString(unit->GetName(k, false)) + QLatin1Char(' ') + abbreviations;
+                // The key of the case-folded text: the C locale's sort keys
+                // would otherwise tell case apart.
+                QCollatorSortKey key = collator.sortKey(text.toCaseFolded());
+                entries.push_back({std::move(text), std::move(key), unit.get()});
+            }
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const FindEntry& a, const FindEntry& b) {
+        return a.key.compare(b.key) < 0;
+    });
+
+    // The model is filled before the list sees it: one reset instead of an
+    // insertion signal per entry.
+    auto* model = new QStandardItemModel(static_cast<int>(entries.size()), 1, list_);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto* item = new QStandardItem(entries[i].text);
+        item->setData(QVariant::fromValue(reinterpret_cast<quintptr>(entries[i].unit)), unitRole);
+        item->setEditable(false);
+        model->setItem(static_cast<int>(i), 0, item);
+    }
+    list_->setModel(model);
+    if (auto* view = qobject_cast<QListView*>(list_->view())) view->setUniformItemSizes(true);
+    list_->setCurrentIndex(-1);
+}
+
+Unit* FindDialog::EntryUnit(int index) const {
+    if (index < 0 || index >= list_->count()) return nullptr;
+    return reinterpret_cast<Unit*>(list_->itemData(index, unitRole).value<quintptr>());
+}
+
+void FindDialog::accept() {
+    if (const Unit* unit = EntryUnit(list_->currentIndex())) {
+        sheet_.ActivatePage(unit->categoryIndex);
+        // The page shows message 302 itself when the unit is a hidden prefix.
+        if (CategoryPageWidget* page = sheet_.PageAt(unit->categoryIndex)) page->GoToUnit(*unit);
+    }
+    QDialog::accept();
+}
+
+void RunFindCommand(ConverterApp& app) {
+    frame_c* frame = app.MainWindow();
+    if (frame == nullptr || frame->Sheet() == nullptr) return;
+    FindDialog dialog(*frame->Sheet(), frame);
+    app.Help().ConnectHelpButton(dialog.HelpButton(), helpContexts::DialogContext(FindDialog::templateId));
+    dialog.exec();
+}
+
+}  // namespace kestu

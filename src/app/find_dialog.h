@@ -1,0 +1,50 @@
+// The Find dialog: one sorted drop-down of every name of every unit, and the jump to the chosen one.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QPushButton;
+
+namespace kestu {
+
+class CategorySheetWidget;
+class ConverterApp;
+class Unit;
+
+// Lists "name abbreviations" for every name of every unit of every category
+// in tab order, sorted as the unit lists of the pages are. OK jumps to the
+// chosen unit's page and closes; with nothing chosen it just closes. Making
+// the dialog sets each listed unit's `categoryIndex`.
+class FindDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FindDialog(CategorySheetWidget& sheet, QWidget* parent = nullptr);
+
+    // OK: the jump, when an entry is chosen, then the dialog closes.
+    void accept() override;
+
+    // The unit carried by entry `index` of the list, or nullptr.
+    Unit* EntryUnit(int index) const;
+
+    // The dialog's template number, which numbers its help topic.
+    static constexpr int templateId = 500;
+
+    QComboBox* UnitList() const { return list_; }
+    QPushButton* HelpButton() const { return help_; }
+    QPushButton* OkButton() const { return ok_; }
+
+private:
+    void FillList();
+
+    CategorySheetWidget& sheet_;
+    QComboBox* list_ = nullptr;
+    QPushButton* help_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
+
+// The Find command of the main window: the dialog over the program's sheet,
+// run modally.
+void RunFindCommand(ConverterApp& app);
+
+}  // namespace kestu

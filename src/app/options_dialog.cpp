@@ -1,0 +1,204 @@
+// Lays out the Options dialog, checks its digits and applies the settings.
+#include "app/options_dialog.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/converter_app.h"
+#include "app/frame_c.h"
+#include "app/help_topics.h"
+#include "page/category_page_widget.h"
+#include "page/category_sheet_widget.h"
+#include "platform/message_display.h"
+#include "platform/qt/qt_text.h"
+#include "platform/string_table.h"
+
+namespace kestu {
+namespace {
+
+// The platform's refusals of a field that must hold an integer.
+constexpr int notIntegerMessage = 61712;
+constexpr int outOfRangeMessage = 61714;
+
+// The text as an integer: blanks around it, an optional sign and at least
+// one digit; nothing when anything else is in it or it does not fit.
+std::optional<int> ParseInteger(const std::string& text) {
+    std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos) return std::nullopt;
+    std::size_t end = text.find_last_not_of(" \t") + 1;
+    const std::string body = text.substr(start, end - start);
+    std::size_t digits = (body[0] == '+' || body[0] == '-') ? 1 : 0;
+    if (digits >= body.size()) return std::nullopt;
+    for (std::size_t i = digits; i < body.size(); ++i) {
+        if (body[i] < '0' || body[i] > '9') return std::nullopt;
+    }
+    errno = 0;
+    const long value = std::strtol(body.c_str(), nullptr, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::int32_t Flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages) {
+    setObjectName(QStringLiteral("OptionsDialog"));
+    setWindowTitle(QStringLiteral("Options"));
+
+    digits_ = new QLineEdit(this);
+    digits_->setObjectName(QStringLiteral("edit604"));
+    digits_->setFixedWidth(digits_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    auto* digitsLabel = new QLabel(QStringLiteral("Significant &Digits:"), this);
+    digitsLabel->setBuddy(digits_);
+
+    auto makeBox = [this](const char* label, int control) {
+        auto* box = new QCheckBox(QString::fromUtf8(label), this);
+        box->setObjectName(QStringLiteral("check%1").arg(control));
+        return box;
+    };
+    thousands_ = makeBox("&Thousands Separators", 603);
+    thousandths_ = makeBox("Thousandths &Separators", 605);
+    abbreviations_ = makeBox("Show &Abbreviations", 601);
+    alternatives_ = makeBox("Show Altenative &Formats", 602);
+    prefixes_ = makeBox("Show Infrequently Used &Prefixes", 607);
+    editing_ = makeBox("Allow &Editing", 606);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("okButton"));
+    ok_->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    help_ = new QPushButton(QStringLiteral("&Help"), this);
+    help_->setObjectName(QStringLiteral("helpButton"));
+    // Greyed until the command that opens the dialog connects it to the
+    // program's help.
+    help_->setEnabled(false);
+
+    auto* digitsRow = new QHBoxLayout;
+    digitsRow->addWidget(digitsLabel);
+    digitsRow->addWidget(digits_);
+    digitsRow->addStretch(1);
+    auto* fields = new QVBoxLayout;
+    fields->addLayout(digitsRow);
+    fields->addSpacing(6);
+    for (QCheckBox* box : {thousands_, thousandths_, abbreviations_, alternatives_, prefixes_})
+        fields->addWidget(box);
+    // "Allow Editing" stands apart from the display options.
+    fields->addSpacing(12);
+    fields->addWidget(editing_);
+    fields->addStretch(1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help_);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(fields, 1);
+    layout->addSpacing(12);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ok_, &QPushButton::clicked, this, &OptionsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QCheckBox* OptionsDialog::CheckBox(int control) const {
+    switch (control) {
+    case 601: return abbreviations_;
+    case 602: return alternatives_;
+    case 603: return thousands_;
+    case 605: return thousandths_;
+    case 606: return editing_;
+    case 607: return prefixes_;
+    default: return nullptr;
+    }
+}
+
+void OptionsDialog::SetValues(const AppSettings& settings) {
+    values_ = settings;
+    digits_->setText(QString::number(settings.significantDigits));
+    abbreviations_->setChecked(settings.showAbbreviations != 0);
+    alternatives_->setChecked(settings.showAlternativeFormat != 0);
+    thousands_->setChecked(settings.useThousandsSeparators != 0);
+    thousandths_->setChecked(settings.useDecimalSeparators != 0);
+    editing_->setChecked(settings.allowEditing != 0);
+    prefixes_->setChecked(settings.showPrefixes != 0);
+}
+
+void OptionsDialog::GetValues(AppSettings& settings) const {
+    settings.significantDigits = values_.significantDigits;
+    settings.showAbbreviations = values_.showAbbreviations;
+    settings.showAlternativeFormat = values_.showAlternativeFormat;
+    settings.useThousandsSeparators = values_.useThousandsSeparators;
+    settings.useDecimalSeparators = values_.useDecimalSeparators;
+    settings.allowEditing = values_.allowEditing;
+    settings.showPrefixes = values_.showPrefixes;
+}
+
+void OptionsDialog::accept() {
+    // The digits come first; a refusal leaves every value as it was.
+    const std::optional<int> digits = ParseInteger(ToStdString(digits_->text()));
+    std::string refusal;
+    if (!digits) {
+        refusal = StringText(notIntegerMessage);
+    } else if (*digits < minimumDigits || *digits > maximumDigits) {
+        refusal = StringText(outOfRangeMessage);
+        const auto fill = [&refusal](const std::string& mark, int number) {
+            const std::size_t at = refusal.find(mark);
+            if (at != std::string::npos) refusal.replace(at, mark.size(), std::to_string(number));
+        };
+        fill("%1", minimumDigits);
+        fill("%2", maximumDigits);
+    }
+    if (!refusal.empty()) {
+        messages_.ShowMessage(refusal, MessageButtons::Ok, MessageIcon::None);
+        digits_->setFocus();
+        digits_->selectAll();
+        return;
+    }
+    values_.significantDigits = *digits;
+    values_.showAbbreviations = Flag(abbreviations_);
+    values_.showAlternativeFormat = Flag(alternatives_);
+    values_.useThousandsSeparators = Flag(thousands_);
+    values_.useDecimalSeparators = Flag(thousandths_);
+    values_.allowEditing = Flag(editing_);
+    values_.showPrefixes = Flag(prefixes_);
+    QDialog::accept();
+}
+
+void ApplyOptions(ConverterApp& app, const OptionsDialog& dialog) {
+    const bool prefixesBefore = app.settings.showPrefixes != 0;
+    dialog.GetValues(app.settings);
+    app.ApplyFormatSettings();
+    frame_c* frame = app.MainWindow();
+    if (frame == nullptr) return;
+    if (CategorySheetWidget* sheet = frame->Sheet()) {
+        if ((app.settings.showPrefixes != 0) != prefixesBefore) {
+            if (CategoryPageWidget* page = sheet->ActivePage()) page->Refresh();
+        }
+        sheet->ConvertActivePage();
+    }
+    frame->UpdateCommandStates();
+}
+
+void RunOptionsCommand(ConverterApp& app, MessageDisplay& messages) {
+    OptionsDialog dialog(messages, app.MainWindow());
+    app.Help().ConnectHelpButton(dialog.HelpButton(), helpContexts::DialogContext(OptionsDialog::templateId));
+    dialog.SetValues(app.settings);
+    if (dialog.exec() == QDialog::Accepted) ApplyOptions(app, dialog);
+}
+
+}  // namespace kestu

@@ -1,0 +1,160 @@
+// Builds the Show All list, jumps from it and writes it to "convert.txt".
+#include "app/show_all_dialog.h"
+
+#include <vector>
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/converter_app.h"
+#include "app/frame_c.h"
+#include "app/help_topics.h"
+#include "database/category_page.h"
+#include "conversion/show_all_listing.h"
+#include "kestu_version.h"
+#include "page/category_page_widget.h"
+#include "page/category_sheet_widget.h"
+#include "platform/message_display.h"
+#include "platform/qt/qt_text.h"
+#include "platform/string_table.h"
+
+namespace kestu {
+namespace {
+
+constexpr int unitRole = Qt::UserRole;
+// The platform's report for a command that failed part-way.
+constexpr int internalFailureMessage = 61704;
+
+}  // namespace
+
+ShowAllDialog::ShowAllDialog(CategorySheetWidget& sheet, MessageDisplay& messages,
+                             std::string directory, const std::string& noticeLine, QWidget* parent)
+    : QDialog(parent), sheet_(sheet), messages_(messages), directory_(std::move(directory)) {
+    setObjectName(QStringLiteral("ShowAllDialog"));
+    setWindowTitle(QStringLiteral("Show All"));
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("list401"));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list_->setMinimumSize(460, 320);
+
+    done_ = new QPushButton(QStringLiteral("Done"), this);
+    done_->setObjectName(QStringLiteral("doneButton"));
+    done_->setDefault(true);
+    goTo_ = new QPushButton(QStringLiteral("Go To"), this);
+    goTo_->setObjectName(QStringLiteral("button403"));
+    makeConvertText_ = new QPushButton(QStringLiteral("Make \"convert.txt\""), this);
+    makeConvertText_->setObjectName(QStringLiteral("button404"));
+    help_ = new QPushButton(QStringLiteral("&Help"), this);
+    help_->setObjectName(QStringLiteral("helpButton"));
+    // Greyed until the command that opens the dialog connects it to the
+    // program's help.
+    help_->setEnabled(false);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(done_);
+    buttons->addWidget(goTo_);
+    buttons->addWidget(makeConvertText_);
+    buttons->addWidget(help_);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons);
+
+    connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(goTo_, &QPushButton::clicked, this, &ShowAllDialog::GoTo);
+    connect(makeConvertText_, &QPushButton::clicked, this, &ShowAllDialog::MakeConvertText);
+    connect(list_, &QListWidget::itemSelectionChanged, this, &ShowAllDialog::SelectionChanged);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &ShowAllDialog::GoTo);
+
+    BuildList(noticeLine);
+    SelectionChanged();
+}
+
+void ShowAllDialog::BuildList(const std::string& noticeLine) {
+    // The sheet's tabs may be in another order than its `pages`; the
+    // listing and the jumps follow the tabs.
+    std::vector<CategoryPage*> tabs;
+    for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
+        if (CategoryPageWidget* page = sheet_.PageAt(tab)) tabs.push_back(&page->Category());
+    }
+    const std::vector<ShowAllLine> lines = BuildShowAllListing(tabs, noticeLine);
+    list_->setUpdatesEnabled(false);
+    for (const ShowAllLine& line : lines) {
+        auto* item = new QListWidgetItem(ToQString(line.text));
+        item->setData(unitRole, QVariant::fromValue(reinterpret_cast<quintptr>(line.unit)));
+        list_->addItem(item);
+    }
+    list_->setUpdatesEnabled(true);
+}
+
+Unit* ShowAllDialog::LineUnit(int row) const {
+    const QListWidgetItem* item = list_->item(row);
+    if (item == nullptr) return nullptr;
+    return reinterpret_cast<Unit*>(item->data(unitRole).value<quintptr>());
+}
+
+void ShowAllDialog::SelectionChanged() {
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    goTo_->setEnabled(!selected.isEmpty() && LineUnit(list_->row(selected.front())) != nullptr);
+}
+
+void ShowAllDialog::GoTo() {
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty()) return;
+    const Unit* unit = LineUnit(list_->row(selected.front()));
+    if (unit == nullptr) return;
+    sheet_.ActivatePage(unit->categoryIndex);
+    // The page shows message 302 itself when the unit is a hidden prefix;
+    // the dialog closes either way.
+    if (CategoryPageWidget* page = sheet_.PageAt(unit->categoryIndex)) page->GoToUnit(*unit);
+    accept();
+}
+
+std::string ShowAllDialog::ConvertTextPath() const {
+    if (directory_.empty()) return convertTextName;
+    std::string path = directory_;
+    if (path.back() != '/') path += '/';
+    return path + convertTextName;
+}
+
+bool ShowAllDialog::MakeConvertText() {
+    QFile file(ToQString(ConvertTextPath()));
+    // Unbuffered, so that a failing write is seen at the line it happens
+    // and the lines before it are in the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        messages_.ShowMessage(StringText(notCreatedMessage), MessageButtons::Ok, MessageIcon::Stop);
+        return false;
+    }
+    // The count is taken again for every line, as the list is what is
+    // written, whatever it holds by then.
+    for (int row = 0; row < list_->count(); ++row) {
+        QByteArray line = list_->item(row)->text().toUtf8();
+        line.append("\r\n", 2);
+        if (file.write(line) != line.size()) {
+            file.close();
+            messages_.ShowMessage(StringText(internalFailureMessage), MessageButtons::Ok,
+                                  MessageIcon::Stop);
+            return false;
+        }
+    }
+    file.close();
+    messages_.ShowMessage(StringText(createdMessage), MessageButtons::Ok, MessageIcon::None);
+    return true;
+}
+
+void RunShowAllCommand(ConverterApp& app, MessageDisplay& messages) {
+    frame_c* frame = app.MainWindow();
+    if (frame == nullptr || frame->Sheet() == nullptr) return;
+    ShowAllDialog dialog(*frame->Sheet(), messages, app.Environment().files.currentDirectory,
+                         version::legalCopyright, frame);
+    app.Help().ConnectHelpButton(dialog.HelpButton(), helpContexts::DialogContext(ShowAllDialog::templateId));
+    dialog.exec();
+}
+
+}  // namespace kestu

@@ -1,0 +1,115 @@
+// Saves pictures of the Show All, Find, Options and Conversion Factor dialogs, for a person to look at.
+//
+// dialog_screenshots OUTPUT-DIR
+// Uses the shipped Tovix.tvd beside the program when there is one, else the
+// tests' small database. Also prints how long the Show All and Find lists
+// took to build.
+#include <chrono>
+#include <iostream>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include "app/converter_app.h"
+#include "app/factor_dialog.h"
+#include "app/find_dialog.h"
+#include "app/frame_c.h"
+#include "app/options_dialog.h"
+#include "app/show_all_dialog.h"
+#include "kestu_version.h"
+#include "page/category_page_widget.h"
+#include "page/category_sheet_widget.h"
+#include "platform/message_display.h"
+#include "test_database.h"
+
+namespace {
+
+// Prints each message and answers No, so nothing is saved.
+class PrintedMessages : public kestu::MessageDisplay {
+public:
+    kestu::MessageAnswer ShowMessage(const std::string& text, kestu::MessageButtons,
+                                     kestu::MessageIcon) override {
+        std::cerr << "message: " << text << '\n';
+        return kestu::MessageAnswer::No;
+    }
+};
+
+void Save(QWidget& widget, const QString& output, const char* name) {
+    widget.show();
+    QApplication::processEvents();
+    const QString path = QDir(output).filePath(QString::fromUtf8(name) + ".png");
+    widget.grab().save(path);
+    std::cout << path.toStdString() << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::cerr << "usage: dialog_screenshots OUTPUT-DIR\n";
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(output);
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath("config/kestuconvert");
+    QFile settings(folder.filePath("config/kestuconvert/tovix.ini"));
+    if (!settings.open(QIODevice::WriteOnly)) return 1;
+    settings.write(QByteArray("[Previous]\nInstalled Version=") + kestu::version::productVersion + "\n");
+    settings.close();
+
+    const QString shipped = QDir(QCoreApplication::applicationDirPath()).filePath("Tovix.tvd");
+    const QString current = folder.filePath("current");
+    QDir().mkpath(current);
+    if (QFileInfo::exists(shipped)) {
+        QFile::copy(shipped, QDir(current).filePath("Tovix.tvd"));
+        std::cerr << "using " << shipped.toStdString() << '\n';
+    } else {
+        kestu::test::WriteTestDatabase(QDir(current).filePath("Tovix.tvd").toStdString(),
+                                       kestu::test::TestCategories());
+        std::cerr << "using the test database\n";
+    }
+
+    PrintedMessages messages;
+    kestu::AppEnvironment environment;
+    environment.files.home = folder.path().toStdString();
+    environment.files.configHome = folder.filePath("config").toStdString();
+    environment.files.dataHome = folder.filePath("data").toStdString();
+    environment.files.currentDirectory = current.toStdString();
+    environment.splashMilliseconds = 1;
+    kestu::ConverterApp app(std::move(environment), messages);
+    if (!app.InitInstance()) return 1;
+    kestu::frame_c* frame = app.MainWindow();
+    kestu::CategorySheetWidget* sheet = frame->Sheet();
+
+    QElapsedTimer timer;
+    timer.start();
+    kestu::ShowAllDialog showAll(*sheet, messages, current.toStdString(), kestu::version::legalCopyright,
+                                 frame);
+    std::cerr << "Show All: " << showAll.List()->count() << " lines in " << timer.elapsed() << " ms\n";
+    showAll.List()->setCurrentRow(5);
+    Save(showAll, output, "show_all");
+
+    timer.restart();
+    kestu::FindDialog find(*sheet, frame);
+    std::cerr << "Find: " << find.UnitList()->count() << " entries in " << timer.elapsed() << " ms\n";
+    find.UnitList()->setCurrentIndex(find.UnitList()->findText("foot  ft"));
+    Save(find, output, "find");
+
+    kestu::OptionsDialog options(messages, frame);
+    options.SetValues(app.settings);
+    Save(options, output, "options");
+
+    kestu::CategoryPageWidget* page = sheet->ActivePage();
+    const std::optional<std::string> text = kestu::PageFactorText(*page, app.Converter());
+    kestu::FactorDialog factor(text.value_or("(no units selected)"), frame);
+    Save(factor, output, "factor");
+    return 0;
+}

@@ -1,0 +1,123 @@
+// The Find dialog: its sorted list of every name and the jump to the chosen unit.
+#include <algorithm>
+
+#include <QCollator>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/command_ids.h"
+#include "app/find_dialog.h"
+#include "dialog_fixture.h"
+#include "platform/string_table.h"
+
+namespace kestu::test {
+namespace {
+
+class FindDialogTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        dialog = std::make_unique<FindDialog>(*Sheet(), Frame());
+        dialog->show();
+    }
+    void TearDown() override {
+        dialog.reset();
+        DialogTest::TearDown();
+    }
+
+    void Choose(const QString& text) {
+        const int index = dialog->UnitList()->findText(text, Qt::MatchExactly);
+        ASSERT_GE(index, 0) << text.toStdString();
+        dialog->UnitList()->setCurrentIndex(index);
+    }
+
+    std::unique_ptr<FindDialog> dialog;
+};
+
+TEST_F(FindDialogTest, ListsEveryNameWithItsAbbreviationsSortedWithoutRegardToCase) {
+    // "%s %s" of the name and the abbreviations as stored, which start with
+    // a blank here; a unit without abbreviations keeps the one blank.
+    QStringList expected = {
+        "metre  m", "meter  m", "kilometre  km", "megametre  Mm", "foot  ft", "inch  in", "rod  rd",
+        "nautical mile  nmi", "sea mile  nmi", "NM [obsolete]  nmi", "pace ",
+        "small ", "S ", "large ", "tall ", "x-large ", "44 ", "48 ", "52 [EU] ",
+        "Celsius  \u00B0C", "Fahrenheit  \u00B0F", "kelvin  K", "byte  B", "yottabyte  YB"};
+    QStringList entries = Entries(dialog->UnitList());
+    EXPECT_EQ(dialog->UnitList()->currentIndex(), -1) << "nothing is chosen at first";
+    QStringList sortedEntries = entries;
+    sortedEntries.sort();
+    expected.sort();
+    EXPECT_EQ(sortedEntries, expected);
+
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (qsizetype i = 1; i < entries.size(); ++i)
+        EXPECT_LE(collator.compare(entries[i - 1], entries[i]), 0) << entries.join("/").toStdString();
+    // Case does not decide the place: "S" and "small" both stand before "tall".
+    EXPECT_LT(entries.indexOf("S "), entries.indexOf("tall "));
+    EXPECT_LT(entries.indexOf("kelvin  K"), entries.indexOf("kilometre  km"));
+    EXPECT_LT(entries.indexOf("NM [obsolete]  nmi"), entries.indexOf("pace "));
+
+    // The three names of the nautical mile are three entries of one unit.
+    const Unit* nauticalMile = dialog->EntryUnit(static_cast<int>(entries.indexOf("nautical mile  nmi")));
+    ASSERT_NE(nauticalMile, nullptr);
+    int entriesOfUnit = 0;
+    for (int i = 0; i < dialog->UnitList()->count(); ++i) entriesOfUnit += dialog->EntryUnit(i) == nauticalMile;
+    EXPECT_EQ(entriesOfUnit, 3);
+}
+
+TEST_F(FindDialogTest, OkJumpsToTheChosenUnitOfAnotherCategory) {
+    Choose("kelvin  K");
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(Sheet()->currentIndex(), temperatureTab);
+    EXPECT_EQ(FromUnitText(), "kelvin");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(FindDialogTest, OkWithNothingChosenClosesWithoutAnyChange) {
+    Sheet()->ActivatePage(shirtTab);
+    const QString fromBefore = FromUnitText();
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Sheet()->currentIndex(), shirtTab);
+    EXPECT_EQ(FromUnitText(), fromBefore);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(FindDialogTest, CancelLeavesThePagesAlone) {
+    Choose("kelvin  K");
+    dialog->reject();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(Sheet()->currentIndex(), lengthTab);
+}
+
+TEST_F(FindDialogTest, HiddenPrefixShowsItsMessageAndThePageStaysAsItWas) {
+    Choose("megametre  Mm");
+    const QString fromBefore = FromUnitText();
+    dialog->accept();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(302)}));
+    EXPECT_EQ(Sheet()->currentIndex(), lengthTab);
+    EXPECT_EQ(FromUnitText(), fromBefore);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(FindDialogTest, CommandRunsTheDialogModally) {
+    dialog.reset();
+    const auto seen = ExpectModal<FindDialog>([this](FindDialog& shown) {
+        EXPECT_EQ(shown.windowTitle(), "Find");
+        ExpectHelpTopic(shown.HelpButton(), "find.html");
+        const int index = shown.UnitList()->findText("Fahrenheit  \u00B0F", Qt::MatchExactly);
+        ASSERT_GE(index, 0);
+        shown.UnitList()->setCurrentIndex(index);
+        shown.accept();
+    });
+    Frame()->Action(command::find)->trigger();
+    EXPECT_EQ(*seen, 1);
+    EXPECT_EQ(Sheet()->currentIndex(), temperatureTab);
+    EXPECT_EQ(FromUnitText(), "Fahrenheit");
+}
+
+}  // namespace
+}  // namespace kestu::test
