@@ -17,6 +17,7 @@
 #include "app/show_all_dialog.h"
 #include "database/category_sheet.h"
 #include "database/locale_strings.h"
+#include "editors/editor_commands.h"
 #include "kestu_version.h"
 #include "page/category_sheet_widget.h"
 #include "platform/message_display.h"
@@ -99,6 +100,12 @@ bool ConverterApp::InitInstance() {
     window->SetCommandHandler(command::find, [this] { RunFindCommand(*this); });
     window->SetCommandHandler(command::options, [this] { RunOptionsCommand(*this, messages_); });
     window->SetCommandHandler(command::conversionFactor, [this] { RunFactorCommand(*this); });
+    window->SetCategoriesEditor([this, window] {
+        RunCategoriesEditor(*window->Sheet(), messages_, settings.userAdditionsFile, window);
+    });
+    window->SetUnitsEditor([this, window] {
+        RunUnitsEditor(*window->Sheet(), *converter_, engine_, messages_, window);
+    });
     window->adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     window->move(screen.center() - window->rect().center());
