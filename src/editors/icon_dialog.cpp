@@ -78,8 +78,11 @@ IconDialog::IconDialog(const std::string& fileName, std::int32_t iconIndex,
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int cell = IconItemDelegate::IconSize() + 2 * IconItemDelegate::margin;
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    list_->setFixedSize(visibleColumns * cell + 2 * list_->frameWidth(),
-                        visibleRows * cell + scrollBar + 2 * list_->frameWidth());
+    // A little room beyond the cells: the list lays out a column only when
+    // the whole of its last cell fits.
+    const int slack = 4;
+    list_->setFixedSize(visibleColumns * cell + 2 * list_->frameWidth() + slack,
+                        visibleRows * cell + scrollBar + 2 * list_->frameWidth() + slack);
     listLabel->setBuddy(list_);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
