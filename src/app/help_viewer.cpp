@@ -2,8 +2,11 @@
 #include "app/help_viewer.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QUrl>
 
@@ -50,11 +53,20 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpViewer::UpdateTitle);
 
-    resize(660, 560);
+    resize(760, 600);
 }
 
 void HelpViewer::ShowTopic(const QString& file, const QString& contentsFile) {
     contentsFile_ = contentsFile;
+    // The topics share one style sheet; Qt's rich text does not follow the
+    // topics' link to it, so it becomes the document's default style.
+    const QString styleFile = QFileInfo(file).dir().filePath(QStringLiteral("help.css"));
+    if (styleFile != styleFile_) {
+        styleFile_ = styleFile;
+        QFile css(styleFile);
+        browser_->document()->setDefaultStyleSheet(
+            css.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(css.readAll()) : QString());
+    }
     const QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
     // Opening the topic on show again would add it to the history twice.
     if (browser_->source() != url) browser_->setSource(url);

@@ -38,6 +38,7 @@ private:
     QAction* back_;
     QAction* forward_;
     QString contentsFile_;
+    QString styleFile_;
 };
 
 }  // namespace kestu
