@@ -9,6 +9,7 @@
 
 #include "app/command_ids.h"
 #include "app_fixture.h"
+#include "database/category_sheet.h"
 #include "database/database_file.h"
 #include "editor_fixture.h"
 #include "editors/advanced_dialog.h"
@@ -171,6 +172,23 @@ TEST_F(EditingStoryTest, AddOverwriteDeleteSaveAndStartAgain) {
     EXPECT_EQ(length.FindUnit("chain", false)->editState, UserAdded);
     ShutDown();
     EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(EditingStoryTest, UnitsEditorLeftWithEscapeStillResetsSelectionsAndCountsAsAChange) {
+    WriteDatabase();
+    WriteSettings("[Options]\nAllow Editing=1\n[Temperature Category]\nFrom System=2\nTo Unit=1\n");
+    ASSERT_TRUE(Start());
+    CategoryPage& temperature = *Sheet()->Data().FindCategory("Temperature");
+    ASSERT_EQ(temperature.fromSystemIndex, 2);
+    ASSERT_EQ(Sheet()->Data().dataChanged, 0);
+    Expect<UnitsEditor>([](UnitsEditor& editor) { editor.reject(); });
+    Frame()->Action(command::units)->trigger();
+    EXPECT_EQ(temperature.fromSystemIndex, 0);
+    EXPECT_EQ(temperature.toUnitIndex, 0);
+    EXPECT_EQ(Sheet()->Data().dataChanged, 1);
+    messages.answers = {MessageAnswer::No};
+    ShutDown();
+    EXPECT_EQ(Shown(), std::vector<std::string>({StringText(313)}));
 }
 
 }  // namespace
