@@ -71,7 +71,8 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
             number.push_back(text[p]);
             ++mantissaDigits;
             ++p;
-        } else if (!afterPoint && text.compare(p, point.size(), point) == 0) {
+        } else if (!afterPoint && p < text.size() && text[p] == point[0] &&
+                   text.compare(p, point.size(), point) == 0) {
             afterPoint = true;
             number.push_back('.');
             p += point.size();

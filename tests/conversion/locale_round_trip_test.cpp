@@ -26,7 +26,7 @@ TEST_F(ConversionTest, TheValueBoxReadsBackInEveryLocale) {
     };
     const std::vector<Locale> locales = {
         {".", ","}, {",", "."}, {",", ""}, {".", ""}, {",", " "}, {",", "\xc2\xa0"}, {".", "'"},
-        {".", "."}, {"", "."}, {"", ","},
+        {".", "."}, {"", "."}, {"", ","}, {"\xd9\xab", ","}, {"\xd9\xab", "\xd9\xac"},
     };
     const std::vector<double> values = {
         0.0,     1234.5,      -1234.5,   1234567.891, 0.000123456789, 3.14159265358979, 12345678901.0,
