@@ -39,9 +39,10 @@ ShowAllDialog::ShowAllDialog(CategorySheetWidget& sheet, MessageDisplay& message
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("list401"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setUniformItemSizes(true);
+    // Long descriptions are scrolled to, not cut short.
+    list_->setTextElideMode(Qt::ElideNone);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list_->setMinimumSize(460, 320);
+    list_->setMinimumSize(list_->fontMetrics().averageCharWidth() * 80, 340);
 
     done_ = new QPushButton(QStringLiteral("Done"), this);
     done_->setObjectName(QStringLiteral("doneButton"));

@@ -13,13 +13,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QAbstractItemView>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "app/converter_app.h"
 #include "app/factor_dialog.h"
 #include "app/find_dialog.h"
 #include "app/frame_c.h"
+#include "app/help_topics.h"
 #include "app/options_dialog.h"
 #include "app/show_all_dialog.h"
 #include "kestu_version.h"
@@ -93,23 +96,43 @@ int main(int argc, char* argv[]) {
     timer.start();
     kestu::ShowAllDialog showAll(*sheet, messages, current.toStdString(), kestu::version::legalCopyright,
                                  frame);
-    std::cerr << "Show All: " << showAll.List()->count() << " lines in " << timer.elapsed() << " ms\n";
+    showAll.show();
+    QApplication::processEvents();
+    std::cerr << "Show All: " << showAll.List()->count() << " lines shown in " << timer.elapsed() << " ms\n";
     showAll.List()->setCurrentRow(5);
+    app.Help().ConnectHelpButton(showAll.HelpButton(), kestu::helpContexts::DialogContext(kestu::ShowAllDialog::templateId));
     Save(showAll, output, "show_all");
 
     timer.restart();
     kestu::FindDialog find(*sheet, frame);
     std::cerr << "Find: " << find.UnitList()->count() << " entries in " << timer.elapsed() << " ms\n";
-    find.UnitList()->setCurrentIndex(find.UnitList()->findText("foot  ft"));
+    find.UnitList()->setCurrentIndex(find.UnitList()->count() / 3);
+    app.Help().ConnectHelpButton(find.HelpButton(), kestu::helpContexts::DialogContext(kestu::FindDialog::templateId));
     Save(find, output, "find");
+    find.UnitList()->showPopup();
+    QApplication::processEvents();
+    find.UnitList()->view()->window()->grab().save(QDir(output).filePath("find_list.png"));
+    find.UnitList()->hidePopup();
 
     kestu::OptionsDialog options(messages, frame);
     options.SetValues(app.settings);
+    app.Help().ConnectHelpButton(options.HelpButton(), kestu::helpContexts::DialogContext(kestu::OptionsDialog::templateId));
     Save(options, output, "options");
 
+    // The factor between two units of the first category that has a second
+    // unit, so the text is not a unit against itself.
+    for (int tab = 0; tab < sheet->count(); ++tab) {
+        if (sheet->PageAt(tab)->Category().units.size() > 3) {
+            sheet->ActivatePage(tab);
+            break;
+        }
+    }
     kestu::CategoryPageWidget* page = sheet->ActivePage();
+    page->ToUnitList()->setCurrentIndex(page->ToUnitList()->count() - 1);
+    page->ToUnitChanged();
     const std::optional<std::string> text = kestu::PageFactorText(*page, app.Converter());
     kestu::FactorDialog factor(text.value_or("(no units selected)"), frame);
+    app.Help().ConnectHelpButton(factor.HelpButton(), kestu::helpContexts::DialogContext(kestu::FactorDialog::templateId));
     Save(factor, output, "factor");
     return 0;
 }
