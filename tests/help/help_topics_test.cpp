@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "app/help_topics.h"
 #include "app/help_viewer.h"
@@ -122,6 +123,8 @@ TEST_F(HelpTopicsTest, EachContextNumberOpensItsTopic) {
         EXPECT_FALSE(title.isEmpty()) << name.toStdString();
         EXPECT_TRUE(viewer->windowTitle().startsWith("KestuConvert Help")) << name.toStdString();
         EXPECT_GT(viewer->Browser()->toPlainText().size(), 40) << name.toStdString();
+        // The shared style sheet reaches every topic.
+        EXPECT_TRUE(viewer->Browser()->document()->defaultStyleSheet().contains("h1")) << name.toStdString();
     }
     EXPECT_TRUE(messages.Take().empty());
 }
