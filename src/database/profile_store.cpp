@@ -98,6 +98,9 @@ void ProfileStore::AddSection(std::string header) {
 }
 
 ProfileStore::Location ProfileStore::Find(std::string_view section, std::string_view key) const {
+    // A profile without sections, as the command line's is, needs no
+    // upper-cased name to know that every key is absent.
+    if (sections.empty()) return {sections.size(), 0};
     auto at = sectionIndex.find(UpperCase(section));
     if (at == sectionIndex.end()) return {sections.size(), 0};
     const Section& found = sections[at->second];
