@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QShortcut>
 
 #include "app/context_help_mode.h"
 #include "app/help_viewer.h"
@@ -76,7 +77,12 @@ void ProgramHelp::ConnectHelpButton(QAbstractButton* button, unsigned context) {
     if (button == nullptr) return;
     button->setEnabled(true);
     QObject::connect(button, &QAbstractButton::clicked, button, [this, context] { ShowHelp(context); });
-    if (QWidget* window = button->window()) window->setProperty(ContextHelpMode::helpContextProperty, context);
+    QWidget* window = button->window();
+    if (window == nullptr || window == button) return;
+    // F1 inside the dialog opens the same topic, as the button does.
+    window->setProperty(ContextHelpMode::helpContextProperty, context);
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    QObject::connect(key, &QShortcut::activated, window, [this, context] { ShowHelp(context); });
 }
 
 }  // namespace kestu

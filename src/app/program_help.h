@@ -44,8 +44,9 @@ public:
     void EnterContextHelpMode();
     bool InContextHelpMode() const;
 
-    // Enables `button` and makes it open `context`; the button's window
-    // takes the same topic for the context-help mode.
+    // Enables `button` and makes it open `context`. The button's window (a
+    // dialog: give the button its parent first) takes the same topic for F1
+    // and for the context-help mode.
     void ConnectHelpButton(QAbstractButton* button, unsigned context);
 
     // The help window that showed the last topic, else nullptr.

@@ -140,6 +140,9 @@ TEST_F(HelpCommandsTest, ADialogsHelpButtonOpensItsTopicInAWindowItCanUse) {
         if (viewer == nullptr) {
             button->click();
             viewer = app->Help().Viewer();
+            // F1 in the dialog opens the same topic again.
+            viewer->Browser()->setSource(viewer->Browser()->source().resolved(QUrl("index.html")));
+            QTest::keyClick(&dialog, Qt::Key_F1);
         }
         dialog.accept();
         return true;
