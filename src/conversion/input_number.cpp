@@ -44,8 +44,17 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
     // An empty decimal point stands for ".", as in FormatNumber.
     const std::string_view point =
         options.decimalPoint.empty() ? std::string_view(".") : std::string_view(options.decimalPoint);
-    const std::string text = CleanText(typed, options.thousandsSeparator, point);
-    const bool acceptDot = options.thousandsSeparator != ".";
+    // Most typed values hold neither blanks nor separators; they are read
+    // where they stand instead of from a cleaned copy.
+    const std::string_view separator = options.thousandsSeparator;
+    const bool removeSeparator = !separator.empty() && separator != point;
+    bool needsCleaning = false;
+    for (char c : typed)
+        needsCleaning = needsCleaning || c == ' ' || (removeSeparator && c == separator[0]);
+    std::string cleaned;
+    if (needsCleaning) cleaned = CleanText(typed, separator, point);
+    const std::string_view text = needsCleaning ? std::string_view(cleaned) : typed;
+    const bool acceptDot = separator != ".";
 
     std::size_t p = 0;
     while (p < text.size() && (text[p] == '\t' || text[p] == '\n' || text[p] == '\r')) ++p;
@@ -53,7 +62,9 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
     // The mantissa is copied into `number` in the form std::from_chars reads,
     // which knows neither "+", nor "d", nor any decimal point but ".".
     std::string number;
-    number.reserve(text.size() + 8);
+    // Short values fit in the string's own buffer; asking for room beyond
+    // it would cost an allocation for every value read.
+    if (text.size() > number.capacity()) number.reserve(text.size() + 8);
     bool negative = false;
     if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
         negative = text[p] == '-';
