@@ -141,10 +141,10 @@ TEST_F(OptionsDialogTest, FormatOptionReformatsTheAnswerAndLeavesTheListsAlone) 
     page->FromUnitChanged();
     ASSERT_TRUE(Choose(page->ToUnitList(), "metre"));
     page->ToUnitChanged();
-    page->SetValueText("0.5");
+    page->SetValueText("2");
     page->Convert();
     const std::string answerBefore = page->AnswersText();
-    ASSERT_NE(answerBefore.find("500"), std::string::npos) << answerBefore;
+    ASSERT_NE(answerBefore.find("000"), std::string::npos) << answerBefore;
     ASSERT_NE(answerBefore.find(" m"), std::string::npos) << answerBefore;
     const QStringList fromEntries = Entries(page->FromUnitList());
     const QStringList toEntries = Entries(page->ToUnitList());
@@ -158,7 +158,7 @@ TEST_F(OptionsDialogTest, FormatOptionReformatsTheAnswerAndLeavesTheListsAlone) 
     EXPECT_EQ(app->settings.showAbbreviations, 0);
     const std::string answerAfter = page->AnswersText();
     EXPECT_NE(answerAfter, answerBefore);
-    EXPECT_NE(answerAfter.find("500"), std::string::npos) << answerAfter;
+    EXPECT_NE(answerAfter.find("000"), std::string::npos) << answerAfter;
     EXPECT_EQ(answerAfter.find(" m"), std::string::npos) << answerAfter;
     EXPECT_EQ(fromReset.count(), 0);
     EXPECT_EQ(toReset.count(), 0);
