@@ -27,6 +27,23 @@ std::string FormatNumber(double value, int digits, const FormatOptions& options)
                                        std::chars_format::general, digits);
     const char* const rawEnd = printed.ptr;
 
+    const std::string_view point =
+        options.decimalPoint.empty() ? std::string_view(".") : std::string_view(options.decimalPoint);
+    const std::string_view separator = options.thousandsSeparator;
+    // A separator that is the decimal point itself would make the number
+    // unreadable, so it is not put in.
+    const bool groupThousands =
+        options.useThousandsSeparators != 0 && !separator.empty() && separator != point;
+    const bool groupThousandths = options.useDecimalSeparators != 0;
+
+    // Ungrouped with "." as the point, as batch answers are, the printed
+    // text stands as it is unless its exponent needs widening.
+    if (!groupThousands && !groupThousandths && point == ".") {
+        const char* const rawBegin = raw;
+        const char* const marker = std::find(rawBegin, rawEnd, 'e');
+        if (marker == rawEnd || rawEnd - marker >= 5) return std::string(rawBegin, rawEnd);
+    }
+
     // The text is: an optional "-", the integer digits, an optional "." and
     // fraction digits, an optional exponent "e", sign and digits.
     const char* p = raw;
@@ -50,15 +67,6 @@ std::string FormatNumber(double value, int digits, const FormatOptions& options)
         exponentSign = p[1];
         expBegin = p + 2;
     }
-
-    const std::string_view point =
-        options.decimalPoint.empty() ? std::string_view(".") : std::string_view(options.decimalPoint);
-    const std::string_view separator = options.thousandsSeparator;
-    // A separator that is the decimal point itself would make the number
-    // unreadable, so it is not put in.
-    const bool groupThousands =
-        options.useThousandsSeparators != 0 && !separator.empty() && separator != point;
-    const bool groupThousandths = options.useDecimalSeparators != 0;
 
     // Work out the exact length first so that the text is built in place.
     const std::size_t intCount = static_cast<std::size_t>(intEnd - intBegin);

@@ -59,6 +59,20 @@ TEST(FormatNumber, WithoutGrouping) {
     options.useThousandsSeparators = 0;
     options.useDecimalSeparators = 0;
     ExpectTexts({{1234567.891, 10, "1234567.891"}, {12345678901, 10, "1.23456789e+010"}}, options);
+    ExpectTexts({
+                    {-2.182641667, 10, "-2.182641667"},
+                    {1e-5, 10, "1e-005"},
+                    {-1.5e-7, 10, "-1.5e-007"},
+                    {1.5e300, 10, "1.5e+300"},
+                    {-1e100, 10, "-1e+100"},
+                    {5e-324, 10, "4.940656458e-324"},
+                    {0.0, 10, "0"},
+                    {-0.0, 10, "-0"},
+                    {0.0001, 10, "0.0001"},
+                    {123456, 3, "1.23e+005"},
+                    {0.1, 20, "0.10000000000000000555"},
+                },
+                options);
 
     options.useThousandsSeparators = 1;
     ExpectTexts({{1234567.891, 10, "1,234,567.891"}}, options);
