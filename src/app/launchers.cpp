@@ -44,6 +44,7 @@ bool StartCalculator(const QString& searchPath) {
 
 void ConnectShellCommands(ConverterApp& app, frame_c& frame) {
     frame.setProperty(ContextHelpMode::helpContextProperty, helpContexts::mainWindowContext);
+    app.Help().WatchDialogs();
 
     // The ten reference topics share one handler that knows its command.
     for (int id : {command::prefixes, command::physicalConstants, command::si, command::metric,

@@ -8,6 +8,7 @@
 #include <QShortcut>
 
 #include "app/context_help_mode.h"
+#include "app/help_button_binder.h"
 #include "app/help_viewer.h"
 #include "platform/message_display.h"
 #include "platform/qt/qt_text.h"
@@ -71,10 +72,17 @@ void ProgramHelp::EnterContextHelpMode() {
     contextMode_->Start();
 }
 
+void ProgramHelp::WatchDialogs() {
+    if (binder_ == nullptr)
+        binder_ = std::make_unique<HelpButtonBinder>(
+            [this](QAbstractButton* button, unsigned context) { ConnectHelpButton(button, context); });
+}
+
 bool ProgramHelp::InContextHelpMode() const { return contextMode_ != nullptr && contextMode_->Active(); }
 
 void ProgramHelp::ConnectHelpButton(QAbstractButton* button, unsigned context) {
-    if (button == nullptr) return;
+    if (button == nullptr || button->property(HelpButtonBinder::boundProperty).toBool()) return;
+    button->setProperty(HelpButtonBinder::boundProperty, true);
     button->setEnabled(true);
     QObject::connect(button, &QAbstractButton::clicked, button, [this, context] { ShowHelp(context); });
     QWidget* window = button->window();

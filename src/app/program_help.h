@@ -15,6 +15,7 @@ class QWidget;
 namespace kestu {
 
 class ContextHelpMode;
+class HelpButtonBinder;
 class HelpViewer;
 class MessageDisplay;
 
@@ -49,6 +50,10 @@ public:
     // and for the context-help mode.
     void ConnectHelpButton(QAbstractButton* button, unsigned context);
 
+    // From now on, the greyed Help buttons of the dialogs that cannot reach
+    // this object (the editors') are connected as their dialogs show.
+    void WatchDialogs();
+
     // The help window that showed the last topic, else nullptr.
     HelpViewer* Viewer() const;
     const HelpTopics& Topics() const { return topics_; }
@@ -67,6 +72,7 @@ private:
     QPointer<HelpViewer> dialogViewer_;
     bool lastInDialog_ = false;
     std::unique_ptr<ContextHelpMode> contextMode_;
+    std::unique_ptr<HelpButtonBinder> binder_;
 };
 
 }  // namespace kestu

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/command_ids.h"
+#include "app/help_button_binder.h"
 #include "app/help_viewer.h"
 #include "app/program_group.h"
 #include "app_fixture.h"
@@ -153,6 +154,74 @@ TEST_F(HelpCommandsTest, ADialogsHelpButtonOpensItsTopicInAWindowItCanUse) {
     // Owned by the dialog, so its modality does not block the help window.
     EXPECT_EQ(viewer->parentWidget(), &dialog);
     EXPECT_EQ(dialog.property("kestuHelpContext").toUInt(), helpContexts::DialogContext(400));
+}
+
+TEST_F(HelpCommandsTest, TheEditorsHelpButtonsAreEnabledAndOpenTheirTopics) {
+    InstallHelp();
+    WriteSettings("[Options]\nAllow Editing=1\n");
+    ASSERT_TRUE(Start());
+    QApplication::setActiveWindow(Frame());
+    struct Case {
+        int command;
+        const char* dialogName;
+        const char* topic;
+    };
+    const Case cases[] = {{command::categories, "categoriesEditor", "categories.html"},
+                          {command::units, "unitsEditor", "units.html"}};
+    for (const Case& c : cases) {
+        QString shown;
+        bool enabled = false;
+        onModal = [&](QWidget* modal) {
+            if (AllowSplash(modal)) return true;
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            if (dialog == nullptr || dialog->objectName() != c.dialogName) return false;
+            if (shown.isEmpty()) {
+                QAbstractButton* button = HelpButtonBinder::FindHelpButton(dialog);
+                EXPECT_NE(button, nullptr);
+                if (button != nullptr) {
+                    enabled = button->isEnabled();
+                    button->click();
+                }
+                shown = Shown();
+            }
+            dialog->reject();
+            return true;
+        };
+        ASSERT_TRUE(Frame()->Action(c.command)->isEnabled()) << c.dialogName;
+        Frame()->Action(c.command)->trigger();
+        EXPECT_TRUE(enabled) << c.dialogName;
+        EXPECT_EQ(shown, c.topic) << c.dialogName;
+    }
+    EXPECT_TRUE(messages.Take().empty());
+    // The editors count as changes; the end of the run asks to save them.
+    messages.answers = {MessageAnswer::No};
+}
+
+TEST_F(HelpCommandsTest, DialogsAreKnownByTheirNamesOrTheirOwnTopic) {
+    struct Case {
+        const char* objectName;
+        const char* caption;
+        unsigned own;
+        unsigned expected;
+    };
+    const Case cases[] = {
+        {"categoriesEditor", "Categories", 0, helpContexts::DialogContext(800)},
+        {"unitsEditor", "Units", 0, helpContexts::DialogContext(900)},
+        {"nameDialog", "Unit Name", 0, helpContexts::DialogContext(1000)},
+        {"nameDialog", "Category Name", 0, helpContexts::DialogContext(1300)},
+        {"iconDialog", "Icon", 0, helpContexts::DialogContext(1100)},
+        {"advancedDialog", "Advanced", 0, helpContexts::DialogContext(1500)},
+        {"nameDialog", "Something Else", 0, 0},
+        {"someDialog", "", 0, 0},
+        {"someDialog", "", helpContexts::DialogContext(600), helpContexts::DialogContext(600)},
+    };
+    for (const Case& c : cases) {
+        QDialog dialog;
+        dialog.setObjectName(c.objectName);
+        dialog.setWindowTitle(c.caption);
+        if (c.own != 0) dialog.setProperty("kestuHelpContext", c.own);
+        EXPECT_EQ(HelpButtonBinder::DialogContext(&dialog), c.expected) << c.objectName << " " << c.caption;
+    }
 }
 
 TEST_F(HelpCommandsTest, InstallGroupCommandWritesTheEntriesAndReports) {
