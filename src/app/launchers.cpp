@@ -13,6 +13,7 @@
 #include "app/help_topics.h"
 #include "app/program_group.h"
 #include "app/program_help.h"
+#include "page/category_sheet_widget.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -42,8 +43,20 @@ bool StartCalculator(const QString& searchPath) {
     return QProcess::startDetached(program, {});
 }
 
+namespace {
+
+// The category page's dialog template.
+constexpr int categoryPageTemplate = 1200;
+
+}  // namespace
+
 void ConnectShellCommands(ConverterApp& app, frame_c& frame) {
+    // What the context-help mode picks outside menus and buttons: the
+    // category pages their own topic, the rest of the window the window's.
     frame.setProperty(ContextHelpMode::helpContextProperty, helpContexts::mainWindowContext);
+    if (frame.Sheet() != nullptr)
+        frame.Sheet()->setProperty(ContextHelpMode::helpContextProperty,
+                                   helpContexts::DialogContext(categoryPageTemplate));
     app.Help().WatchDialogs();
 
     // The ten reference topics share one handler that knows its command.

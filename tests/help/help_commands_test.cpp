@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -15,6 +17,7 @@
 #include "app/help_viewer.h"
 #include "app/program_group.h"
 #include "app_fixture.h"
+#include "page/category_page_widget.h"
 #include "platform/string_table.h"
 
 namespace kestu::test {
@@ -111,9 +114,13 @@ TEST_F(HelpCommandsTest, ContextHelpModeOpensTheTopicOfTheNextClick) {
     EXPECT_EQ(Shown(), "troy.html");
     EXPECT_FALSE(reference->isVisible());
 
-    // Anything else in the window: the main window's topic.
+    // A control of a category page: the page's topic; anything else in the
+    // window: the window's.
     Frame()->Action(command::contextHelp)->trigger();
-    QTest::mouseClick(Sheet(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Sheet()->ActivePage()->ValueBox(), Qt::LeftButton);
+    EXPECT_EQ(Shown(), "category-page.html");
+    Frame()->Action(command::contextHelp)->trigger();
+    QTest::mouseClick(Frame()->statusBar(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(Shown(), "main-window.html");
 
     // Escape ends the mode without a topic; clicks work again.
