@@ -93,4 +93,22 @@ bool ContextHelpMode::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+MenuHelpKey::MenuHelpKey(std::function<void(unsigned)> showTopic, QObject* parent)
+    : QObject(parent), showTopic_(std::move(showTopic)) {}
+
+void MenuHelpKey::Watch(QWidget* menu) {
+    if (menu != nullptr) menu->installEventFilter(this);
+}
+
+bool MenuHelpKey::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu == nullptr) return false;
+    const unsigned context = ActionContext(menu->activeAction());
+    if (context == 0) return true;
+    CloseMenus();
+    if (showTopic_) showTopic_(context);
+    return true;
+}
+
 }  // namespace kestu

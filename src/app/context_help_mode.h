@@ -46,4 +46,21 @@ private:
     bool active_ = false;
 };
 
+// F1 while a menu is open: the topic of the highlighted item, whose
+// command does not run; with no item highlighted the key does nothing.
+class MenuHelpKey : public QObject {
+    Q_OBJECT
+public:
+    MenuHelpKey(std::function<void(unsigned)> showTopic, QObject* parent);
+
+    // Watches `menu` for the key.
+    void Watch(QWidget* menu);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(unsigned)> showTopic_;
+};
+
 }  // namespace kestu

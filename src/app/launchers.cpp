@@ -1,7 +1,10 @@
 // Starts the calculator and wires the help, reference and program-group commands.
 #include "app/launchers.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -58,6 +61,8 @@ void ConnectShellCommands(ConverterApp& app, frame_c& frame) {
         frame.Sheet()->setProperty(ContextHelpMode::helpContextProperty,
                                    helpContexts::DialogContext(categoryPageTemplate));
     app.Help().WatchDialogs();
+    auto* menuKey = new MenuHelpKey([&app](unsigned context) { app.ShowHelp(context); }, &frame);
+    for (QAction* title : frame.menuBar()->actions()) menuKey->Watch(title->menu());
 
     // The ten reference topics share one handler that knows its command.
     for (int id : {command::prefixes, command::physicalConstants, command::si, command::metric,

@@ -132,6 +132,26 @@ TEST_F(HelpCommandsTest, ContextHelpModeOpensTheTopicOfTheNextClick) {
     EXPECT_TRUE(messages.Take().empty());
 }
 
+TEST_F(HelpCommandsTest, F1InAnOpenMenuOpensTheTopicOfTheHighlightedItem) {
+    InstallHelp();
+    ASSERT_TRUE(Start());
+    QApplication::setActiveWindow(Frame());
+    QMenu* reference = nullptr;
+    for (QAction* title : Frame()->menuBar()->actions()) {
+        if (title->text() == "&Reference") reference = title->menu();
+    }
+    ASSERT_NE(reference, nullptr);
+    int started = 0;
+    Frame()->SetCommandHandler(command::calculator, [&] { ++started; });
+    reference->popup(Frame()->mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reference));
+    reference->setActiveAction(Frame()->Action(command::calculator));
+    QTest::keyClick(reference, Qt::Key_F1);
+    EXPECT_EQ(Shown(), "calculator.html");
+    EXPECT_EQ(started, 0);
+    EXPECT_FALSE(reference->isVisible());
+}
+
 TEST_F(HelpCommandsTest, ADialogsHelpButtonOpensItsTopicInAWindowItCanUse) {
     InstallHelp();
     ASSERT_TRUE(Start());
