@@ -1,5 +1,6 @@
 // The batch command: converts the lines of standard input, one bare answer per line.
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -246,8 +247,15 @@ private:
         out_ += '\n';
     }
 
+    // Runs for every line converted through the engine, so the prefix is
+    // written into its kept buffer.
     void SetLinePrefix(std::size_t line) {
-        session_.messages.prefix = line == 0 ? std::string() : "line " + std::to_string(line) + ": ";
+        std::string& prefix = session_.messages.prefix;
+        prefix.clear();
+        if (line == 0) return;
+        char digits[24];
+        const char* const end = std::to_chars(digits, digits + sizeof digits, line).ptr;
+        prefix.append("line ").append(digits, static_cast<std::size_t>(end - digits)).append(": ");
     }
 
     void Fail(const std::string& message) {

@@ -171,7 +171,9 @@ bool UnitConverter::EvaluateFor(const Unit& unit, const std::string& text, const
                                 double* result) {
     // The source name is built in a kept buffer: this runs for every factor
     // of every conversion.
-    sourceName_ = unit.GetName(0, false);
+    // The first name, as GetName(0, false) gives it, copied straight from
+    // the list into the buffer instead of through a string of its own.
+    sourceName_.assign(unit.names, 0, unit.names.find('|'));
     sourceName_ += what;
     return engine_.Evaluate(text, sourceName_, result);
 }
