@@ -1,7 +1,9 @@
 // The lexer: turns the text at the read position into the engine's lookahead token.
 #include "expression/expression_engine.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 
 namespace kestu {
@@ -68,6 +70,13 @@ bool Overflows(const char* begin, const char* end) {
     }
     return seenSignificant && leadExponent + exponent > 0;
 }
+
+// Decimal literals of at most this many digits are read by the exact
+// division below.
+constexpr int maxExactDigits = 15;
+constexpr std::array<double, maxExactDigits + 1> exactPowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+};
 
 }  // namespace
 
@@ -170,6 +179,32 @@ void ExpressionEngine::ReadNumber() {
             marker = p;
             while (IsDigit(*q)) ++q;
             p = q;
+        }
+    }
+
+    if (marker == nullptr) {
+        // Up to 15 digits without an exponent, as factor texts write their
+        // numbers: the digits make an exact integer below 2^53 and the power
+        // of ten is exact too, so the one division rounds exactly as
+        // std::from_chars does, at a fraction of its cost.
+        std::uint64_t mantissa = 0;
+        int digits = 0;
+        int fractionDigits = 0;
+        bool afterPoint = false;
+        for (const char* c = start; c != p; ++c) {
+            if (*c == '.') {
+                afterPoint = true;
+                continue;
+            }
+            if (++digits > maxExactDigits) break;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*c - '0');
+            if (afterPoint) ++fractionDigits;
+        }
+        if (digits <= maxExactDigits) {
+            const double scale = exactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
+            current.realValue = static_cast<double>(mantissa) / scale;
+            position = p;
+            return;
         }
     }
 

@@ -173,11 +173,15 @@ Value ExpressionEngine::ParseExpression() {
 
 // assignment -> equality [ '=' equality ]
 Value ExpressionEngine::ParseAssignment() {
+    // One named result on every path lets the compiler build it in place:
+    // this runs for every evaluation and every parenthesis.
     Value left = ParseEquality();
-    if (!IsDelimiter(assignCode)) return left;
-    NextToken();
-    Value right = ParseEquality();
-    return Assign(left, right);
+    if (IsDelimiter(assignCode)) {
+        NextToken();
+        Value right = ParseEquality();
+        left = Assign(left, right);
+    }
+    return left;
 }
 
 // equality -> relational { ( '==' | '!=' ) relational }
@@ -317,7 +321,10 @@ Value ExpressionEngine::ParsePrimary() {
         break;
     }
     ReportError(13);
-    return emptyValue;
+    // Returned through `value`, like every other path, so that the common
+    // paths build their result in place.
+    value = emptyValue;
+    return value;
 }
 
 Value ExpressionEngine::Assign(Value& left, Value& right) {

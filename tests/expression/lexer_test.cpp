@@ -1,5 +1,8 @@
 // Tokens the lexer reads from expression texts.
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,14 @@ public:
     std::string Next() {
         NextToken();
         return Describe(current);
+    }
+
+    // The value of the number literal that `text` starts with.
+    double Real(const std::string& text) {
+        errorFlag = 0;
+        position = text.c_str();
+        NextToken();
+        return current.kind == TokenKind::RealLiteral ? current.realValue : -1.0;
     }
 
     int Line() const { return line; }
@@ -123,6 +134,38 @@ TEST_F(LexerTest, Numbers) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lexer.Tokens(c.text), c.tokens) << c.text;
+    }
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+TEST_F(LexerTest, DecimalLiteralsRoundAsTheCorrectlyRoundedReading) {
+    // Literals of every length from 1 to 18 digits with the point anywhere,
+    // from a fixed sequence, each compared bit for bit with std::from_chars.
+    std::uint64_t state = 12345;
+    auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<unsigned>(state >> 33);
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const unsigned length = 1 + next() % 18;
+        // A point place past the last digit leaves the literal without one.
+        const unsigned point = next() % (length + 2);
+        std::string text;
+        for (unsigned i = 0; i <= length; ++i) {
+            if (i == point) text.push_back('.');
+            if (i < length) text.push_back(static_cast<char>('0' + next() % 10));
+        }
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const double read = lexer.Real(text);
+        ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0)
+            << text << ": " << read << " instead of " << expected;
+    }
+    for (const char* text : {"273.15", "459.67", "0.3048", "0.0254", "1609.344", "999999999999999",
+                             "0.000000000000001", "123456789012345.", "9007199254740993"}) {
+        double expected = 0.0;
+        std::from_chars(text, text + std::strlen(text), expected);
+        EXPECT_EQ(lexer.Real(text), expected) << text;
     }
     EXPECT_TRUE(messages.Take().empty());
 }
