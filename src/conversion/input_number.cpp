@@ -1,8 +1,10 @@
 // Reading typed values: separator removal and the number grammar of the Value box.
 #include "conversion/input_number.h"
 
+#include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -17,6 +19,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // digits of a huge exponent cannot overflow the count. No text that fits in
 // memory has so many leading zeros that a larger exponent would matter.
 constexpr long long exponentBound = 1000000000000000LL;
+
+// Values of at most this many digits and no exponent are read by one exact
+// division: below 2^53 their digits make an exact integer.
+constexpr std::size_t maxExactDigits = 15;
+constexpr std::array<double, maxExactDigits + 1> exactPowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+};
 
 // The typed text without the thousands separator and without blanks. The
 // separator is not removed when it is the decimal point too, which would
@@ -74,6 +83,8 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
     long long leadingExponent = 0;   // decimal exponent of the first non-zero digit, before the exponent part
     bool seenNonZero = false;
     bool afterPoint = false;
+    std::uint64_t exactMantissa = 0;  // the first digits, while they are few enough to be exact
+    std::size_t fractionDigits = 0;
     for (;;) {
         if (p < text.size() && IsDigit(text[p])) {
             if (text[p] != '0' && !seenNonZero) seenNonZero = true;
@@ -81,6 +92,10 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
             if (afterPoint && !seenNonZero) --leadingExponent;
             number.push_back(text[p]);
             ++mantissaDigits;
+            if (mantissaDigits <= maxExactDigits) {
+                exactMantissa = exactMantissa * 10 + static_cast<std::uint64_t>(text[p] - '0');
+                if (afterPoint) ++fractionDigits;
+            }
             ++p;
         } else if (!afterPoint && p < text.size() && text[p] == point[0] &&
                    text.compare(p, point.size(), point) == 0) {
@@ -101,6 +116,7 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
     }
 
     long long exponent = 0;
+    bool hasExponent = false;
     if (p < text.size() && (text[p] == 'e' || text[p] == 'E' || text[p] == 'd' || text[p] == 'D')) {
         std::size_t q = p + 1;
         bool exponentNegative = false;
@@ -115,6 +131,7 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
             }
             if (exponentNegative) exponent = -exponent;
             p = q;
+            hasExponent = true;
             number.push_back('e');
             number += std::to_string(exponent);
         }
@@ -123,6 +140,13 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
     InputNumber result;
     result.complete = p == text.size();
     double magnitude = 0.0;
+    if (mantissaDigits <= maxExactDigits && !hasExponent) {
+        // An exact integer below 2^53 divided by an exact power of ten: the
+        // one division rounds as std::from_chars would, at a fraction of its cost.
+        magnitude = static_cast<double>(exactMantissa) / exactPowersOfTen[fractionDigits];
+        result.value = negative ? -magnitude : magnitude;
+        return result;
+    }
     const auto parsed = std::from_chars(number.data(), number.data() + number.size(), magnitude,
                                         std::chars_format::general);
     if (parsed.ec == std::errc::result_out_of_range) {

@@ -1,5 +1,8 @@
 // Tests of SetInput: reading typed values into INPUT and BASE.
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -67,6 +70,35 @@ TEST_F(SetInputTest, ReadsNumbersWithSeparatorsBlanksAndExponents) {
         {"000123", true, 123, 0},
         {"1e0000000000000000000000000002", true, 100, 0},
     });
+}
+
+TEST_F(SetInputTest, ReadsDecimalsAsTheCorrectlyRoundedValue) {
+    // Values of every length from 1 to 18 digits with the point anywhere and
+    // either sign, from a fixed sequence, each compared bit for bit with
+    // std::from_chars.
+    std::uint64_t state = 2024;
+    auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<unsigned>(state >> 33);
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const unsigned digitCount = 1 + next() % 18;
+        // A point place past the last digit leaves the value without one.
+        const unsigned point = next() % (digitCount + 2);
+        std::string text;
+        if (next() % 2 == 0) text.push_back('-');
+        for (unsigned i = 0; i <= digitCount; ++i) {
+            if (i == point) text.push_back('.');
+            if (i < digitCount) text.push_back(static_cast<char>('0' + next() % 10));
+        }
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_TRUE(converter.SetInput(*metre, text)) << text;
+        const double read = converter.InputValue();
+        ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0)
+            << text << ": " << read << " instead of " << expected;
+    }
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(SetInputTest, RefusesTextThatIsNotANumber) {
