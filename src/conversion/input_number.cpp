@@ -68,29 +68,20 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
     std::size_t p = 0;
     while (p < text.size() && (text[p] == '\t' || text[p] == '\n' || text[p] == '\r')) ++p;
 
-    // The mantissa is copied into `number` in the form std::from_chars reads,
-    // which knows neither "+", nor "d", nor any decimal point but ".".
-    std::string number;
-    // Short values fit in the string's own buffer; asking for room beyond
-    // it would cost an allocation for every value read.
-    if (text.size() > number.capacity()) number.reserve(text.size() + 8);
     bool negative = false;
     if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
         negative = text[p] == '-';
         ++p;
     }
+    // The mantissa: digits with at most one decimal point. Its first digits
+    // are gathered into an integer while they are few enough to be exact.
+    const std::size_t mantissaStart = p;
     std::size_t mantissaDigits = 0;
-    long long leadingExponent = 0;   // decimal exponent of the first non-zero digit, before the exponent part
-    bool seenNonZero = false;
-    bool afterPoint = false;
-    std::uint64_t exactMantissa = 0;  // the first digits, while they are few enough to be exact
+    std::uint64_t exactMantissa = 0;
     std::size_t fractionDigits = 0;
+    bool afterPoint = false;
     for (;;) {
         if (p < text.size() && IsDigit(text[p])) {
-            if (text[p] != '0' && !seenNonZero) seenNonZero = true;
-            if (!afterPoint && seenNonZero) ++leadingExponent;
-            if (afterPoint && !seenNonZero) --leadingExponent;
-            number.push_back(text[p]);
             ++mantissaDigits;
             if (mantissaDigits <= maxExactDigits) {
                 exactMantissa = exactMantissa * 10 + static_cast<std::uint64_t>(text[p] - '0');
@@ -100,16 +91,15 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
         } else if (!afterPoint && p < text.size() && text[p] == point[0] &&
                    text.compare(p, point.size(), point) == 0) {
             afterPoint = true;
-            number.push_back('.');
             p += point.size();
         } else if (!afterPoint && acceptDot && p < text.size() && text[p] == '.') {
             afterPoint = true;
-            number.push_back('.');
             ++p;
         } else {
             break;
         }
     }
+    const std::size_t mantissaEnd = p;
     if (mantissaDigits == 0) {
         // Like the C library's reading, no number means nothing was read.
         return InputNumber{0.0, text.empty()};
@@ -132,8 +122,6 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
             if (exponentNegative) exponent = -exponent;
             p = q;
             hasExponent = true;
-            number.push_back('e');
-            number += std::to_string(exponent);
         }
     }
 
@@ -146,6 +134,32 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
         magnitude = static_cast<double>(exactMantissa) / exactPowersOfTen[fractionDigits];
         result.value = negative ? -magnitude : magnitude;
         return result;
+    }
+
+    // Otherwise the mantissa is copied in the form std::from_chars reads,
+    // which knows neither "+", nor "d", nor any decimal point but ".".
+    std::string number;
+    number.reserve(mantissaEnd - mantissaStart + 24);
+    long long leadingExponent = 0;  // decimal exponent of the first non-zero digit, before the exponent part
+    bool seenNonZero = false;
+    bool inFraction = false;
+    for (std::size_t i = mantissaStart; i < mantissaEnd;) {
+        if (IsDigit(text[i])) {
+            if (text[i] != '0' && !seenNonZero) seenNonZero = true;
+            if (!inFraction && seenNonZero) ++leadingExponent;
+            if (inFraction && !seenNonZero) --leadingExponent;
+            number.push_back(text[i]);
+            ++i;
+        } else {
+            // The point as the loop above took it: the locale's, or ".".
+            number.push_back('.');
+            inFraction = true;
+            i += text.compare(i, point.size(), point) == 0 ? point.size() : 1;
+        }
+    }
+    if (hasExponent) {
+        number.push_back('e');
+        number += std::to_string(exponent);
     }
     const auto parsed = std::from_chars(number.data(), number.data() + number.size(), magnitude,
                                         std::chars_format::general);
