@@ -1,6 +1,7 @@
 // The settings file: an INI file of sections and key=value lines, held in memory.
 #include "database/profile_store.h"
 
+#include <charconv>
 #include <filesystem>
 
 #include "database/file_replacement.h"
@@ -139,12 +140,16 @@ std::int32_t ProfileStore::GetInt(std::string_view section, std::string_view key
 }
 
 void ProfileStore::WriteInt(std::string_view section, std::string_view key, std::int32_t value) {
-    WriteString(section, key, std::to_string(value));
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    WriteString(section, key, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void ProfileStore::WriteString(std::string_view section, std::string_view key,
                                std::string_view value) {
-    std::string line = std::string(key) + "=" + std::string(value);
+    std::string line;
+    line.reserve(key.size() + 1 + value.size());
+    line.append(key).append(1, '=').append(value);
     Location where = Find(section, key);
     if (where.section < sections.size() &&
         where.keyLine < sections[where.section].lines.size()) {
