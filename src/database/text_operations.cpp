@@ -65,4 +65,19 @@ std::string ListPiece(std::string_view list, std::size_t index) {
     return std::string(list.substr(begin, end - begin));
 }
 
+std::vector<std::string> SplitList(std::string_view list) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start < list.size()) {
+        const std::size_t bar = list.find('|', start);
+        if (bar == std::string_view::npos) {
+            pieces.emplace_back(list.substr(start));
+            break;
+        }
+        pieces.emplace_back(list.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return pieces;
+}
+
 }  // namespace kestu

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestu {
 
@@ -30,5 +31,8 @@ bool ReplaceText(std::string& text, std::size_t position, std::size_t length,
 // Piece `index` of a "|"-separated list, as GetName splits it (an index
 // past the end gives the last piece).
 std::string ListPiece(std::string_view list, std::size_t index);
+// All pieces of a "|"-separated list: a final "|" gives no extra piece, two
+// in a row give an empty one, and an empty list has no pieces.
+std::vector<std::string> SplitList(std::string_view list);
 
 }  // namespace kestu

@@ -36,21 +36,6 @@ void RefuseField(int id, MessageDisplay& messages, QWidget* field) {
     if (field != nullptr) field->setFocus();
 }
 
-std::vector<std::string> SplitPieces(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t bar = text.find('|', start);
-        if (bar == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            break;
-        }
-        pieces.push_back(text.substr(start, bar - start));
-        start = bar + 1;
-    }
-    return pieces;
-}
-
 std::string LoadedText::Take(const QString& now) const {
     return now == shown ? stored : ToStdString(now);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include <QComboBox>
 #include <QString>
@@ -29,10 +28,6 @@ bool CheckFieldLength(const std::string& text, int limit, MessageDisplay& messag
 // Shows string `id` as a validation message (OK button, no icon) and moves
 // the focus to `field` when one is given.
 void RefuseField(int id, MessageDisplay& messages, QWidget* field);
-
-// The "|"-separated pieces of a text: a final "|" gives no extra piece, two
-// in a row give an empty one.
-std::vector<std::string> SplitPieces(const std::string& text);
 
 // A field's text as loaded: what the control showed right after loading and
 // the stored text it came from. A control may show a text slightly

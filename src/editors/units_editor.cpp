@@ -19,6 +19,7 @@
 
 #include "conversion/unit_converter.h"
 #include "database/category_page.h"
+#include "database/text_operations.h"
 #include "database/unit.h"
 #include "editors/advanced_dialog.h"
 #include "editors/name_dialog.h"
@@ -243,7 +244,7 @@ void UnitsEditor::RebuildSystemsList() {
     for (int i = 0; i < unitList_->count(); ++i) {
         const Unit* unit = EntryUnit(i);
         if (unit == nullptr) continue;
-        for (const std::string& piece : SplitPieces(unit->systems)) {
+        for (const std::string& piece : SplitList(unit->systems)) {
             // An empty piece names no system.
             if (piece.empty()) continue;
             const QString system = ToQString(piece);

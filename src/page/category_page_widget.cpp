@@ -19,6 +19,7 @@
 #include "conversion/unit_converter.h"
 #include "database/app_settings.h"
 #include "database/category_page.h"
+#include "database/text_operations.h"
 #include "database/windows1252.h"
 #include "page/page_context.h"
 #include "platform/message_display.h"
@@ -42,23 +43,6 @@ const QCollator& ListCollator() {
         return c;
     }();
     return collator;
-}
-
-// Splits a "|"-separated text: a final "|" gives no extra piece, two in a
-// row give an empty one.
-std::vector<std::string> SplitPieces(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t bar = text.find('|', start);
-        if (bar == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            break;
-        }
-        pieces.push_back(text.substr(start, bar - start));
-        start = bar + 1;
-    }
-    return pieces;
 }
 
 // "No conversion available." when the string table lacks it, so the page
@@ -298,7 +282,7 @@ void CategoryPageWidget::FillSystemLists() {
     std::vector<std::string> seen;
     std::vector<std::pair<QString, const Unit*>> entries;
     for (const auto& unit : category_.units) {
-        for (const std::string& piece : SplitPieces(unit->systems)) {
+        for (const std::string& piece : SplitList(unit->systems)) {
             if (std::find(seen.begin(), seen.end(), piece) != seen.end()) continue;
             seen.push_back(piece);
             entries.emplace_back(ToQString(piece), nullptr);

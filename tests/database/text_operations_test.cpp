@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace kestu {
 namespace {
 
@@ -88,6 +91,24 @@ TEST(ListPiece, CountsPiecesFromZeroAndStopsAtTheLast) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ListPiece(c.list, c.index), c.expected) << c.list << " #" << c.index;
+}
+
+TEST(SplitList, KeepsEmptyPiecesButNoneAfterAFinalBar) {
+    struct Case {
+        std::string list;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a|b|c", {"a", "b", "c"}},
+        {"a|", {"a"}},
+        {"a||b", {"a", "", "b"}},
+        {"|a", {"", "a"}},
+        {"|", {""}},
+        {" a | b", {" a ", " b"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SplitList(c.list), c.expected) << c.list;
 }
 
 }  // namespace
