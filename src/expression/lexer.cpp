@@ -157,13 +157,23 @@ void ExpressionEngine::ReadString() {
 void ExpressionEngine::ReadNumber() {
     const char* start = position;
     const char* p = start;
-    while (IsDigit(*p)) ++p;
+    // The digits are gathered into an integer as they are read, while they
+    // are few enough for it to be exact.
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    auto gather = [&](char digit, bool inFraction) {
+        if (++digits > maxExactDigits) return;
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
+        if (inFraction) ++fractionDigits;
+    };
+    for (; IsDigit(*p); ++p) gather(*p, false);
     const bool integerDigits = p != start;
     if (*p == '.') {
         const char* q = p + 1;
-        while (IsDigit(*q)) ++q;
-        const bool fractionDigits = q != p + 1;
-        if (integerDigits || fractionDigits) p = q;
+        for (; IsDigit(*q); ++q) gather(*q, true);
+        const bool anyFractionDigits = q != p + 1;
+        if (integerDigits || anyFractionDigits) p = q;
     }
     current.kind = TokenKind::RealLiteral;
     if (p == start) {
@@ -182,30 +192,15 @@ void ExpressionEngine::ReadNumber() {
         }
     }
 
-    if (marker == nullptr) {
+    if (marker == nullptr && digits <= maxExactDigits) {
         // Up to 15 digits without an exponent, as factor texts write their
         // numbers: the digits make an exact integer below 2^53 and the power
         // of ten is exact too, so the one division rounds exactly as
         // std::from_chars does, at a fraction of its cost.
-        std::uint64_t mantissa = 0;
-        int digits = 0;
-        int fractionDigits = 0;
-        bool afterPoint = false;
-        for (const char* c = start; c != p; ++c) {
-            if (*c == '.') {
-                afterPoint = true;
-                continue;
-            }
-            if (++digits > maxExactDigits) break;
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*c - '0');
-            if (afterPoint) ++fractionDigits;
-        }
-        if (digits <= maxExactDigits) {
-            const double scale = exactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
-            current.realValue = static_cast<double>(mantissa) / scale;
-            position = p;
-            return;
-        }
+        const double scale = exactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
+        current.realValue = static_cast<double>(mantissa) / scale;
+        position = p;
+        return;
     }
 
     // std::from_chars is exact and ignores the locale, but knows only the
