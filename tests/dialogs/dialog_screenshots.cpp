@@ -4,19 +4,15 @@
 // Uses the shipped Tovix.tvd beside the program when there is one, else the
 // tests' small database. Also prints how long the Show All and Find lists
 // took to build.
-#include <chrono>
 #include <iostream>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include "app/converter_app.h"
 #include "app/factor_dialog.h"
@@ -25,30 +21,17 @@
 #include "app/help_topics.h"
 #include "app/options_dialog.h"
 #include "app/show_all_dialog.h"
+#include "database/category_page.h"
 #include "kestu_version.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
-#include "platform/message_display.h"
-#include "test_database.h"
+#include "screenshot_home.h"
+#include "screenshot_support.h"
 
 namespace {
 
-// Prints each message and answers No, so nothing is saved.
-class PrintedMessages : public kestu::MessageDisplay {
-public:
-    kestu::MessageAnswer ShowMessage(const std::string& text, kestu::MessageButtons,
-                                     kestu::MessageIcon) override {
-        std::cerr << "message: " << text << '\n';
-        return kestu::MessageAnswer::No;
-    }
-};
-
 void Save(QWidget& widget, const QString& output, const char* name) {
-    widget.show();
-    QApplication::processEvents();
-    const QString path = QDir(output).filePath(QString::fromUtf8(name) + ".png");
-    widget.grab().save(path);
-    std::cout << path.toStdString() << '\n';
+    kestu::test::SaveScreenshot(widget, output, QString::fromUtf8(name));
 }
 
 }  // namespace
@@ -61,33 +44,12 @@ int main(int argc, char* argv[]) {
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(output);
-    QTemporaryDir folder;
-    QDir(folder.path()).mkpath("config/kestuconvert");
-    QFile settings(folder.filePath("config/kestuconvert/tovix.ini"));
-    if (!settings.open(QIODevice::WriteOnly)) return 1;
-    settings.write(QByteArray("[Previous]\nInstalled Version=") + kestu::version::productVersion + "\n");
-    settings.close();
+    kestu::test::ScreenshotHome home;
+    if (!home.Prepare()) return 1;
+    const QString current = home.CurrentFolder();
 
-    const QString shipped = QDir(QCoreApplication::applicationDirPath()).filePath("Tovix.tvd");
-    const QString current = folder.filePath("current");
-    QDir().mkpath(current);
-    if (QFileInfo::exists(shipped)) {
-        QFile::copy(shipped, QDir(current).filePath("Tovix.tvd"));
-        std::cerr << "using " << shipped.toStdString() << '\n';
-    } else {
-        kestu::test::WriteTestDatabase(QDir(current).filePath("Tovix.tvd").toStdString(),
-                                       kestu::test::TestCategories());
-        std::cerr << "using the test database\n";
-    }
-
-    PrintedMessages messages;
-    kestu::AppEnvironment environment;
-    environment.files.home = folder.path().toStdString();
-    environment.files.configHome = folder.filePath("config").toStdString();
-    environment.files.dataHome = folder.filePath("data").toStdString();
-    environment.files.currentDirectory = current.toStdString();
-    environment.splashMilliseconds = 1;
-    kestu::ConverterApp app(std::move(environment), messages);
+    kestu::test::PrintedMessages messages;
+    kestu::ConverterApp app(home.Environment(), messages);
     if (!app.InitInstance()) return 1;
     kestu::frame_c* frame = app.MainWindow();
     kestu::CategorySheetWidget* sheet = frame->Sheet();

@@ -24,31 +24,17 @@
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
 #include "page/page_context.h"
-#include "platform/message_display.h"
+#include "screenshot_support.h"
 #include "test_database.h"
 
 namespace {
 
-class PrintedMessages : public kestu::MessageDisplay {
-public:
-    kestu::MessageAnswer ShowMessage(const std::string& text, kestu::MessageButtons,
-                                     kestu::MessageIcon) override {
-        std::cerr << "message: " << text << '\n';
-        return kestu::MessageAnswer::No;
-    }
-};
-
+// A picture of the editor as it stands; hidden again so the next picture of
+// the same editor shows it afresh.
 bool Save(QWidget& widget, const QString& folder, const char* name) {
-    widget.show();
-    QApplication::processEvents();
-    const QString path = QDir(folder).filePath(QString::fromLatin1(name) + ".png");
-    if (!widget.grab().save(path)) {
-        std::cerr << "could not write " << path.toStdString() << '\n';
-        return false;
-    }
-    std::cerr << "wrote " << path.toStdString() << '\n';
+    const bool saved = kestu::test::SaveScreenshot(widget, folder, QString::fromLatin1(name));
     widget.hide();
-    return true;
+    return saved;
 }
 
 }  // namespace
@@ -65,7 +51,7 @@ int main(int argc, char* argv[]) {
     const std::string mainFile = QDir(folder.path()).filePath("Tovix.tvd").toStdString();
     if (!kestu::test::WriteTestDatabase(mainFile, kestu::test::TestCategories())) return 1;
 
-    PrintedMessages messages;
+    kestu::test::PrintedMessages messages;
     kestu::ExpressionEngine engine(messages);
     const kestu::InterpreterGlobals globals = kestu::DefineInterpreterGlobals(engine);
     kestu::FormatOptions options;

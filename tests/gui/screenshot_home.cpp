@@ -1,0 +1,51 @@
+// The temporary folders and the database the screenshot programs start the program in.
+#include "screenshot_home.h"
+
+#include <iostream>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "kestu_version.h"
+#include "test_database.h"
+
+namespace kestu::test {
+
+bool ScreenshotHome::Prepare() {
+    if (!folder_.isValid()) return false;
+    QDir(folder_.path()).mkpath("config/kestuconvert");
+    QFile settings(folder_.filePath("config/kestuconvert/tovix.ini"));
+    if (!settings.open(QIODevice::WriteOnly)) return false;
+    settings.write(QByteArray("[Previous]\nInstalled Version=") + version::productVersion + "\n");
+    settings.close();
+
+    const QString shipped = QDir(QCoreApplication::applicationDirPath()).filePath("Tovix.tvd");
+    const QString current = CurrentFolder();
+    QDir().mkpath(current);
+    if (QFileInfo::exists(shipped)) {
+        QFile::copy(shipped, QDir(current).filePath("Tovix.tvd"));
+        std::cerr << "using " << shipped.toStdString() << '\n';
+    } else {
+        WriteTestDatabase(QDir(current).filePath("Tovix.tvd").toStdString(), TestCategories());
+        std::cerr << "using the test database\n";
+    }
+    return true;
+}
+
+QString ScreenshotHome::CurrentFolder() const {
+    return folder_.filePath("current");
+}
+
+AppEnvironment ScreenshotHome::Environment() const {
+    AppEnvironment environment;
+    environment.files.home = folder_.path().toStdString();
+    environment.files.configHome = folder_.filePath("config").toStdString();
+    environment.files.dataHome = folder_.filePath("data").toStdString();
+    environment.files.currentDirectory = CurrentFolder().toStdString();
+    environment.splashMilliseconds = 1;
+    return environment;
+}
+
+}  // namespace kestu::test
