@@ -2,10 +2,8 @@
 #include "app/factor_dialog.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/converter_app.h"
 #include "app/frame_c.h"
@@ -13,6 +11,7 @@
 #include "conversion/unit_converter.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -42,15 +41,7 @@ FactorDialog::FactorDialog(const std::string& factorText, QWidget* parent) : QDi
     // program's help.
     help_->setEnabled(false);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(done_);
-    buttons->addWidget(help_);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(text_, 1);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutBesideButtons(*this, text_, {done_, help_}, 8);
 
     connect(done_, &QPushButton::clicked, this, &QDialog::accept);
 }

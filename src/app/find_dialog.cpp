@@ -20,6 +20,7 @@
 #include "database/category_page.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -65,16 +66,7 @@ FindDialog::FindDialog(CategorySheetWidget& sheet, QWidget* parent) : QDialog(pa
     field->addWidget(label);
     field->addWidget(list_);
     field->addStretch(1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help_);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(field, 1);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutBesideButtons(*this, field, {ok_, cancel, help_}, 8);
 
     connect(ok_, &QPushButton::clicked, this, &FindDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

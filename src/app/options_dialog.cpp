@@ -21,6 +21,7 @@
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
 #include "platform/message_display.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
 
@@ -100,16 +101,7 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     fields->addSpacing(12);
     fields->addWidget(editing_);
     fields->addStretch(1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help_);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(fields, 1);
-    layout->addSpacing(12);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutBesideButtons(*this, fields, {ok_, cancel, help_}, 12);
 
     connect(ok_, &QPushButton::clicked, this, &OptionsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/converter_app.h"
 #include "app/frame_c.h"
@@ -18,6 +17,7 @@
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
 #include "platform/message_display.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
 
@@ -57,15 +57,10 @@ ShowAllDialog::ShowAllDialog(CategorySheetWidget& sheet, MessageDisplay& message
     // program's help.
     help_->setEnabled(false);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(done_);
-    buttons->addWidget(goTo_);
-    buttons->addWidget(makeConvertText_);
-    buttons->addWidget(help_);
-    buttons->addStretch(1);
+    // Unlike the other dialogs this one can be resized, to see more of the list.
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(list_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonsColumn({done_, goTo_, makeConvertText_, help_}));
 
     connect(done_, &QPushButton::clicked, this, &QDialog::accept);
     connect(goTo_, &QPushButton::clicked, this, &ShowAllDialog::GoTo);

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "database/unit.h"
 #include "editors/editor_fields.h"
 #include "expression/expression_engine.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -85,15 +85,7 @@ AdvancedDialog::AdvancedDialog(const AdvancedSettings& settings, ExpressionEngin
     flags->addWidget(useExpressions_);
     flags->addWidget(group);
     flags->addStretch(1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help_);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(flags, 1);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutBesideButtons(*this, flags, {ok, cancel, help_});
 }
 
 void AdvancedDialog::TakeFields() {

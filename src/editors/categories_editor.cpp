@@ -6,12 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include "database/category_sheet.h"
 #include "database/file_locations.h"
@@ -19,6 +17,7 @@
 #include "editors/name_dialog.h"
 #include "page/category_sheet_widget.h"
 #include "platform/message_display.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
 
@@ -71,14 +70,7 @@ CategoriesEditor::CategoriesEditor(CategorySheetWidget& sheet, MessageDisplay& m
     fields->addWidget(systemsRelated_, 3, 1);
     fields->setRowStretch(4, 1);
     fields->setColumnStretch(1, 1);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {done_, new_, delete_, changeIcon_, help_}) buttons->addWidget(button);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(fields, 1);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutBesideButtons(*this, fields, {done_, new_, delete_, changeIcon_, help_}, 8);
 
     connect(categoryList_, &QComboBox::currentIndexChanged, this, &CategoriesEditor::SelectCategory);
     connect(done_, &QPushButton::clicked, this, &CategoriesEditor::accept);

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "editors/editor_fields.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/icon_library.h"
 #include "platform/qt/qt_text.h"
 
@@ -103,16 +103,7 @@ IconDialog::IconDialog(const std::string& fileName, std::int32_t iconIndex,
     fields->addWidget(listLabel);
     fields->addWidget(list_);
     fields->addStretch(1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(browse_);
-    buttons->addWidget(help_);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(fields, 1);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutBesideButtons(*this, fields, {ok, cancel, browse_, help_});
 
     FillIconList();
     fileField_->setText(ToQString(fileName_));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "editors/editor_fields.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -44,15 +45,7 @@ NameDialog::NameDialog(const QString& title, int emptyNameMessage, MessageDispla
     auto* left = new QVBoxLayout;
     left->addLayout(field);
     left->addStretch(1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help_);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutBesideButtons(*this, left, {ok_, cancel, help_});
 }
 
 NameDialog* NameDialog::ForCategory(MessageDisplay& messages, QWidget* parent) {

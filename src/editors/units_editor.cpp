@@ -9,13 +9,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include "conversion/unit_converter.h"
 #include "database/category_page.h"
@@ -25,6 +23,7 @@
 #include "editors/name_dialog.h"
 #include "page/category_page_widget.h"
 #include "platform/message_display.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
 
@@ -123,14 +122,7 @@ UnitsEditor::UnitsEditor(CategoryPage& category, CategoryPageWidget* page, UnitC
     fields->addWidget(overwrite_, row, 1);
     fields->setColumnStretch(1, 1);
     fields->setColumnMinimumWidth(1, 380);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {done_, new_, delete_, advanced_, help_}) buttons->addWidget(button);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(fields, 1);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutBesideButtons(*this, fields, {done_, new_, delete_, advanced_, help_}, 8);
 
     connect(unitList_, &QComboBox::currentIndexChanged, this, &UnitsEditor::SelectUnit);
     connect(overwrite_, &QCheckBox::clicked, this, &UnitsEditor::OverwriteClicked);

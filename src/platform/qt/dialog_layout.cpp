@@ -1,0 +1,40 @@
+// The dialogs' shared layout of fields beside a column of buttons.
+#include "platform/qt/dialog_layout.h"
+
+#include <QHBoxLayout>
+
+namespace kestu {
+namespace {
+
+// The row around the content, which the caller has already put in it: the
+// spacing, the buttons and the fixed size.
+void FinishRow(QHBoxLayout* row, std::initializer_list<QPushButton*> buttons, int spacing) {
+    if (spacing > 0) row->addSpacing(spacing);
+    row->addLayout(ButtonsColumn(buttons));
+    row->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace
+
+QVBoxLayout* ButtonsColumn(std::initializer_list<QPushButton*> buttons) {
+    auto* column = new QVBoxLayout;
+    for (QPushButton* button : buttons) column->addWidget(button);
+    column->addStretch(1);
+    return column;
+}
+
+void LayOutBesideButtons(QWidget& dialog, QLayout* content,
+                         std::initializer_list<QPushButton*> buttons, int spacing) {
+    auto* row = new QHBoxLayout(&dialog);
+    row->addLayout(content, 1);
+    FinishRow(row, buttons, spacing);
+}
+
+void LayOutBesideButtons(QWidget& dialog, QWidget* content,
+                         std::initializer_list<QPushButton*> buttons, int spacing) {
+    auto* row = new QHBoxLayout(&dialog);
+    row->addWidget(content, 1);
+    FinishRow(row, buttons, spacing);
+}
+
+}  // namespace kestu

@@ -1,0 +1,26 @@
+// The layout the program's dialogs share: their fields on the left, a column of buttons on the right.
+#pragma once
+
+#include <initializer_list>
+
+#include <QLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace kestu {
+
+// The buttons one under the other, topmost first, with the spare height
+// below them so they stay together at the top.
+QVBoxLayout* ButtonsColumn(std::initializer_list<QPushButton*> buttons);
+
+// Gives `dialog` its layout: `content` on the left, taking the spare width,
+// then `spacing` extra pixels (none when 0) and the column of `buttons`. The
+// dialog keeps the natural size of what it holds, so the user cannot resize
+// it.
+void LayOutBesideButtons(QWidget& dialog, QLayout* content,
+                         std::initializer_list<QPushButton*> buttons, int spacing = 0);
+void LayOutBesideButtons(QWidget& dialog, QWidget* content,
+                         std::initializer_list<QPushButton*> buttons, int spacing = 0);
+
+}  // namespace kestu
