@@ -21,6 +21,7 @@
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/list_collator.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -85,9 +86,7 @@ void FindDialog::FillList() {
     // quick; the stable sort keeps entries that compare equal in the order
     // they were listed, as the platform's sorted list puts a new entry
     // after those equal to it.
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(false);
+    const QCollator& collator = ListCollator();
     std::vector<FindEntry> entries;
     for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
         CategoryPageWidget* page = sheet_.PageAt(tab);

@@ -1,9 +1,9 @@
 // Length limits, sorted list entries and the unchanged-field rule of the editors.
 #include "editors/editor_fields.h"
 
-#include <QCollator>
 #include <QWidget>
 
+#include "platform/qt/list_collator.h"
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
 
@@ -41,13 +41,7 @@ std::string LoadedText::Take(const QString& now) const {
 }
 
 int CompareListTexts(const QString& a, const QString& b) {
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(false);
-        return c;
-    }();
-    return collator.compare(a, b);
+    return ListCollator().compare(a, b);
 }
 
 int SortedPlace(const QComboBox* list, const QString& text) {

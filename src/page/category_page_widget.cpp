@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +23,7 @@
 #include "page/page_context.h"
 #include "platform/message_display.h"
 #include "platform/qt/icon_library.h"
+#include "platform/qt/list_collator.h"
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
 
@@ -33,17 +33,6 @@ namespace {
 constexpr int noConversionString = 305;
 constexpr int infrequentPrefixString = 302;
 constexpr int iconSize = 32;
-
-// Alphabetical, without regard to case: the order of a sorted list box.
-const QCollator& ListCollator() {
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(false);
-        return c;
-    }();
-    return collator;
-}
 
 // "No conversion available." when the string table lacks it, so the page
 // never shows an empty box where the message belongs.

@@ -1,0 +1,13 @@
+// The order of the program's sorted lists.
+#pragma once
+
+#include <QCollator>
+
+namespace kestu {
+
+// Alphabetical, without regard to case: the order of a sorted list box. One
+// collator serves every list, so the pages, the editors and the Find list
+// sort alike.
+const QCollator& ListCollator();
+
+}  // namespace kestu
