@@ -1,23 +1,19 @@
 // The batch command of the real tovix-cli: one bare answer per input line.
+#include <utility>
+
 #include <gtest/gtest.h>
 
-#include "cli_runner.h"
-#include "sample_database.h"
+#include "sample_cli_fixture.h"
 
 namespace kestu::test {
 namespace {
 
-class CliBatchTest : public ::testing::Test {
+class CliBatchTest : public SampleCliTest {
 protected:
-    void SetUp() override { database = sandbox.BuildDatabase(sampleSource); }
-
     CliResult Batch(std::vector<std::string> arguments, const std::string& input) const {
-        arguments.insert(arguments.begin(), {"--database", database, "--user", "none", "batch"});
-        return sandbox.Run(arguments, input);
+        arguments.insert(arguments.begin(), "batch");
+        return Run(std::move(arguments), input);
     }
-
-    CliSandbox sandbox;
-    std::string database;
 };
 
 TEST_F(CliBatchTest, ConvertsEachLineToABareUngroupedNumber) {

@@ -1,24 +1,12 @@
 // The conversion, eval and factor commands and the option handling of the real tovix-cli.
 #include <gtest/gtest.h>
 
-#include "cli_runner.h"
-#include "sample_database.h"
+#include "sample_cli_fixture.h"
 
 namespace kestu::test {
 namespace {
 
-class CliConvertTest : public ::testing::Test {
-protected:
-    void SetUp() override { database = sandbox.BuildDatabase(sampleSource); }
-
-    CliResult Run(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), {"--database", database, "--user", "none"});
-        return sandbox.Run(arguments);
-    }
-
-    CliSandbox sandbox;
-    std::string database;
-};
+class CliConvertTest : public SampleCliTest {};
 
 struct ConversionCase {
     std::vector<std::string> arguments;

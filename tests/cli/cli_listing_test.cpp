@@ -1,25 +1,13 @@
 // The list, find and units commands of the real tovix-cli.
 #include <gtest/gtest.h>
 
-#include "cli_runner.h"
 #include "kestu_version.h"
-#include "sample_database.h"
+#include "sample_cli_fixture.h"
 
 namespace kestu::test {
 namespace {
 
-class CliListingTest : public ::testing::Test {
-protected:
-    void SetUp() override { database = sandbox.BuildDatabase(sampleSource); }
-
-    CliResult Run(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), {"--database", database, "--user", "none"});
-        return sandbox.Run(arguments);
-    }
-
-    CliSandbox sandbox;
-    std::string database;
-};
+class CliListingTest : public SampleCliTest {};
 
 TEST_F(CliListingTest, ListPrintsTheLinesOfConvertText) {
     const CliResult result = Run({"list"});
