@@ -1,4 +1,8 @@
 // The conversion, eval and factor commands and the option handling of the real tovix-cli.
+#include <span>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "sample_cli_fixture.h"
@@ -6,11 +10,23 @@
 namespace kestu::test {
 namespace {
 
-class CliConvertTest : public SampleCliTest {};
-
 struct ConversionCase {
     std::vector<std::string> arguments;
     std::string out;
+};
+
+class CliConvertTest : public SampleCliTest {
+protected:
+    // Every case succeeds, printing its answer and nothing on standard error.
+    void ExpectAnswers(std::span<const ConversionCase> cases) const {
+        for (const ConversionCase& c : cases) {
+            const CliResult result = Run(c.arguments);
+            SCOPED_TRACE(::testing::PrintToString(c.arguments));
+            EXPECT_EQ(result.status, 0);
+            EXPECT_EQ(result.out, c.out);
+            EXPECT_EQ(result.err, "");
+        }
+    }
 };
 
 TEST_F(CliConvertTest, AnswersAsTheAnswersBoxShowsThem) {
@@ -41,13 +57,7 @@ TEST_F(CliConvertTest, AnswersAsTheAnswersBoxShowsThem) {
         {{"anything", "UK 8", "EU"}, "No conversion available.\n"},
         {{"anything", "UK 8", "EU 42"}, "No conversion available.\n"},
     };
-    for (const ConversionCase& c : cases) {
-        const CliResult result = Run(c.arguments);
-        SCOPED_TRACE(::testing::PrintToString(c.arguments));
-        EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.out, c.out);
-        EXPECT_EQ(result.err, "");
-    }
+    ExpectAnswers(cases);
 }
 
 struct FailureCase {
@@ -148,13 +158,7 @@ TEST_F(CliConvertTest, FactorPrintsTheConversionFormula) {
         {{"factor", "celsius", "kelvin"}, "(degree Celsius + 273.15) / 1 = kelvin\n"},
         {{"factor", "UK 8", "US 10"}, "size 8 [UK](UK) = size 10 [US](US)\n"},
     };
-    for (const ConversionCase& c : cases) {
-        const CliResult result = Run(c.arguments);
-        SCOPED_TRACE(::testing::PrintToString(c.arguments));
-        EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.out, c.out);
-        EXPECT_EQ(result.err, "");
-    }
+    ExpectAnswers(cases);
     const CliResult broken = Run({"factor", "broken", "metre"});
     EXPECT_EQ(broken.status, 1);
     EXPECT_EQ(broken.out, "");
