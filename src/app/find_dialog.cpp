@@ -52,16 +52,10 @@ FindDialog::FindDialog(CategorySheetWidget& sheet, QWidget* parent) : QDialog(pa
     auto* label = new QLabel(QStringLiteral("&Unit:"), this);
     label->setBuddy(list_);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("okButton"));
-    ok_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    help_ = new QPushButton(QStringLiteral("&Help"), this);
-    help_->setObjectName(QStringLiteral("helpButton"));
-    // Greyed until the command that opens the dialog connects it to the
-    // program's help.
-    help_->setEnabled(false);
+    const DialogButtons dialogButtons = MakeDialogButtons(*this);
+    ok_ = dialogButtons.ok;
+    QPushButton* cancel = dialogButtons.cancel;
+    help_ = dialogButtons.help;
 
     auto* field = new QVBoxLayout;
     field->addWidget(label);

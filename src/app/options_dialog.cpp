@@ -77,16 +77,10 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     prefixes_ = makeBox("Show Infrequently Used &Prefixes", 607);
     editing_ = makeBox("Allow &Editing", 606);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("okButton"));
-    ok_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    help_ = new QPushButton(QStringLiteral("&Help"), this);
-    help_->setObjectName(QStringLiteral("helpButton"));
-    // Greyed until the command that opens the dialog connects it to the
-    // program's help.
-    help_->setEnabled(false);
+    const DialogButtons dialogButtons = MakeDialogButtons(*this);
+    ok_ = dialogButtons.ok;
+    QPushButton* cancel = dialogButtons.cancel;
+    help_ = dialogButtons.help;
 
     auto* digitsRow = new QHBoxLayout;
     digitsRow->addWidget(digitsLabel);

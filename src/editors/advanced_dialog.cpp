@@ -69,12 +69,10 @@ AdvancedDialog::AdvancedDialog(const AdvancedSettings& settings, ExpressionEngin
     expressions->addRow(QStringLiteral("&To:"), to_);
     expressions->addRow(QStringLiteral("&From:"), from_);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    help_ = new QPushButton(QStringLiteral("&Help"), this);
-    // The help viewer is not part of the program yet: the button stays greyed.
-    help_->setEnabled(false);
+    const DialogButtons dialogButtons = MakeDialogButtons(*this);
+    QPushButton* ok = dialogButtons.ok;
+    QPushButton* cancel = dialogButtons.cancel;
+    help_ = dialogButtons.help;
     connect(ok, &QPushButton::clicked, this, &AdvancedDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &AdvancedDialog::reject);
 

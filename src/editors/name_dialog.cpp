@@ -30,12 +30,10 @@ NameDialog::NameDialog(const QString& title, int emptyNameMessage, MessageDispla
     name_->setMinimumWidth(260);
     label->setBuddy(name_);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    // The help viewer is not part of the program yet: the button stays greyed.
-    help_ = new QPushButton(QStringLiteral("&Help"), this);
-    help_->setEnabled(false);
+    const DialogButtons dialogButtons = MakeDialogButtons(*this);
+    ok_ = dialogButtons.ok;
+    QPushButton* cancel = dialogButtons.cancel;
+    help_ = dialogButtons.help;
     connect(ok_, &QPushButton::clicked, this, &NameDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &NameDialog::reject);
 

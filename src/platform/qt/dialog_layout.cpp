@@ -1,4 +1,4 @@
-// The dialogs' shared layout of fields beside a column of buttons.
+// The dialogs' shared buttons and their layout of fields beside a column of buttons.
 #include "platform/qt/dialog_layout.h"
 
 #include <QHBoxLayout>
@@ -15,6 +15,18 @@ void FinishRow(QHBoxLayout* row, std::initializer_list<QPushButton*> buttons, in
 }
 
 }  // namespace
+
+DialogButtons MakeDialogButtons(QWidget& dialog) {
+    DialogButtons buttons{new QPushButton(QStringLiteral("OK"), &dialog),
+                          new QPushButton(QStringLiteral("Cancel"), &dialog),
+                          new QPushButton(QStringLiteral("&Help"), &dialog)};
+    buttons.ok->setObjectName(QStringLiteral("okButton"));
+    buttons.ok->setDefault(true);
+    buttons.cancel->setObjectName(QStringLiteral("cancelButton"));
+    buttons.help->setObjectName(QStringLiteral("helpButton"));
+    buttons.help->setEnabled(false);
+    return buttons;
+}
 
 QVBoxLayout* ButtonsColumn(std::initializer_list<QPushButton*> buttons) {
     auto* column = new QVBoxLayout;

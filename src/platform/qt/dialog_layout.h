@@ -1,4 +1,4 @@
-// The layout the program's dialogs share: their fields on the left, a column of buttons on the right.
+// What the program's dialogs share: their OK, Cancel and Help buttons, and fields on the left beside a column of buttons.
 #pragma once
 
 #include <initializer_list>
@@ -9,6 +9,18 @@
 #include <QWidget>
 
 namespace kestu {
+
+// The buttons most dialogs end with, children of the dialog.
+struct DialogButtons {
+    QPushButton* ok;
+    QPushButton* cancel;
+    QPushButton* help;
+};
+
+// Makes "OK" (the default button), "Cancel" and "&Help", named "okButton",
+// "cancelButton" and "helpButton". Help is greyed until the program's help
+// connects it to the dialog's topic. Nothing is connected to OK or Cancel.
+DialogButtons MakeDialogButtons(QWidget& dialog);
 
 // The buttons one under the other, topmost first, with the spare height
 // below them so they stay together at the top.
