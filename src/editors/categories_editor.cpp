@@ -54,7 +54,7 @@ CategoriesEditor::CategoriesEditor(CategorySheetWidget& sheet, MessageDisplay& m
     delete_ = new QPushButton(QStringLiteral("Delete"), this);
     changeIcon_ = new QPushButton(QStringLiteral("Change &Icon..."), this);
     help_ = new QPushButton(QStringLiteral("&Help"), this);
-    // The help viewer is not part of the program yet: the button stays greyed.
+    // Greyed until the program's help connects it to the editor's topic.
     help_->setEnabled(false);
 
     auto* fields = new QGridLayout;

@@ -90,7 +90,7 @@ IconDialog::IconDialog(const std::string& fileName, std::int32_t iconIndex,
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     browse_ = new QPushButton(QStringLiteral("&Browse..."), this);
     help_ = new QPushButton(QStringLiteral("&Help"), this);
-    // The help viewer is not part of the program yet: the button stays greyed.
+    // Greyed until the program's help connects it to the editor's topic.
     help_->setEnabled(false);
     connect(ok, &QPushButton::clicked, this, &IconDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &IconDialog::reject);

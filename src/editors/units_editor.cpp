@@ -99,7 +99,7 @@ UnitsEditor::UnitsEditor(CategoryPage& category, CategoryPageWidget* page, UnitC
     delete_ = new QPushButton(QStringLiteral("Delete"), this);
     advanced_ = new QPushButton(QStringLiteral("&Advanced..."), this);
     help_ = new QPushButton(QStringLiteral("&Help"), this);
-    // The help viewer is not part of the program yet: the button stays greyed.
+    // Greyed until the program's help connects it to the editor's topic.
     help_->setEnabled(false);
 
     auto* fields = new QGridLayout;
