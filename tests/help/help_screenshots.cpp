@@ -1,33 +1,18 @@
 // Not a test: saves pictures of the help window on a few topics for a person to look at.
-#include <cstdio>
-
 #include <QApplication>
 #include <QDir>
 
 #include "app/help_topics.h"
 #include "app/help_viewer.h"
 #include "app/program_help.h"
-#include "platform/message_display.h"
-
-namespace {
-
-class PrintedMessages : public kestu::MessageDisplay {
-public:
-    kestu::MessageAnswer ShowMessage(const std::string& text, kestu::MessageButtons,
-                                     kestu::MessageIcon) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        return kestu::MessageAnswer::Ok;
-    }
-};
-
-}  // namespace
+#include "screenshot_support.h"
 
 // help_screenshots [output folder], default "help-screenshots".
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("help-screenshots");
     QDir().mkpath(folder);
-    PrintedMessages messages;
+    kestu::test::PrintedMessages messages;
     kestu::ProgramHelp help({QStringLiteral(KESTU_BUILD_HELP_DIR)}, messages);
     const struct {
         unsigned context;
@@ -42,10 +27,7 @@ int main(int argc, char* argv[]) {
     };
     for (const auto& shot : shots) {
         if (!help.ShowHelp(shot.context)) return 1;
-        QApplication::processEvents();
-        const QString file = QDir(folder).filePath(QString::fromLatin1(shot.name) + ".png");
-        if (!help.Viewer()->grab().save(file)) return 1;
-        std::printf("%s\n", qPrintable(file));
+        if (!kestu::test::SaveScreenshot(*help.Viewer(), folder, QString::fromLatin1(shot.name))) return 1;
     }
     return 0;
 }
