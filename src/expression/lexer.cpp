@@ -10,25 +10,42 @@ namespace kestu {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+// Character classes, one bit each, looked up in one table instead of a
+// chain of comparisons: the lexer asks for them at every character.
+constexpr std::uint8_t blankClass = 1;
+constexpr std::uint8_t digitClass = 2;
+constexpr std::uint8_t letterClass = 4;
+constexpr std::uint8_t delimiterClass = 8;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool IsNameCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
-
-bool IsDelimiterStart(char c) {
-    switch (c) {
-    case '+': case '-': case '*': case '/': case '<': case '>': case '=': case '!':
-    case '(': case ')': case '{': case '}': case ',': case '^': case '%': case ']':
-        return true;
-    default:
-        return false;
+constexpr std::array<std::uint8_t, 256> MakeCharacterClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+        classes[static_cast<unsigned char>(c)] = blankClass;
     }
+    for (int c = '0'; c <= '9'; ++c) classes[static_cast<std::size_t>(c)] = digitClass;
+    for (int c = 'A'; c <= 'Z'; ++c) classes[static_cast<std::size_t>(c)] = letterClass;
+    for (int c = 'a'; c <= 'z'; ++c) classes[static_cast<std::size_t>(c)] = letterClass;
+    for (const char c : {'+', '-', '*', '/', '<', '>', '=', '!', '(', ')', '{', '}', ',', '^', '%', ']'}) {
+        classes[static_cast<unsigned char>(c)] = delimiterClass;
+    }
+    return classes;
 }
+
+constexpr std::array<std::uint8_t, 256> characterClasses = MakeCharacterClasses();
+
+std::uint8_t ClassOf(char c) { return characterClasses[static_cast<unsigned char>(c)]; }
+
+bool IsBlank(char c) { return (ClassOf(c) & blankClass) != 0; }
+
+bool IsDigit(char c) { return (ClassOf(c) & digitClass) != 0; }
+
+bool IsLetter(char c) { return (ClassOf(c) & letterClass) != 0; }
+
+bool IsNameCharacter(char c) { return (ClassOf(c) & (letterClass | digitClass)) != 0 || c == '_'; }
+
+bool IsDelimiterStart(char c) { return (ClassOf(c) & delimiterClass) != 0; }
+
+char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Whether a decimal number that std::from_chars found out of range lies
 // above the largest double (true) or below the smallest (false). Only the
@@ -98,25 +115,32 @@ void ExpressionEngine::NextToken() {
         return;
     }
     if (IsDelimiterStart(c)) {
+        // A delimiter's code is its character, except for the pairs and the
+        // characters that have codes of their own.
         const char next = position[1];
         int code = static_cast<unsigned char>(c);
         int length = 1;
-        if (c == '<' && next == '=') {
-            code = 2;
-        } else if (c == '>' && next == '=') {
-            code = 3;
-        } else if (c == '!' && next == '=') {
-            code = 4;
-        } else if (c == '=' && next == '=') {
-            code = 10;
-        } else if (c == '=') {
-            code = 1;
-        } else if (c == '{') {
+        switch (c) {
+        case '<':
+            if (next == '=') code = 2;
+            break;
+        case '>':
+            if (next == '=') code = 3;
+            break;
+        case '!':
+            code = next == '=' ? 4 : 9;
+            break;
+        case '=':
+            code = next == '=' ? 10 : 1;
+            break;
+        case '{':
             code = 5;
-        } else if (c == '}') {
+            break;
+        case '}':
             code = 6;
-        } else if (c == '!') {
-            code = 9;
+            break;
+        default:
+            break;
         }
         if (code == 2 || code == 3 || code == 4 || code == 10) length = 2;
         current.kind = TokenKind::Delimiter;
@@ -228,11 +252,11 @@ void ExpressionEngine::ReadName() {
     const char* p = start;
     while (IsNameCharacter(*p)) ++p;
     position = p;
+    // The name is upper-cased as it is copied, in one pass.
     std::string& name = current.name;
-    name.assign(start, static_cast<std::size_t>(p - start));
-    for (char& ch : name) {
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    }
+    name.resize(static_cast<std::size_t>(p - start));
+    char* out = name.data();
+    for (const char* q = start; q != p; ++q) *out++ = UpperCase(*q);
     const char initial = name.front();
     const bool mayBeBuiltin = initial < 'A' || initial > 'Z' || (builtinInitials_ >> (initial - 'A') & 1U) != 0;
     const auto builtin = mayBeBuiltin ? builtins.find(name) : builtins.end();
