@@ -99,17 +99,21 @@ constexpr std::array<double, maxExactDigits + 1> exactPowersOfTen = {
 
 void ExpressionEngine::NextToken() {
     if (errorFlag) return;
+    // The read position is kept in a local while blanks and comments are
+    // skipped, and stored once.
+    const char* p = position;
     for (;;) {
-        while (IsBlank(*position)) {
-            if (*position == '\n' && line < std::numeric_limits<std::int32_t>::max()) ++line;
-            ++position;
+        while (IsBlank(*p)) {
+            if (*p == '\n' && line < std::numeric_limits<std::int32_t>::max()) ++line;
+            ++p;
         }
-        if (*position != '\'') break;
+        if (*p != '\'') break;
         // A comment runs up to the line feed, which the blank loop then counts.
-        while (*position != '\n' && *position != '\0') ++position;
+        while (*p != '\n' && *p != '\0') ++p;
     }
+    position = p;
 
-    const char c = *position;
+    const char c = *p;
     if (c == '\0') {
         current.kind = TokenKind::End;
         return;
@@ -163,8 +167,10 @@ void ExpressionEngine::NextToken() {
     ReportError(13);
 }
 
+// The readers stay out of line so that the delimiters, the most frequent
+// tokens, are read without the register saves the readers need.
 // string -> '"' { any character but '"' and line feed } '"'
-void ExpressionEngine::ReadString() {
+[[gnu::noinline]] void ExpressionEngine::ReadString() {
     const char* start = position + 1;
     const char* p = start;
     while (*p != '"' && *p != '\n' && *p != '\0') ++p;
@@ -178,7 +184,7 @@ void ExpressionEngine::ReadString() {
 }
 
 // number -> ( digits [ '.' { digit } ] | '.' digits ) [ ('e'|'E'|'d'|'D') [ '+'|'-' ] digits ]
-void ExpressionEngine::ReadNumber() {
+[[gnu::noinline]] void ExpressionEngine::ReadNumber() {
     const char* start = position;
     const char* p = start;
     // The digits are gathered into an integer as they are read, while they
@@ -247,7 +253,7 @@ void ExpressionEngine::ReadNumber() {
 }
 
 // name -> ( letter | '_' ) { letter | digit | '_' }
-void ExpressionEngine::ReadName() {
+[[gnu::noinline]] void ExpressionEngine::ReadName() {
     const char* start = position;
     const char* p = start;
     while (IsNameCharacter(*p)) ++p;
