@@ -77,6 +77,7 @@ private:
 
     // Lexer.
     void ReadNumber();
+    double ReadLongNumber(const char* begin, const char* end, const char* marker);
     void ReadString();
     void ReadName();
 

@@ -192,16 +192,17 @@ void ExpressionEngine::NextToken() {
     std::uint64_t mantissa = 0;
     int digits = 0;
     int fractionDigits = 0;
-    auto gather = [&](char digit, bool inFraction) {
-        if (++digits > maxExactDigits) return;
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
-        if (inFraction) ++fractionDigits;
-    };
-    for (; IsDigit(*p); ++p) gather(*p, false);
+    for (; IsDigit(*p); ++p) {
+        if (++digits <= maxExactDigits) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
     const bool integerDigits = p != start;
     if (*p == '.') {
         const char* q = p + 1;
-        for (; IsDigit(*q); ++q) gather(*q, true);
+        for (; IsDigit(*q); ++q) {
+            if (++digits > maxExactDigits) continue;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*q - '0');
+            ++fractionDigits;
+        }
         const bool anyFractionDigits = q != p + 1;
         if (integerDigits || anyFractionDigits) p = q;
     }
@@ -233,13 +234,20 @@ void ExpressionEngine::NextToken() {
         return;
     }
 
+    current.realValue = ReadLongNumber(start, p, marker);
+    position = p;
+}
+
+// The number from `begin` to `end` whose digits or exponent the exact
+// division cannot take; `marker` is its exponent marker or nullptr. Kept
+// apart so that the common short numbers are read without its registers.
+[[gnu::noinline]] double ExpressionEngine::ReadLongNumber(const char* begin, const char* end,
+                                                          const char* marker) {
     // std::from_chars is exact and ignores the locale, but knows only the
     // marker e, so a d exponent is read from a copy.
-    const char* begin = start;
-    const char* end = p;
     if (marker != nullptr && (*marker == 'd' || *marker == 'D')) {
-        numberBuffer_.assign(start, static_cast<std::size_t>(p - start));
-        numberBuffer_[static_cast<std::size_t>(marker - start)] = 'e';
+        numberBuffer_.assign(begin, static_cast<std::size_t>(end - begin));
+        numberBuffer_[static_cast<std::size_t>(marker - begin)] = 'e';
         begin = numberBuffer_.data();
         end = begin + numberBuffer_.size();
     }
@@ -248,8 +256,7 @@ void ExpressionEngine::NextToken() {
     if (result.ec == std::errc::result_out_of_range) {
         value = Overflows(begin, end) ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    current.realValue = value;
-    position = p;
+    return value;
 }
 
 // name -> ( letter | '_' ) { letter | digit | '_' }
