@@ -157,6 +157,13 @@ bool ExpressionEngine::Evaluate(const std::string& text, const std::string& name
         evaluating_ = false;
         return succeeded;
     }
+    return EvaluateNested(text, name, result);
+}
+
+// Kept out of line so that the common, outermost evaluation does not pay
+// for saving the registers this path needs.
+[[gnu::noinline]] bool ExpressionEngine::EvaluateNested(const std::string& text, const std::string& name,
+                                                        double* result) {
     // A host may evaluate again while this evaluation waits on an error
     // message (a modal box runs the event loop). The inner evaluation gets a
     // clean state and the outer one gets its own back, so neither reads the

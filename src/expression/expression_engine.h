@@ -74,6 +74,8 @@ private:
     // One evaluation on the engine's fields, which Evaluate saves around it
     // when it is entered again from a message shown by an outer evaluation.
     bool EvaluateText(const std::string& text, const std::string& name, double* result);
+    // Evaluate entered again while an outer evaluation waits on its message.
+    bool EvaluateNested(const std::string& text, const std::string& name, double* result);
 
     // Lexer.
     void ReadNumber();
