@@ -99,6 +99,7 @@ private:
     Value ParseAdditive();
     Value ParseTerm();
     Value ParseUnary();
+    Value ParsePrefixed();
     Value ParsePower();
     Value ParsePrimary();
     Value Assign(Value& left, Value& right);

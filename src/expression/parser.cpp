@@ -235,7 +235,14 @@ Value ExpressionEngine::ParseTerm() {
 
 // unary -> [ '-' | '!' ] power
 Value ExpressionEngine::ParseUnary() {
+    // Both paths end in a call of their own, so that the common one, without
+    // a prefix, passes straight on to the power.
     if (!IsDelimiter(subtractCode) && !IsDelimiter(notCode)) return ParsePower();
+    return ParsePrefixed();
+}
+
+// The unary operator at the lookahead applied to the power after it.
+[[gnu::noinline]] Value ExpressionEngine::ParsePrefixed() {
     const int code = current.code;
     NextToken();
     Value value = ParsePower();
@@ -260,7 +267,7 @@ Value ExpressionEngine::ParseUnary() {
 }
 
 // power -> primary { '^' primary }
-Value ExpressionEngine::ParsePower() {
+[[gnu::noinline]] Value ExpressionEngine::ParsePower() {
     Value left = ParsePrimary();
     while (IsDelimiter(powerCode)) {
         NextToken();
