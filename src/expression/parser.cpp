@@ -85,6 +85,18 @@ bool ExpressionEngine::IsDelimiter(int code) const {
 // Applies one infix operator to `left` in place. Returns false after an
 // error has been reported.
 bool ExpressionEngine::ApplyOperator(int code, Value& left, Value& right) {
+    // Two reals under the four basic operators, what factor texts mostly
+    // compute, are answered before any conversion is looked at; the general
+    // path below gives the same answers for them.
+    if (left.type == ValueType::Real && right.type == ValueType::Real) {
+        switch (code) {
+        case addCode: left.realValue += right.realValue; return true;
+        case subtractCode: left.realValue -= right.realValue; return true;
+        case multiplyCode: left.realValue *= right.realValue; return true;
+        case divideCode: left.realValue /= right.realValue; return true;
+        default: break;
+        }
+    }
     if (code == remainderCode) {
         if (!ConvertValue(left, ValueType::Integer) || !ConvertValue(right, ValueType::Integer)) {
             ReportError(2);
