@@ -193,10 +193,11 @@ bool ExpressionEngine::EvaluateText(const std::string& text, const std::string& 
 
     NextToken();
     Value value = ParseExpression();
+    // A real, the usual result, needs no conversion.
     bool succeeded = false;
     if (current.kind != TokenKind::End) {
         ReportError(13);
-    } else if (!ConvertValue(value, ValueType::Real)) {
+    } else if (value.type != ValueType::Real && !ConvertValue(value, ValueType::Real)) {
         ReportError(2);
     } else {
         succeeded = errorFlag == 0;
