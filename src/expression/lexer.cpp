@@ -121,21 +121,37 @@ void ExpressionEngine::NextToken() {
     if (IsDelimiterStart(c)) {
         // A delimiter's code is its character, except for the pairs and the
         // characters that have codes of their own.
-        const char next = position[1];
+        const char next = p[1];
         int code = static_cast<unsigned char>(c);
         int length = 1;
         switch (c) {
         case '<':
-            if (next == '=') code = 2;
+            if (next == '=') {
+                code = 2;
+                length = 2;
+            }
             break;
         case '>':
-            if (next == '=') code = 3;
+            if (next == '=') {
+                code = 3;
+                length = 2;
+            }
             break;
         case '!':
-            code = next == '=' ? 4 : 9;
+            if (next == '=') {
+                code = 4;
+                length = 2;
+            } else {
+                code = 9;
+            }
             break;
         case '=':
-            code = next == '=' ? 10 : 1;
+            if (next == '=') {
+                code = 10;
+                length = 2;
+            } else {
+                code = 1;
+            }
             break;
         case '{':
             code = 5;
@@ -146,10 +162,9 @@ void ExpressionEngine::NextToken() {
         default:
             break;
         }
-        if (code == 2 || code == 3 || code == 4 || code == 10) length = 2;
         current.kind = TokenKind::Delimiter;
         current.code = code;
-        position += length;
+        position = p + length;
         return;
     }
     if (c == '"') {
