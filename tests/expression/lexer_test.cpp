@@ -128,6 +128,10 @@ TEST_F(LexerTest, Numbers) {
         {"4.9e-324", "real 4.9406564584124654e-324, end"},
         {"1.7976931348623157e308", "real 1.7976931348623157e+308, end"},
         {"1.8e308", "real inf, end"},
+        // Sixteen digits no longer fit the exact short reading.
+        {"0.9007199254740993", "real 0.90071992547409929, end"},
+        {"90071992547409.93", "real 90071992547409.938, end"},
+        {"1d-400", "real 0, end"},
         // A lone point reads no number: 0.0, and the lexer stays where it is.
         {".", "real 0, real 0, real 0, real 0, real 0, real 0, real 0, real 0, real 0, real 0, "
               "real 0, real 0, real 0, real 0, real 0, real 0, real 0, real 0, real 0, real 0"},
@@ -135,6 +139,9 @@ TEST_F(LexerTest, Numbers) {
     for (const auto& c : cases) {
         EXPECT_EQ(lexer.Tokens(c.text), c.tokens) << c.text;
     }
+    // Digits enough to pass the largest double, without any exponent.
+    const std::string huge = "1" + std::string(400, '0');
+    EXPECT_EQ(lexer.Tokens(huge), "real inf, end");
     EXPECT_TRUE(messages.Take().empty());
 }
 
