@@ -1,8 +1,14 @@
 // Settings, interpreter and database of one tovix-cli run, and the lookup of FROM and TO.
 #include "cli/cli_session.h"
 
+#include <algorithm>
+#include <new>
+
+#include "database/archive.h"
+#include "database/database_skim.h"
 #include "database/file_locations.h"
 #include "database/file_operations.h"
+#include "database/mapped_file.h"
 #include "database/text_operations.h"
 #include "database/windows1252.h"
 #include "platform/string_table.h"
@@ -30,6 +36,32 @@ bool CategoryHasGroup(const CategoryPage& category, std::string_view group) {
         if (InGroup(*unit, group)) return true;
     }
     return false;
+}
+
+// FindPair's step for one category: true when the category settles the
+// lookup, with `pair` filled.
+bool PairInCategory(const CategoryPage& category, const std::string& from, const std::string& to,
+                    const std::string& group, bool& sawFrom, bool& sawTo, UnitPair& pair) {
+    const Unit* fromUnit = category.FindUnit(from, true);
+    const Unit* toUnit = category.FindUnit(to, true);
+    sawFrom = sawFrom || fromUnit != nullptr;
+    sawTo = sawTo || toUnit != nullptr;
+    if (fromUnit == nullptr) return false;
+    if (toUnit != nullptr) {
+        pair = UnitPair{&category, fromUnit, toUnit, {}};
+        return true;
+    }
+    if (fromUnit->numeric == 0 && !group.empty() && CategoryHasGroup(category, group)) {
+        pair = UnitPair{&category, fromUnit, nullptr, group};
+        return true;
+    }
+    return false;
+}
+
+PairLookup FailedLookup(bool sawFrom, bool sawTo) {
+    if (!sawFrom) return PairLookup::UnknownFrom;
+    if (!sawTo) return PairLookup::UnknownTo;
+    return PairLookup::NoCommonCategory;
 }
 
 DatabaseLocations CliLocations(const CliOptions& options, const AppSettings& settings) {
@@ -93,24 +125,70 @@ PairLookup CliSession::FindPair(const std::string& from, const std::string& to, 
     const std::string group = TrimText(to).value_or(std::string());
     bool sawFrom = false;
     bool sawTo = false;
-    for (const auto& category : sheet_->pages) {
-        const Unit* fromUnit = category->FindUnit(from, true);
-        const Unit* toUnit = category->FindUnit(to, true);
-        sawFrom = sawFrom || fromUnit != nullptr;
-        sawTo = sawTo || toUnit != nullptr;
-        if (fromUnit == nullptr) continue;
-        if (toUnit != nullptr) {
-            pair = UnitPair{category.get(), fromUnit, toUnit, {}};
-            return PairLookup::Found;
-        }
-        if (fromUnit->numeric == 0 && !group.empty() && CategoryHasGroup(*category, group)) {
-            pair = UnitPair{category.get(), fromUnit, nullptr, group};
-            return PairLookup::Found;
-        }
+    for (const auto& category : sheet_->pages)
+        if (PairInCategory(*category, from, to, group, sawFrom, sawTo, pair)) return PairLookup::Found;
+    return FailedLookup(sawFrom, sawTo);
+}
+
+bool CliSession::LoadAndFindPair(const std::string& from, const std::string& to, UnitPair& pair,
+                                 PairLookup& lookup) {
+    if (std::optional<PairLookup> skimmed = SkimAndFindPair(from, to, pair)) {
+        lookup = *skimmed;
+        return true;
     }
-    if (!sawFrom) return PairLookup::UnknownFrom;
-    if (!sawTo) return PairLookup::UnknownTo;
-    return PairLookup::NoCommonCategory;
+    if (!LoadDatabase()) return false;
+    lookup = FindPair(from, to, pair);
+    return true;
+}
+
+std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, const std::string& to,
+                                                      UnitPair& pair) {
+    // Whatever the user additions file would merge could change the answer,
+    // so the skim stands in only where the full load would find no such
+    // file to open.
+    if (!locations_.userAdditionsFile.empty() && !locations_.userFileIsMain) {
+        LocalFileOperations files;
+        std::vector<std::uint8_t> userBytes;
+        if (files.ReadFile(locations_.userAdditionsFile, userBytes) != ReadResult::OpenFailed)
+            return std::nullopt;
+    }
+    // A main data file that cannot be mapped (missing, empty, not a regular
+    // file) is left to the full load, which reports what is wrong with it.
+    const MappedFile mainFile(locations_.mainDataFile);
+    if (!mainFile.Mapped()) return std::nullopt;
+    const std::span<const std::uint8_t> bytes = mainFile.Bytes();
+    std::optional<std::vector<SkimmedCategory>> skimmed = SkimDatabase(bytes, from, to);
+    if (!skimmed) return std::nullopt;
+
+    // `pages` holds the categories stably ordered by their upper-cased
+    // names; the skimmed ones keep that order among themselves.
+    std::vector<std::pair<std::string, const SkimmedCategory*>> order;
+    order.reserve(skimmed->size());
+    for (const SkimmedCategory& category : *skimmed)
+        order.emplace_back(UpperCase(category.name), &category);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& left, const auto& right) { return left.first < right.first; });
+
+    const std::string group = TrimText(to).value_or(std::string());
+    const std::int32_t unitState = locations_.userFileIsMain ? UserAdded : MainFile;
+    bool sawFrom = false;
+    bool sawTo = false;
+    for (const SkimmedCategory& category : *skimmed) sawTo = sawTo || category.hasSecond;
+    try {
+        for (const auto& entry : order) {
+            if (!entry.second->hasFirst) continue;
+            skimmedPages_.push_back(ReadSkimmedCategory(bytes, *entry.second, unitState));
+            if (PairInCategory(*skimmedPages_.back(), from, to, group, sawFrom, sawTo, pair))
+                return PairLookup::Found;
+        }
+    } catch (const ArchiveError&) {
+        skimmedPages_.clear();
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        skimmedPages_.clear();
+        return std::nullopt;
+    }
+    return FailedLookup(sawFrom, sawTo);
 }
 
 std::string CliSession::PairError(PairLookup lookup, const std::string& from, const std::string& to) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/cli_options.h"
@@ -11,6 +12,7 @@
 #include "conversion/unit_converter.h"
 #include "database/app_settings.h"
 #include "database/category_sheet.h"
+#include "database/database_file.h"
 #include "database/file_locations.h"
 #include "database/profile_store.h"
 #include "expression/expression_engine.h"
@@ -47,6 +49,12 @@ public:
     // after message 350 or 351 has been printed.
     bool LoadDatabase();
 
+    // LoadDatabase and then FindPair, with the same messages and answers,
+    // but when no user additions file is to be merged only the categories
+    // that can hold FROM are built. False after message 350 or 351.
+    bool LoadAndFindPair(const std::string& from, const std::string& to, UnitPair& pair,
+                         PairLookup& lookup);
+
     // FROM and TO in the first category, in `pages` order, that has both.
     PairLookup FindPair(const std::string& from, const std::string& to, UnitPair& pair) const;
     // The message for a lookup that failed.
@@ -67,10 +75,16 @@ public:
 
 private:
     CliSession(const CliOptions& options, const AppSettings& settings);
+    // The lookup of LoadAndFindPair from a skim of the main data file;
+    // nothing when the skim cannot stand for the full load.
+    std::optional<PairLookup> SkimAndFindPair(const std::string& from, const std::string& to,
+                                              UnitPair& pair);
 
     DatabaseLocations locations_;
     ProfileStore sheetProfile_;
     std::unique_ptr<CategorySheet> sheet_;
+    // The categories SkimAndFindPair built, in `pages` order.
+    CategoryList skimmedPages_;
 };
 
 // The format options of the command line: the settings' digits and

@@ -12,13 +12,15 @@ namespace kestu {
 
 namespace {
 
-// Looks FROM and TO up and prints the reason when that fails.
-bool FindPairOrReport(const CliSession& session, const std::string& from, const std::string& to,
-                      UnitPair& pair) {
-    const PairLookup lookup = session.FindPair(from, to, pair);
-    if (lookup == PairLookup::Found) return true;
+// Loads what the lookup of FROM and TO needs and looks them up: exitSuccess
+// with `pair` filled, else the exit status after the message printed.
+int LoadPairOrReport(CliSession& session, const std::string& from, const std::string& to,
+                     UnitPair& pair) {
+    PairLookup lookup = PairLookup::Found;
+    if (!session.LoadAndFindPair(from, to, pair, lookup)) return exitDatabase;
+    if (lookup == PairLookup::Found) return exitSuccess;
     PrintError(CliSession::PairError(lookup, from, to));
-    return false;
+    return exitUsage;
 }
 
 }  // namespace
@@ -28,9 +30,9 @@ int RunConvert(const CliOptions& options) {
     const std::string& from = options.arguments[1];
     const std::string& to = options.arguments[2];
     CliSession session(options);
-    if (!session.LoadDatabase()) return exitDatabase;
     UnitPair pair;
-    if (!FindPairOrReport(session, from, to, pair)) return exitUsage;
+    if (const int status = LoadPairOrReport(session, from, to, pair); status != exitSuccess)
+        return status;
 
     if (pair.from->numeric == 0) {
         PrintLines(CliSession::NamedValueAnswer(pair));
@@ -72,9 +74,9 @@ int RunFactor(const CliOptions& options) {
     const std::string& from = options.arguments[0];
     const std::string& to = options.arguments[1];
     CliSession session(options);
-    if (!session.LoadDatabase()) return exitDatabase;
     UnitPair pair;
-    if (!FindPairOrReport(session, from, to, pair)) return exitUsage;
+    if (const int status = LoadPairOrReport(session, from, to, pair); status != exitSuccess)
+        return status;
     if (pair.to == nullptr) {
         PrintError(CliSession::PairError(PairLookup::UnknownTo, from, to));
         return exitUsage;

@@ -55,19 +55,28 @@ std::uint32_t ArchiveReader::ReadLength(bool& wide) {
     return ReadDword();
 }
 
+std::string_view ArchiveReader::ReadRawString(bool& wide) {
+    wide = false;
+    std::uint32_t length = ReadLength(wide);
+    if (wide && length > Remaining() / 2) Fail();
+    auto piece = Take(wide ? std::size_t{length} * 2 : std::size_t{length});
+    return std::string_view(reinterpret_cast<const char*>(piece.data()), piece.size());
+}
+
 std::string ArchiveReader::ReadString() {
     bool wide = false;
-    std::uint32_t length = ReadLength(wide);
-    if (!wide) {
-        auto piece = Take(length);
-        return Windows1252ToUtf8(
-            std::string_view(reinterpret_cast<const char*>(piece.data()), piece.size()));
-    }
-    if (length > Remaining() / 2) Fail();
-    auto piece = Take(std::size_t{length} * 2);
+    std::string_view raw = ReadRawString(wide);
+    return wide ? WideBytesToUtf8(raw) : Windows1252ToUtf8(raw);
+}
+
+std::string WideBytesToUtf8(std::string_view bytes) {
+    const std::size_t length = bytes.size() / 2;
     std::u16string units(length, u'\0');
-    for (std::size_t i = 0; i < length; ++i)
-        units[i] = static_cast<char16_t>(piece[2 * i] | (piece[2 * i + 1] << 8));
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto low = static_cast<unsigned char>(bytes[2 * i]);
+        const auto high = static_cast<unsigned char>(bytes[2 * i + 1]);
+        units[i] = static_cast<char16_t>(low | (high << 8));
+    }
     return Utf16ToUtf8(units);
 }
 

@@ -32,8 +32,13 @@ public:
     // A counted string: 8-bit Windows-1252 bytes or the wide UTF-16LE form,
     // returned as UTF-8.
     std::string ReadString();
+    // A counted string's bytes as they stand in the buffer, checked like
+    // ReadString but not decoded: Windows-1252 bytes, or UTF-16LE code units
+    // when `wide` comes back set. The view points into the reader's buffer.
+    std::string_view ReadRawString(bool& wide);
 
     std::size_t Remaining() const { return data.size() - position; }
+    std::size_t Position() const { return position; }
 
 private:
     [[noreturn]] static void Fail();
@@ -43,6 +48,9 @@ private:
     std::span<const std::uint8_t> data;
     std::size_t position = 0;
 };
+
+// The UTF-8 text of a wide string's UTF-16LE bytes, as ReadRawString gives them.
+std::string WideBytesToUtf8(std::string_view bytes);
 
 // Appends fields to a byte buffer in the same layout.
 class ArchiveWriter {

@@ -8,25 +8,6 @@
 #include "database/text_operations.h"
 
 namespace kestu {
-namespace {
-
-// True when one "|" piece of `list` equals `wanted`; with `skipSpaces` each
-// piece loses its leading white space before the comparison.
-bool ListHasPiece(std::string_view list, std::string_view wanted, bool skipSpaces) {
-    std::size_t begin = 0;
-    while (true) {
-        std::size_t end = list.find('|', begin);
-        std::string_view piece =
-            list.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-        if (skipSpaces) piece = SkipSpaces(piece);
-        if (piece == wanted) return true;
-        if (end == std::string_view::npos) return false;
-        begin = end + 1;
-    }
-}
-
-}  // namespace
-
 Unit* CategoryPage::FindUnit(const std::string& wanted, bool withAbbreviations) const {
     std::optional<std::string> trimmed = TrimText(wanted);
     if (!trimmed) return nullptr;

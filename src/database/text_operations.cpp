@@ -33,6 +33,19 @@ std::optional<std::string> TrimText(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
+bool ListHasPiece(std::string_view list, std::string_view wanted, bool skipSpaces) {
+    std::size_t begin = 0;
+    while (true) {
+        std::size_t end = list.find('|', begin);
+        std::string_view piece =
+            list.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        if (skipSpaces) piece = SkipSpaces(piece);
+        if (piece == wanted) return true;
+        if (end == std::string_view::npos) return false;
+        begin = end + 1;
+    }
+}
+
 std::string_view SkipSpaces(std::string_view text) {
     std::size_t first = 0;
     while (first < text.size() && IsWhiteSpace(text[first])) ++first;

@@ -31,6 +31,9 @@ bool ReplaceText(std::string& text, std::size_t position, std::size_t length,
 // Piece `index` of a "|"-separated list, as GetName splits it (an index
 // past the end gives the last piece).
 std::string ListPiece(std::string_view list, std::size_t index);
+// True when one "|" piece of `list` equals `wanted`; with `skipSpaces` each
+// piece loses its leading white space before the comparison.
+bool ListHasPiece(std::string_view list, std::string_view wanted, bool skipSpaces);
 // All pieces of a "|"-separated list: a final "|" gives no extra piece, two
 // in a row give an empty one, and an empty list has no pieces.
 std::vector<std::string> SplitList(std::string_view list);
