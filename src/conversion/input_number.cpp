@@ -47,6 +47,43 @@ std::string CleanText(std::string_view typed, std::string_view separator, std::s
     return clean;
 }
 
+// Reads a plain decimal, as batch input and most typed values are: an
+// optional sign, then at most fifteen digits with at most one "." among
+// them, and nothing else. Such a text reads to the same value by the same
+// exact division as in the full grammar, without its search for blanks,
+// separators and exponents. Returns false for any other text.
+bool ReadPlainDecimal(std::string_view text, InputNumber& result) {
+    std::size_t p = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        p = 1;
+    }
+    // Digits past the fifteenth are counted but not used: the text is then
+    // left to the full grammar.
+    std::uint64_t mantissa = 0;
+    std::size_t digits = 0;
+    std::size_t fractionDigits = 0;
+    bool afterPoint = false;
+    for (; p < text.size(); ++p) {
+        const char c = text[p];
+        if (IsDigit(c)) {
+            if (++digits > maxExactDigits) return false;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (afterPoint) ++fractionDigits;
+        } else if (c == '.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    const double magnitude = static_cast<double>(mantissa) / exactPowersOfTen[fractionDigits];
+    result.value = negative ? -magnitude : magnitude;
+    result.complete = true;
+    return true;
+}
+
 }  // namespace
 
 InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options) {
@@ -57,13 +94,23 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
     // where they stand instead of from a cleaned copy.
     const std::string_view separator = options.thousandsSeparator;
     const bool removeSeparator = !separator.empty() && separator != point;
+    const bool acceptDot = separator != ".";
+    // The plain reading holds when "." is the decimal point alone (a longer
+    // locale point starting with "." could take digits with it) and no
+    // character of a plain decimal can start a separator to be removed.
+    const bool dotIsPoint = point == "." || (acceptDot && point[0] != '.');
+    const char lead = removeSeparator ? separator[0] : ' ';
+    const bool separatorInPlainText = IsDigit(lead) || lead == '.' || lead == '+' || lead == '-';
+    if (dotIsPoint && !separatorInPlainText) {
+        InputNumber plain;
+        if (ReadPlainDecimal(typed, plain)) return plain;
+    }
     bool needsCleaning = false;
     for (char c : typed)
         needsCleaning = needsCleaning || c == ' ' || (removeSeparator && c == separator[0]);
     std::string cleaned;
     if (needsCleaning) cleaned = CleanText(typed, separator, point);
     const std::string_view text = needsCleaning ? std::string_view(cleaned) : typed;
-    const bool acceptDot = separator != ".";
 
     std::size_t p = 0;
     while (p < text.size() && (text[p] == '\t' || text[p] == '\n' || text[p] == '\r')) ++p;

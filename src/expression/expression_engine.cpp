@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <climits>
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "expression/integer_arithmetic.h"
@@ -97,10 +99,18 @@ Variable* ExpressionEngine::DefineVariable(const std::string& name, const Variab
 }
 
 Variable* ExpressionEngine::LookupVariable(const std::string& name) {
-    return FindVariable(UpperCased(name));
+    // Short names, which are nearly all, are upper-cased on the stack and
+    // looked up without building a string.
+    char upper[32];
+    if (name.size() > sizeof upper) return FindVariable(UpperCased(name));
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return FindVariable(std::string_view(upper, name.size()));
 }
 
-Variable* ExpressionEngine::FindVariable(const std::string& upperName) {
+Variable* ExpressionEngine::FindVariable(std::string_view upperName) {
     const auto found = variables.find(upperName);
     return found == variables.end() ? nullptr : found->second.get();
 }

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "expression/token.h"
@@ -14,6 +16,22 @@
 namespace kestu {
 
 class MessageDisplay;
+
+// Hashes the names of the variables table. Every expression reads its
+// variables by name, and for names of a few letters FNV-1a over the bytes
+// costs a fraction of the general-purpose string hash. Transparent, so that
+// a name can be looked up as a std::string_view without building a string.
+struct VariableNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const char c : name) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ULL;
+        }
+        return static_cast<std::size_t>(hash);
+    }
+};
 
 // Evaluates one expression text to a real. Errors are shown through the
 // MessageDisplay the engine is given: only the first error of an
@@ -67,7 +85,7 @@ protected:
     const char* position = nullptr;
     Value emptyValue;
     Token emptyToken;
-    std::unordered_map<std::string, std::unique_ptr<Variable>> variables;
+    std::unordered_map<std::string, std::unique_ptr<Variable>, VariableNameHash, std::equal_to<>> variables;
     std::unordered_map<std::string, int> builtins;
 
 private:
@@ -107,7 +125,7 @@ private:
     bool IsDelimiter(int code) const;
 
     // The record under a name that is already upper-cased.
-    Variable* FindVariable(const std::string& upperName);
+    Variable* FindVariable(std::string_view upperName);
 
     // Counts one level of nesting for as long as it lives, so that every
     // path of recursion (parentheses, arguments, built-ins inside built-ins)

@@ -188,5 +188,44 @@ TEST_F(SetInputTest, ReadsTheLocaleDecimalPoint) {
     });
 }
 
+TEST_F(SetInputTest, SeparatorsMadeOfNumberCharactersAreRemovedFirst) {
+    // A separator that a plain decimal can hold is taken out before the
+    // number is read, sign and digits alike.
+    options.thousandsSeparator = "-";
+    Check({
+        {"1-000", true, 1000, 0},
+        {"-5", true, 5, 0},
+        {"-1.5", true, 1.5, 0},
+    });
+    options.thousandsSeparator = "0";
+    Check({
+        {"105", true, 15, 0},
+        {"2.05", true, 2.5, 0},
+    });
+    options.thousandsSeparator = "+";
+    Check({
+        {"+2+500", true, 2500, 0},
+    });
+}
+
+TEST_F(SetInputTest, PlainDecimalsKeepTheirSignAndDigitLimits) {
+    ASSERT_TRUE(converter.SetInput(*metre, "-0"));
+    EXPECT_TRUE(std::signbit(converter.InputValue()));
+    ASSERT_TRUE(converter.SetInput(*metre, "-0.000"));
+    EXPECT_TRUE(std::signbit(converter.InputValue()));
+    ASSERT_TRUE(converter.SetInput(*metre, "+0"));
+    EXPECT_FALSE(std::signbit(converter.InputValue()));
+    Check({
+        {"999999999999999", true, 999999999999999.0, 0},
+        {"9999999999999999", true, 1e16, 0},
+        {"0.000000000000001", true, 1e-15, 0},
+        {"12345678901234567890", true, 1.2345678901234567e19, 0},
+        {"1-2", false, 1, 300},
+        {"1+", false, 1, 300},
+        {"+", false, 0, 300},
+        {"..5", false, 0, 300},
+    });
+}
+
 }  // namespace
 }  // namespace kestu::test

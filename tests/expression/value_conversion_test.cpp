@@ -191,6 +191,30 @@ TEST_F(EngineTest, NamesAreCaseInsensitiveAndStoredUpperCased) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(pi->realValue), 0x400921FB54442D18ULL);
 }
 
+TEST_F(EngineTest, NamesOfAnyLengthAreFoundInEveryCase) {
+    Variable source;
+    source.type = ValueType::Real;
+    source.realValue = 2.5;
+    // Around the length up to which a name is upper-cased on the stack.
+    for (const std::size_t length : std::vector<std::size_t>{2, 31, 32, 33, 200}) {
+        std::string lower(length, 'q');
+        lower.back() = '7';  // a character that no case change touches
+        std::string upper(length, 'Q');
+        upper.back() = '7';
+        SCOPED_TRACE(length);
+        Variable* stored = engine.DefineVariable(lower, source);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(engine.LookupVariable(upper), stored);
+        EXPECT_EQ(engine.LookupVariable(lower), stored);
+        std::string other = upper;
+        other.back() = '8';
+        EXPECT_EQ(engine.LookupVariable(other), nullptr);
+        double result = 0.0;
+        ASSERT_TRUE(engine.Evaluate(lower + " * 2", "Test", &result));
+        EXPECT_EQ(result, 5.0);
+    }
+}
+
 TEST_F(EngineTest, DefiningAgainUpdatesTheSameRecord) {
     Variable source;
     source.type = ValueType::String;
