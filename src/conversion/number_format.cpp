@@ -2,15 +2,102 @@
 #include "conversion/number_format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace kestu {
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr std::array<std::uint64_t, 20> powersOfTen = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
+    100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
+    10000000000000ULL, 100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
+    100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL,
+};
+
+// Writes the value as %.<precision>g does when that text has no exponent,
+// and returns the end of the text; nullptr for every other case, which the
+// general routine prints. The double is an exact binary fraction, so its
+// digits rounded to the precision come out of one 128-bit product: exact,
+// and far cheaper than a general conversion. Ties round to even, as
+// std::to_chars rounds them.
+char* PrintPlainGeneral(double value, int precision, char* out) {
+    constexpr int maxPlainDigits = 15;
+    if (precision > maxPlainDigits) return nullptr;
+    const double magnitude = std::fabs(value);
+    // Below 1e-4 %g always takes the exponent form; at 10^precision and
+    // above too. The bounds keep the shift and the scale in range below.
+    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return nullptr;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biasedExponent = static_cast<int>(bits >> 52);
+    const std::uint64_t mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    // magnitude == mantissa / 2^shift
+    const int shift = 1075 - biasedExponent;
+    if (shift <= 0 || shift >= 120) return nullptr;
+
+    // The decimal exponent of the leading digit, from an estimate through
+    // log10(2) ~ 78913 / 2^18, set right by at most a step or two.
+    int exponent = ((52 - shift) * 78913) >> 18;
+    std::uint64_t digits = 0;
+    bool found = false;
+    for (int attempt = 0; attempt < 4 && !found; ++attempt) {
+        const int scale = precision - 1 - exponent;
+        if (scale < 0 || scale >= static_cast<int>(powersOfTen.size())) return nullptr;
+        const Uint128 scaled = Uint128{mantissa} * powersOfTen[static_cast<std::size_t>(scale)];
+        const Uint128 whole = scaled >> shift;
+        if (whole >= powersOfTen[static_cast<std::size_t>(precision)]) {
+            ++exponent;
+        } else if (whole < powersOfTen[static_cast<std::size_t>(precision - 1)]) {
+            --exponent;
+        } else {
+            digits = static_cast<std::uint64_t>(whole);
+            const Uint128 remainder = scaled - (whole << shift);
+            const Uint128 half = Uint128{1} << (shift - 1);
+            if (remainder > half || (remainder == half && (digits & 1U) != 0)) ++digits;
+            if (digits == powersOfTen[static_cast<std::size_t>(precision)]) {
+                digits = powersOfTen[static_cast<std::size_t>(precision - 1)];
+                ++exponent;
+            }
+            found = true;
+        }
+    }
+    if (!found || exponent < -4 || exponent >= precision) return nullptr;
+
+    // The digits, most significant first, without the trailing zeros %g drops.
+    char text[maxPlainDigits];
+    for (int i = precision - 1; i >= 0; --i) {
+        text[i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    int count = precision;
+    while (count > 1 && text[count - 1] == '0') --count;
+
+    char* o = out;
+    if (value < 0) *o++ = '-';
+    if (exponent >= 0) {
+        const int integerDigits = exponent + 1;
+        for (int i = 0; i < integerDigits; ++i) *o++ = i < count ? text[i] : '0';
+        if (count > integerDigits) {
+            *o++ = '.';
+            o = std::copy(text + integerDigits, text + count, o);
+        }
+    } else {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = 0; i < -exponent - 1; ++i) *o++ = '0';
+        o = std::copy(text, text + count, o);
+    }
+    return o;
+}
 
 }  // namespace
 
@@ -23,9 +110,11 @@ std::string FormatNumber(double value, int digits, const FormatOptions& options)
     // %.*g gives in the C locale, without depending on the current locale and
     // without parsing a format string each time.
     char raw[maxFormatDigits + 64];
-    const auto printed = std::to_chars(raw, raw + sizeof raw, value,
-                                       std::chars_format::general, digits);
-    const char* const rawEnd = printed.ptr;
+    const char* const plainEnd = PrintPlainGeneral(value, digits, raw);
+    const char* const rawEnd =
+        plainEnd != nullptr
+            ? plainEnd
+            : std::to_chars(raw, raw + sizeof raw, value, std::chars_format::general, digits).ptr;
 
     const std::string_view point =
         options.decimalPoint.empty() ? std::string_view(".") : std::string_view(options.decimalPoint);

@@ -1,5 +1,7 @@
 // Tests of FormatNumber: printf %g rules, three-digit exponents and grouping.
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -144,6 +146,76 @@ TEST(FormatNumber, DigitCountsOutsideTheUsualRange) {
     EXPECT_EQ(exact.substr(0, 27), "0.100 000 000 000 000 005 5");
     EXPECT_EQ(FormatNumber(1e300, 100000, options).size(), 301u + 100u);
     EXPECT_EQ(FormatNumber(5e-324, 100000, options).substr(0, 12), "4.940 656 45");
+}
+
+TEST(FormatNumber, RoundsExactBinaryValuesToEvenOnTies) {
+    FormatOptions options;
+    options.useThousandsSeparators = 0;
+    options.useDecimalSeparators = 0;
+    ExpectTexts({
+                    {0.125, 2, "0.12"},
+                    {0.375, 2, "0.38"},
+                    {2.5, 1, "2"},
+                    {3.5, 1, "4"},
+                    {-2.5, 1, "-2"},
+                    {999999.5, 6, "1e+006"},
+                    {999998.5, 6, "999998"},
+                    {99999.95, 6, "99999.9"},
+                    {0.000099999, 3, "0.0001"},
+                    {0.00009, 3, "9e-005"},
+                    {0.0001, 1, "0.0001"},
+                    {9.5, 1, "1e+001"},
+                    {123456789012345.0, 15, "123456789012345"},
+                    {999999999999999.0, 15, "999999999999999"},
+                    {1e15, 15, "1e+015"},
+                    {100.0, 3, "100"},
+                    {100.0, 2, "1e+002"},
+                },
+                options);
+}
+
+// The bits of a double from a fixed sequence, in the range where the text
+// has no exponent for some precision.
+double NextValue(std::uint64_t& state) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    const int decade = static_cast<int>(state >> 59) - 6;  // -6 .. 25
+    const double value = (1.0 + 9.0 * unit) * std::pow(10.0, decade);
+    return (state >> 20 & 1U) != 0 ? -value : value;
+}
+
+TEST(FormatNumber, AgreesWithTheGeneralConversionAtEveryPrecision) {
+    // Random values, decimal-looking values and values that are the result
+    // of a scale conversion, each compared with std::to_chars at precisions
+    // 1 to 17 wherever its text has no exponent to widen.
+    FormatOptions options;
+    options.useThousandsSeparators = 0;
+    options.useDecimalSeparators = 0;
+    std::vector<double> values;
+    std::uint64_t state = 811;
+    for (int i = 0; i < 4000; ++i) values.push_back(NextValue(state));
+    for (int i = -2000; i <= 2000; ++i) {
+        values.push_back(i / 1000.0);
+        values.push_back(i * 0.001 * 1.8 + 32.0);
+        values.push_back((i * 0.37 + 273.15 - 273.15) / 1.8);
+        values.push_back(std::ldexp(static_cast<double>(i), -7));
+    }
+    int plain = 0;
+    for (const double value : values) {
+        for (int digits = 1; digits <= 17; ++digits) {
+            char reference[64];
+            char* const end =
+                std::to_chars(reference, reference + sizeof reference, value, std::chars_format::general, digits).ptr;
+            const std::string expected(reference, end);
+            if (expected.find('e') != std::string::npos) continue;
+            ++plain;
+            ASSERT_EQ(FormatNumber(value, digits, options), expected)
+                << "value " << value << " with " << digits << " digits";
+        }
+    }
+    // The sequence reaches the plain form often enough to mean something.
+    EXPECT_GT(plain, 100000);
 }
 
 }  // namespace
