@@ -79,9 +79,11 @@ class BatchConverter {
 public:
     explicit BatchConverter(CliSession& session) : session_(session) {}
 
-    // Looks the pair for every line up at once. False after printing why.
-    bool FixPair(const std::string& from, const std::string& to) {
-        fixed_ = &Resolve(from, to, 0);
+    // Takes the pair found for every line. False after printing why.
+    bool FixPair(const std::string& from, const std::string& to, PairLookup lookup,
+                 const UnitPair& pair) {
+        fixedEntry_ = Describe(from, to, lookup, pair, 0);
+        fixed_ = &fixedEntry_;
         if (fixed_->lookup == PairLookup::Found) return true;
         PrintError(fixed_->error);
         return false;
@@ -146,8 +148,18 @@ private:
         auto found = pairs_.find(key_);
         if (found != pairs_.end()) return found->second;
 
+        UnitPair pair;
+        const PairLookup lookup = session_.FindPair(from, to, pair);
+        return pairs_.emplace(key_, Describe(from, to, lookup, pair, line)).first->second;
+    }
+
+    // The entry of a looked-up pair, with its factor values when both units
+    // are plain factor units.
+    PairEntry Describe(const std::string& from, const std::string& to, PairLookup lookup,
+                       const UnitPair& pair, std::size_t line) {
         PairEntry entry;
-        entry.lookup = session_.FindPair(from, to, entry.pair);
+        entry.lookup = lookup;
+        entry.pair = pair;
         if (entry.lookup != PairLookup::Found) {
             entry.error = CliSession::PairError(entry.lookup, from, to);
         } else if (entry.pair.from->numeric != 0 && entry.pair.to != nullptr &&
@@ -162,7 +174,7 @@ private:
             entry.toFactor = converter.GetFactorValue(*entry.pair.to);
             entry.plainFactors = session_.messages.count == shown;
         }
-        return pairs_.emplace(key_, std::move(entry)).first->second;
+        return entry;
     }
 
     void ConvertLine(std::string_view raw) {
@@ -287,6 +299,7 @@ private:
     std::string out_;
     std::size_t lineNumber_ = 0;
     bool failed_ = false;
+    PairEntry fixedEntry_;
 };
 
 }  // namespace
@@ -296,10 +309,18 @@ int RunBatch(const CliOptions& options) {
     CliOptions batchOptions = options;
     batchOptions.noGrouping = true;
     CliSession session(batchOptions);
-    if (!session.LoadDatabase()) return exitDatabase;
     BatchConverter batch(session);
-    if (options.arguments.size() == 2 && !batch.FixPair(options.arguments[0], options.arguments[1]))
-        return exitUsage;
+    if (options.arguments.size() == 2) {
+        // With one pair for every line, only the categories that can hold
+        // it are read, as for a single conversion.
+        UnitPair pair;
+        PairLookup lookup = PairLookup::Found;
+        if (!session.LoadAndFindPair(options.arguments[0], options.arguments[1], pair, lookup))
+            return exitDatabase;
+        if (!batch.FixPair(options.arguments[0], options.arguments[1], lookup, pair)) return exitUsage;
+        return batch.Run();
+    }
+    if (!session.LoadDatabase()) return exitDatabase;
     return batch.Run();
 }
 
