@@ -14,20 +14,6 @@
 namespace kestu::test {
 namespace {
 
-// Splits a "|"-separated field into its pieces; an empty field has none.
-std::vector<std::string> Pieces(const std::string& text) {
-    std::vector<std::string> pieces;
-    if (text.empty()) return pieces;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t bar = text.find('|', start);
-        pieces.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    return pieces;
-}
-
 std::string Trimmed(const std::string& text) {
     const char* blanks = " \t\n\v\f\r";
     std::size_t first = text.find_first_not_of(blanks);
@@ -129,6 +115,40 @@ TEST_F(ShippedDatabaseTest, NoTwoUnitsOfACategoryShareANamePiece) {
                                    << "' and '" << unit->names << "'";
             }
         }
+    }
+}
+
+TEST_F(ShippedDatabaseTest, NoTwoUnitsOfACategoryShareAnAbbreviation) {
+    // An abbreviation is looked up with and without the "@" that places the
+    // number, so " MB" and "@ MB" are one symbol; within one category a
+    // shared symbol would send the second unit's readers to the first.
+    for (const auto& category : categories) {
+        std::map<std::string, const Unit*> owner;
+        for (const auto& unit : category->units) {
+            std::set<std::string> own;
+            for (std::string symbol : Pieces(unit->abbreviations)) {
+                symbol.erase(std::remove(symbol.begin(), symbol.end(), '@'), symbol.end());
+                symbol = Trimmed(symbol);
+                if (symbol.empty() || !own.insert(symbol).second) continue;
+                auto [it, fresh] = owner.emplace(symbol, unit.get());
+                EXPECT_TRUE(fresh) << category->name << ": '" << symbol << "' abbreviates both '"
+                                   << it->second->names << "' and '" << unit->names << "'";
+            }
+        }
+    }
+}
+
+TEST_F(ShippedDatabaseTest, EverySystemOfTheListIsUsed) {
+    // A system no unit names is an empty entry in every System/Group list,
+    // and usually a second spelling of one that is used.
+    std::set<std::string> used;
+    for (const auto& category : categories)
+        for (const auto& unit : category->units)
+            for (const std::string& system : Pieces(unit->systems)) used.insert(system);
+    for (const std::string& line : ReadLines(SourceDirectory() + "/data/systems.txt")) {
+        const std::string name = Trimmed(line);
+        if (name.empty() || name[0] == '#') continue;
+        EXPECT_TRUE(used.count(name)) << "data/systems.txt lists '" << name << "', which no unit names";
     }
 }
 
