@@ -1,9 +1,11 @@
 // Checks the shipped units database as a whole: structure, names, systems, icons, factors and expressions.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -225,6 +227,52 @@ TEST_F(ShippedDatabaseTest, EveryFactorEvaluatesWithoutAMessage) {
             }
         }
     }
+}
+
+TEST_F(ShippedDatabaseTest, DescriptionsThatGiveTheSizeInTheBaseUnitAgreeWithTheFactor) {
+    // "exactly 4.184 J", "(4546.09 mL)" and "of 50 kg" state how large the
+    // unit is in the category's base unit: the factor must round to the
+    // number as far as its decimals go.
+    int checked = 0;
+    for (const auto& category : categories) {
+        const Unit* base = nullptr;
+        for (const auto& unit : category->units)
+            if (unit->isBase) base = unit.get();
+        if (base == nullptr || Pieces(base->abbreviations).empty()) continue;
+        std::string symbol = Pieces(base->abbreviations).front();
+        symbol.erase(std::remove(symbol.begin(), symbol.end(), '@'), symbol.end());
+        symbol = Trimmed(symbol);
+        if (symbol.empty()) continue;
+        std::string escaped;
+        for (char c : symbol) {
+            if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) escaped += '\\';
+            escaped += c;
+        }
+        const std::regex statement("(?:exactly|\\(|of) ([0-9][0-9 ]*(?:\\.[0-9 ]*[0-9])?) " + escaped);
+        for (const auto& unit : category->units) {
+            if (!unit->numeric || unit->useExpressions) continue;
+            const std::string& text = unit->description;
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), statement); it != std::sregex_iterator(); ++it) {
+                // "of 5 m" must not be read out of "of 5 m²" or "of 5 m/s".
+                const std::size_t after = static_cast<std::size_t>(it->position() + it->length());
+                if (after < text.size()) {
+                    const unsigned char next = static_cast<unsigned char>(text[after]);
+                    if (std::isalnum(next) || next == '/' || next >= 0x80) continue;
+                }
+                std::string digits = (*it)[1].str();
+                digits.erase(std::remove(digits.begin(), digits.end(), ' '), digits.end());
+                const std::size_t point = digits.find('.');
+                const int decimals = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+                const double stated = std::strtod(digits.c_str(), nullptr);
+                const double factor = converter.GetFactorValue(*unit);
+                EXPECT_LE(std::fabs(factor - stated), 0.5001 * std::pow(10.0, -decimals))
+                    << Where(*category, *unit) << ": says '" << it->str() << "', factor " << ExactText(factor);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 10) << "hardly any description states its size in the base unit";
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ShippedDatabaseTest, ExpressionPairsAreInverse) {
