@@ -23,6 +23,19 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
+std::vector<std::string> Pieces(const std::string& text) {
+    std::vector<std::string> pieces;
+    if (text.empty()) return pieces;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t bar = text.find('|', start);
+        pieces.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return pieces;
+}
+
 std::string Where(const CategoryPage& category, const Unit& unit) {
     return category.name + " / " + unit.names;
 }

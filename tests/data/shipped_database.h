@@ -23,6 +23,9 @@ std::string SourceDirectory();
 // The lines of a text file, or nothing when it cannot be read.
 std::vector<std::string> ReadLines(const std::string& path);
 
+// The pieces of a "|"-separated field; an empty field has none.
+std::vector<std::string> Pieces(const std::string& text);
+
 // A category and unit named for failure messages: "Length / foot".
 std::string Where(const CategoryPage& category, const Unit& unit);
 

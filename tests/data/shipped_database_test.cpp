@@ -1,9 +1,11 @@
 // Checks the shipped units database as a whole: structure, names, systems, icons, factors and expressions.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,20 +15,6 @@
 
 namespace kestu::test {
 namespace {
-
-// Splits a "|"-separated field into its pieces; an empty field has none.
-std::vector<std::string> Pieces(const std::string& text) {
-    std::vector<std::string> pieces;
-    if (text.empty()) return pieces;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t bar = text.find('|', start);
-        pieces.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    return pieces;
-}
 
 std::string Trimmed(const std::string& text) {
     const char* blanks = " \t\n\v\f\r";
@@ -132,6 +120,40 @@ TEST_F(ShippedDatabaseTest, NoTwoUnitsOfACategoryShareANamePiece) {
     }
 }
 
+TEST_F(ShippedDatabaseTest, NoTwoUnitsOfACategoryShareAnAbbreviation) {
+    // An abbreviation is looked up with and without the "@" that places the
+    // number, so " MB" and "@ MB" are one symbol; within one category a
+    // shared symbol would send the second unit's readers to the first.
+    for (const auto& category : categories) {
+        std::map<std::string, const Unit*> owner;
+        for (const auto& unit : category->units) {
+            std::set<std::string> own;
+            for (std::string symbol : Pieces(unit->abbreviations)) {
+                symbol.erase(std::remove(symbol.begin(), symbol.end(), '@'), symbol.end());
+                symbol = Trimmed(symbol);
+                if (symbol.empty() || !own.insert(symbol).second) continue;
+                auto [it, fresh] = owner.emplace(symbol, unit.get());
+                EXPECT_TRUE(fresh) << category->name << ": '" << symbol << "' abbreviates both '"
+                                   << it->second->names << "' and '" << unit->names << "'";
+            }
+        }
+    }
+}
+
+TEST_F(ShippedDatabaseTest, EverySystemOfTheListIsUsed) {
+    // A system no unit names is an empty entry in every System/Group list,
+    // and usually a second spelling of one that is used.
+    std::set<std::string> used;
+    for (const auto& category : categories)
+        for (const auto& unit : category->units)
+            for (const std::string& system : Pieces(unit->systems)) used.insert(system);
+    for (const std::string& line : ReadLines(SourceDirectory() + "/data/systems.txt")) {
+        const std::string name = Trimmed(line);
+        if (name.empty() || name[0] == '#') continue;
+        EXPECT_TRUE(used.count(name)) << "data/systems.txt lists '" << name << "', which no unit names";
+    }
+}
+
 TEST_F(ShippedDatabaseTest, EveryUnitHasAListEntryOfItsOwnInEachOfItsSystems) {
     // The unit lists of a System/Group show each name piece cut before its
     // "[", so "gallon [US]" and "gallon [UK]" both read "gallon". That is
@@ -205,6 +227,52 @@ TEST_F(ShippedDatabaseTest, EveryFactorEvaluatesWithoutAMessage) {
             }
         }
     }
+}
+
+TEST_F(ShippedDatabaseTest, DescriptionsThatGiveTheSizeInTheBaseUnitAgreeWithTheFactor) {
+    // "exactly 4.184 J", "(4546.09 mL)" and "of 50 kg" state how large the
+    // unit is in the category's base unit: the factor must round to the
+    // number as far as its decimals go.
+    int checked = 0;
+    for (const auto& category : categories) {
+        const Unit* base = nullptr;
+        for (const auto& unit : category->units)
+            if (unit->isBase) base = unit.get();
+        if (base == nullptr || Pieces(base->abbreviations).empty()) continue;
+        std::string symbol = Pieces(base->abbreviations).front();
+        symbol.erase(std::remove(symbol.begin(), symbol.end(), '@'), symbol.end());
+        symbol = Trimmed(symbol);
+        if (symbol.empty()) continue;
+        std::string escaped;
+        for (char c : symbol) {
+            if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) escaped += '\\';
+            escaped += c;
+        }
+        const std::regex statement("(?:exactly|\\(|of) ([0-9][0-9 ]*(?:\\.[0-9 ]*[0-9])?) " + escaped);
+        for (const auto& unit : category->units) {
+            if (!unit->numeric || unit->useExpressions) continue;
+            const std::string& text = unit->description;
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), statement); it != std::sregex_iterator(); ++it) {
+                // "of 5 m" must not be read out of "of 5 m²" or "of 5 m/s".
+                const std::size_t after = static_cast<std::size_t>(it->position() + it->length());
+                if (after < text.size()) {
+                    const unsigned char next = static_cast<unsigned char>(text[after]);
+                    if (std::isalnum(next) || next == '/' || next >= 0x80) continue;
+                }
+                std::string digits = (*it)[1].str();
+                digits.erase(std::remove(digits.begin(), digits.end(), ' '), digits.end());
+                const std::size_t point = digits.find('.');
+                const int decimals = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+                const double stated = std::strtod(digits.c_str(), nullptr);
+                const double factor = converter.GetFactorValue(*unit);
+                EXPECT_LE(std::fabs(factor - stated), 0.5001 * std::pow(10.0, -decimals))
+                    << Where(*category, *unit) << ": says '" << it->str() << "', factor " << ExactText(factor);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 10) << "hardly any description states its size in the base unit";
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ShippedDatabaseTest, ExpressionPairsAreInverse) {
