@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <new>
+#include <unordered_map>
 
 #include "database/archive.h"
 #include "database/database_file.h"
@@ -21,6 +22,7 @@ constexpr int cannotOpenForReading = 350;
 constexpr int cannotRead = 351;
 constexpr int cannotOpenForWriting = 352;
 constexpr int cannotWrite = 353;
+constexpr int notRegularFileSkipped = 495;
 
 // The progress text: "%s" the unit's name, "%i" the count, each filled once.
 std::string ProgressText(const std::string& unitName, int count) {
@@ -125,6 +127,21 @@ void CategorySheet::UnitRead(const std::string& names) {
     if (unitsRead % 50 == 0) ShowProgress();
 }
 
+namespace {
+
+// The position InsertCategory gives a category in a list kept in name order,
+// found by halving: a file of 65,535 categories took seconds to load when
+// each was placed by walking the list.
+std::size_t SortedPosition(const std::vector<std::unique_ptr<CategoryPage>>& pages,
+                           const std::string& upperKey) {
+    auto at = std::partition_point(pages.begin(), pages.end(), [&](const auto& page) {
+        return UpperCaseNotAfter(page->name, upperKey);
+    });
+    return static_cast<std::size_t>(at - pages.begin());
+}
+
+}  // namespace
+
 void CategorySheet::ReadRecords(const std::vector<std::uint8_t>& bytes, Source source) {
     ArchiveReader archive(bytes);
     CategoryReading reading;
@@ -133,11 +150,23 @@ void CategorySheet::ReadRecords(const std::vector<std::uint8_t>& bytes, Source s
         source == Source::UserFile || locations.userFileIsMain ? UserAdded : MainFile;
     reading.unitRead = [this](const std::string& names) { UnitRead(names); };
     reading.categoryRead = [this] { ShowProgress(); };
+    // While the database loads, every category has come through the sorted
+    // insertion, so the list is in name order and the first page of each name
+    // is what FindCategory would find; both are looked up without a walk.
+    const bool sorted = std::is_sorted(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
+        return !UpperCaseNotAfter(a->name, UpperCase(b->name));
+    });
+    std::unordered_map<std::string, CategoryPage*> byName;
+    if (source == Source::UserFile)
+        for (const auto& page : pages) byName.try_emplace(page->name, page.get());
     std::uint16_t count = archive.ReadWord();
     for (std::uint16_t i = 0; i < count; ++i) {
         std::string categoryName = archive.ReadString();
-        CategoryPage* existing =
-            source == Source::UserFile ? FindCategory(categoryName) : nullptr;
+        CategoryPage* existing = nullptr;
+        if (source == Source::UserFile) {
+            auto found = byName.find(categoryName);
+            if (found != byName.end()) existing = found->second;
+        }
         if (existing != nullptr) {
             reading.merge = true;
             existing->SerializeCategory(archive, reading);
@@ -148,8 +177,16 @@ void CategorySheet::ReadRecords(const std::vector<std::uint8_t>& bytes, Source s
         reading.merge = false;
         category->SerializeCategory(archive, reading);
         category->pendingPage = 0;
-        if (source == Source::UserFile) category->isUserCategory = 1;
-        InsertCategory(std::move(category));
+        if (source == Source::UserFile) {
+            category->isUserCategory = 1;
+            byName.try_emplace(category->name, category.get());
+        }
+        if (sorted) {
+            const std::size_t position = SortedPosition(pages, UpperCase(category->name));
+            pages.insert(pages.begin() + static_cast<std::ptrdiff_t>(position), std::move(category));
+        } else {
+            InsertCategory(std::move(category));
+        }
     }
 }
 
@@ -163,6 +200,14 @@ bool CategorySheet::ReadFile(const std::string& path, Source source) {
         messages.ShowMessage(FillArgument(StringText(cannotOpenForReading), path),
                              MessageButtons::Ok, MessageIcon::None);
         return false;
+    }
+    if (result == ReadResult::NotRegularFile && source == Source::UserFile) {
+        // A directory or a device where the user additions file should be
+        // is passed over like a missing file, and never saved over.
+        userFileSkipped = true;
+        messages.ShowMessage(FillArgument(StringText(notRegularFileSkipped), path),
+                             MessageButtons::Ok, MessageIcon::Exclamation);
+        return true;
     }
     if (result == ReadResult::Ok) {
         try {
@@ -196,7 +241,7 @@ bool CategorySheet::SaveDatabase(int activePage) {
     const bool userOnly = !locations.userFileIsMain;
     const std::string path = userOnly ? locations.userAdditionsFile : locations.mainDataFile;
     ReplaceOutcome outcome{WriteResult::OpenFailed, path};
-    if (!path.empty()) {
+    if (!path.empty() && !(userOnly && userFileSkipped)) {
         try {
             std::vector<std::uint8_t> bytes = WriteDatabaseBytes(pages, userOnly);
             if (userOnly && !locations.directoryToCreate.empty())

@@ -68,6 +68,8 @@ public:
     int unitsRead = 0;
 
 private:
+    // Set when the user additions name was not a regular file at load.
+    bool userFileSkipped = false;
     enum class Source { MainFile, UserFile };
     bool ReadFile(const std::string& path, Source source);
     void ReadRecords(const std::vector<std::uint8_t>& bytes, Source source);

@@ -45,14 +45,18 @@ void SyncDirectory(const std::string& directory) {
 
 ReadResult LocalFileOperations::ReadFile(const std::string& path,
                                          std::vector<std::uint8_t>& bytes) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0) return ReadResult::OpenFailed;
+    // O_NONBLOCK so that opening a FIFO returns at once instead of waiting
+    // for a writer; the file type is then checked before anything is read.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.fd < 0) return errno == ENXIO ? ReadResult::NotRegularFile : ReadResult::OpenFailed;
     bytes.clear();
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) return ReadResult::ReadFailed;
+    if (!S_ISREG(status.st_mode)) return ReadResult::NotRegularFile;
+    if (static_cast<std::uint64_t>(status.st_size) > maximumReadBytes) return ReadResult::ReadFailed;
     // Room for the whole file at once: growing piece by piece copied the
     // database several times over while it was read.
-    struct stat status {};
-    if (::fstat(file.fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::uint8_t buffer[65536];
     while (true) {
         ssize_t got = ::read(file.fd, buffer, sizeof buffer);
@@ -61,6 +65,8 @@ ReadResult LocalFileOperations::ReadFile(const std::string& path,
             return ReadResult::ReadFailed;
         }
         if (got == 0) break;
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() + static_cast<std::size_t>(got) > maximumReadBytes) return ReadResult::ReadFailed;
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
     return ReadResult::Ok;

@@ -8,7 +8,13 @@
 
 namespace kestu {
 
-enum class ReadResult { Ok, OpenFailed, ReadFailed };
+// NotRegularFile: the name is a directory, a device, a FIFO or a socket,
+// which is never read (a FIFO would block, a device never end).
+enum class ReadResult { Ok, OpenFailed, ReadFailed, NotRegularFile };
+
+// The largest file ReadFile reads: far above any database or settings file a
+// person makes, and low enough that a hostile file cannot exhaust memory.
+inline constexpr std::uint64_t maximumReadBytes = 256ull << 20;
 enum class WriteResult { Ok, OpenFailed, WriteFailed };
 
 // Whole-file reads and writes and the directory operations that saving
@@ -16,7 +22,8 @@ enum class WriteResult { Ok, OpenFailed, WriteFailed };
 class FileOperations {
 public:
     virtual ~FileOperations() = default;
-    // Reads the whole file into `bytes`.
+    // Reads the whole file into `bytes`. Only regular files (or links to one)
+    // are read, up to maximumReadBytes; a larger one fails with ReadFailed.
     virtual ReadResult ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) = 0;
     // Creates or truncates the file, writes `bytes`, flushes them to the disk
     // and closes it. Fails with WriteFailed when any of the last three fails.

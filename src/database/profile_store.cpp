@@ -74,8 +74,19 @@ ProfileStore::ProfileStore(std::string filePath, FileOperations* fileOperations)
         files = ownFiles.get();
     }
     std::vector<std::uint8_t> bytes;
-    if (files->ReadFile(path, bytes) != ReadResult::Ok) return;
+    const ReadResult read = files->ReadFile(path, bytes);
+    if (read == ReadResult::NotRegularFile) skippedNotRegular = true;
+    if (read != ReadResult::Ok) return;
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // Editors that save UTF-8 with a byte-order mark would otherwise hide the
+    // first section's header behind it.
+    constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+    if (text.starts_with(utf8Mark)) {
+        byteOrderMark = true;
+        text.remove_prefix(utf8Mark.size());
+    }
+    if (std::size_t firstEnd = text.find('\n'); firstEnd != std::string_view::npos)
+        crlfLineEnds = firstEnd > 0 && text[firstEnd - 1] == '\r';
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -181,9 +192,11 @@ void ProfileStore::WriteString(std::string_view section, std::string_view key,
 
 std::string ProfileStore::Text() const {
     std::string text;
-    auto append = [&text](const std::string& line) {
+    if (byteOrderMark) text += "\xEF\xBB\xBF";
+    const std::string_view lineEnd = crlfLineEnds ? "\r\n" : "\n";
+    auto append = [&text, lineEnd](const std::string& line) {
         text += line;
-        text += '\n';
+        text += lineEnd;
     };
     for (const std::string& line : leadingLines) append(line);
     for (const Section& section : sections) {
@@ -194,7 +207,7 @@ std::string ProfileStore::Text() const {
 }
 
 bool ProfileStore::Flush() {
-    if (!changed || path.empty()) return true;
+    if (!changed || path.empty() || skippedNotRegular) return true;
     std::string directory = std::filesystem::path(path).parent_path().string();
     if (!directory.empty()) files->CreateDirectories(directory);
     std::string text = Text();

@@ -1,4 +1,6 @@
 // db build and db dump through the real tovix-cli, and where the other commands find their files.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "cli_runner.h"
@@ -108,6 +110,41 @@ TEST(CliDatabaseTest, UnreadableDatabasesGiveStatusThree) {
         const CliResult result = sandbox.Run(c.arguments);
         EXPECT_EQ(result.status, 3);
         EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
+// Devices, FIFOs and directories are never read: the main data file gives
+// 351, the settings and user additions are passed over with a warning.
+TEST(CliDatabaseTest, NamesThatAreNotRegularFilesAreNeverRead) {
+    CliSandbox sandbox;
+    const std::string good = sandbox.BuildDatabase(sampleSource);
+    ASSERT_EQ(::mkfifo(sandbox.File("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(sandbox.File("folder"));
+    auto skipped = [](const std::string& name) {
+        return "'" + name + "' is not a regular file, so it was not read and will not be written.\n";
+    };
+    struct Case {
+        std::vector<std::string> options;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--database", "/dev/zero"}, 3, "", "Could not read file '/dev/zero'.  Try reinstalling this file.\n"},
+        {{"--database", "folder"}, 3, "", "Could not read file 'folder'.  Try reinstalling this file.\n"},
+        {{"--database", good, "--settings", "/dev/zero"}, 0, "1 ft\n", skipped("/dev/zero")},
+        {{"--database", good, "--user", "/dev/zero"}, 0, "1 ft\n", skipped("/dev/zero")},
+        {{"--database", good, "--user", "fifo"}, 0, "1 ft\n", skipped("fifo")},
+        {{"--database", good, "--user", "folder"}, 0, "1 ft\n", skipped("folder")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"--no-alternatives", "12", "inch", "foot"});
+        const CliResult result = sandbox.Run(arguments);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, c.out);
         EXPECT_EQ(result.err, c.err);
     }
 }

@@ -93,6 +93,33 @@ TEST(ProfileStore, WritingKeepsTheOtherLinesAndWritesOnFlush) {
     EXPECT_EQ(directory.Names(), std::vector<std::string>{"tovix.ini"});
 }
 
+// An editor that saves UTF-8 with a byte-order mark, or with carriage
+// returns, gets its file back in the same form, with the first section read.
+TEST(ProfileStore, KeepsAByteOrderMarkAndTheLineEndsOfTheFile) {
+    struct Case {
+        std::string written;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF[Format]\nDigits=4\n", "\xEF\xBB\xBF[Format]\nDigits=5\nWidth=2\n"},
+        {"[Format]\r\nDigits=4\r\n", "[Format]\r\nDigits=5\r\nWidth=2\r\n"},
+        {"\xEF\xBB\xBF[Format]\r\nDigits=4\r\n", "\xEF\xBB\xBF[Format]\r\nDigits=5\r\nWidth=2\r\n"},
+        {"[Format]\nDigits=4", "[Format]\nDigits=5\nWidth=2\n"},
+    };
+    for (const Case& c : cases) {
+        TempDirectory directory;
+        const std::string path = directory.File("tovix.ini");
+        WriteText(path, c.written);
+        {
+            ProfileStore profile(path);
+            EXPECT_EQ(profile.GetInt("Format", "Digits", 0), 4) << c.written;
+            profile.WriteInt("Format", "Digits", 5);
+            profile.WriteInt("Format", "Width", 2);
+        }
+        EXPECT_EQ(ReadText(path), c.expected) << c.written;
+    }
+}
+
 TEST(ProfileStore, TheFirstOfTwoSectionsOfOneNameHoldsTheKeys) {
     TempDirectory directory;
     const std::string path = directory.File("tovix.ini");
