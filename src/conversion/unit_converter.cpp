@@ -179,11 +179,16 @@ bool UnitConverter::EvaluateFor(const Unit& unit, const std::string& text, const
 }
 
 double UnitConverter::GetFactorValue(const Unit& unit) {
+    const std::optional<double> value = TryFactorValue(unit);
+    if (!value || *value == 0.0) return 1.0;
+    return *value;
+}
+
+std::optional<double> UnitConverter::TryFactorValue(const Unit& unit) {
     const std::string text = ExpandFactor(unit);
-    if (text.empty()) return 1.0;
+    if (text.empty()) return std::nullopt;
     double value = 0.0;
-    if (!EvaluateFor(unit, text, " Factor", &value)) return 1.0;
-    if (value == 0.0) return 1.0;
+    if (!EvaluateFor(unit, text, " Factor", &value)) return std::nullopt;
     return value;
 }
 

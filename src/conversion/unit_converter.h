@@ -43,6 +43,9 @@ public:
     // The expanded factor evaluated; 1.0 when it cannot be expanded or
     // evaluated (the error has been shown) or when it is zero.
     double GetFactorValue(const Unit& unit);
+    // The same value, or nothing when the factor cannot be expanded or
+    // evaluated (the error has been shown once).
+    std::optional<double> TryFactorValue(const Unit& unit);
     // Reads the typed text into INPUT and sets BASE from it. True when BASE
     // was set, or at once for a unit that is not numeric; false after a
     // message has been shown.

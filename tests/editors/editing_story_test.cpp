@@ -111,8 +111,8 @@ TEST_F(EditingStoryTest, AddOverwriteDeleteSaveAndStartAgain) {
     });
     Frame()->Action(command::units)->trigger();
     EXPECT_EQ(Sheet()->ActivePage()->FromUnitList()->currentText(), "watt");
-    // Advanced saves the fields first, and the category had no base unit yet.
-    EXPECT_EQ(Shown(), std::vector<std::string>({StringText(306)}));
+    // Advanced, where the base unit is set, does not ask for one first.
+    EXPECT_TRUE(Shown().empty());
 
     // A unit of the main data file overwritten, a unit of the user's own
     // deleted.
