@@ -289,6 +289,14 @@ void UnitConverter::AppendBreakdown(const Unit& unit, double value, std::string&
     ForEachPiece(unit.subunits, [&](std::string_view piece) {
         const Unit* smaller = FindInCategory(unit, piece, false);
         if (smaller == nullptr) return;
+        // A unit converted by expressions has no factor to split by (a
+        // temperature scale's "1" would give "-247.15 °C 1 °R" for 26.55 °C):
+        // such a breakdown needs both units' own expressions.
+        if (unit.useExpressions != 0 || smaller->useExpressions != 0) {
+            if (unit.useExpressions != 0 && smaller->useExpressions != 0)
+                AppendExpressionBreakdown(unit, *smaller, negative ? -whole : whole, text);
+            return;
+        }
         const double count = GetFactorValue(unit) * fraction / GetFactorValue(*smaller);
         if (count - std::floor(count) > 1e-9) return;
         const double kept = *globals_.baseValue;
@@ -303,6 +311,36 @@ void UnitConverter::AppendBreakdown(const Unit& unit, double value, std::string&
         text += ' ';
         text += *smallerPart;
     });
+}
+
+void UnitConverter::AppendExpressionBreakdown(const Unit& unit, const Unit& smaller, double whole,
+                                              std::string& text) {
+    // The whole part goes through the unit's From expression, the rest of
+    // the base quantity through the smaller unit's To expression; the line
+    // is shown only when that gives a whole number of smaller units.
+    const double kept = *globals_.baseValue;
+    const double keptInput = *globals_.inputValue;
+    auto restore = [&] {
+        *globals_.baseValue = kept;
+        *globals_.inputValue = keptInput;
+    };
+    double wholeBase = 0.0;
+    *globals_.inputValue = whole;
+    if (!EvaluateFor(unit, unit.fromExpression, " From Expression", &wholeBase)) return restore();
+    const double restBase = kept - wholeBase;
+    *globals_.baseValue = restBase;
+    const std::optional<double> count = GetValueInUnit(smaller);
+    if (!count || !(*count >= 1) || !(std::fabs(*count - std::round(*count)) <= 1e-9)) return restore();
+    *globals_.baseValue = wholeBase;
+    const std::optional<std::string> wholePart = QuantityText(unit, false, false);
+    *globals_.baseValue = restBase;
+    const std::optional<std::string> smallerPart = QuantityText(smaller, false, false);
+    restore();
+    if (!wholePart || !smallerPart) return;
+    text += lineBreak;
+    text += *wholePart;
+    text += ' ';
+    text += *smallerPart;
 }
 
 std::string UnitConverter::RelatedLines(const Unit& unit) {

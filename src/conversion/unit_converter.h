@@ -82,6 +82,7 @@ private:
     std::optional<std::string> QuantityText(const Unit& unit, bool bareNumber, bool alternatives);
     std::string MakeAbbreviation(std::string_view piece, const std::string& number) const;
     void AppendBreakdown(const Unit& unit, double value, std::string& text);
+    void AppendExpressionBreakdown(const Unit& unit, const Unit& smaller, double whole, std::string& text);
 
     ExpressionEngine& engine_;
     MessageDisplay& messages_;
