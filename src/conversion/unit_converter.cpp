@@ -1,6 +1,7 @@
 // Factor expansion, typed values and answers of the conversion engine.
 #include "conversion/unit_converter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -24,6 +25,9 @@ constexpr std::string_view quoteMarks = "'\"";
 constexpr int messageInvalidInput = 300;
 constexpr int messageInputRange = 301;
 constexpr int messageRecursiveFactor = 320;
+constexpr int messageTooManyExpansions = 499;
+constexpr int messageExpansionTooLong = 500;
+constexpr int messageTooManyNames = 501;
 
 // Lines of an answer are separated as the text boxes of the desktop expect.
 constexpr std::string_view lineBreak = "\r\n";
@@ -86,11 +90,11 @@ UnitConverter::UnitConverter(ExpressionEngine& engine, MessageDisplay& messages,
                              const FormatOptions& options, InterpreterGlobals globals)
     : engine_(engine), messages_(messages), options_(options), globals_(globals) {}
 
-std::string UnitConverter::FailExpansion() {
+std::string UnitConverter::FailExpansion(int message) {
     --expansionDepth_;
     if (!expansionFailed_) {
         expansionFailed_ = true;
-        messages_.ShowMessage(StringText(messageRecursiveFactor), MessageButtons::Ok, MessageIcon::None);
+        messages_.ShowMessage(StringText(message), MessageButtons::Ok, MessageIcon::None);
     }
     return {};
 }
@@ -99,6 +103,7 @@ std::string UnitConverter::ExpandFactor(const Unit& unit) {
     if (expansionDepth_ == 0) {
         expansionFailed_ = false;
         expansionCount_ = 0;
+        expanding_.clear();
     }
     ++expansionDepth_;
     ++expansionCount_;
@@ -108,8 +113,11 @@ std::string UnitConverter::ExpandFactor(const Unit& unit) {
         --expansionDepth_;
         return {};
     }
-    if (expansionDepth_ > maxExpansionDepth || expansionCount_ > maxExpansionsPerFactor)
-        return FailExpansion();
+    // Twenty levels of names inside names only come from a factor that
+    // names itself through others; a thousand expansions can also come from
+    // a wide, finite tree of names, which is told apart.
+    if (expansionDepth_ > maxExpansionDepth) return FailExpansion(messageRecursiveFactor);
+    if (expansionCount_ > maxExpansionsPerFactor) return FailExpansion(messageTooManyExpansions);
 
     std::string work = unit.factor;
     std::string name;
@@ -147,10 +155,17 @@ std::string UnitConverter::ExpandFactor(const Unit& unit) {
                 firstName = unit.GetName(0, false);
                 haveFirstName = true;
             }
-            if (TrimText(name).value_or(std::string()) == firstName) return FailExpansion();
+            if (TrimText(name).value_or(std::string()) == firstName)
+                return FailExpansion(messageRecursiveFactor);
+            // A unit named again inside its own expansion is a recursion,
+            // however wide the names around it.
+            if (std::find(expanding_.begin(), expanding_.end(), named) != expanding_.end())
+                return FailExpansion(messageRecursiveFactor);
+            expanding_.push_back(&unit);
             const std::string inner = ExpandFactor(*named);
+            expanding_.pop_back();
             const std::size_t length = work.size() - (stretchEnd - stretchStart) + inner.size() + 2;
-            if (length > maxExpandedLength) return FailExpansion();
+            if (length > maxExpandedLength) return FailExpansion(messageExpansionTooLong);
             std::string replacement;
             replacement.reserve(inner.size() + 2);
             replacement += '(';
@@ -161,7 +176,7 @@ std::string UnitConverter::ExpandFactor(const Unit& unit) {
             // expanded, but its blanks and unknown names count as names read.
             position = stretchStart;
         }
-        if (++passes > maxNamesPerFactor) return FailExpansion();
+        if (++passes > maxNamesPerFactor) return FailExpansion(messageTooManyNames);
     }
     --expansionDepth_;
     return work;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "conversion/format_options.h"
@@ -77,7 +78,7 @@ public:
     const FormatOptions& Options() const { return options_; }
 
 private:
-    std::string FailExpansion();
+    std::string FailExpansion(int message);
     bool EvaluateFor(const Unit& unit, const std::string& text, const char* what, double* result);
     std::optional<std::string> QuantityText(const Unit& unit, bool bareNumber, bool alternatives);
     std::string MakeAbbreviation(std::string_view piece, const std::string& number) const;
@@ -96,6 +97,8 @@ private:
     int expansionDepth_ = 0;
     int expansionCount_ = 0;
     bool expansionFailed_ = false;
+    // The units whose factors are being expanded, outermost first.
+    std::vector<const Unit*> expanding_;
     std::string sourceName_;
 };
 
