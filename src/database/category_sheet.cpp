@@ -129,15 +129,20 @@ void CategorySheet::UnitRead(const std::string& names) {
 
 namespace {
 
-// The position InsertCategory gives a category in a list kept in name order,
-// found by halving: a file of 65,535 categories took seconds to load when
-// each was placed by walking the list.
-std::size_t SortedPosition(const std::vector<std::unique_ptr<CategoryPage>>& pages,
-                           const std::string& upperKey) {
-    auto at = std::partition_point(pages.begin(), pages.end(), [&](const auto& page) {
-        return UpperCaseNotAfter(page->name, upperKey);
-    });
-    return static_cast<std::size_t>(at - pages.begin());
+// Puts the list in the order InsertCategory would have given it, one
+// category at a time: by upper-cased name, those of one name in the order
+// they came. Placing each category as it was read made a file of 65,535
+// categories in descending order take seconds.
+void SortByName(std::vector<std::unique_ptr<CategoryPage>>& pages) {
+    std::vector<std::pair<std::string, std::unique_ptr<CategoryPage>>> keyed;
+    keyed.reserve(pages.size());
+    for (auto& page : pages) {
+        std::string key = UpperCase(page->name);
+        keyed.emplace_back(std::move(key), std::move(page));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) pages[i] = std::move(keyed[i].second);
 }
 
 }  // namespace
@@ -150,12 +155,20 @@ void CategorySheet::ReadRecords(const std::vector<std::uint8_t>& bytes, Source s
         source == Source::UserFile || locations.userFileIsMain ? UserAdded : MainFile;
     reading.unitRead = [this](const std::string& names) { UnitRead(names); };
     reading.categoryRead = [this] { ShowProgress(); };
-    // While the database loads, every category has come through the sorted
-    // insertion, so the list is in name order and the first page of each name
-    // is what FindCategory would find; both are looked up without a walk.
+    // While the database loads the list is in name order, so the categories
+    // read are added at its end and sorted once when the file is done (also
+    // when it turns out damaged), and the first page of each name is what
+    // FindCategory would find.
     const bool sorted = std::is_sorted(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
-        return !UpperCaseNotAfter(a->name, UpperCase(b->name));
+        return !UpperCaseNotAfter(b->name, UpperCase(a->name));
     });
+    struct SortWhenDone {
+        std::vector<std::unique_ptr<CategoryPage>>& pages;
+        bool sorted;
+        ~SortWhenDone() {
+            if (sorted) SortByName(pages);
+        }
+    } sortWhenDone{pages, sorted};
     std::unordered_map<std::string, CategoryPage*> byName;
     if (source == Source::UserFile)
         for (const auto& page : pages) byName.try_emplace(page->name, page.get());
@@ -181,12 +194,10 @@ void CategorySheet::ReadRecords(const std::vector<std::uint8_t>& bytes, Source s
             category->isUserCategory = 1;
             byName.try_emplace(category->name, category.get());
         }
-        if (sorted) {
-            const std::size_t position = SortedPosition(pages, UpperCase(category->name));
-            pages.insert(pages.begin() + static_cast<std::ptrdiff_t>(position), std::move(category));
-        } else {
+        if (sorted)
+            pages.push_back(std::move(category));
+        else
             InsertCategory(std::move(category));
-        }
     }
 }
 

@@ -90,7 +90,10 @@ ProfileStore::ProfileStore(std::string filePath, FileOperations* fileOperations)
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // Only a file of CRLF line ends loses the carriage returns; in any
+        // other a stray one is part of its line, so the file reads back as
+        // it was written.
+        if (crlfLineEnds && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (SectionName(line)) AddSection(std::string(line));
         else if (sections.empty()) leadingLines.emplace_back(line);
         else sections.back().lines.emplace_back(line);
