@@ -85,14 +85,15 @@ ProfileStore::ProfileStore(std::string filePath, FileOperations* fileOperations)
         byteOrderMark = true;
         text.remove_prefix(utf8Mark.size());
     }
-    if (std::size_t firstEnd = text.find('\n'); firstEnd != std::string_view::npos)
-        crlfLineEnds = firstEnd > 0 && text[firstEnd - 1] == '\r';
+    // A file whose every line ends in CR LF is written back so; in any other
+    // a carriage return is part of its line and written back as it was.
+    crlfLineEnds = text.find('\n') != std::string_view::npos;
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos && crlfLineEnds;
+         end = text.find('\n', end + 1))
+        crlfLineEnds = end > 0 && text[end - 1] == '\r';
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        // Only a file of CRLF line ends loses the carriage returns; in any
-        // other a stray one is part of its line, so the file reads back as
-        // it was written.
         if (crlfLineEnds && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (SectionName(line)) AddSection(std::string(line));
         else if (sections.empty()) leadingLines.emplace_back(line);

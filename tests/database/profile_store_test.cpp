@@ -105,6 +105,8 @@ TEST(ProfileStore, KeepsAByteOrderMarkAndTheLineEndsOfTheFile) {
         {"[Format]\r\nDigits=4\r\n", "[Format]\r\nDigits=5\r\nWidth=2\r\n"},
         {"\xEF\xBB\xBF[Format]\r\nDigits=4\r\n", "\xEF\xBB\xBF[Format]\r\nDigits=5\r\nWidth=2\r\n"},
         {"[Format]\nDigits=4", "[Format]\nDigits=5\nWidth=2\n"},
+        // Mixed line ends: every carriage return stays where it was.
+        {"[Format]\r\nDigits=4\n\r\n", "[Format]\r\nDigits=5\nWidth=2\n\r\n"},
     };
     for (const Case& c : cases) {
         TempDirectory directory;
