@@ -12,26 +12,31 @@ using test::MakeCategory;
 // The local file system, except that the one operation chosen fails.
 class FailingFiles : public LocalFileOperations {
 public:
-    enum class Step { None, OpenNew, WriteNew, ReadPrevious, CopyBackup, RenameBackup, RenameNew };
+    enum class Step {
+        None, OpenNew, WriteNew, ReadPrevious, CopyBackup, RenameBackup, RenameNew, NoSpace, Refused
+    };
 
     Step failing = Step::None;
     bool armed = false;  // failures happen only while saving, not while loading
     std::string database;  // the file being saved
 
-    WriteResult WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
-        if (!armed) return LocalFileOperations::WriteFile(path, bytes);
-        if (path == database + ".tmp") {
+    WriteResult WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                             int mode) override {
+        if (!armed) return LocalFileOperations::WriteNewFile(path, bytes, mode);
+        if (path.starts_with(database + ".tmp-")) {
             if (failing == Step::OpenNew) return WriteResult::OpenFailed;
             if (failing == Step::WriteNew) {
                 // A short write: half the data reaches the file, then it fails.
-                LocalFileOperations::WriteFile(path, bytes.first(bytes.size() / 2));
+                LocalFileOperations::WriteNewFile(path, bytes.first(bytes.size() / 2), mode);
                 return WriteResult::WriteFailed;
             }
+            if (failing == Step::NoSpace) return WriteResult::DiskFull;
+            if (failing == Step::Refused) return WriteResult::PermissionDenied;
         } else if (failing == Step::CopyBackup) {
-            LocalFileOperations::WriteFile(path, bytes.first(bytes.size() / 2));
+            LocalFileOperations::WriteNewFile(path, bytes.first(bytes.size() / 2), mode);
             return WriteResult::WriteFailed;
         }
-        return LocalFileOperations::WriteFile(path, bytes);
+        return LocalFileOperations::WriteNewFile(path, bytes, mode);
     }
     ReadResult ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) override {
         if (armed && failing == Step::ReadPrevious && path == database) return ReadResult::ReadFailed;
