@@ -171,7 +171,10 @@ ReplaceOutcome ReplaceFileSafely(FileOperations& files, const std::string& path,
     if (!options.backupPath.empty()) RemoveStaleTemporaries(files, options.backupPath);
 
     FileStatus previous;
-    const bool hasPrevious = files.GetStatus(target, previous) && previous.isRegular;
+    const bool named = files.GetStatus(target, previous);
+    // A directory, a FIFO or a device of that name is not ours to replace.
+    if (named && !previous.isRegular && !previous.isLink) return {WriteResult::OpenFailed, path};
+    const bool hasPrevious = named && previous.isRegular;
     // A file the user has taken every write permission from is not
     // replaced behind his back; the mode bits decide even for root.
     if (hasPrevious && ((previous.mode & 0222) == 0 || !files.MayWrite(target)))
