@@ -40,6 +40,8 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 bool IsTemporaryNameOf(const std::string& name, const std::string& fileName) {
+    // Earlier versions used "<file name>.tmp" alone; its leftovers go too.
+    if (name == fileName + ".tmp") return true;
     const std::string prefix = fileName + temporaryInfix;
     if (name.size() != prefix.size() + temporarySuffixLength || name.compare(0, prefix.size(), prefix) != 0)
         return false;
@@ -129,7 +131,8 @@ bool Unchanged(FileOperations& files, const std::string& path, const FileStatus*
     if (expected.exists && status->size == expected.size && status->modified == expected.modified)
         return true;
     std::vector<std::uint8_t> current;
-    if (files.ReadFile(path, current) != ReadResult::Ok) return false;
+    // What cannot be read cannot be kept or merged either; the save goes on.
+    if (files.ReadFile(path, current) != ReadResult::Ok) return true;
     FileSnapshot now = SnapshotOf(status, current);
     if (expected.exists && now.hash == expected.hash && now.size == expected.size) return true;
     outcome.current = std::move(current);
@@ -171,13 +174,13 @@ ReplaceOutcome ReplaceFileSafely(FileOperations& files, const std::string& path,
     if (!options.backupPath.empty()) RemoveStaleTemporaries(files, options.backupPath);
 
     FileStatus previous;
-    const bool named = files.GetStatus(target, previous);
+    const bool modeKnown = files.GetStatus(target, previous);
     // A directory, a FIFO or a device of that name is not ours to replace.
-    if (named && !previous.isRegular && !previous.isLink) return {WriteResult::OpenFailed, path};
-    const bool hasPrevious = named && previous.isRegular;
+    if (modeKnown && !previous.isRegular && !previous.isLink) return {WriteResult::OpenFailed, path};
+    const bool hasPrevious = modeKnown ? previous.isRegular : files.Exists(target);
     // A file the user has taken every write permission from is not
     // replaced behind his back; the mode bits decide even for root.
-    if (hasPrevious && ((previous.mode & 0222) == 0 || !files.MayWrite(target)))
+    if (hasPrevious && modeKnown && ((previous.mode & 0222) == 0 || !files.MayWrite(target)))
         return {WriteResult::OpenFailed, path};
     if (options.expected != nullptr &&
         !Unchanged(files, target, hasPrevious ? &previous : nullptr, *options.expected, outcome)) {
@@ -185,7 +188,8 @@ ReplaceOutcome ReplaceFileSafely(FileOperations& files, const std::string& path,
         outcome.failedFile = path;
         return outcome;
     }
-    const int mode = hasPrevious ? static_cast<int>(previous.mode) : FileOperations::defaultMode;
+    const int mode =
+        hasPrevious && modeKnown ? static_cast<int>(previous.mode) : FileOperations::defaultMode;
 
     std::string fresh;
     WriteResult written = WriteTemporary(files, target, bytes, mode, fresh);

@@ -67,7 +67,8 @@ struct ReplaceOutcome {
 // letters or digits chosen at random, in the directory of the file.
 inline constexpr const char* temporaryInfix = ".tmp-";
 inline constexpr std::size_t temporarySuffixLength = 8;
-// Leftover temporary files older than this are removed at the next save.
+// Leftover temporary files older than this are removed at the next save
+// (with them the fixed name "<file name>.tmp" that earlier versions used).
 inline constexpr std::chrono::hours staleTemporaryAge{1};
 
 // Holding the lock "<file>.lock" beside the file for the whole of it:

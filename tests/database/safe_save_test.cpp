@@ -74,7 +74,7 @@ protected:
     std::vector<std::uint8_t> previousUser;
 };
 
-TEST_F(SafeSaveTest, LinksPlantedAtTemporaryNamesAreNeitherFollowedNorKept) {
+TEST_F(SafeSaveTest, LinksPlantedAtTheOldTemporaryNamesAreNotFollowed) {
     const std::string victim = directory.File("victim.txt");
     for (const char* planted : {"user.tvd.tmp", "user.bak.tmp"}) {
         SCOPED_TRACE(planted);
@@ -160,6 +160,7 @@ TEST_F(SafeSaveTest, StaleTemporaryFilesOfThisFileAreRemovedAndNothingElse) {
     };
     const Leftover leftovers[] = {
         {"user.tvd.tmp-Ab3dE6gH", 7200, false, true},
+        {"user.tvd.tmp", 7200, false, true},  // the fixed name of earlier versions
         {"user.bak.tmp-Zz09aaQQ", 7200, false, true},
         {"user.tvd.tmp-fresh000", 60, false, false},     // a save may still be writing it
         {"user.tvd.tmp-short", 7200, false, false},      // not our pattern
