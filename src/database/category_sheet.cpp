@@ -271,7 +271,8 @@ bool CategorySheet::ResolveChange(const std::string& path, const ReplaceOutcome&
     std::vector<std::uint8_t> kept = outcome.current;
     if (answer == MessageAnswer::Yes) {
         try {
-            CategoryList base = ReadDatabaseBytes(savedBytes);
+            // No file when this program read it: everything of theirs is new.
+            CategoryList base = savedBytes.empty() ? CategoryList{} : ReadDatabaseBytes(savedBytes);
             CategoryList theirs = ReadDatabaseBytes(outcome.current);
             CategoryList lost = MergeSavedChanges(
                 pages, base, theirs, userOnly,

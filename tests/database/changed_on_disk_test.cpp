@@ -104,6 +104,23 @@ TEST_F(ChangedOnDiskTest, YesAddsTheirRecordsAndKeepsWhatThisProgramDeleted) {
     EXPECT_EQ(test::ReadBytes(directory.File("user.bak")), theirBytes);
 }
 
+TEST_F(ChangedOnDiskTest, AFileThatAnotherProgramCreatedIsMergedToo) {
+    std::filesystem::remove(UserPath());
+    sheet = LoadedSheet();
+    sheet->FindCategory("Length")->units[1]->factor = "0.3048";
+    sheet->FindCategory("Length")->units[1]->editState = Overwrite;
+    sheet->dataChanged = 1;
+    OtherProgramSaves(false);
+    EXPECT_TRUE(Save(MessageAnswer::Yes));
+    ExpectQuestion("user.conflict-1.tvd");
+    EXPECT_EQ(messages.messages.size(), 2u);
+    const CategoryList saved = Saved(UserPath());
+    ASSERT_NE(FindUnit(saved, "Length", "foot"), nullptr);
+    EXPECT_EQ(FindUnit(saved, "Length", "foot")->factor, "0.3048");
+    EXPECT_NE(FindUnit(saved, "Custom", "c"), nullptr);
+    EXPECT_NE(FindUnit(saved, "Volume", "litre"), nullptr);
+}
+
 TEST_F(ChangedOnDiskTest, YesKeepsThisProgramsVersionOfARecordBothChangedAndTheirsInTheConflictFile) {
     LoadAndEdit();
     OtherProgramSaves(true);
