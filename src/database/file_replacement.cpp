@@ -210,12 +210,21 @@ ReplaceOutcome ReplaceFileSafely(FileOperations& files, const std::string& path,
     return outcome;
 }
 
-std::string NextConflictName(FileOperations& files, const std::string& path) {
+namespace {
+
+std::string ConflictName(const std::string& path, int n) {
     const std::filesystem::path file(path);
-    for (int n = 1; n < 10000; ++n) {
-        std::string name =
-            (file.parent_path() / (file.stem().string() + ".conflict-" + std::to_string(n) + ".tvd"))
-                .string();
+    return (file.parent_path() / (file.stem().string() + ".conflict-" + std::to_string(n) + ".tvd"))
+        .string();
+}
+
+constexpr int conflictNumbers = 10000;
+
+}  // namespace
+
+std::string NextConflictName(FileOperations& files, const std::string& path) {
+    for (int n = 1; n < conflictNumbers; ++n) {
+        std::string name = ConflictName(path, n);
         FileStatus status;
         if (!files.GetStatus(name, status) && !files.Exists(name)) return name;
     }
@@ -224,12 +233,14 @@ std::string NextConflictName(FileOperations& files, const std::string& path) {
 
 std::string KeepConflictFile(FileOperations& files, const std::string& path,
                              std::span<const std::uint8_t> bytes) {
-    const std::filesystem::path file(path);
-    for (int n = 1; n < 10000; ++n) {
-        std::string name =
-            (file.parent_path() / (file.stem().string() + ".conflict-" + std::to_string(n) + ".tvd"))
-                .string();
-        const WriteResult result = files.WriteNewFile(name, bytes, FileOperations::defaultMode);
+    // The other program's data is as private as the file it was saved to.
+    FileStatus original;
+    const int mode = files.GetTargetStatus(path, original) && original.isRegular
+                         ? static_cast<int>(original.mode)
+                         : FileOperations::defaultMode;
+    for (int n = 1; n < conflictNumbers; ++n) {
+        const std::string name = ConflictName(path, n);
+        const WriteResult result = files.WriteNewFile(name, bytes, mode);
         if (result == WriteResult::Ok) return name;
         if (result == WriteResult::WriteFailed || result == WriteResult::DiskFull) files.Remove(name);
         if (result != WriteResult::Exists) return {};

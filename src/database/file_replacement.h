@@ -87,8 +87,8 @@ ReplaceOutcome ReplaceFileSafely(FileOperations& files, const std::string& path,
                                  const ReplaceOptions& options = {});
 
 // The first free "<directory>/<stem>.conflict-N.tvd" (N from 1), created
-// exclusively with `bytes`, so no earlier one is ever overwritten. Empty
-// when none could be written.
+// exclusively with `bytes` and the mode of the file at `path`, so no earlier
+// one is ever overwritten. Empty when none could be written.
 std::string KeepConflictFile(FileOperations& files, const std::string& path,
                              std::span<const std::uint8_t> bytes);
 // The name KeepConflictFile would choose now.

@@ -139,10 +139,14 @@ TEST_F(ChangedOnDiskTest, NoSavesThisProgramsVersionAndKeepsTheirsUnderANewNumbe
     test::WriteText(directory.File("user.conflict-1.tvd"), "an earlier conflict");
     LoadAndEdit();
     OtherProgramSaves(false);
+    ASSERT_EQ(::chmod(UserPath().c_str(), 0600), 0);
     EXPECT_TRUE(Save(MessageAnswer::No));
     ExpectQuestion("user.conflict-2.tvd");
     EXPECT_EQ(test::ReadText(directory.File("user.conflict-1.tvd")), "an earlier conflict");
     EXPECT_EQ(test::ReadBytes(directory.File("user.conflict-2.tvd")), theirBytes);
+    struct stat info {};
+    ASSERT_EQ(::stat(directory.File("user.conflict-2.tvd").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);  // as private as the file it came from
     const CategoryList saved = Saved(UserPath());
     EXPECT_EQ(FindUnit(saved, "Custom", "a")->factor, "ours");
     EXPECT_EQ(FindUnit(saved, "Custom", "c"), nullptr);
