@@ -1,6 +1,8 @@
 // Joining what another program saved to a database file into this program's categories.
 #include "database/database_merge.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "database/archive.h"
@@ -38,23 +40,24 @@ void TakeFields(CategoryPage& to, const CategoryPage& from) {
     to.systemsRelated = from.systemsRelated;
 }
 
-const CategoryPage* FindByName(const CategoryList& list, const std::string& name) {
-    for (const auto& category : list)
-        if (category->name == name) return category.get();
-    return nullptr;
+// The first entry of each name, so that a file of many categories or units
+// is merged in time proportional to its size.
+// The keys are copies: a unit's names are assigned while the index is used.
+template <typename Item>
+using NameIndex = std::unordered_map<std::string, Item*>;
+
+template <typename Item, typename Name>
+NameIndex<Item> IndexByName(const std::vector<std::unique_ptr<Item>>& items, Name name) {
+    NameIndex<Item> index;
+    index.reserve(items.size());
+    for (const auto& item : items) index.emplace(std::string(name(*item)), item.get());
+    return index;
 }
 
-CategoryPage* FindByName(CategoryList& list, const std::string& name) {
-    for (auto& category : list)
-        if (category->name == name) return category.get();
-    return nullptr;
-}
-
-const Unit* FindUnit(const CategoryPage* category, const std::string& names) {
-    if (category == nullptr) return nullptr;
-    for (const auto& unit : category->units)
-        if (unit->names == names) return unit.get();
-    return nullptr;
+template <typename Item>
+Item* Lookup(const NameIndex<Item>& index, const std::string& name) {
+    auto found = index.find(name);
+    return found == index.end() ? nullptr : found->second;
 }
 
 std::unique_ptr<Unit> CopyUnit(const Unit& unit, CategoryPage* owner, std::int32_t state) {
@@ -68,7 +71,8 @@ std::unique_ptr<Unit> CopyUnit(const Unit& unit, CategoryPage* owner, std::int32
 class Conflicts {
 public:
     CategoryPage& For(const CategoryPage& theirs) {
-        if (CategoryPage* found = FindByName(list, theirs.name)) return *found;
+        // Their categories come one at a time: only the last can be it.
+        if (!list.empty() && list.back()->name == theirs.name) return *list.back();
         auto category = std::make_unique<CategoryPage>();
         category->name = theirs.name;
         TakeFields(*category, theirs);
@@ -95,30 +99,38 @@ bool SameCategory(const CategoryPage& a, const CategoryPage& b) {
 
 void MergeUnits(CategoryPage& ours, const CategoryPage* base, const CategoryPage& theirs,
                 bool userOnly, Conflicts& conflicts) {
-    auto counts = [userOnly](const Unit& unit) { return !userOnly || unit.editState != MainFile; };
+    auto unitNames = [](const Unit& unit) { return std::string_view(unit.names); };
+    const NameIndex<Unit> baseUnits =
+        base != nullptr ? IndexByName(base->units, unitNames) : NameIndex<Unit>{};
+    // Ours: the units this program saves, and apart from them the units of
+    // the main data file that a record of theirs may overwrite.
+    NameIndex<Unit> ourUnits;
+    NameIndex<Unit> mainUnits;
+    for (const auto& unit : ours.units) {
+        if (!userOnly || unit->editState != MainFile)
+            ourUnits.emplace(unit->names, unit.get());
+        else
+            mainUnits.emplace(unit->names, unit.get());
+    }
+    std::vector<std::unique_ptr<Unit>> added;
     for (const auto& theirUnit : theirs.units) {
         const std::vector<std::uint8_t> theirRecord = UnitRecord(*theirUnit);
-        const Unit* baseUnit = FindUnit(base, theirUnit->names);
+        const Unit* baseUnit = Lookup(baseUnits, theirUnit->names);
         if (baseUnit != nullptr && UnitRecord(*baseUnit) == theirRecord) continue;  // not theirs to give
-        Unit* ourUnit = nullptr;
-        Unit* mainUnit = nullptr;
-        for (const auto& unit : ours.units) {
-            if (unit->names != theirUnit->names) continue;
-            if (counts(*unit)) {
-                ourUnit = unit.get();
-                break;
-            }
-            if (mainUnit == nullptr) mainUnit = unit.get();
-        }
+        Unit* ourUnit = Lookup(ourUnits, theirUnit->names);
         if (ourUnit == nullptr) {
+            Unit* mainUnit = Lookup(mainUnits, theirUnit->names);
             if (baseUnit != nullptr) {
                 conflicts.AddUnit(theirs, *theirUnit);  // we deleted what they changed
             } else if (mainUnit != nullptr) {
                 *mainUnit = *theirUnit;
                 mainUnit->category = &ours;
                 mainUnit->editState = Overwrite;
+                mainUnits.erase(theirUnit->names);
+                ourUnits.emplace(theirUnit->names, mainUnit);
             } else {
-                ours.units.push_back(CopyUnit(*theirUnit, &ours, UserAdded));
+                added.push_back(CopyUnit(*theirUnit, &ours, UserAdded));
+                ourUnits.emplace(added.back()->names, added.back().get());
             }
             continue;
         }
@@ -133,6 +145,7 @@ void MergeUnits(CategoryPage& ours, const CategoryPage* base, const CategoryPage
             conflicts.AddUnit(theirs, *theirUnit);
         }
     }
+    for (auto& unit : added) ours.units.push_back(std::move(unit));
 }
 
 }  // namespace
@@ -140,20 +153,27 @@ void MergeUnits(CategoryPage& ours, const CategoryPage* base, const CategoryPage
 CategoryList MergeSavedChanges(CategoryList& ours, const CategoryList& base,
                                const CategoryList& theirs, bool userOnly,
                                const std::function<void(std::unique_ptr<CategoryPage>)>& insert) {
+    auto categoryName = [](const CategoryPage& category) { return std::string_view(category.name); };
+    const NameIndex<CategoryPage> baseCategories = IndexByName(base, categoryName);
+    const NameIndex<CategoryPage> ourCategories = IndexByName(ours, categoryName);
     Conflicts conflicts;
+    std::vector<std::unique_ptr<CategoryPage>> added;
+    NameIndex<CategoryPage> addedByName;
     for (const auto& theirCategory : theirs) {
-        const CategoryPage* baseCategory = FindByName(base, theirCategory->name);
-        CategoryPage* ourCategory = FindByName(ours, theirCategory->name);
+        const CategoryPage* baseCategory = Lookup(baseCategories, theirCategory->name);
+        CategoryPage* ourCategory = Lookup(ourCategories, theirCategory->name);
+        if (ourCategory == nullptr) ourCategory = Lookup(addedByName, theirCategory->name);
         if (ourCategory == nullptr) {
             if (baseCategory == nullptr) {
-                auto added = std::make_unique<CategoryPage>();
-                added->name = theirCategory->name;
-                TakeFields(*added, *theirCategory);
-                added->isUserCategory = 1;
-                added->pendingPage = 1;
+                auto category = std::make_unique<CategoryPage>();
+                category->name = theirCategory->name;
+                TakeFields(*category, *theirCategory);
+                category->isUserCategory = 1;
+                category->pendingPage = 1;
                 for (const auto& unit : theirCategory->units)
-                    added->units.push_back(CopyUnit(*unit, added.get(), UserAdded));
-                insert(std::move(added));
+                    category->units.push_back(CopyUnit(*unit, category.get(), UserAdded));
+                addedByName.emplace(category->name, category.get());
+                added.push_back(std::move(category));
             } else if (!SameCategory(*baseCategory, *theirCategory)) {
                 conflicts.AddCategory(*theirCategory);
             }
@@ -170,6 +190,8 @@ CategoryList MergeSavedChanges(CategoryList& ours, const CategoryList& base,
         }
         MergeUnits(*ourCategory, baseCategory, *theirCategory, userOnly, conflicts);
     }
+    // Handed over only now: the index of ours points into its list.
+    for (auto& category : added) insert(std::move(category));
     return std::move(conflicts.list);
 }
 
