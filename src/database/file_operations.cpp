@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -194,6 +195,7 @@ std::unique_ptr<FileLock> LocalFileOperations::Lock(const std::string& lockPath,
     // A link planted at the lock file's name is removed, never followed;
     // a few rounds of that end in a failure rather than a loop.
     int linksRemoved = 0;
+    std::chrono::milliseconds nap(1);
     while (true) {
         // Read-only is enough for flock; O_NONBLOCK keeps a planted FIFO
         // from hanging the open.
@@ -233,7 +235,9 @@ std::unique_ptr<FileLock> LocalFileOperations::Lock(const std::string& lockPath,
             failure = WriteResult::Locked;
             return nullptr;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Short naps first: most saves take a few milliseconds.
+        std::this_thread::sleep_for(nap);
+        nap = std::min(nap * 2, std::chrono::milliseconds(16));
     }
 }
 

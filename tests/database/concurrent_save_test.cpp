@@ -41,11 +41,16 @@ protected:
 
     // The body of one process: loads once, then adds a unit and saves,
     // savesEach times. The exit status counts the failures.
-    [[noreturn]] void SaveRepeatedly(const std::string& tag) {
+    [[noreturn]] void SaveRepeatedly(const std::string& tag, int startSignal) {
         KeepEverything answers;
         ProfileStore settings(directory.File("tovix-" + tag + ".ini"));
         CategorySheet sheet(answers, settings, locations);
         int failures = sheet.LoadDatabase() ? 0 : 1;
+        // Both start saving together: the read ends when the parent closes
+        // the pipe.
+        char ignored;
+        while (read(startSignal, &ignored, 1) > 0) {
+        }
         for (int i = 0; i < savesEach; ++i) {
             CategoryPage* custom = sheet.FindCategory("Custom");
             Unit* unit = custom->AddUnit();
@@ -55,6 +60,10 @@ protected:
             unit->editState = UserAdded;
             sheet.dataChanged = 1;
             if (!sheet.SaveDatabase(0)) ++failures;
+            // A user does not save twice within a millisecond; the pause
+            // lets the other process in between, so that most saves find
+            // the file changed by the other and merge.
+            usleep(2000);
         }
         _exit(failures + answers.reports > 0 ? 1 : 0);
     }
@@ -63,11 +72,18 @@ protected:
 TEST_F(ConcurrentSaveTest, TwoProcessesSavingThirtyTimesEachLoseNothing) {
     pid_t children[2];
     const char* tags[2] = {"A", "B"};
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
     for (int i = 0; i < 2; ++i) {
         children[i] = fork();
         ASSERT_GE(children[i], 0);
-        if (children[i] == 0) SaveRepeatedly(tags[i]);
+        if (children[i] == 0) {
+            close(start[1]);
+            SaveRepeatedly(tags[i], start[0]);
+        }
     }
+    close(start[0]);
+    close(start[1]);
     for (pid_t child : children) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
