@@ -116,17 +116,40 @@ TEST_F(SafeSaveTest, ALinkTheUserMadeToHisOwnFileIsFollowed) {
     EXPECT_EQ(inDotfiles, std::vector<std::string>{"user.tvd"});
 }
 
-TEST_F(SafeSaveTest, ALinkOfAnotherUserIsReplacedNotFollowed) {
-    // Only root can give a link another owner; as anyone else this case
+TEST_F(SafeSaveTest, ALinkOrATargetOfAnotherUserIsReplacedNotFollowed) {
+    // Only root can give a file another owner; as anyone else these cases
     // cannot be set up.
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to plant a link owned by another user";
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to plant files owned by another user";
+    struct Case {
+        const char* what;
+        bool linkOfAnother;
+        bool targetOfAnother;
+    };
+    const Case cases[] = {{"link", true, false}, {"target", false, true}, {"both", true, true}};
     const std::string victim = directory.File("victim.tvd");
-    fs::rename(UserPath(), victim);
-    fs::create_symlink(victim, UserPath());
-    ASSERT_EQ(::lchown(UserPath().c_str(), 65534, 65534), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(UserPath());
+        test::WriteBytes(victim, previousUser);
+        fs::create_symlink(victim, UserPath());
+        if (c.linkOfAnother) ASSERT_EQ(::lchown(UserPath().c_str(), 65534, 65534), 0);
+        if (c.targetOfAnother) ASSERT_EQ(::chown(victim.c_str(), 65534, 65534), 0);
+        ASSERT_TRUE(ChangeAndSave());
+        messages.Take();
+        EXPECT_FALSE(IsLink(UserPath()));
+        EXPECT_EQ(test::ReadBytes(victim), previousUser);
+        EXPECT_EQ(FootFactorIn(UserPath()), "0.3048");
+        fs::remove(victim);
+    }
+}
+
+TEST_F(SafeSaveTest, ALinkPlantedAtTheLockFileIsRemovedNotFollowed) {
+    const std::string victim = directory.File("victim.txt");
+    test::WriteText(victim, "not yours");
+    fs::create_symlink(victim, UserPath() + ".lock");
     ASSERT_TRUE(ChangeAndSave());
-    EXPECT_FALSE(IsLink(UserPath()));
-    EXPECT_EQ(test::ReadBytes(victim), previousUser);
+    EXPECT_EQ(test::ReadText(victim), "not yours");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(UserPath() + ".lock")));
     EXPECT_EQ(FootFactorIn(UserPath()), "0.3048");
 }
 
