@@ -132,8 +132,12 @@ TEST_F(SafeSaveTest, ALinkOrATargetOfAnotherUserIsReplacedNotFollowed) {
         fs::remove(UserPath());
         test::WriteBytes(victim, previousUser);
         fs::create_symlink(victim, UserPath());
-        if (c.linkOfAnother) ASSERT_EQ(::lchown(UserPath().c_str(), 65534, 65534), 0);
-        if (c.targetOfAnother) ASSERT_EQ(::chown(victim.c_str(), 65534, 65534), 0);
+        if (c.linkOfAnother) {
+            ASSERT_EQ(::lchown(UserPath().c_str(), 65534, 65534), 0);
+        }
+        if (c.targetOfAnother) {
+            ASSERT_EQ(::chown(victim.c_str(), 65534, 65534), 0);
+        }
         ASSERT_TRUE(ChangeAndSave());
         messages.Take();
         EXPECT_FALSE(IsLink(UserPath()));
