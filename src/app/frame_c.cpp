@@ -15,6 +15,7 @@
 #include "app/converter_app.h"
 #include "app/launchers.h"
 #include "database/category_page.h"
+#include "database/category_sheet.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
 #include "platform/qt/icon_library.h"
@@ -347,7 +348,16 @@ void frame_c::closeEvent(QCloseEvent* event) {
     // category and offers to save changed data, once.
     if (!closing_) {
         closing_ = true;
-        if (sheet_ != nullptr) sheet_->SaveDatabase();
+        if (sheet_ != nullptr) {
+            sheet_->SaveDatabase();
+            // Told that another program has the file, the user chose not to
+            // save yet: the program stays open with his changes.
+            if (sheet_->Data().SaveCancelled()) {
+                closing_ = false;
+                event->ignore();
+                return;
+            }
+        }
     }
     event->accept();
 }

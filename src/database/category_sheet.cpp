@@ -7,6 +7,7 @@
 
 #include "database/archive.h"
 #include "database/database_file.h"
+#include "database/database_merge.h"
 #include "database/file_replacement.h"
 #include "database/text_operations.h"
 #include "database/windows1252.h"
@@ -20,9 +21,17 @@ constexpr int confirmUpdate = 313;
 constexpr int loadingUnit = 329;
 constexpr int cannotOpenForReading = 350;
 constexpr int cannotRead = 351;
-constexpr int cannotOpenForWriting = 352;
-constexpr int cannotWrite = 353;
 constexpr int notRegularFileSkipped = 495;
+constexpr int changedOnDisk = 481;
+constexpr int conflictKept = 484;
+
+// The text with "%1" and then "%2" filled in.
+std::string FillArguments(const std::string& text, const std::string& first,
+                          const std::string& second) {
+    std::string filled = FillArgument(text, first);
+    if (std::size_t at = filled.find("%2"); at != std::string::npos) filled.replace(at, 2, second);
+    return filled;
+}
 
 // The progress text: "%s" the unit's name, "%i" the count, each filled once.
 std::string ProgressText(const std::string& unitName, int count) {
@@ -201,9 +210,21 @@ void CategorySheet::ReadRecords(const std::vector<std::uint8_t>& bytes, Source s
     }
 }
 
+const std::string& CategorySheet::SavedFile() const {
+    return locations.userFileIsMain ? locations.mainDataFile : locations.userAdditionsFile;
+}
+
 bool CategorySheet::ReadFile(const std::string& path, Source source) {
     std::vector<std::uint8_t> bytes;
+    // The status is taken before the read: a change between the two then
+    // shows as a change at the save, never hides one.
+    FileStatus status;
+    const bool hasStatus = files->GetTargetStatus(path, status);
     ReadResult result = files->ReadFile(path, bytes);
+    if (path == SavedFile()) {
+        savedSnapshot = result == ReadResult::Ok && hasStatus ? SnapshotOf(&status, bytes) : FileSnapshot{};
+        savedBytes = result == ReadResult::Ok ? bytes : std::vector<std::uint8_t>{};
+    }
     if (result == ReadResult::OpenFailed) {
         // Only a missing main data file is an error; without a user
         // additions file the database is the main data file alone.
@@ -244,29 +265,98 @@ bool CategorySheet::LoadDatabase() {
 }
 
 bool CategorySheet::SaveDatabase(int activePage) {
+    saveCancelled = false;
     profile.WriteInt("Previous", "Last Category", activePage);
     if (!dataChanged) return true;
     if (messages.ShowMessage(StringText(confirmUpdate), MessageButtons::YesNo,
                              MessageIcon::Question) != MessageAnswer::Yes)
         return true;
     const bool userOnly = !locations.userFileIsMain;
-    const std::string path = userOnly ? locations.userAdditionsFile : locations.mainDataFile;
-    ReplaceOutcome outcome{WriteResult::OpenFailed, path};
-    if (!path.empty() && !(userOnly && userFileSkipped)) {
+    const std::string path = SavedFile();
+    if (path.empty() || (userOnly && userFileSkipped)) {
+        ReportFailure({WriteResult::OpenFailed, path});
+        return false;
+    }
+    ReplaceOptions options;
+    options.backupPath = BackupPath(path);
+    options.followOwnLink = true;
+    options.lockWait = lockWait;
+    while (true) {
+        ReplaceOutcome outcome;
         try {
             std::vector<std::uint8_t> bytes = WriteDatabaseBytes(pages, userOnly);
             if (userOnly && !locations.directoryToCreate.empty())
                 files->CreateDirectories(locations.directoryToCreate);
-            outcome = ReplaceFileSafely(*files, path, BackupPath(path), bytes);
+            options.expected = &savedSnapshot;
+            outcome = ReplaceFileSafely(*files, path, bytes, options);
+            if (outcome.result == WriteResult::Ok) {
+                savedSnapshot = outcome.written;
+                savedBytes = std::move(bytes);
+                return true;
+            }
         } catch (const ArchiveError&) {
             outcome = {WriteResult::WriteFailed, path};
         }
+        if (outcome.result == WriteResult::Locked) {
+            if (messages.ShowMessage(FillArgument(StringText(WriteFailureMessage(outcome.result)), path),
+                                     MessageButtons::RetryCancel,
+                                     MessageIcon::Exclamation) == MessageAnswer::Retry)
+                continue;
+            saveCancelled = true;
+            return false;
+        }
+        if (outcome.result == WriteResult::Changed) {
+            if (!ResolveChange(path, outcome, userOnly)) {
+                saveCancelled = true;
+                return false;
+            }
+            continue;
+        }
+        ReportFailure(outcome);
+        return false;
     }
-    if (outcome.result == WriteResult::Ok) return true;
-    int message = outcome.result == WriteResult::OpenFailed ? cannotOpenForWriting : cannotWrite;
-    messages.ShowMessage(FillArgument(StringText(message), outcome.failedFile), MessageButtons::Ok,
-                         MessageIcon::None);
-    return false;
+}
+
+bool CategorySheet::ResolveChange(const std::string& path, const ReplaceOutcome& outcome,
+                                  bool userOnly) {
+    const std::string question = FillArguments(StringText(changedOnDisk), path,
+                                               NextConflictName(*files, path));
+    const MessageAnswer answer =
+        messages.ShowMessage(question, MessageButtons::YesNoCancel, MessageIcon::Question);
+    if (answer != MessageAnswer::Yes && answer != MessageAnswer::No) return false;
+    std::vector<std::uint8_t> kept = outcome.current;
+    if (answer == MessageAnswer::Yes) {
+        try {
+            // No file when this program read it: everything of theirs is new.
+            CategoryList base = savedBytes.empty() ? CategoryList{} : ReadDatabaseBytes(savedBytes);
+            CategoryList theirs = ReadDatabaseBytes(outcome.current);
+            CategoryList lost = MergeSavedChanges(
+                pages, base, theirs, userOnly,
+                [this](std::unique_ptr<CategoryPage> category) { InsertCategory(std::move(category)); });
+            kept = lost.empty() ? std::vector<std::uint8_t>{} : WriteDatabaseBytes(lost, false);
+        } catch (const ArchiveError&) {
+            // What cannot be read cannot be merged: it is kept whole.
+        }
+    }
+    if (!kept.empty()) {
+        const std::string conflict = KeepConflictFile(*files, path, kept);
+        if (conflict.empty()) {
+            ReportFailure({WriteResult::WriteFailed, NextConflictName(*files, path)});
+            return false;
+        }
+        messages.ShowMessage(FillArgument(StringText(conflictKept), conflict), MessageButtons::Ok,
+                             MessageIcon::Information);
+    }
+    // The other program's version is now the one this save replaces.
+    savedBytes = outcome.current;
+    savedSnapshot = outcome.currentSnapshot;
+    return true;
+}
+
+void CategorySheet::ReportFailure(const ReplaceOutcome& outcome) {
+    messages.ShowMessage(FillArgument(StringText(WriteFailureMessage(outcome.result)),
+                                      outcome.failedFile),
+                         MessageButtons::Ok, MessageIcon::None);
 }
 
 void CategorySheet::WriteSelections() {

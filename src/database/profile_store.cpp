@@ -217,7 +217,11 @@ bool ProfileStore::Flush() {
     std::string text = Text();
     std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                         text.size());
-    if (ReplaceFileSafely(*files, path, "", bytes).result != WriteResult::Ok) return false;
+    // A settings file the user keeps elsewhere through a link of his own
+    // (a dotfiles folder) stays where it is.
+    ReplaceOptions options;
+    options.followOwnLink = true;
+    if (ReplaceFileSafely(*files, path, bytes, options).result != WriteResult::Ok) return false;
     changed = false;
     return true;
 }

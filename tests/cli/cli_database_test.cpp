@@ -1,6 +1,8 @@
 // db build and db dump through the real tovix-cli, and where the other commands find their files.
 #include <sys/stat.h>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "cli_runner.h"
@@ -84,6 +86,45 @@ TEST(CliDatabaseTest, BuildFaultsNameTheFileAndLineAndWriteNothing) {
     EXPECT_EQ(unwritable.status, 3);
     EXPECT_EQ(unwritable.err.rfind("Could not open file 'no/such/dir/out.tvd' for writing.", 0), 0u)
         << unwritable.err;
+}
+
+TEST(CliDatabaseTest, BuildReplacesLinksAtItsOutputAndTemporaryNamesWithoutFollowing) {
+    CliSandbox sandbox;
+    WriteWholeFile(sandbox.File("a.tvs"), "[category]\nname = A\n");
+    for (const char* planted : {"out.tvd.tmp", "out.tvd"}) {
+        SCOPED_TRACE(planted);
+        const std::string victim = sandbox.File("victim.txt");
+        WriteWholeFile(victim, "keep me");
+        std::filesystem::remove(sandbox.File(planted));
+        std::filesystem::create_symlink(victim, sandbox.File(planted));
+        const CliResult built = sandbox.Run({"db", "build", "a.tvs", "out.tvd"});
+        EXPECT_EQ(built.status, 0) << built.err;
+        EXPECT_EQ(ReadWholeFile(victim), "keep me");
+        EXPECT_FALSE(std::filesystem::is_symlink(sandbox.File("out.tvd")));
+        EXPECT_EQ(sandbox.Run({"db", "dump", "out.tvd"}).status, 0);
+    }
+}
+
+TEST(CliDatabaseTest, BuildDoesNotReplaceAnOutputChangedWhileItRan) {
+    CliSandbox sandbox;
+    const std::string output = sandbox.File("out.tvd");
+    WriteWholeFile(output, "before");
+    // The source is a FIFO: the build has looked at its output and waits
+    // for the source while another program rewrites the output.
+    const std::string source = sandbox.File("slow.tvs");
+    ASSERT_EQ(mkfifo(source.c_str(), 0600), 0);
+    std::thread other([&] {
+        std::ofstream feed(source, std::ios::binary);  // opens once the build reads
+        WriteWholeFile(output, "another program's");
+        feed << "[category]\nname = A\n";
+    });
+    const CliResult built = sandbox.Run({"db", "build", source, output});
+    other.join();
+    EXPECT_EQ(built.status, 3);
+    EXPECT_EQ(built.err, "'" + output +
+                             "' was changed by another program while the database was built, so it "
+                             "was not replaced.\n");
+    EXPECT_EQ(ReadWholeFile(output), "another program's");
 }
 
 TEST(CliDatabaseTest, UnreadableDatabasesGiveStatusThree) {
