@@ -79,13 +79,14 @@ void ShowAllDialog::BuildList(const std::string& noticeLine) {
     for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
         if (CategoryPageWidget* page = sheet_.PageAt(tab)) tabs.push_back(&page->Category());
     }
-    const std::vector<ShowAllLine> lines = BuildShowAllListing(tabs, noticeLine);
+    // Filled as the lines are made: the listing of a unit of many names
+    // would otherwise be held twice over.
     list_->setUpdatesEnabled(false);
-    for (const ShowAllLine& line : lines) {
+    ForEachShowAllLine(tabs, noticeLine, [this](const ShowAllLine& line) {
         auto* item = new QListWidgetItem(ToQString(line.text));
         item->setData(unitRole, QVariant::fromValue(reinterpret_cast<quintptr>(line.unit)));
         list_->addItem(item);
-    }
+    });
     list_->setUpdatesEnabled(true);
 }
 
