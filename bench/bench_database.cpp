@@ -5,6 +5,7 @@
 
 #include "database/category_page.h"
 #include "database/database_file.h"
+#include "database/database_merge.h"
 #include "database/profile_store.h"
 
 namespace {
@@ -67,5 +68,38 @@ void BM_ProfileSelections(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProfileSelections);
+
+// One category of `range(0)` units in the base; the other program added as
+// many again and this program changed every unit: the merge must grow in
+// proportion, not with the square of the units.
+kestu::CategoryList OneCategory(int units, int first, const char* factor) {
+    kestu::CategoryList pages;
+    auto page = std::make_unique<kestu::CategoryPage>();
+    page->name = "Custom";
+    for (int u = first; u < first + units; ++u) {
+        kestu::Unit* unit = page->AddUnit();
+        unit->names = Numbered("unit ", u);
+        unit->factor = factor;
+        unit->editState = kestu::UserAdded;
+    }
+    pages.push_back(std::move(page));
+    return pages;
+}
+
+void BM_MergeSavedChanges(benchmark::State& state) {
+    const int units = static_cast<int>(state.range(0));
+    const kestu::CategoryList base = OneCategory(units, 0, "1");
+    kestu::CategoryList theirs = OneCategory(2 * units, 0, "1");
+    for (auto _ : state) {
+        state.PauseTiming();
+        kestu::CategoryList ours = OneCategory(units, 0, "2");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(kestu::MergeSavedChanges(
+            ours, base, theirs, true,
+            [&ours](std::unique_ptr<kestu::CategoryPage> added) { ours.push_back(std::move(added)); }));
+    }
+    state.SetComplexityN(units);
+}
+BENCHMARK(BM_MergeSavedChanges)->RangeMultiplier(4)->Range(1024, 32768)->Complexity();
 
 }  // namespace

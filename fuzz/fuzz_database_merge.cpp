@@ -21,8 +21,9 @@ public:
         bytes = found->second;
         return kestu::ReadResult::Ok;
     }
-    kestu::WriteResult WriteFile(const std::string& path,
-                                 std::span<const std::uint8_t> bytes) override {
+    kestu::WriteResult WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                                    int) override {
+        if (files.count(path) != 0) return kestu::WriteResult::Exists;
         files[path].assign(bytes.begin(), bytes.end());
         return kestu::WriteResult::Ok;
     }

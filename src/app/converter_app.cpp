@@ -28,6 +28,9 @@
 namespace kestu {
 namespace {
 
+// A settings name that is a directory, a device or a FIFO: passed over.
+constexpr int settingsNotRegularFile = 495;
+
 constexpr int readMeQuestion = 358;
 constexpr int programGroupQuestion = 356;
 
@@ -65,6 +68,9 @@ bool ConverterApp::InitInstance() {
 
     // 4. The settings.
     profile_ = std::make_unique<ProfileStore>(SettingsFilePath(environment_.files));
+    if (profile_->SkippedNotRegular())
+        messages_.ShowMessage(FillArgument(StringText(settingsNotRegularFile), profile_->Path()),
+                              MessageButtons::Ok, MessageIcon::Exclamation);
     settings = ReadAppSettings(*profile_);
     ApplyFormatSettings();
     pageContext_ = std::make_unique<PageContext>(PageContext{*converter_, messages_, settings});

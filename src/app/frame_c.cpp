@@ -14,6 +14,9 @@
 #include "app/command_ids.h"
 #include "app/converter_app.h"
 #include "app/launchers.h"
+#include "database/category_page.h"
+#include "database/category_sheet.h"
+#include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
 #include "platform/qt/icon_library.h"
 #include "platform/qt/lock_key_state.h"
@@ -275,9 +278,14 @@ void frame_c::CategoriesCommand() {
 void frame_c::UnitsCommand() {
     // The editor may reorder units, so every category forgets its
     // remembered selections first.
+    CategoryPageWidget* page = sheet_->ActivePage();
+    const std::vector<std::uint8_t> before = page != nullptr ? CategorySnapshot(page->Category())
+                                                             : std::vector<std::uint8_t>();
     sheet_->ResetRememberedSelections();
     unitsEditor_();
-    sheet_->SetDataChanged();
+    // Only an edit counts as a change: opening the editor and leaving it as
+    // it was asks nothing at exit.
+    if (page == nullptr || CategorySnapshot(page->Category()) != before) sheet_->SetDataChanged();
 }
 
 QString frame_c::StatusPrompt() const {
@@ -340,7 +348,16 @@ void frame_c::closeEvent(QCloseEvent* event) {
     // category and offers to save changed data, once.
     if (!closing_) {
         closing_ = true;
-        if (sheet_ != nullptr) sheet_->SaveDatabase();
+        if (sheet_ != nullptr) {
+            sheet_->SaveDatabase();
+            // Told that another program has the file, the user chose not to
+            // save yet: the program stays open with his changes.
+            if (sheet_->Data().SaveCancelled()) {
+                closing_ = false;
+                event->ignore();
+                return;
+            }
+        }
     }
     event->accept();
 }

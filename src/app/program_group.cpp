@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QSaveFile>
 
+#include "database/file_replacement.h"
 #include "platform/message_display.h"
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
@@ -48,16 +48,16 @@ QString GroupCategory(const QString& groupName) {
 
 QString EscapeXml(const QString& text) { return text.toHtmlEscaped(); }
 
+// Each file is written whole under a new name and renamed into place; a
+// link found at its name is replaced, not written through.
 bool WriteFileAtomically(const QString& directory, const QString& name, const QString& text) {
     if (!QDir().mkpath(directory)) return false;
-    QSaveFile file(QDir(directory).filePath(name));
-    if (!file.open(QIODevice::WriteOnly)) return false;
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    LocalFileOperations files;
+    const std::span<const std::uint8_t> contents(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                 static_cast<std::size_t>(bytes.size()));
+    return ReplaceFileSafely(files, ToStdString(QDir(directory).filePath(name)), contents).result ==
+           WriteResult::Ok;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "app/frame_c.h"
 #include "app/help_topics.h"
 #include "database/category_page.h"
+#include "database/file_replacement.h"
 #include "conversion/show_all_listing.h"
 #include "kestu_version.h"
 #include "page/category_page_widget.h"
@@ -79,13 +79,14 @@ void ShowAllDialog::BuildList(const std::string& noticeLine) {
     for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
         if (CategoryPageWidget* page = sheet_.PageAt(tab)) tabs.push_back(&page->Category());
     }
-    const std::vector<ShowAllLine> lines = BuildShowAllListing(tabs, noticeLine);
+    // Filled as the lines are made: the listing of a unit of many names
+    // would otherwise be held twice over.
     list_->setUpdatesEnabled(false);
-    for (const ShowAllLine& line : lines) {
+    ForEachShowAllLine(tabs, noticeLine, [this](const ShowAllLine& line) {
         auto* item = new QListWidgetItem(ToQString(line.text));
         item->setData(unitRole, QVariant::fromValue(reinterpret_cast<quintptr>(line.unit)));
         list_->addItem(item);
-    }
+    });
     list_->setUpdatesEnabled(true);
 }
 
@@ -120,26 +121,28 @@ std::string ShowAllDialog::ConvertTextPath() const {
 }
 
 bool ShowAllDialog::MakeConvertText() {
-    QFile file(ToQString(ConvertTextPath()));
-    // Unbuffered, so that a failing write is seen at the line it happens
-    // and the lines before it are in the file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    std::string text;
+    for (int row = 0; row < list_->count(); ++row) {
+        text += ToStdString(list_->item(row)->text());
+        text += "\r\n";
+    }
+    // The current directory may be one that others write to: the list goes
+    // into a new file beside the old one and is renamed over its name, so a
+    // link someone left as "convert.txt" is replaced, never written through,
+    // and a failure leaves any earlier list whole.
+    LocalFileOperations files;
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
+    const WriteResult result = ReplaceFileSafely(files, ConvertTextPath(), bytes).result;
+    if (result == WriteResult::WriteFailed) {
+        messages_.ShowMessage(StringText(internalFailureMessage), MessageButtons::Ok,
+                              MessageIcon::Stop);
+        return false;
+    }
+    if (result != WriteResult::Ok) {
         messages_.ShowMessage(StringText(notCreatedMessage), MessageButtons::Ok, MessageIcon::Stop);
         return false;
     }
-    // The count is taken again for every line, as the list is what is
-    // written, whatever it holds by then.
-    for (int row = 0; row < list_->count(); ++row) {
-        QByteArray line = list_->item(row)->text().toUtf8();
-        line.append("\r\n", 2);
-        if (file.write(line) != line.size()) {
-            file.close();
-            messages_.ShowMessage(StringText(internalFailureMessage), MessageButtons::Ok,
-                                  MessageIcon::Stop);
-            return false;
-        }
-    }
-    file.close();
     messages_.ShowMessage(StringText(createdMessage), MessageButtons::Ok, MessageIcon::None);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "cli/cli_session.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <new>
 
 #include "database/archive.h"
@@ -18,6 +19,7 @@ namespace kestu {
 namespace {
 
 constexpr int noConversionString = 305;
+constexpr int notRegularFile = 495;
 
 // True when one of the unit's "|" pieces of `systems` is `group` exactly.
 bool InGroup(const Unit& unit, std::string_view group) {
@@ -92,6 +94,8 @@ AppSettings ReadCliSettings(const CliOptions& options) {
     const std::string path = options.settingsPath.value_or(SettingsFilePath(ProcessFileEnvironment()));
     // The store is only read: it writes on destruction only what was changed.
     const ProfileStore profile(path);
+    if (profile.SkippedNotRegular())
+        std::fprintf(stderr, "%s\n", FillArgument(StringText(notRegularFile), path).c_str());
     return ReadAppSettings(profile);
 }
 

@@ -15,8 +15,7 @@ namespace {
 
 constexpr int cannotOpenForReading = 350;
 constexpr int cannotRead = 351;
-constexpr int cannotOpenForWriting = 352;
-constexpr int cannotWrite = 353;
+constexpr int changedWhileBuilding = 485;
 
 void PrintMessage(int id, const std::string& file) {
     std::fflush(stdout);
@@ -40,6 +39,10 @@ bool ReadTextFile(const std::string& path, std::string& text) {
 int RunDbBuild(const CliOptions& options) {
     const std::vector<std::string>& arguments = options.arguments;
     const std::string& output = arguments.back();
+    // What the output file holds before the sources are read: a file that
+    // another program changes meanwhile is not replaced.
+    LocalFileOperations files;
+    const FileSnapshot before = TakeSnapshot(files, output);
     CategoryList pages;
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
         std::string text;
@@ -60,8 +63,9 @@ int RunDbBuild(const CliOptions& options) {
         return exitDatabase;
     }
     WriteResult result = WriteResult::Ok;
-    if (!WriteDatabaseFile(output, pages, false, &result)) {
-        PrintMessage(result == WriteResult::OpenFailed ? cannotOpenForWriting : cannotWrite, output);
+    if (!WriteDatabaseFile(output, pages, false, &result, &before)) {
+        PrintMessage(result == WriteResult::Changed ? changedWhileBuilding : WriteFailureMessage(result),
+                     output);
         return exitDatabase;
     }
     return exitSuccess;

@@ -35,12 +35,12 @@ int RunList(const CliOptions& options) {
     if (!session.LoadDatabase()) return exitDatabase;
     std::vector<CategoryPage*> tabs;
     for (const auto& category : session.Sheet().pages) tabs.push_back(category.get());
-    std::string out;
-    for (const ShowAllLine& line : BuildShowAllListing(tabs, version::legalCopyright)) {
-        out += line.text;
-        out += '\n';
-    }
-    Write(out);
+    // Written line by line: the listing of a unit with many names can be far
+    // larger than the database it comes from.
+    ForEachShowAllLine(tabs, version::legalCopyright, [](const ShowAllLine& line) {
+        Write(line.text);
+        std::fputc('\n', stdout);
+    });
     return exitSuccess;
 }
 
@@ -48,25 +48,23 @@ int RunFind(const CliOptions& options) {
     CliSession session(options);
     if (!session.LoadDatabase()) return exitDatabase;
     const std::string text = UpperCase(options.arguments[0]);
-    std::string out;
     for (const auto& category : session.Sheet().pages) {
         for (const auto& unit : category->units) {
             if (!AnyPieceContains(unit->names, text) && !AnyPieceContains(unit->abbreviations, text))
                 continue;
-            out += TsvField(category->name) + '\t' + TsvField(unit->names) + '\t' +
-                   TsvField(unit->abbreviations) + '\n';
+            Write(TsvField(category->name) + '\t' + TsvField(unit->names) + '\t' +
+                  TsvField(unit->abbreviations) + '\n');
         }
     }
-    Write(out);
     return exitSuccess;
 }
 
 int RunUnits(const CliOptions& options) {
     CliSession session(options);
     if (!session.LoadDatabase()) return exitDatabase;
-    std::string out =
+    Write(
         "category\tfirst name\tnames\tabbreviations\tsystems\tnumeric\tbase\tinfrequent prefix\t"
-        "use expressions\tfactor text\tfactor value\tto expression\tfrom expression\n";
+        "use expressions\tfactor text\tfactor value\tto expression\tfrom expression\n");
     bool failed = false;
     for (const auto& category : session.Sheet().pages) {
         for (const auto& unit : category->units) {
@@ -84,15 +82,14 @@ int RunUnits(const CliOptions& options) {
                     failed = true;
                 }
             }
-            out += TsvField(category->name) + '\t' + TsvField(firstName) + '\t' + TsvField(unit->names) +
+            Write(TsvField(category->name) + '\t' + TsvField(firstName) + '\t' + TsvField(unit->names) +
                    '\t' + TsvField(unit->abbreviations) + '\t' + TsvField(unit->systems) + '\t' +
                    std::to_string(unit->numeric) + '\t' + std::to_string(unit->isBase) + '\t' +
                    std::to_string(unit->infrequentPrefix) + '\t' + std::to_string(unit->useExpressions) +
                    '\t' + TsvField(unit->factor) + '\t' + factorValue + '\t' +
-                   TsvField(unit->toExpression) + '\t' + TsvField(unit->fromExpression) + '\n';
+                   TsvField(unit->toExpression) + '\t' + TsvField(unit->fromExpression) + '\n');
         }
     }
-    Write(out);
     return failed ? exitFailure : exitSuccess;
 }
 

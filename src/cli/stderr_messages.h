@@ -21,7 +21,14 @@ public:
         std::fwrite(prefix.data(), 1, prefix.size(), stderr);
         std::fwrite(text.data(), 1, text.size(), stderr);
         std::fputc('\n', stderr);
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        // No one answers here: every question gets its cautious answer.
+        switch (buttons) {
+            case MessageButtons::Ok: return MessageAnswer::Ok;
+            case MessageButtons::YesNo: return MessageAnswer::No;
+            case MessageButtons::YesNoCancel:
+            case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
+        }
+        return MessageAnswer::Cancel;
     }
 
     std::string prefix;

@@ -3,44 +3,66 @@
 
 namespace kestu {
 
-std::string ShowAllUnitLine(const Unit& unit, int nameIndex) {
-    std::string line = unit.GetName(nameIndex, false);
+namespace {
+
+// "name[abbreviations], factor" or "name(systems)" for the given name piece.
+void AppendUnitLine(std::string& line, const Unit& unit, std::string_view name) {
+    line.assign(name);
     if (unit.numeric == 0) {
         line += '(';
         line += unit.systems;
         line += ')';
-        return line;
+        return;
     }
-    const std::string abbreviations = unit.GetAbbreviations();
-    if (!abbreviations.empty()) {
+    if (!unit.abbreviations.empty()) {
         line += '[';
-        line += abbreviations;
+        line += unit.abbreviations;
         line += ']';
     }
     line += ", ";
     line += unit.factor;
+}
+
+}  // namespace
+
+std::string ShowAllUnitLine(const Unit& unit, int nameIndex) {
+    std::string line;
+    AppendUnitLine(line, unit, unit.GetName(nameIndex, false));
     return line;
+}
+
+void ForEachShowAllLine(std::span<CategoryPage* const> tabs, std::string_view noticeLine,
+                        const std::function<void(const ShowAllLine&)>& visit) {
+    ShowAllLine line;
+    auto emit = [&](std::string_view text, Unit* unit) {
+        line.text.assign(text);
+        line.unit = unit;
+        visit(line);
+    };
+    emit(showAllTitle, nullptr);
+    emit(noticeLine, nullptr);
+    emit({}, nullptr);
+    const std::string rule(showAllRuleWidth, '-');
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        CategoryPage& category = *tabs[i];
+        emit(category.description, nullptr);
+        emit(rule, nullptr);
+        for (const auto& unit : category.units) {
+            unit->categoryIndex = static_cast<std::int32_t>(i);
+            line.unit = unit.get();
+            unit->ForEachName(false, [&](std::string_view name) {
+                AppendUnitLine(line.text, *unit, name);
+                visit(line);
+            });
+        }
+        emit({}, nullptr);
+    }
 }
 
 std::vector<ShowAllLine> BuildShowAllListing(std::span<CategoryPage* const> tabs,
                                              std::string_view noticeLine) {
     std::vector<ShowAllLine> lines;
-    lines.push_back({std::string(showAllTitle), nullptr});
-    lines.push_back({std::string(noticeLine), nullptr});
-    lines.push_back({std::string(), nullptr});
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        CategoryPage& category = *tabs[i];
-        lines.push_back({category.description, nullptr});
-        lines.push_back({std::string(showAllRuleWidth, '-'), nullptr});
-        for (const auto& unit : category.units) {
-            const int names = unit->GetNameCount();
-            for (int k = 0; k < names; ++k) {
-                unit->categoryIndex = static_cast<std::int32_t>(i);
-                lines.push_back({ShowAllUnitLine(*unit, k), unit.get()});
-            }
-        }
-        lines.push_back({std::string(), nullptr});
-    }
+    ForEachShowAllLine(tabs, noticeLine, [&lines](const ShowAllLine& line) { lines.push_back(line); });
     return lines;
 }
 

@@ -1,6 +1,7 @@
 // The lines of the Show All listing and of "convert.txt": every unit of every category with its abbreviations and factor.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,12 @@ std::string ShowAllUnitLine(const Unit& unit, int nameIndex);
 // product's copyright line as `noticeLine`, so their lists agree.
 std::vector<ShowAllLine> BuildShowAllListing(std::span<CategoryPage* const> tabs,
                                              std::string_view noticeLine);
+
+// The same lines, handed to `visit` one at a time as they are made, so that a
+// caller that writes them out holds one line in memory, not the listing: a
+// unit of many names with a long abbreviation text lists to gigabytes.
+void ForEachShowAllLine(std::span<CategoryPage* const> tabs, std::string_view noticeLine,
+                        const std::function<void(const ShowAllLine&)>& visit);
 
 // The contents of "convert.txt": every line's text followed by a carriage
 // return and a line feed.

@@ -1,6 +1,7 @@
 // Factor expansion, typed values and answers of the conversion engine.
 #include "conversion/unit_converter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -24,6 +25,9 @@ constexpr std::string_view quoteMarks = "'\"";
 constexpr int messageInvalidInput = 300;
 constexpr int messageInputRange = 301;
 constexpr int messageRecursiveFactor = 320;
+constexpr int messageTooManyExpansions = 499;
+constexpr int messageExpansionTooLong = 500;
+constexpr int messageTooManyNames = 501;
 
 // Lines of an answer are separated as the text boxes of the desktop expect.
 constexpr std::string_view lineBreak = "\r\n";
@@ -86,11 +90,11 @@ UnitConverter::UnitConverter(ExpressionEngine& engine, MessageDisplay& messages,
                              const FormatOptions& options, InterpreterGlobals globals)
     : engine_(engine), messages_(messages), options_(options), globals_(globals) {}
 
-std::string UnitConverter::FailExpansion() {
+std::string UnitConverter::FailExpansion(int message) {
     --expansionDepth_;
     if (!expansionFailed_) {
         expansionFailed_ = true;
-        messages_.ShowMessage(StringText(messageRecursiveFactor), MessageButtons::Ok, MessageIcon::None);
+        messages_.ShowMessage(StringText(message), MessageButtons::Ok, MessageIcon::None);
     }
     return {};
 }
@@ -99,6 +103,7 @@ std::string UnitConverter::ExpandFactor(const Unit& unit) {
     if (expansionDepth_ == 0) {
         expansionFailed_ = false;
         expansionCount_ = 0;
+        expanding_.clear();
     }
     ++expansionDepth_;
     ++expansionCount_;
@@ -108,8 +113,11 @@ std::string UnitConverter::ExpandFactor(const Unit& unit) {
         --expansionDepth_;
         return {};
     }
-    if (expansionDepth_ > maxExpansionDepth || expansionCount_ > maxExpansionsPerFactor)
-        return FailExpansion();
+    // Twenty levels of names inside names only come from a factor that
+    // names itself through others; a thousand expansions can also come from
+    // a wide, finite tree of names, which is told apart.
+    if (expansionDepth_ > maxExpansionDepth) return FailExpansion(messageRecursiveFactor);
+    if (expansionCount_ > maxExpansionsPerFactor) return FailExpansion(messageTooManyExpansions);
 
     std::string work = unit.factor;
     std::string name;
@@ -147,10 +155,17 @@ std::string UnitConverter::ExpandFactor(const Unit& unit) {
                 firstName = unit.GetName(0, false);
                 haveFirstName = true;
             }
-            if (TrimText(name).value_or(std::string()) == firstName) return FailExpansion();
+            if (TrimText(name).value_or(std::string()) == firstName)
+                return FailExpansion(messageRecursiveFactor);
+            // A unit named again inside its own expansion is a recursion,
+            // however wide the names around it.
+            if (std::find(expanding_.begin(), expanding_.end(), named) != expanding_.end())
+                return FailExpansion(messageRecursiveFactor);
+            expanding_.push_back(&unit);
             const std::string inner = ExpandFactor(*named);
+            expanding_.pop_back();
             const std::size_t length = work.size() - (stretchEnd - stretchStart) + inner.size() + 2;
-            if (length > maxExpandedLength) return FailExpansion();
+            if (length > maxExpandedLength) return FailExpansion(messageExpansionTooLong);
             std::string replacement;
             replacement.reserve(inner.size() + 2);
             replacement += '(';
@@ -161,7 +176,7 @@ std::string UnitConverter::ExpandFactor(const Unit& unit) {
             // expanded, but its blanks and unknown names count as names read.
             position = stretchStart;
         }
-        if (++passes > maxNamesPerFactor) return FailExpansion();
+        if (++passes > maxNamesPerFactor) return FailExpansion(messageTooManyNames);
     }
     --expansionDepth_;
     return work;
@@ -179,11 +194,16 @@ bool UnitConverter::EvaluateFor(const Unit& unit, const std::string& text, const
 }
 
 double UnitConverter::GetFactorValue(const Unit& unit) {
+    const std::optional<double> value = TryFactorValue(unit);
+    if (!value || *value == 0.0) return 1.0;
+    return *value;
+}
+
+std::optional<double> UnitConverter::TryFactorValue(const Unit& unit) {
     const std::string text = ExpandFactor(unit);
-    if (text.empty()) return 1.0;
+    if (text.empty()) return std::nullopt;
     double value = 0.0;
-    if (!EvaluateFor(unit, text, " Factor", &value)) return 1.0;
-    if (value == 0.0) return 1.0;
+    if (!EvaluateFor(unit, text, " Factor", &value)) return std::nullopt;
     return value;
 }
 
@@ -284,6 +304,14 @@ void UnitConverter::AppendBreakdown(const Unit& unit, double value, std::string&
     ForEachPiece(unit.subunits, [&](std::string_view piece) {
         const Unit* smaller = FindInCategory(unit, piece, false);
         if (smaller == nullptr) return;
+        // A unit converted by expressions has no factor to split by (a
+        // temperature scale's "1" would give "-247.15 °C 1 °R" for 26.55 °C):
+        // such a breakdown needs both units' own expressions.
+        if (unit.useExpressions != 0 || smaller->useExpressions != 0) {
+            if (unit.useExpressions != 0 && smaller->useExpressions != 0)
+                AppendExpressionBreakdown(unit, *smaller, negative ? -whole : whole, text);
+            return;
+        }
         const double count = GetFactorValue(unit) * fraction / GetFactorValue(*smaller);
         if (count - std::floor(count) > 1e-9) return;
         const double kept = *globals_.baseValue;
@@ -298,6 +326,36 @@ void UnitConverter::AppendBreakdown(const Unit& unit, double value, std::string&
         text += ' ';
         text += *smallerPart;
     });
+}
+
+void UnitConverter::AppendExpressionBreakdown(const Unit& unit, const Unit& smaller, double whole,
+                                              std::string& text) {
+    // The whole part goes through the unit's From expression, the rest of
+    // the base quantity through the smaller unit's To expression; the line
+    // is shown only when that gives a whole number of smaller units.
+    const double kept = *globals_.baseValue;
+    const double keptInput = *globals_.inputValue;
+    auto restore = [&] {
+        *globals_.baseValue = kept;
+        *globals_.inputValue = keptInput;
+    };
+    double wholeBase = 0.0;
+    *globals_.inputValue = whole;
+    if (!EvaluateFor(unit, unit.fromExpression, " From Expression", &wholeBase)) return restore();
+    const double restBase = kept - wholeBase;
+    *globals_.baseValue = restBase;
+    const std::optional<double> count = GetValueInUnit(smaller);
+    if (!count || !(*count >= 1) || !(std::fabs(*count - std::round(*count)) <= 1e-9)) return restore();
+    *globals_.baseValue = wholeBase;
+    const std::optional<std::string> wholePart = QuantityText(unit, false, false);
+    *globals_.baseValue = restBase;
+    const std::optional<std::string> smallerPart = QuantityText(smaller, false, false);
+    restore();
+    if (!wholePart || !smallerPart) return;
+    text += lineBreak;
+    text += *wholePart;
+    text += ' ';
+    text += *smallerPart;
 }
 
 std::string UnitConverter::RelatedLines(const Unit& unit) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "conversion/format_options.h"
@@ -43,6 +44,9 @@ public:
     // The expanded factor evaluated; 1.0 when it cannot be expanded or
     // evaluated (the error has been shown) or when it is zero.
     double GetFactorValue(const Unit& unit);
+    // The same value, or nothing when the factor cannot be expanded or
+    // evaluated (the error has been shown once).
+    std::optional<double> TryFactorValue(const Unit& unit);
     // Reads the typed text into INPUT and sets BASE from it. True when BASE
     // was set, or at once for a unit that is not numeric; false after a
     // message has been shown.
@@ -74,11 +78,12 @@ public:
     const FormatOptions& Options() const { return options_; }
 
 private:
-    std::string FailExpansion();
+    std::string FailExpansion(int message);
     bool EvaluateFor(const Unit& unit, const std::string& text, const char* what, double* result);
     std::optional<std::string> QuantityText(const Unit& unit, bool bareNumber, bool alternatives);
     std::string MakeAbbreviation(std::string_view piece, const std::string& number) const;
     void AppendBreakdown(const Unit& unit, double value, std::string& text);
+    void AppendExpressionBreakdown(const Unit& unit, const Unit& smaller, double whole, std::string& text);
 
     ExpressionEngine& engine_;
     MessageDisplay& messages_;
@@ -92,6 +97,8 @@ private:
     int expansionDepth_ = 0;
     int expansionCount_ = 0;
     bool expansionFailed_ = false;
+    // The units whose factors are being expanded, outermost first.
+    std::vector<const Unit*> expanding_;
     std::string sourceName_;
 };
 

@@ -1,6 +1,7 @@
 // The category-level lookups and the creation of units.
 #include "database/category_page.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "database/archive.h"
@@ -95,6 +96,31 @@ void CategoryPage::SerializeCategory(ArchiveWriter& archive, bool userOnly) cons
         archive.WriteString(unit->names);
         unit->SerializeUnit(archive);
     }
+}
+
+std::vector<std::uint8_t> CategorySnapshot(const CategoryPage& category) {
+    // The units are taken in name order: the Units editor lists them sorted
+    // and puts the category in the order of its list, which alone changes
+    // nothing that is stored.
+    std::vector<std::vector<std::uint8_t>> units;
+    units.reserve(category.units.size());
+    for (const auto& unit : category.units) {
+        ArchiveWriter record;
+        record.WriteString(unit->names);
+        unit->SerializeUnit(record);
+        record.WriteByte(static_cast<std::uint8_t>(unit->editState));
+        units.push_back(record.TakeBytes());
+    }
+    std::sort(units.begin(), units.end());
+    ArchiveWriter archive;
+    archive.WriteString(category.name);
+    archive.WriteString(category.description);
+    archive.WriteString(category.iconFile);
+    archive.WriteDword(static_cast<std::uint32_t>(category.iconIndex));
+    archive.WriteDword(static_cast<std::uint32_t>(category.systemsRelated));
+    std::vector<std::uint8_t> image = archive.TakeBytes();
+    for (const auto& unit : units) image.insert(image.end(), unit.begin(), unit.end());
+    return image;
 }
 
 }  // namespace kestu

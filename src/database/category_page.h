@@ -81,4 +81,9 @@ public:
     std::vector<std::unique_ptr<Unit>> units;
 };
 
+// Every stored field of the category and of its units, with each unit's
+// edit state: two snapshots are equal exactly when nothing a save would
+// write has changed but, at most, the order of the units.
+std::vector<std::uint8_t> CategorySnapshot(const CategoryPage& category);
+
 }  // namespace kestu

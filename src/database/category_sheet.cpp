@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <new>
+#include <unordered_map>
 
 #include "database/archive.h"
 #include "database/database_file.h"
+#include "database/database_merge.h"
 #include "database/file_replacement.h"
 #include "database/text_operations.h"
 #include "database/windows1252.h"
@@ -19,8 +21,17 @@ constexpr int confirmUpdate = 313;
 constexpr int loadingUnit = 329;
 constexpr int cannotOpenForReading = 350;
 constexpr int cannotRead = 351;
-constexpr int cannotOpenForWriting = 352;
-constexpr int cannotWrite = 353;
+constexpr int notRegularFileSkipped = 495;
+constexpr int changedOnDisk = 481;
+constexpr int conflictKept = 484;
+
+// The text with "%1" and then "%2" filled in.
+std::string FillArguments(const std::string& text, const std::string& first,
+                          const std::string& second) {
+    std::string filled = FillArgument(text, first);
+    if (std::size_t at = filled.find("%2"); at != std::string::npos) filled.replace(at, 2, second);
+    return filled;
+}
 
 // The progress text: "%s" the unit's name, "%i" the count, each filled once.
 std::string ProgressText(const std::string& unitName, int count) {
@@ -125,6 +136,26 @@ void CategorySheet::UnitRead(const std::string& names) {
     if (unitsRead % 50 == 0) ShowProgress();
 }
 
+namespace {
+
+// Puts the list in the order InsertCategory would have given it, one
+// category at a time: by upper-cased name, those of one name in the order
+// they came. Placing each category as it was read made a file of 65,535
+// categories in descending order take seconds.
+void SortByName(std::vector<std::unique_ptr<CategoryPage>>& pages) {
+    std::vector<std::pair<std::string, std::unique_ptr<CategoryPage>>> keyed;
+    keyed.reserve(pages.size());
+    for (auto& page : pages) {
+        std::string key = UpperCase(page->name);
+        keyed.emplace_back(std::move(key), std::move(page));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) pages[i] = std::move(keyed[i].second);
+}
+
+}  // namespace
+
 void CategorySheet::ReadRecords(const std::vector<std::uint8_t>& bytes, Source source) {
     ArchiveReader archive(bytes);
     CategoryReading reading;
@@ -133,11 +164,31 @@ void CategorySheet::ReadRecords(const std::vector<std::uint8_t>& bytes, Source s
         source == Source::UserFile || locations.userFileIsMain ? UserAdded : MainFile;
     reading.unitRead = [this](const std::string& names) { UnitRead(names); };
     reading.categoryRead = [this] { ShowProgress(); };
+    // While the database loads the list is in name order, so the categories
+    // read are added at its end and sorted once when the file is done (also
+    // when it turns out damaged), and the first page of each name is what
+    // FindCategory would find.
+    const bool sorted = std::is_sorted(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
+        return !UpperCaseNotAfter(b->name, UpperCase(a->name));
+    });
+    struct SortWhenDone {
+        std::vector<std::unique_ptr<CategoryPage>>& pages;
+        bool sorted;
+        ~SortWhenDone() {
+            if (sorted) SortByName(pages);
+        }
+    } sortWhenDone{pages, sorted};
+    std::unordered_map<std::string, CategoryPage*> byName;
+    if (source == Source::UserFile)
+        for (const auto& page : pages) byName.try_emplace(page->name, page.get());
     std::uint16_t count = archive.ReadWord();
     for (std::uint16_t i = 0; i < count; ++i) {
         std::string categoryName = archive.ReadString();
-        CategoryPage* existing =
-            source == Source::UserFile ? FindCategory(categoryName) : nullptr;
+        CategoryPage* existing = nullptr;
+        if (source == Source::UserFile) {
+            auto found = byName.find(categoryName);
+            if (found != byName.end()) existing = found->second;
+        }
         if (existing != nullptr) {
             reading.merge = true;
             existing->SerializeCategory(archive, reading);
@@ -148,14 +199,32 @@ void CategorySheet::ReadRecords(const std::vector<std::uint8_t>& bytes, Source s
         reading.merge = false;
         category->SerializeCategory(archive, reading);
         category->pendingPage = 0;
-        if (source == Source::UserFile) category->isUserCategory = 1;
-        InsertCategory(std::move(category));
+        if (source == Source::UserFile) {
+            category->isUserCategory = 1;
+            byName.try_emplace(category->name, category.get());
+        }
+        if (sorted)
+            pages.push_back(std::move(category));
+        else
+            InsertCategory(std::move(category));
     }
+}
+
+const std::string& CategorySheet::SavedFile() const {
+    return locations.userFileIsMain ? locations.mainDataFile : locations.userAdditionsFile;
 }
 
 bool CategorySheet::ReadFile(const std::string& path, Source source) {
     std::vector<std::uint8_t> bytes;
+    // The status is taken before the read: a change between the two then
+    // shows as a change at the save, never hides one.
+    FileStatus status;
+    const bool hasStatus = files->GetTargetStatus(path, status);
     ReadResult result = files->ReadFile(path, bytes);
+    if (path == SavedFile()) {
+        savedSnapshot = result == ReadResult::Ok && hasStatus ? SnapshotOf(&status, bytes) : FileSnapshot{};
+        savedBytes = result == ReadResult::Ok ? bytes : std::vector<std::uint8_t>{};
+    }
     if (result == ReadResult::OpenFailed) {
         // Only a missing main data file is an error; without a user
         // additions file the database is the main data file alone.
@@ -163,6 +232,14 @@ bool CategorySheet::ReadFile(const std::string& path, Source source) {
         messages.ShowMessage(FillArgument(StringText(cannotOpenForReading), path),
                              MessageButtons::Ok, MessageIcon::None);
         return false;
+    }
+    if (result == ReadResult::NotRegularFile && source == Source::UserFile) {
+        // A directory or a device where the user additions file should be
+        // is passed over like a missing file, and never saved over.
+        userFileSkipped = true;
+        messages.ShowMessage(FillArgument(StringText(notRegularFileSkipped), path),
+                             MessageButtons::Ok, MessageIcon::Exclamation);
+        return true;
     }
     if (result == ReadResult::Ok) {
         try {
@@ -188,29 +265,98 @@ bool CategorySheet::LoadDatabase() {
 }
 
 bool CategorySheet::SaveDatabase(int activePage) {
+    saveCancelled = false;
     profile.WriteInt("Previous", "Last Category", activePage);
     if (!dataChanged) return true;
     if (messages.ShowMessage(StringText(confirmUpdate), MessageButtons::YesNo,
                              MessageIcon::Question) != MessageAnswer::Yes)
         return true;
     const bool userOnly = !locations.userFileIsMain;
-    const std::string path = userOnly ? locations.userAdditionsFile : locations.mainDataFile;
-    ReplaceOutcome outcome{WriteResult::OpenFailed, path};
-    if (!path.empty()) {
+    const std::string path = SavedFile();
+    if (path.empty() || (userOnly && userFileSkipped)) {
+        ReportFailure({WriteResult::OpenFailed, path});
+        return false;
+    }
+    ReplaceOptions options;
+    options.backupPath = BackupPath(path);
+    options.followOwnLink = true;
+    options.lockWait = lockWait;
+    while (true) {
+        ReplaceOutcome outcome;
         try {
             std::vector<std::uint8_t> bytes = WriteDatabaseBytes(pages, userOnly);
             if (userOnly && !locations.directoryToCreate.empty())
                 files->CreateDirectories(locations.directoryToCreate);
-            outcome = ReplaceFileSafely(*files, path, BackupPath(path), bytes);
+            options.expected = &savedSnapshot;
+            outcome = ReplaceFileSafely(*files, path, bytes, options);
+            if (outcome.result == WriteResult::Ok) {
+                savedSnapshot = outcome.written;
+                savedBytes = std::move(bytes);
+                return true;
+            }
         } catch (const ArchiveError&) {
             outcome = {WriteResult::WriteFailed, path};
         }
+        if (outcome.result == WriteResult::Locked) {
+            if (messages.ShowMessage(FillArgument(StringText(WriteFailureMessage(outcome.result)), path),
+                                     MessageButtons::RetryCancel,
+                                     MessageIcon::Exclamation) == MessageAnswer::Retry)
+                continue;
+            saveCancelled = true;
+            return false;
+        }
+        if (outcome.result == WriteResult::Changed) {
+            if (!ResolveChange(path, outcome, userOnly)) {
+                saveCancelled = true;
+                return false;
+            }
+            continue;
+        }
+        ReportFailure(outcome);
+        return false;
     }
-    if (outcome.result == WriteResult::Ok) return true;
-    int message = outcome.result == WriteResult::OpenFailed ? cannotOpenForWriting : cannotWrite;
-    messages.ShowMessage(FillArgument(StringText(message), outcome.failedFile), MessageButtons::Ok,
-                         MessageIcon::None);
-    return false;
+}
+
+bool CategorySheet::ResolveChange(const std::string& path, const ReplaceOutcome& outcome,
+                                  bool userOnly) {
+    const std::string question = FillArguments(StringText(changedOnDisk), path,
+                                               NextConflictName(*files, path));
+    const MessageAnswer answer =
+        messages.ShowMessage(question, MessageButtons::YesNoCancel, MessageIcon::Question);
+    if (answer != MessageAnswer::Yes && answer != MessageAnswer::No) return false;
+    std::vector<std::uint8_t> kept = outcome.current;
+    if (answer == MessageAnswer::Yes) {
+        try {
+            // No file when this program read it: everything of theirs is new.
+            CategoryList base = savedBytes.empty() ? CategoryList{} : ReadDatabaseBytes(savedBytes);
+            CategoryList theirs = ReadDatabaseBytes(outcome.current);
+            CategoryList lost = MergeSavedChanges(
+                pages, base, theirs, userOnly,
+                [this](std::unique_ptr<CategoryPage> category) { InsertCategory(std::move(category)); });
+            kept = lost.empty() ? std::vector<std::uint8_t>{} : WriteDatabaseBytes(lost, false);
+        } catch (const ArchiveError&) {
+            // What cannot be read cannot be merged: it is kept whole.
+        }
+    }
+    if (!kept.empty()) {
+        const std::string conflict = KeepConflictFile(*files, path, kept);
+        if (conflict.empty()) {
+            ReportFailure({WriteResult::WriteFailed, NextConflictName(*files, path)});
+            return false;
+        }
+        messages.ShowMessage(FillArgument(StringText(conflictKept), conflict), MessageButtons::Ok,
+                             MessageIcon::Information);
+    }
+    // The other program's version is now the one this save replaces.
+    savedBytes = outcome.current;
+    savedSnapshot = outcome.currentSnapshot;
+    return true;
+}
+
+void CategorySheet::ReportFailure(const ReplaceOutcome& outcome) {
+    messages.ShowMessage(FillArgument(StringText(WriteFailureMessage(outcome.result)),
+                                      outcome.failedFile),
+                         MessageButtons::Ok, MessageIcon::None);
 }
 
 void CategorySheet::WriteSelections() {

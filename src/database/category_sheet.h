@@ -1,6 +1,7 @@
 // The category sheet's data: every category in name order, loaded from and saved to the database files.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "database/category_page.h"
 #include "database/file_locations.h"
 #include "database/file_operations.h"
+#include "database/file_replacement.h"
 #include "database/profile_store.h"
 #include "platform/message_display.h"
 
@@ -51,9 +53,17 @@ public:
     // False after showing message 350 or 351.
     bool LoadDatabase();
     // Writes "Last Category" and, when the data changed and the user agrees,
-    // the database file, keeping the previous one as a backup. False when
-    // writing failed (after message 352 or 353).
+    // the database file, keeping the previous one as a backup. Saves of one
+    // file by several programs take turns; when another program changed the
+    // file since this one read or wrote it, the user chooses to merge its
+    // changes, to keep its version in a conflict file, or not to save. False
+    // when nothing was written: after a failure's message, or when the user
+    // chose not to save (SaveCancelled then tells so).
     bool SaveDatabase(int activePage);
+    // True when the last SaveDatabase did not save because the user said so
+    // (Cancel to a question about another program): the program then keeps
+    // running rather than end without the changes.
+    bool SaveCancelled() const { return saveCancelled; }
     // Writes the four remembered selections of every category.
     void WriteSelections();
     // The page to show first: `lastCategory` when it is a valid index, else 0.
@@ -63,12 +73,23 @@ public:
     std::function<void(const std::string&)> showProgressText;
 
     std::int32_t dataChanged = 0;
+    // How long a save waits for another program's save of the same file.
+    std::chrono::milliseconds lockWait{10000};
     std::vector<std::unique_ptr<CategoryPage>> pages;
     // Unit records read from both files so far.
     int unitsRead = 0;
 
 private:
+    // Set when the user additions name was not a regular file at load.
+    bool userFileSkipped = false;
     enum class Source { MainFile, UserFile };
+    // The file SaveDatabase writes: the user additions file, or the main
+    // data file when it stands for both.
+    const std::string& SavedFile() const;
+    // Decides with the user what to do about the other program's version
+    // of the file in `outcome`. False when the user cancelled the save.
+    bool ResolveChange(const std::string& path, const ReplaceOutcome& outcome, bool userOnly);
+    void ReportFailure(const ReplaceOutcome& outcome);
     bool ReadFile(const std::string& path, Source source);
     void ReadRecords(const std::vector<std::uint8_t>& bytes, Source source);
     void UnitRead(const std::string& names);
@@ -81,6 +102,11 @@ private:
     std::unique_ptr<FileOperations> ownFiles;
     std::string progressName;
     bool loadFailed = false;
+    bool saveCancelled = false;
+    // The saved file as this program last read or wrote it: what a change by
+    // another program is told from, and the base its changes are merged on.
+    std::vector<std::uint8_t> savedBytes;
+    FileSnapshot savedSnapshot;
 };
 
 }  // namespace kestu

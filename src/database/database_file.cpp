@@ -48,12 +48,14 @@ bool ReadDatabaseFile(const std::string& path, CategoryList& out, ReadResult* st
 }
 
 bool WriteDatabaseFile(const std::string& path, const CategoryList& pages, bool userOnly,
-                       WriteResult* status) {
+                       WriteResult* status, const FileSnapshot* expected) {
     WriteResult result = WriteResult::Ok;
     try {
         std::vector<std::uint8_t> bytes = WriteDatabaseBytes(pages, userOnly);
         LocalFileOperations files;
-        result = ReplaceFileSafely(files, path, "", bytes).result;
+        ReplaceOptions options;
+        options.expected = expected;
+        result = ReplaceFileSafely(files, path, bytes, options).result;
     } catch (const ArchiveError&) {
         result = WriteResult::WriteFailed;
     }

@@ -9,6 +9,7 @@
 
 #include "database/category_page.h"
 #include "database/file_operations.h"
+#include "database/file_replacement.h"
 
 namespace kestu {
 
@@ -32,8 +33,10 @@ bool ReadDatabaseFile(const std::string& path, CategoryList& out,
                       ReadResult* status = nullptr);
 
 // Writes `pages` to `path` through a temporary file renamed into place, so
-// a failure leaves any previous file as it was. No backup is made.
+// a failure leaves any previous file as it was. No backup is made; a link
+// at `path` is replaced, not followed. With `expected`, a file that no longer
+// holds what it describes is left alone (status Changed).
 bool WriteDatabaseFile(const std::string& path, const CategoryList& pages, bool userOnly,
-                       WriteResult* status = nullptr);
+                       WriteResult* status = nullptr, const FileSnapshot* expected = nullptr);
 
 }  // namespace kestu

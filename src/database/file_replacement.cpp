@@ -1,47 +1,271 @@
 // Replacing a file with new contents so that a failure never leaves it half written.
 #include "database/file_replacement.h"
 
-#include <vector>
+#include <filesystem>
+#include <random>
 
 namespace kestu {
 namespace {
+
+constexpr int cannotOpenForWriting = 352;
+constexpr int cannotWrite = 353;
+constexpr int anotherProgramSaving = 480;
+constexpr int changedOnDisk = 481;
+constexpr int diskFull = 482;
+constexpr int permissionRefused = 483;
+
+constexpr char suffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::uint64_t HashBytes(std::span<const std::uint8_t> bytes) {
+    // FNV-1a, 64 bits: only compared with itself, to see a change.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::uint8_t byte : bytes) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string RandomSuffix() {
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof suffixLetters - 2);
+    std::string suffix;
+    for (std::size_t i = 0; i < temporarySuffixLength; ++i) suffix += suffixLetters[pick(generator)];
+    return suffix;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+bool IsTemporaryNameOf(const std::string& name, const std::string& fileName) {
+    // Earlier versions used "<file name>.tmp" alone; its leftovers go too.
+    if (name == fileName + ".tmp") return true;
+    const std::string prefix = fileName + temporaryInfix;
+    if (name.size() != prefix.size() + temporarySuffixLength || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// A save killed between creating its temporary file and renaming it leaves
+// the file behind. Only names of our own pattern for this very file are
+// taken, and only regular files of this user old enough that no save can
+// still be writing them; the caller holds the file's lock besides.
+void RemoveStaleTemporaries(FileOperations& files, const std::string& path) {
+    const std::string directory = DirectoryOf(path);
+    const std::string fileName = std::filesystem::path(path).filename().string();
+    const std::int64_t oldest =
+        files.Now() - std::chrono::duration_cast<std::chrono::nanoseconds>(staleTemporaryAge).count();
+    for (const std::string& name : files.ListDirectory(directory)) {
+        if (!IsTemporaryNameOf(name, fileName)) continue;
+        const std::string candidate = (std::filesystem::path(directory) / name).string();
+        FileStatus status;
+        if (files.GetStatus(candidate, status) && status.isRegular &&
+            status.owner == files.UserId() && status.modified < oldest)
+            files.Remove(candidate);
+    }
+}
+
+// Creates a new temporary file beside `path` holding `bytes`. `created`
+// receives its name; it is empty when no file was made.
+WriteResult WriteTemporary(FileOperations& files, const std::string& path,
+                           std::span<const std::uint8_t> bytes, int mode, std::string& created) {
+    created.clear();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = path + temporaryInfix + RandomSuffix();
+        const WriteResult result = files.WriteNewFile(name, bytes, mode);
+        if (result == WriteResult::Exists) continue;
+        if (result != WriteResult::Ok) {
+            files.Remove(name);
+            return result;
+        }
+        created = name;
+        return result;
+    }
+    return WriteResult::OpenFailed;
+}
 
 // The backup is an independent copy, not a second name of the same file, so
 // that a tool that later rewrites the database in place cannot change the
 // backup too. It is written under a temporary name first and renamed over the
 // old backup only once it is complete, so the old backup survives a failure.
-bool MakeBackup(FileOperations& files, const std::string& path, const std::string& backupPath) {
-    const std::string partial = backupPath + ".tmp";
+WriteResult MakeBackup(FileOperations& files, const std::string& path,
+                       const std::string& backupPath, int mode) {
     std::vector<std::uint8_t> previous;
-    if (files.ReadFile(path, previous) != ReadResult::Ok ||
-        files.WriteFile(partial, previous) != WriteResult::Ok ||
-        !files.Rename(partial, backupPath)) {
+    if (files.ReadFile(path, previous) != ReadResult::Ok) return WriteResult::WriteFailed;
+    std::string partial;
+    WriteResult result = WriteTemporary(files, backupPath, previous, mode, partial);
+    if (result != WriteResult::Ok) return result == WriteResult::OpenFailed ? WriteResult::WriteFailed : result;
+    if (!files.Rename(partial, backupPath)) {
         files.Remove(partial);
-        return false;
+        return WriteResult::WriteFailed;
     }
-    return true;
+    return WriteResult::Ok;
+}
+
+// The file to replace: `path`, or with followOwnLink the target of a link
+// that the user owns to a regular file of his.
+std::string ReplacedFile(FileOperations& files, const std::string& path, bool followOwnLink) {
+    FileStatus link;
+    if (!followOwnLink || !files.GetStatus(path, link) || !link.isLink) return path;
+    FileStatus target;
+    const std::uint32_t user = files.UserId();
+    if (link.owner != user || !files.GetTargetStatus(path, target) || !target.isRegular ||
+        target.owner != user)
+        return path;
+    std::string resolved = files.ResolvePath(path);
+    return resolved.empty() ? path : resolved;
+}
+
+bool Unchanged(FileOperations& files, const std::string& path, const FileStatus* status,
+               const FileSnapshot& expected, ReplaceOutcome& outcome) {
+    const bool exists = status != nullptr && status->isRegular;
+    // A file removed since leaves nothing of another program's to keep.
+    if (!exists) return true;
+    if (expected.exists && status->size == expected.size && status->modified == expected.modified)
+        return true;
+    std::vector<std::uint8_t> current;
+    // What cannot be read cannot be kept or merged either; the save goes on.
+    if (files.ReadFile(path, current) != ReadResult::Ok) return true;
+    FileSnapshot now = SnapshotOf(status, current);
+    if (expected.exists && now.hash == expected.hash && now.size == expected.size) return true;
+    outcome.current = std::move(current);
+    outcome.currentSnapshot = now;
+    return false;
 }
 
 }  // namespace
 
+FileSnapshot SnapshotOf(const FileStatus* status, std::span<const std::uint8_t> bytes) {
+    FileSnapshot snapshot;
+    if (status == nullptr) return snapshot;
+    snapshot.exists = true;
+    snapshot.size = status->size;
+    snapshot.modified = status->modified;
+    snapshot.hash = HashBytes(bytes);
+    return snapshot;
+}
+
+FileSnapshot TakeSnapshot(FileOperations& files, const std::string& path,
+                          std::vector<std::uint8_t>* bytes) {
+    FileStatus status;
+    if (!files.GetTargetStatus(path, status) || !status.isRegular) return {};
+    std::vector<std::uint8_t> read;
+    if (files.ReadFile(path, read) != ReadResult::Ok) return {};
+    FileSnapshot snapshot = SnapshotOf(&status, read);
+    if (bytes != nullptr) *bytes = std::move(read);
+    return snapshot;
+}
+
 ReplaceOutcome ReplaceFileSafely(FileOperations& files, const std::string& path,
-                                 const std::string& backupPath,
-                                 std::span<const std::uint8_t> bytes) {
-    const std::string fresh = path + ".tmp";
-    WriteResult written = files.WriteFile(fresh, bytes);
-    if (written != WriteResult::Ok) {
-        if (written == WriteResult::WriteFailed) files.Remove(fresh);
-        return {written, path};
+                                 std::span<const std::uint8_t> bytes, const ReplaceOptions& options) {
+    ReplaceOutcome outcome;
+    const std::string target = ReplacedFile(files, path, options.followOwnLink);
+    WriteResult lockFailure = WriteResult::OpenFailed;
+    std::unique_ptr<FileLock> lock = files.Lock(target + ".lock", options.lockWait, lockFailure);
+    if (!lock) return {lockFailure, path};
+    RemoveStaleTemporaries(files, target);
+    if (!options.backupPath.empty()) RemoveStaleTemporaries(files, options.backupPath);
+
+    FileStatus previous;
+    const bool modeKnown = files.GetStatus(target, previous);
+    // A directory, a FIFO or a device of that name is not ours to replace.
+    if (modeKnown && !previous.isRegular && !previous.isLink) return {WriteResult::OpenFailed, path};
+    const bool hasPrevious = modeKnown ? previous.isRegular : files.Exists(target);
+    // A file the user has taken every write permission from is not
+    // replaced behind his back; the mode bits decide even for root.
+    if (hasPrevious && modeKnown && ((previous.mode & 0222) == 0 || !files.MayWrite(target)))
+        return {WriteResult::OpenFailed, path};
+    if (options.expected != nullptr &&
+        !Unchanged(files, target, hasPrevious ? &previous : nullptr, *options.expected, outcome)) {
+        outcome.result = WriteResult::Changed;
+        outcome.failedFile = path;
+        return outcome;
     }
-    if (!backupPath.empty() && files.Exists(path) && !MakeBackup(files, path, backupPath)) {
-        files.Remove(fresh);
-        return {WriteResult::WriteFailed, backupPath};
+    const int mode =
+        hasPrevious && modeKnown ? static_cast<int>(previous.mode) : FileOperations::defaultMode;
+
+    std::string fresh;
+    WriteResult written = WriteTemporary(files, target, bytes, mode, fresh);
+    if (written != WriteResult::Ok) return {written, path};
+    if (!options.backupPath.empty() && hasPrevious) {
+        WriteResult backup = MakeBackup(files, target, options.backupPath, mode);
+        if (backup != WriteResult::Ok) {
+            files.Remove(fresh);
+            return {backup, options.backupPath};
+        }
     }
-    if (!files.Rename(fresh, path)) {
+    if (!files.Rename(fresh, target)) {
         files.Remove(fresh);
         return {WriteResult::WriteFailed, path};
     }
+    FileStatus now;
+    if (files.GetStatus(target, now)) outcome.written = SnapshotOf(&now, bytes);
+    return outcome;
+}
+
+namespace {
+
+std::string ConflictName(const std::string& path, int n) {
+    const std::filesystem::path file(path);
+    return (file.parent_path() / (file.stem().string() + ".conflict-" + std::to_string(n) + ".tvd"))
+        .string();
+}
+
+constexpr int conflictNumbers = 10000;
+
+}  // namespace
+
+std::string NextConflictName(FileOperations& files, const std::string& path) {
+    for (int n = 1; n < conflictNumbers; ++n) {
+        std::string name = ConflictName(path, n);
+        FileStatus status;
+        if (!files.GetStatus(name, status) && !files.Exists(name)) return name;
+    }
     return {};
+}
+
+std::string KeepConflictFile(FileOperations& files, const std::string& path,
+                             std::span<const std::uint8_t> bytes) {
+    // The other program's data is as private as the file it was saved to.
+    FileStatus original;
+    const int mode = files.GetTargetStatus(path, original) && original.isRegular
+                         ? static_cast<int>(original.mode)
+                         : FileOperations::defaultMode;
+    for (int n = 1; n < conflictNumbers; ++n) {
+        const std::string name = ConflictName(path, n);
+        const WriteResult result = files.WriteNewFile(name, bytes, mode);
+        if (result == WriteResult::Ok) return name;
+        if (result == WriteResult::WriteFailed || result == WriteResult::DiskFull) files.Remove(name);
+        if (result != WriteResult::Exists) return {};
+    }
+    return {};
+}
+
+int WriteFailureMessage(WriteResult result) {
+    switch (result) {
+        case WriteResult::OpenFailed:
+        case WriteResult::Exists:
+            return cannotOpenForWriting;
+        case WriteResult::DiskFull:
+            return diskFull;
+        case WriteResult::PermissionDenied:
+            return permissionRefused;
+        case WriteResult::Locked:
+            return anotherProgramSaving;
+        case WriteResult::Changed:
+            return changedOnDisk;
+        case WriteResult::Ok:
+        case WriteResult::WriteFailed:
+            break;
+    }
+    return cannotWrite;
 }
 
 }  // namespace kestu

@@ -74,12 +74,27 @@ ProfileStore::ProfileStore(std::string filePath, FileOperations* fileOperations)
         files = ownFiles.get();
     }
     std::vector<std::uint8_t> bytes;
-    if (files->ReadFile(path, bytes) != ReadResult::Ok) return;
+    const ReadResult read = files->ReadFile(path, bytes);
+    if (read == ReadResult::NotRegularFile) skippedNotRegular = true;
+    if (read != ReadResult::Ok) return;
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // Editors that save UTF-8 with a byte-order mark would otherwise hide the
+    // first section's header behind it.
+    constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+    if (text.starts_with(utf8Mark)) {
+        byteOrderMark = true;
+        text.remove_prefix(utf8Mark.size());
+    }
+    // A file whose every line ends in CR LF is written back so; in any other
+    // a carriage return is part of its line and written back as it was.
+    crlfLineEnds = text.find('\n') != std::string_view::npos;
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos && crlfLineEnds;
+         end = text.find('\n', end + 1))
+        crlfLineEnds = end > 0 && text[end - 1] == '\r';
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (crlfLineEnds && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (SectionName(line)) AddSection(std::string(line));
         else if (sections.empty()) leadingLines.emplace_back(line);
         else sections.back().lines.emplace_back(line);
@@ -181,9 +196,11 @@ void ProfileStore::WriteString(std::string_view section, std::string_view key,
 
 std::string ProfileStore::Text() const {
     std::string text;
-    auto append = [&text](const std::string& line) {
+    if (byteOrderMark) text += "\xEF\xBB\xBF";
+    const std::string_view lineEnd = crlfLineEnds ? "\r\n" : "\n";
+    auto append = [&text, lineEnd](const std::string& line) {
         text += line;
-        text += '\n';
+        text += lineEnd;
     };
     for (const std::string& line : leadingLines) append(line);
     for (const Section& section : sections) {
@@ -194,13 +211,17 @@ std::string ProfileStore::Text() const {
 }
 
 bool ProfileStore::Flush() {
-    if (!changed || path.empty()) return true;
+    if (!changed || path.empty() || skippedNotRegular) return true;
     std::string directory = std::filesystem::path(path).parent_path().string();
     if (!directory.empty()) files->CreateDirectories(directory);
     std::string text = Text();
     std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                         text.size());
-    if (ReplaceFileSafely(*files, path, "", bytes).result != WriteResult::Ok) return false;
+    // A settings file the user keeps elsewhere through a link of his own
+    // (a dotfiles folder) stays where it is.
+    ReplaceOptions options;
+    options.followOwnLink = true;
+    if (ReplaceFileSafely(*files, path, bytes, options).result != WriteResult::Ok) return false;
     changed = false;
     return true;
 }

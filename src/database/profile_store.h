@@ -48,6 +48,9 @@ public:
     bool Flush();
 
     const std::string& Path() const { return path; }
+    // True when the path names something other than a regular file (a
+    // directory, a device, a FIFO): it was not read and is never written.
+    bool SkippedNotRegular() const { return skippedNotRegular; }
     // The file's text as Flush would write it.
     std::string Text() const;
 
@@ -76,6 +79,11 @@ private:
     // file for each key would make that quadratic in the number of categories.
     std::unordered_map<std::string, std::size_t> sectionIndex;
     bool changed = false;
+    bool skippedNotRegular = false;
+    // How the file was written, kept when it is written again: a byte-order
+    // mark at its start, and carriage return + line feed line ends.
+    bool byteOrderMark = false;
+    bool crlfLineEnds = false;
 };
 
 }  // namespace kestu

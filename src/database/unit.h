@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kestu {
 
@@ -26,6 +27,22 @@ public:
     std::string GetName(int index, bool cut) const;
     // The number of "|" in `names` plus one.
     int GetNameCount() const;
+    // Calls `visit` with each of the GetNameCount() pieces in order, each as
+    // GetName(i, cut) gives it, in one pass over `names`: asking for the
+    // pieces one index at a time rescans the text and made a unit of many
+    // names quadratic to list.
+    template <typename Visit>
+    void ForEachName(bool cut, Visit&& visit) const {
+        std::string_view rest = names;
+        for (;;) {
+            const std::size_t bar = rest.find('|');
+            std::string_view piece = rest.substr(0, bar);
+            if (cut) piece = piece.substr(0, piece.find('['));
+            visit(piece);
+            if (bar == std::string_view::npos) return;
+            rest.remove_prefix(bar + 1);
+        }
+    }
     std::string GetAbbreviations() const { return abbreviations; }
 
     // Reads or writes the stored fields after `names`, in file order. The

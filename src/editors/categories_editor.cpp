@@ -13,6 +13,8 @@
 
 #include "database/category_sheet.h"
 #include "database/file_locations.h"
+#include "database/text_operations.h"
+#include "database/windows1252.h"
 #include "editors/icon_dialog.h"
 #include "editors/name_dialog.h"
 #include "page/category_sheet_widget.h"
@@ -23,6 +25,8 @@
 
 namespace kestu {
 namespace {
+
+constexpr int categoryNameTaken = 497;
 
 constexpr int cannotDeleteEveryCategory = 315;
 constexpr int descriptionMissing = 316;
@@ -118,7 +122,18 @@ bool CategoriesEditor::Save() {
         EnableFields(false);
         return true;
     }
-    current_->name = loadedName_.Take(name_->text());
+    const std::string typedName = loadedName_.Take(name_->text());
+    if (typedName != current_->name && NameTaken(typedName, current_)) {
+        // A second category of one name would be merged into the first at
+        // the next start; the category keeps the name it had.
+        messages_.ShowMessage(FillArgument(StringText(categoryNameTaken), typedName), MessageButtons::Ok,
+                              MessageIcon::None);
+        name_->setText(ToQString(current_->name));
+        loadedName_ = {name_->text(), current_->name};
+        name_->setFocus();
+        return false;
+    }
+    current_->name = typedName;
     if (!CheckFieldLength(current_->name, maxFieldCharacters, messages_, name_)) return false;
     current_->description = loadedDescription_.Take(description_->text());
     current_->systemsRelated = systemsRelated_->isChecked() ? 1 : 0;
@@ -129,6 +144,14 @@ bool CategoriesEditor::Save() {
         return false;
     }
     return true;
+}
+
+bool CategoriesEditor::NameTaken(const std::string& name, const CategoryPage* besides) const {
+    const std::string wanted = UpperCase(TrimText(name).value_or(std::string()));
+    for (const auto& category : sheet_.Data().pages)
+        if (category.get() != besides && UpperCase(TrimText(category->name).value_or(std::string())) == wanted)
+            return true;
+    return false;
 }
 
 void CategoriesEditor::FillCategoryList() {
@@ -151,6 +174,7 @@ void CategoriesEditor::SelectCategory(int index) {
 
 void CategoriesEditor::New() {
     std::unique_ptr<NameDialog> dialog(NameDialog::ForCategory(messages_, this));
+    dialog->nameTaken = [this](const std::string& name) { return NameTaken(name, nullptr); };
     if (dialog->exec() != QDialog::Accepted) return;
     Save();
     std::unique_ptr<CategoryPage> category = sheet_.Data().NewCategory();

@@ -67,6 +67,9 @@ public:
     QPushButton* HelpButton() const { return help_; }
 
 private:
+    // True when a category other than `besides` has this name, letter case
+    // and surrounding blanks aside.
+    bool NameTaken(const std::string& name, const CategoryPage* besides) const;
     void EnableFields(bool enabled);
     void SelectEntry(int index);
 

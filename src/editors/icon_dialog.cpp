@@ -111,8 +111,8 @@ IconDialog::IconDialog(const std::string& fileName, std::int32_t iconIndex,
 
 QString IconDialog::FileFilter() {
     return QStringLiteral(
-        "Icon Files (*.ico *.exe *.dll);;Programs (*.exe);;Libraries (*.dll);;Icons (*.ico);;"
-        "All Files (*)");
+        "Icon Files (*.ico *.exe *.dll *.png *.svg);;Programs (*.exe);;Libraries (*.dll);;Icons (*.ico);;"
+        "Pictures (*.png *.svg);;All Files (*)");
 }
 
 void IconDialog::FillIconList() {

@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "database/text_operations.h"
 #include "editors/editor_fields.h"
+#include "platform/message_display.h"
+#include "platform/string_table.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
 
@@ -16,6 +19,7 @@ namespace {
 
 constexpr int categoryNameMissing = 318;
 constexpr int unitNameMissing = 309;
+constexpr int categoryNameTaken = 497;
 
 }  // namespace
 
@@ -57,8 +61,16 @@ NameDialog* NameDialog::ForUnit(MessageDisplay& messages, QWidget* parent) {
 std::string NameDialog::Name() const { return ToStdString(name_->text()); }
 
 void NameDialog::accept() {
-    if (name_->text().isEmpty()) {
+    // Blanks alone name nothing either.
+    if (!TrimText(Name())) {
         RefuseField(emptyNameMessage_, messages_, name_);
+        return;
+    }
+    if (nameTaken && nameTaken(Name())) {
+        messages_.ShowMessage(FillArgument(StringText(categoryNameTaken), Name()), MessageButtons::Ok,
+                              MessageIcon::None);
+        name_->setFocus();
+        name_->selectAll();
         return;
     }
     QDialog::accept();

@@ -1,6 +1,7 @@
 // The small dialog that asks for the name of a new category or a new unit.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QDialog>
@@ -33,6 +34,10 @@ public:
     QPushButton* HelpButton() const { return help_; }
 
     void accept() override;
+
+    // When set, a name for which it answers true is refused with message
+    // "A category named ... already exists" and the dialog stays open.
+    std::function<bool(const std::string&)> nameTaken;
 
 private:
     MessageDisplay& messages_;

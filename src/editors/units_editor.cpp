@@ -33,6 +33,7 @@ namespace {
 constexpr int notOneBaseUnit = 306;
 constexpr int systemMissing = 307;
 constexpr int confirmDeleteUnit = 308;
+constexpr int keepUnevaluableFactor = 496;
 
 // A combo box with an edit field that keeps what is typed: no entry is
 // added on Enter and nothing is completed behind the user's back.
@@ -193,7 +194,7 @@ void UnitsEditor::Load() {
     ApplyEnablingRules();
 }
 
-bool UnitsEditor::Save() {
+bool UnitsEditor::Save(bool leaving) {
     if (current_ == nullptr) return true;
     Unit& unit = *current_;
     unit.names = loadedNames_.Take(name_->text());
@@ -214,7 +215,7 @@ bool UnitsEditor::Save() {
         const Unit* listed = EntryUnit(i);
         if (listed != nullptr && listed->isBase != 0) ++baseUnits;
     }
-    if (baseUnits != 1) {
+    if (baseUnits != 1 && leaving) {
         RefuseField(notOneBaseUnit, messages_, nullptr);
         return false;
     }
@@ -222,9 +223,16 @@ bool UnitsEditor::Save() {
         RefuseField(systemMissing, messages_, systems_);
         return false;
     }
-    // Evaluated only so that an error in the factor shows now; the value is
-    // not needed and an error does not hold the dialog.
-    if (unit.numeric != 0 && unit.useExpressions == 0) converter_.GetFactorValue(unit);
+    // Evaluated so that an error in the factor shows now, once. Leaving the
+    // editor with such a unit needs the user's word: every conversion
+    // through it would report the error again.
+    if (unit.numeric != 0 && unit.useExpressions == 0 && !converter_.TryFactorValue(unit) && leaving &&
+        messages_.ShowMessage(StringText(keepUnevaluableFactor), MessageButtons::YesNo,
+                              MessageIcon::Question) != MessageAnswer::Yes) {
+        factor_->setFocus();
+        factor_->selectAll();
+        return false;
+    }
     ApplyEnablingRules();
     return true;
 }
@@ -340,7 +348,7 @@ void UnitsEditor::Advanced() {
 }
 
 void UnitsEditor::accept() {
-    const bool saved = Save();
+    const bool saved = Save(true);
     RebuildUnitOrder();
     if (saved) QDialog::accept();
 }

@@ -43,7 +43,11 @@ public:
     // Copies the fields into the current unit in order and checks the
     // category's base unit, the systems and the factor; false after a
     // refusal (what was copied before it stays).
-    bool Save();
+    // Stores the fields in the current unit. `leaving` is Done: only then is
+    // the category's base unit checked and a factor that cannot be evaluated
+    // questioned, so that moving between units and opening Advanced (where
+    // the base unit is set) never refuses.
+    bool Save(bool leaving = false);
     // Offers every system named by the units of the Unit list.
     void RebuildSystemsList();
     // Puts the category's units into the Unit list's order and refreshes the

@@ -3,6 +3,7 @@
 
 #include "expression/expression_engine.h"
 #include "platform/message_display.h"
+#include "platform/string_table.h"
 
 namespace kestu {
 
@@ -25,6 +26,9 @@ const char* ExpressionEngine::ErrorText(int code) {
     case 15: return "Time is not in expected format";
     case 16: return "String expected";
     case 17: return "";
+    // Past maxNesting levels: the expression is refused for its depth, not
+    // its syntax. The text is the string table's.
+    case tooDeepError: return StringText(498).c_str();
     default: return "Syntax Error";
     }
 }

@@ -225,7 +225,7 @@ void ExpressionEngine::OnError() {}
 
 ExpressionEngine::NestingGuard::NestingGuard(ExpressionEngine& engine)
     : engine_(engine), tooDeep_(++engine.nesting_ > maxNesting) {
-    if (tooDeep_) engine_.ReportError(13);
+    if (tooDeep_) engine_.ReportError(tooDeepError);
 }
 
 ExpressionEngine::NestingGuard::~NestingGuard() { --engine_.nesting_; }

@@ -67,6 +67,8 @@ public:
     // Nesting deeper than this (parentheses, prefixes, built-in calls inside
     // each other) is reported as a syntax error instead of exhausting the stack.
     static constexpr int maxNesting = 256;
+    // The error code of an expression nested deeper than maxNesting.
+    static constexpr int tooDeepError = 100;
 
 protected:
     // Extension points for a derived engine. The base does nothing.

@@ -5,9 +5,9 @@
 
 namespace kestu {
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, YesNoCancel, RetryCancel };
 enum class MessageIcon { None, Stop, Question, Exclamation, Information };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageAnswer { Ok, Yes, No, Cancel, Retry };
 
 // The desktop program shows a modal box titled "KestuConvert", the command
 // line prints the text on standard error, and tests record the text and

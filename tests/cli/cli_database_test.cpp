@@ -1,4 +1,8 @@
 // db build and db dump through the real tovix-cli, and where the other commands find their files.
+#include <sys/stat.h>
+
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "cli_runner.h"
@@ -84,6 +88,45 @@ TEST(CliDatabaseTest, BuildFaultsNameTheFileAndLineAndWriteNothing) {
         << unwritable.err;
 }
 
+TEST(CliDatabaseTest, BuildReplacesLinksAtItsOutputAndTemporaryNamesWithoutFollowing) {
+    CliSandbox sandbox;
+    WriteWholeFile(sandbox.File("a.tvs"), "[category]\nname = A\n");
+    for (const char* planted : {"out.tvd.tmp", "out.tvd"}) {
+        SCOPED_TRACE(planted);
+        const std::string victim = sandbox.File("victim.txt");
+        WriteWholeFile(victim, "keep me");
+        std::filesystem::remove(sandbox.File(planted));
+        std::filesystem::create_symlink(victim, sandbox.File(planted));
+        const CliResult built = sandbox.Run({"db", "build", "a.tvs", "out.tvd"});
+        EXPECT_EQ(built.status, 0) << built.err;
+        EXPECT_EQ(ReadWholeFile(victim), "keep me");
+        EXPECT_FALSE(std::filesystem::is_symlink(sandbox.File("out.tvd")));
+        EXPECT_EQ(sandbox.Run({"db", "dump", "out.tvd"}).status, 0);
+    }
+}
+
+TEST(CliDatabaseTest, BuildDoesNotReplaceAnOutputChangedWhileItRan) {
+    CliSandbox sandbox;
+    const std::string output = sandbox.File("out.tvd");
+    WriteWholeFile(output, "before");
+    // The source is a FIFO: the build has looked at its output and waits
+    // for the source while another program rewrites the output.
+    const std::string source = sandbox.File("slow.tvs");
+    ASSERT_EQ(mkfifo(source.c_str(), 0600), 0);
+    std::thread other([&] {
+        std::ofstream feed(source, std::ios::binary);  // opens once the build reads
+        WriteWholeFile(output, "another program's");
+        feed << "[category]\nname = A\n";
+    });
+    const CliResult built = sandbox.Run({"db", "build", source, output});
+    other.join();
+    EXPECT_EQ(built.status, 3);
+    EXPECT_EQ(built.err, "'" + output +
+                             "' was changed by another program while the database was built, so it "
+                             "was not replaced.\n");
+    EXPECT_EQ(ReadWholeFile(output), "another program's");
+}
+
 TEST(CliDatabaseTest, UnreadableDatabasesGiveStatusThree) {
     CliSandbox sandbox;
     const std::string good = sandbox.BuildDatabase(sampleSource);
@@ -108,6 +151,41 @@ TEST(CliDatabaseTest, UnreadableDatabasesGiveStatusThree) {
         const CliResult result = sandbox.Run(c.arguments);
         EXPECT_EQ(result.status, 3);
         EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
+// Devices, FIFOs and directories are never read: the main data file gives
+// 351, the settings and user additions are passed over with a warning.
+TEST(CliDatabaseTest, NamesThatAreNotRegularFilesAreNeverRead) {
+    CliSandbox sandbox;
+    const std::string good = sandbox.BuildDatabase(sampleSource);
+    ASSERT_EQ(::mkfifo(sandbox.File("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(sandbox.File("folder"));
+    auto skipped = [](const std::string& name) {
+        return "'" + name + "' is not a regular file, so it was not read and will not be written.\n";
+    };
+    struct Case {
+        std::vector<std::string> options;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--database", "/dev/zero"}, 3, "", "Could not read file '/dev/zero'.  Try reinstalling this file.\n"},
+        {{"--database", "folder"}, 3, "", "Could not read file 'folder'.  Try reinstalling this file.\n"},
+        {{"--database", good, "--settings", "/dev/zero"}, 0, "1 ft\n", skipped("/dev/zero")},
+        {{"--database", good, "--user", "/dev/zero"}, 0, "1 ft\n", skipped("/dev/zero")},
+        {{"--database", good, "--user", "fifo"}, 0, "1 ft\n", skipped("fifo")},
+        {{"--database", good, "--user", "folder"}, 0, "1 ft\n", skipped("folder")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"--no-alternatives", "12", "inch", "foot"});
+        const CliResult result = sandbox.Run(arguments);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, c.out);
         EXPECT_EQ(result.err, c.err);
     }
 }

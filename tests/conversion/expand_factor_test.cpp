@@ -88,13 +88,14 @@ TEST_F(ExpandFactorTest, AFactorNamingItsOwnUnit) {
 }
 
 TEST_F(ExpandFactorTest, UnitsDefinedThroughEachOther) {
-    // Each unit names the other: the depth limit ends it with one message,
-    // and the empty parentheses left behind are the interpreter's to refuse.
+    // Each unit names the other: found as soon as a unit comes back inside
+    // its own expansion, with one message, and the empty parentheses left
+    // behind are the interpreter's to refuse.
     Unit* a = AddFactorUnit(length, "a", "2*b");
     Unit* b = AddFactorUnit(length, "b", "3*a");
     const std::string expanded = converter.ExpandFactor(*a);
     EXPECT_EQ(Messages(), std::vector<std::string>{StringText(320)});
-    EXPECT_EQ(expanded, "2*(3*(2*(3*(2*(3*(2*(3*(2*(3*(2*(3*(2*(3*(2*(3*(2*(3*(2*(3*())))))))))))))))))))");
+    EXPECT_EQ(expanded, "2*()");
     EXPECT_EQ(converter.GetFactorValue(*a), 1.0);
     const std::vector<std::string> shown = Messages();
     ASSERT_EQ(shown.size(), 2u);
@@ -102,11 +103,10 @@ TEST_F(ExpandFactorTest, UnitsDefinedThroughEachOther) {
     EXPECT_EQ(shown[1].rfind("a Factor(line 1): ", 0), 0u) << shown[1];
     EXPECT_EQ(converter.ExpansionDepth(), 0);
 
-    // With blanks in the factors, the blanks of the inserted texts are read
-    // as names again and the outer level has too many: still one message.
+    // With blanks in the factors: the same, still one message.
     a->factor = "2 * b";
     b->factor = "3 * a";
-    EXPECT_EQ(converter.ExpandFactor(*a), "");
+    EXPECT_EQ(converter.ExpandFactor(*a), "2 *()");
     EXPECT_EQ(Messages(), std::vector<std::string>{StringText(320)});
     EXPECT_EQ(converter.ExpansionDepth(), 0);
 }
@@ -140,7 +140,7 @@ TEST_F(ExpandFactorTest, NamesReadInOneFactor) {
     EXPECT_TRUE(Messages().empty());
     probe->factor = sum + " + 1";
     EXPECT_EQ(converter.ExpandFactor(*probe), "");
-    EXPECT_EQ(Messages(), std::vector<std::string>{StringText(320)});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Factor holds more than 20 names."});
 
     // Without blanks no name is read at all.
     std::string tight = "1";
@@ -166,15 +166,16 @@ TEST_F(ExpandFactorTest, ExpansionThatWouldGrowWithoutBoundEnds) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(converter.GetFactorValue(*units[0]), 1.0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // A wide tree of names is no recursion: the message names the limit.
     const std::vector<std::string> shown = Messages();
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown[0], StringText(320));
+    EXPECT_EQ(shown[0], "Factor needs more than 1,000 expansions of unit names.");
     EXPECT_LE(shown.size(), 2u);
     EXPECT_EQ(converter.ExpansionDepth(), 0);
 
-    // Two units naming each other twice over: the same.
-    Unit* p = AddFactorUnit(length, "p", "q+q");
-    AddFactorUnit(length, "q", "p+p");
+    // Two units naming each other twice over are a recursion.
+    Unit* p = AddFactorUnit(length, "pp", "qq+qq");
+    AddFactorUnit(length, "qq", "pp+pp");
     EXPECT_EQ(converter.GetFactorValue(*p), 1.0);
     EXPECT_EQ(Messages().front(), StringText(320));
 }
@@ -186,7 +187,8 @@ TEST_F(ExpandFactorTest, ExpandedTextLengthIsBounded) {
     for (int k = 0; k < 19; ++k) factor += "+z";
     Unit* y = AddFactorUnit(length, "y", factor);
     EXPECT_EQ(converter.ExpandFactor(*y), "");
-    EXPECT_EQ(Messages(), std::vector<std::string>{StringText(320)});
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "Factor too long once its unit names are expanded (more than 65,536 characters)."});
 
     // Ten copies stay within it.
     y->factor = factor.substr(0, 19);

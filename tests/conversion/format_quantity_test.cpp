@@ -83,6 +83,25 @@ TEST_F(FormatQuantityTest, Breakdown) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A temperature scale has no factor to split by: 26.55 °C with the rankine
+// below it gave "-247.15 °C 1 °R". Scales whose both units go by their own
+// expressions still break down.
+TEST_F(FormatQuantityTest, BreakdownsThroughUnitsConvertedByExpressions) {
+    celsius->subunits = "rankine";
+    converter.SetBaseValue(299.7);
+    EXPECT_EQ(converter.FormatQuantity(*celsius, false, true), "26.55 °C");
+
+    CategoryPage scale;
+    AddFactorUnit(scale, "unit", "1");
+    Unit* ten = AddExpressionUnit(scale, "ten", "input * 10", "base / 10", " X");
+    AddExpressionUnit(scale, "one", "input", "base", " I");
+    ten->subunits = "one";
+    converter.SetBaseValue(53);
+    EXPECT_EQ(converter.FormatQuantity(*ten, false, true), "5.3 X\r\n5 X 3 I\r\n53 I");
+    EXPECT_EQ(converter.BaseValue(), 53);
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(FormatQuantityTest, AFailingToExpressionGivesNoAnswer) {
     converter.SetBaseValue(300.0);
     fahrenheit->toExpression = "base *";
@@ -109,8 +128,9 @@ TEST_F(FormatQuantityTest, RelatedUnitsConvertedByExpressions) {
 
     converter.SetBaseValue(2500);
     EXPECT_EQ(converter.FormatQuantity(*middle, false, true), "2,500 m\r\n2.5 k\r\n25,000 d");
+    // Both units go by their own expressions, so the value breaks down too.
     converter.SetBaseValue(500.5);
-    EXPECT_EQ(converter.FormatQuantity(*middle, false, true), "500.5 m\r\n5,005 d");
+    EXPECT_EQ(converter.FormatQuantity(*middle, false, true), "500.5 m\r\n500 m 5 d\r\n5,005 d");
     EXPECT_TRUE(Messages().empty());
 
     // A related line whose expression fails is left out.

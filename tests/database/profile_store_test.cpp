@@ -1,6 +1,8 @@
 // Tests of the settings file, the application settings and the locale capture.
 #include "database/profile_store.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
@@ -93,6 +95,35 @@ TEST(ProfileStore, WritingKeepsTheOtherLinesAndWritesOnFlush) {
     EXPECT_EQ(directory.Names(), std::vector<std::string>{"tovix.ini"});
 }
 
+// An editor that saves UTF-8 with a byte-order mark, or with carriage
+// returns, gets its file back in the same form, with the first section read.
+TEST(ProfileStore, KeepsAByteOrderMarkAndTheLineEndsOfTheFile) {
+    struct Case {
+        std::string written;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF[Format]\nDigits=4\n", "\xEF\xBB\xBF[Format]\nDigits=5\nWidth=2\n"},
+        {"[Format]\r\nDigits=4\r\n", "[Format]\r\nDigits=5\r\nWidth=2\r\n"},
+        {"\xEF\xBB\xBF[Format]\r\nDigits=4\r\n", "\xEF\xBB\xBF[Format]\r\nDigits=5\r\nWidth=2\r\n"},
+        {"[Format]\nDigits=4", "[Format]\nDigits=5\nWidth=2\n"},
+        // Mixed line ends: every carriage return stays where it was.
+        {"[Format]\r\nDigits=4\n\r\n", "[Format]\r\nDigits=5\nWidth=2\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        TempDirectory directory;
+        const std::string path = directory.File("tovix.ini");
+        WriteText(path, c.written);
+        {
+            ProfileStore profile(path);
+            EXPECT_EQ(profile.GetInt("Format", "Digits", 0), 4) << c.written;
+            profile.WriteInt("Format", "Digits", 5);
+            profile.WriteInt("Format", "Width", 2);
+        }
+        EXPECT_EQ(ReadText(path), c.expected) << c.written;
+    }
+}
+
 TEST(ProfileStore, TheFirstOfTwoSectionsOfOneNameHoldsTheKeys) {
     TempDirectory directory;
     const std::string path = directory.File("tovix.ini");
@@ -160,6 +191,41 @@ TEST(ProfileStore, CreatesItsDirectoryWhenFirstWritten) {
         profile.WriteString("Options", "User Additions", "x.tvd");
     }
     EXPECT_EQ(ReadText(path), "[Options]\nUser Additions=x.tvd\n");
+}
+
+TEST(ProfileStore, WritesNeitherThroughAPlantedTemporaryNameNorWidensTheMode) {
+    TempDirectory directory;
+    const std::string path = directory.File("tovix.ini");
+    const std::string victim = directory.File("victim.txt");
+    WriteText(path, "[Format]\nSignificant Digits=5\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    WriteText(victim, "keep me");
+    std::filesystem::create_symlink(victim, path + ".tmp");
+    {
+        ProfileStore profile(path);
+        profile.WriteInt("Format", "Significant Digits", 7);
+        EXPECT_TRUE(profile.Flush());
+    }
+    EXPECT_EQ(ReadText(victim), "keep me");
+    EXPECT_EQ(ReadText(path), "[Format]\nSignificant Digits=7\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+TEST(ProfileStore, ASettingsFileLinkedIntoAFolderOfTheUsersStaysThere) {
+    TempDirectory directory;
+    const std::string kept = directory.File("dotfiles-tovix.ini");
+    const std::string path = directory.File("tovix.ini");
+    WriteText(kept, "[Format]\nSignificant Digits=5\n");
+    std::filesystem::create_symlink(kept, path);
+    {
+        ProfileStore profile(path);
+        profile.WriteInt("Format", "Significant Digits", 7);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(ReadText(kept), "[Format]\nSignificant Digits=7\n");
 }
 
 TEST(AppSettings, DefaultsWithoutAProfileFile) {

@@ -1,7 +1,13 @@
 // Tests of SaveDatabase: the question, the files written, and a failure at every step.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 #include "database/category_sheet.h"
+#include "platform/string_table.h"
 #include "sheet_fixture.h"
 
 namespace kestu {
@@ -12,26 +18,31 @@ using test::MakeCategory;
 // The local file system, except that the one operation chosen fails.
 class FailingFiles : public LocalFileOperations {
 public:
-    enum class Step { None, OpenNew, WriteNew, ReadPrevious, CopyBackup, RenameBackup, RenameNew };
+    enum class Step {
+        None, OpenNew, WriteNew, ReadPrevious, CopyBackup, RenameBackup, RenameNew, NoSpace, Refused
+    };
 
     Step failing = Step::None;
     bool armed = false;  // failures happen only while saving, not while loading
     std::string database;  // the file being saved
 
-    WriteResult WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
-        if (!armed) return LocalFileOperations::WriteFile(path, bytes);
-        if (path == database + ".tmp") {
+    WriteResult WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                             int mode) override {
+        if (!armed) return LocalFileOperations::WriteNewFile(path, bytes, mode);
+        if (path.starts_with(database + ".tmp-")) {
             if (failing == Step::OpenNew) return WriteResult::OpenFailed;
             if (failing == Step::WriteNew) {
                 // A short write: half the data reaches the file, then it fails.
-                LocalFileOperations::WriteFile(path, bytes.first(bytes.size() / 2));
+                LocalFileOperations::WriteNewFile(path, bytes.first(bytes.size() / 2), mode);
                 return WriteResult::WriteFailed;
             }
+            if (failing == Step::NoSpace) return WriteResult::DiskFull;
+            if (failing == Step::Refused) return WriteResult::PermissionDenied;
         } else if (failing == Step::CopyBackup) {
-            LocalFileOperations::WriteFile(path, bytes.first(bytes.size() / 2));
+            LocalFileOperations::WriteNewFile(path, bytes.first(bytes.size() / 2), mode);
             return WriteResult::WriteFailed;
         }
-        return LocalFileOperations::WriteFile(path, bytes);
+        return LocalFileOperations::WriteNewFile(path, bytes, mode);
     }
     ReadResult ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) override {
         if (armed && failing == Step::ReadPrevious && path == database) return ReadResult::ReadFailed;
@@ -181,6 +192,46 @@ TEST_F(SaveTest, AFailureAtAnyStepKeepsThePreviousFiles) {
         EXPECT_EQ(directory.Names(),
                   (std::vector<std::string>{"Tovix.tvd", "tovix.ini", "user.bak", "user.tvd"}));
     }
+}
+
+TEST_F(SaveTest, AFullDiskAndARefusedPermissionEachHaveTheirOwnMessage) {
+    struct Case {
+        FailingFiles::Step step;
+        int message;
+    };
+    const Case cases[] = {{FailingFiles::Step::NoSpace, 482}, {FailingFiles::Step::Refused, 483}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        files.failing = c.step;
+        EXPECT_FALSE(ChangeAndSave());
+        ASSERT_EQ(messages.messages.size(), 2u);
+        EXPECT_EQ(messages.messages[1].text, FillArgument(StringText(c.message), UserPath()));
+        messages.messages.clear();
+        EXPECT_EQ(test::ReadBytes(UserPath()), previousUser);
+    }
+}
+
+TEST_F(SaveTest, AFolderThatRefusesWritingSaysPermissionWasRefused) {
+    // Root writes into any folder, so the system's refusal cannot be had.
+    if (::geteuid() == 0) GTEST_SKIP() << "root is never refused by the mode of a folder";
+    ASSERT_EQ(::chmod(directory.path.c_str(), 0555), 0);
+    const bool saved = ChangeAndSave();
+    ::chmod(directory.path.c_str(), 0755);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[1].text, FillArgument(StringText(483), UserPath()));
+}
+
+TEST_F(SaveTest, SystemErrorsNameTheirCause) {
+    struct Case {
+        int error;
+        WriteResult expected;
+    };
+    const Case cases[] = {{ENOSPC, WriteResult::DiskFull},        {EDQUOT, WriteResult::DiskFull},
+                          {EACCES, WriteResult::PermissionDenied}, {EPERM, WriteResult::PermissionDenied},
+                          {EROFS, WriteResult::PermissionDenied},  {EIO, WriteResult::WriteFailed}};
+    for (const Case& c : cases)
+        EXPECT_EQ(WriteFailureFor(c.error, WriteResult::WriteFailed), c.expected) << c.error;
 }
 
 TEST_F(SaveTest, AnUnwritableUserFileNameReportsTheOpenFailure) {

@@ -1,5 +1,6 @@
 // The Show All dialog: its lines, "Go To", the jumps and the file "convert.txt".
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -253,24 +254,56 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
-TEST_F(ShowAllDialogTest, WriteErrorKeepsTheLinesWrittenAndReportsAnInternalError) {
+// The names in the current directory that a save of convert.txt would
+// use for its temporary file.
+std::vector<std::string> TemporaryNames(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("convert.txt.", 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(ShowAllDialogTest, WriteErrorKeepsTheEarlierFileWholeAndReportsAnInternalError) {
     const std::string expected = ExpectedFile();
     constexpr rlim_t limit = 200;
     ASSERT_GT(expected.size(), limit);
+    {
+        QFile old(QString::fromStdString(ConvertText()));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an earlier list\r\n");
+    }
     bool written = true;
     {
         const FileSizeLimit small(limit);
         written = dialog->MakeConvertText();
     }
     EXPECT_FALSE(written);
-    const std::string contents = ReadFile(ConvertText());
-    EXPECT_FALSE(contents.empty());
-    EXPECT_LE(contents.size(), limit);
-    EXPECT_EQ(expected.substr(0, contents.size()), contents);
+    EXPECT_EQ(ReadFile(ConvertText()), "an earlier list\r\n");
+    EXPECT_TRUE(TemporaryNames(files.currentDirectory).empty());
     ASSERT_EQ(messages.messages.size(), 1U);
     EXPECT_EQ(messages.messages[0].text, "Internal application error.");
     EXPECT_EQ(messages.messages[0].icon, MessageIcon::Stop);
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ShowAllDialogTest, ALinkNamedConvertTextIsReplacedNotFollowed) {
+    // Someone sharing the current directory leaves convert.txt pointing at
+    // a file of ours; that file must stay as it is, for root as for anyone.
+    const std::string victim = files.currentDirectory + "/victim.txt";
+    {
+        QFile file(QString::fromStdString(victim));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    std::filesystem::create_symlink(victim, ConvertText());
+    EXPECT_TRUE(dialog->MakeConvertText());
+    EXPECT_EQ(ReadFile(victim), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(ConvertText()));
+    EXPECT_EQ(ReadFile(ConvertText()), ExpectedFile());
+    ASSERT_EQ(messages.messages.size(), 1U);
+    EXPECT_EQ(messages.messages[0].text, StringText(ShowAllDialog::createdMessage));
 }
 
 TEST_F(ShowAllDialogTest, CommandOpensTheDialogModallyOverTheSheet) {

@@ -142,6 +142,38 @@ TEST_F(CategoriesEditorTest, TheCategoryNameDialogRefusesAnEmptyName) {
     EXPECT_EQ(sheet->Data().GetCategoryCount(), 3);
 }
 
+// Two categories of one name would be merged into one at the next start, so
+// a name another category has, in any letter case, is refused; so are blanks.
+TEST_F(CategoriesEditorTest, ANameAnotherCategoryHasOrOnlyBlanksIsRefused) {
+    LoadUserSheet();
+    Open();
+    Expect<NameDialog>([](NameDialog& dialog) {
+        for (const char* name : {"   ", "LENGTH", " temperature "}) {
+            dialog.NameField()->setText(QString::fromUtf8(name));
+            dialog.accept();
+            EXPECT_TRUE(dialog.isVisible()) << name;
+        }
+        dialog.reject();
+    });
+    editor->New();
+    EXPECT_EQ(Shown(), std::vector<std::string>({StringText(318),
+                                                  "A category named 'LENGTH' already exists. Choose another name.",
+                                                  "A category named ' temperature ' already exists. Choose another name."}));
+    EXPECT_EQ(sheet->Data().GetCategoryCount(), 3);
+
+    // Renaming onto another category's name keeps the old name.
+    ASSERT_EQ(editor->Current()->name, "Length");
+    editor->NameField()->setText("shirt sizes");
+    ASSERT_TRUE(Choose(editor->CategoryList(), "Temperature"));
+    EXPECT_EQ(Shown(), std::vector<std::string>({"A category named 'shirt sizes' already exists. Choose another name."}));
+    EXPECT_EQ(PageNames(), std::vector<std::string>({"Length", "Shirt Sizes", "Temperature"}));
+    // Its own name in another case is no clash.
+    editor->NameField()->setText("TEMPERATURE");
+    editor->accept();
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(PageNames(), std::vector<std::string>({"Length", "Shirt Sizes", "TEMPERATURE"}));
+}
+
 TEST_F(CategoriesEditorTest, LeavingACategoryWithNoDescriptionWarnsButSwitches) {
     LoadUserSheet();
     Open();

@@ -111,8 +111,8 @@ TEST_F(EditingStoryTest, AddOverwriteDeleteSaveAndStartAgain) {
     });
     Frame()->Action(command::units)->trigger();
     EXPECT_EQ(Sheet()->ActivePage()->FromUnitList()->currentText(), "watt");
-    // Advanced saves the fields first, and the category had no base unit yet.
-    EXPECT_EQ(Shown(), std::vector<std::string>({StringText(306)}));
+    // Advanced, where the base unit is set, does not ask for one first.
+    EXPECT_TRUE(Shown().empty());
 
     // A unit of the main data file overwritten, a unit of the user's own
     // deleted.
@@ -174,7 +174,7 @@ TEST_F(EditingStoryTest, AddOverwriteDeleteSaveAndStartAgain) {
     EXPECT_TRUE(Shown().empty());
 }
 
-TEST_F(EditingStoryTest, UnitsEditorLeftWithEscapeStillResetsSelectionsAndCountsAsAChange) {
+TEST_F(EditingStoryTest, UnitsEditorLeftUnchangedResetsSelectionsButAsksNothingAtExit) {
     WriteDatabase();
     WriteSettings("[Options]\nAllow Editing=1\n[Temperature Category]\nFrom System=2\nTo Unit=1\n");
     ASSERT_TRUE(Start());
@@ -185,6 +185,19 @@ TEST_F(EditingStoryTest, UnitsEditorLeftWithEscapeStillResetsSelectionsAndCounts
     Frame()->Action(command::units)->trigger();
     EXPECT_EQ(temperature.fromSystemIndex, 0);
     EXPECT_EQ(temperature.toUnitIndex, 0);
+    Expect<UnitsEditor>([](UnitsEditor& editor) { editor.DoneButton()->click(); });
+    Frame()->Action(command::units)->trigger();
+    EXPECT_EQ(Sheet()->Data().dataChanged, 0);
+    ShutDown();
+    EXPECT_TRUE(Shown().empty());
+
+    // A change made in the editor is one.
+    ASSERT_TRUE(Start());
+    Expect<UnitsEditor>([](UnitsEditor& editor) {
+        editor.OverwriteBox()->click();
+        editor.DoneButton()->click();
+    });
+    Frame()->Action(command::units)->trigger();
     EXPECT_EQ(Sheet()->Data().dataChanged, 1);
     messages.answers = {MessageAnswer::No};
     ShutDown();

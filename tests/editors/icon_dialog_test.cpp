@@ -103,8 +103,9 @@ TEST_F(IconDialogTest, BrowsingToAFileWithTwelveIconsShowsTwelveAndOkStoresTheFi
     dialog.FileNameField()->setText("typed.ico");
     dialog.BrowseButton()->click();
     EXPECT_EQ(initial, "tovix.exe");
-    EXPECT_EQ(filter, "Icon Files (*.ico *.exe *.dll);;Programs (*.exe);;Libraries (*.dll);;"
-                      "Icons (*.ico);;All Files (*)");
+    // The pictures the icon library reads are offered with the rest.
+    EXPECT_EQ(filter, "Icon Files (*.ico *.exe *.dll *.png *.svg);;Programs (*.exe);;Libraries (*.dll);;"
+                      "Icons (*.ico);;Pictures (*.png *.svg);;All Files (*)");
     EXPECT_EQ(dialog.IconList()->count(), 12);
     EXPECT_EQ(dialog.IconList()->currentRow(), 0);
     EXPECT_EQ(dialog.FileNameField()->text().toStdString(), twelve);

@@ -364,5 +364,46 @@ TEST_F(UnitsEditorTest, EscapeKeepsWhatWasDoneButNotTheFieldsStillBeingTyped) {
     EXPECT_EQ(category->units.size(), 7u);
 }
 
+// A factor that cannot be evaluated is reported once on Done, and the
+// editor asks before it closes with such a unit: No stays in the editor.
+TEST_F(UnitsEditorTest, ABadFactorIsReportedOnceAndDoneAsksBeforeKeepingIt) {
+    Open(UserLength());
+    ASSERT_TRUE(Select("foot"));
+    editor->FactorField()->setText("0.3048 *");
+    editor->show();
+    messages.answers = {MessageAnswer::No};
+    editor->accept();
+    std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 2u) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown[1], StringText(496));
+    EXPECT_TRUE(editor->isVisible());
+
+    messages.answers = {MessageAnswer::Yes};
+    editor->accept();
+    shown = Shown();
+    ASSERT_EQ(shown.size(), 2u) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown[1], StringText(496));
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(Find("foot")->factor, "0.3048 *");
+}
+
+// Advanced is where a new category's base unit is set, so it does not
+// refuse to open for want of one.
+TEST_F(UnitsEditorTest, AdvancedInACategoryWithoutABaseUnitShowsNoBaseUnitMessage) {
+    auto fresh = std::make_unique<CategoryPage>();
+    fresh->name = "Fresh";
+    Unit* only = fresh->AddUnit();
+    only->names = "thing";
+    only->systems = "Mine";
+    only->factor = "1";
+    only->editState = UserAdded;
+    Open(std::move(fresh));
+    Expect<AdvancedDialog>([](AdvancedDialog& dialog) { dialog.reject(); });
+    editor->Advanced();
+    Expect<AdvancedDialog>([](AdvancedDialog& dialog) { dialog.reject(); });
+    editor->Advanced();
+    EXPECT_TRUE(Shown().empty());
+}
+
 }  // namespace
 }  // namespace kestu::test

@@ -35,6 +35,7 @@ TEST(ErrorText, EveryCodeHasItsText) {
         {17, ""},
         {0, "Syntax Error"},
         {18, "Syntax Error"},
+        {ExpressionEngine::tooDeepError, "Expression nested too deeply (more than 256 levels)."},
         {-1, "Syntax Error"},
     };
     for (const auto& c : cases) {
@@ -150,13 +151,13 @@ TEST(ErrorReport, EvaluatingWhileAMessageIsShownKeepsBothEvaluationsApart) {
                                                         "Inner(line 1): ) expected"}));
 }
 
-TEST_F(ErrorReportTest, DeepNestingIsASyntaxErrorAndNotACrash) {
+TEST_F(ErrorReportTest, DeepNestingIsRefusedForItsDepthAndNotACrash) {
     auto repeat = [](const std::string& piece, int times) {
         std::string text;
         for (int i = 0; i < times; ++i) text += piece;
         return text;
     };
-    const std::string syntaxError = "Syntax Error";
+    const std::string syntaxError = "Expression nested too deeply (more than 256 levels).";
     EXPECT_EQ(ErrorOf(repeat("(", 100000)), syntaxError);
     EXPECT_EQ(ErrorOf(repeat("(", 100000) + "1" + repeat(")", 100000)), syntaxError);
     EXPECT_EQ(ErrorOf(repeat("sqrt(", 100000) + "1" + repeat(")", 100000)), syntaxError);

@@ -144,9 +144,16 @@ TEST_F(MainWindowTest, CategoriesAndUnitsCommandsDoTheFramesPart) {
     Frame()->Action(command::units)->trigger();
     EXPECT_EQ(length.fromSystemIndex, 0);
     EXPECT_EQ(length.toUnitIndex, 0);
+    // An editor that changed nothing leaves nothing to save.
+    EXPECT_EQ(Sheet()->Data().dataChanged, 0);
+    CategoryPage& shown = Sheet()->ActivePage()->Category();
+    Frame()->SetUnitsEditor([&shown] { shown.units.front()->description += " (edited)"; });
+    Frame()->Action(command::units)->trigger();
     EXPECT_EQ(Sheet()->Data().dataChanged, 1);
+    Sheet()->Data().dataChanged = 0;
     Frame()->Action(command::categories)->trigger();
     EXPECT_EQ(Sheet()->currentIndex(), 0);
+    EXPECT_EQ(Sheet()->Data().dataChanged, 1);
     messages.answers.push_back(MessageAnswer::No);
 }
 

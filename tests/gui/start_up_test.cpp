@@ -154,6 +154,36 @@ TEST_F(StartUpTest, AnsweringNoToSavingLeavesTheDataFilesAlone) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(UserAdditionsPath(files, "user.tvd"))));
 }
 
+TEST_F(StartUpTest, CancelToTheQuestionAboutAnotherProgramsSaveKeepsTheWindowOpen) {
+    WriteDatabase();
+    WriteSettings();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Frame()->isVisible());
+    Sheet()->SetDataChanged();
+    // Another program saves the user additions file meanwhile.
+    const QString user = QString::fromStdString(UserAdditionsPath(files, "user.tvd"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(user).path()));
+    ASSERT_TRUE(WriteTestDatabase(user.toStdString(), TestCategories()));
+    QFile theirs(user);
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    const QByteArray theirBytes = theirs.readAll();
+    theirs.close();
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::Cancel};
+    Frame()->close();
+    EXPECT_TRUE(Frame()->isVisible());
+    const std::vector<std::string> shown = messages.Take();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0], StringText(313));
+    EXPECT_NE(shown[1].find("was changed by another program"), std::string::npos);
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(theirs.readAll(), theirBytes);
+    theirs.close();
+    // Closing again asks again; not saving then lets the program end.
+    messages.answers = {MessageAnswer::No};
+    ShutDown();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(313)}));
+}
+
 TEST_F(StartUpTest, ShutDownDoesNotBuildThePagesNeverShown) {
     WriteDatabase();
     WriteSettings();

@@ -1,6 +1,7 @@
 // The program's menu folder and its entries, written under a temporary XDG home.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
@@ -160,6 +161,27 @@ TEST_F(ProgramGroupTest, InstallingTwiceWritesTheSameFilesAgain) {
     EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(355), StringText(355)}));
     // Nothing but the five files: the atomic writes leave no temporary files.
     EXPECT_EQ(QDir(Locations().applications).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(ProgramGroupTest, LinksAtTheEntriesNamesAreReplacedNotFollowed) {
+    const QString victim = QString::fromStdString(Path("victim.txt"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    for (const QString& entry : AllFiles()) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).path()));
+        ASSERT_TRUE(QFile::link(victim, entry)) << entry.toStdString();
+    }
+    ProgramGroupInstaller installer(Locations(), messages);
+    ASSERT_TRUE(installer.InstallProgramGroup(QString::fromStdString(Path("current"))));
+    EXPECT_EQ(ReadText(victim), "keep me");
+    for (const QString& entry : AllFiles()) {
+        EXPECT_FALSE(QFileInfo(entry).isSymLink()) << entry.toStdString();
+        const QString start = entry.endsWith(".menu") ? "<!DOCTYPE Menu" : "[Desktop Entry]";
+        EXPECT_TRUE(ReadText(entry).startsWith(start)) << entry.toStdString();
+    }
 }
 
 TEST_F(ProgramGroupTest, AFolderThatCannotBeMadeGivesTheFailureMessage) {

@@ -30,15 +30,38 @@ MessageAnswer QtMessageDisplay::ShowMessage(const std::string& text, MessageButt
     // The texts carry their own line breaks; rich-text guessing must not
     // swallow a "<" typed by the user.
     box.setTextFormat(Qt::PlainText);
-    if (buttons == MessageButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
+    switch (buttons) {
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            break;
+        case MessageButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MessageButtons::RetryCancel:
+            box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Retry);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
     }
     const int pressed = box.exec();
-    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-    return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    switch (buttons) {
+        case MessageButtons::Ok:
+            return MessageAnswer::Ok;
+        case MessageButtons::YesNo:
+            return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+        case MessageButtons::YesNoCancel:
+            if (pressed == QMessageBox::Yes) return MessageAnswer::Yes;
+            return pressed == QMessageBox::No ? MessageAnswer::No : MessageAnswer::Cancel;
+        case MessageButtons::RetryCancel:
+            return pressed == QMessageBox::Retry ? MessageAnswer::Retry : MessageAnswer::Cancel;
+    }
+    return MessageAnswer::Cancel;
 }
 
 }  // namespace kestu
