@@ -11,6 +11,8 @@ namespace kestu {
 namespace {
 
 constexpr int userCategoryNoteString = 458;
+// The System/Group of the currencies the table does not know.
+constexpr const char* otherCurrencies = "Other";
 
 // A rate written so that it reads back as the same double.
 std::string ExactText(double value) {
@@ -30,6 +32,7 @@ Unit& AddCurrency(CategoryPage& category, const std::string& code, const Currenc
         // A code the table lacks is its own name; its minor unit is not
         // known, so it is shown with the significant digits.
         unit.names = code;
+        unit.systems = otherCurrencies;
     }
     unit.abbreviations = " " + code;
     return unit;

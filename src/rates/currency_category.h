@@ -15,7 +15,7 @@ inline constexpr const char* currencyCategoryName = "Currency";
 
 // The category: the euro as its base and one unit per rate, each named by
 // the table (or by its code when the table lacks it), abbreviated " CODE",
-// in the system of its region and shown with its minor unit's decimals.
+// in the system of its region ("Other" when unknown) and shown with its minor unit's decimals.
 // Its description is the rates' description line and, for old rates, their
 // age. Marked `generated`, so that no database file ever stores it.
 std::unique_ptr<CategoryPage> MakeCurrencyCategory(const RateTable& rates, const CurrencyTable& currencies,

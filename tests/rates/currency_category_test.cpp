@@ -58,7 +58,7 @@ TEST(CurrencyCategory, NamesEveryCurrencyOfTheRates) {
         {"euro", " EUR", "Europe", 2},      {"U.S. dollar", " USD", "Americas", 2},
         {"yen", " JPY", "Asia", 0},         {"pound sterling", " GBP", "Europe", 2},
         // A code the table lacks is its own name, shown with the significant digits.
-        {"XAA", " XAA", "", -1},
+        {"XAA", " XAA", "Other", -1},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.name);
