@@ -1,10 +1,12 @@
 // Runs rate updates off the window's thread and brings the Currency page up to date.
 #include "app/rates_updater.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QProgressDialog>
 #include <QStatusBar>
 
+#include "app/command_ids.h"
 #include "app/converter_app.h"
 #include "app/frame_c.h"
 #include "database/category_sheet.h"
@@ -20,7 +22,6 @@ namespace kestu {
 namespace {
 
 constexpr int downloadingString = 452;
-constexpr int updatedString = 453;
 constexpr int notUpdatedString = 457;
 constexpr int titleString = 459;
 
@@ -28,11 +29,6 @@ std::string Fill(std::string text, std::string_view marker, const std::string& v
     if (const std::size_t at = text.find(marker); at != std::string::npos)
         text.replace(at, marker.size(), value);
     return text;
-}
-
-std::string UpdatedText(const RateTable& table) {
-    return Fill(Fill(Fill(StringText(updatedString), "%1", std::to_string(table.rates.size())), "%2", table.date),
-                "%3", table.source);
 }
 
 }  // namespace
@@ -56,6 +52,13 @@ void AddCurrencyFromRatesFile(ConverterApp& app, CategorySheet& sheet, bool pend
     const CurrencyTable currencies = LoadCurrencyTable(environment, files);
     auto category = MakeCurrencyCategory(*reading.table, currencies, TodayUtc());
     category->pendingPage = pending ? 1 : 0;
+    // The page opens with the selections it had when the program last ended.
+    const std::string section = category->name + " Category";
+    const ProfileStore& profile = app.Profile();
+    category->fromSystemIndex = profile.GetInt(section, "From System", 0);
+    category->fromUnitIndex = profile.GetInt(section, "From Unit", 0);
+    category->toSystemIndex = profile.GetInt(section, "To System", 0);
+    category->toUnitIndex = profile.GetInt(section, "To Unit", 0);
     if (PlaceCurrencyCategory(sheet, std::move(category)) == CurrencyPlacement::UserCategoryWins && note)
         note(UserCurrencyCategoryNote());
 }
@@ -67,6 +70,9 @@ void RefreshCurrencyPage(ConverterApp& app) {
     if (CategoryPage* old = GeneratedCurrencyCategory(sheet.Data())) sheet.RemovePage(*old);
     AddCurrencyFromRatesFile(app, sheet.Data(), true, {});
     sheet.ShowPendingPages();
+    // The command's prompt no longer needs to say what it brings.
+    if (QAction* action = frame->Action(command::updateRates))
+        action->setStatusTip(CommandStatusText(command::updateRates));
     frame->UpdateCommandStates();
 }
 
@@ -129,7 +135,7 @@ void RatesUpdater::Done(const UpdateOutcome& outcome) {
     if (outcome.status == UpdateStatus::Updated) RefreshCurrencyPage(app_);
     frame_c* frame = app_.MainWindow();
     if (outcome.status == UpdateStatus::Updated) {
-        const std::string text = UpdatedText(outcome.table);
+        const std::string text = UpdatedRatesText(outcome.table);
         if (interactive_)
             app_.Messages().ShowMessage(text, MessageButtons::Ok, MessageIcon::Information);
         else if (frame != nullptr)

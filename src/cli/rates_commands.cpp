@@ -13,7 +13,6 @@
 namespace kestu {
 namespace {
 
-constexpr int updatedString = 453;
 constexpr int notUpdatedString = 457;
 
 std::string Fill(std::string text, std::string_view marker, const std::string& value) {
@@ -23,13 +22,6 @@ std::string Fill(std::string text, std::string_view marker, const std::string& v
 }
 
 }  // namespace
-
-// The line that reports a finished update: "32 currency rates of 2026-12-21
-// were read from URL."
-std::string UpdatedRatesText(const RateTable& table) {
-    return Fill(Fill(Fill(StringText(updatedString), "%1", std::to_string(table.rates.size())), "%2", table.date),
-                "%3", table.source);
-}
 
 int RunRatesUpdate(const CliOptions& options) {
     UpdateRequest request;

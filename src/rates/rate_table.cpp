@@ -12,6 +12,7 @@ namespace {
 constexpr int ecbDescriptionString = 454;
 constexpr int otherDescriptionString = 455;
 constexpr int ageNoteString = 456;
+constexpr int updatedString = 453;
 
 std::string Fill(std::string text, std::string_view marker, const std::string& value) {
     if (const std::size_t at = text.find(marker); at != std::string::npos)
@@ -75,6 +76,11 @@ std::string AgeNote(const RateTable& table, DayNumber today) {
 std::string RatesDescription(const RateTable& table) {
     if (table.source == ecbRatesUrl) return Fill(StringText(ecbDescriptionString), "%1", table.date);
     return Fill(Fill(StringText(otherDescriptionString), "%1", table.date), "%2", table.source);
+}
+
+std::string UpdatedRatesText(const RateTable& table) {
+    return Fill(Fill(Fill(StringText(updatedString), "%1", std::to_string(table.rates.size())), "%2", table.date),
+                "%3", table.source);
 }
 
 }  // namespace kestu

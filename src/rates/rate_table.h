@@ -53,4 +53,8 @@ std::string AgeNote(const RateTable& table, DayNumber today);
 // SOURCE" for any other source.
 std::string RatesDescription(const RateTable& table);
 
+// The line that reports a finished update: "32 currency rates of 2026-12-21
+// were read from SOURCE."
+std::string UpdatedRatesText(const RateTable& table);
+
 }  // namespace kestu

@@ -82,6 +82,7 @@ TEST_F(CurrencyRatesTest, TheSetupCommandBringsTheCurrencyPageWithoutARestart) {
     EXPECT_EQ(RunUpdate(server.Url("/good.xml")), static_cast<int>(UpdateStatus::Updated));
     EXPECT_EQ(messages.Take(), std::vector<std::string>{"4 currency rates of 2026-12-18 were read from " +
                                                         server.Url("/good.xml") + "."});
+    EXPECT_EQ(update->statusTip(), QStringLiteral("Download the latest currency exchange rates"));
     const int tab = CurrencyTab();
     ASSERT_GE(tab, 0);
     Sheet()->ActivatePage(tab);
