@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "app/command_ids.h"
@@ -130,6 +131,7 @@ bool ConverterApp::InitInstance() {
     window->show();
     window->repaint();
     window->UpdateCommandStates();
+    if (!ratesNote_.empty()) window->statusBar()->showMessage(ToQString(ratesNote_), 15000);
     if (environment_.firstPageShown) environment_.firstPageShown();
 
     // 11. The About box as a splash.
@@ -152,6 +154,7 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     data->addGeneratedCategories = [this](CategorySheet& loaded) {
         AddCurrencyFromRatesFile(*this, loaded, false, [this](const std::string& note) {
             if (loading_ != nullptr) loading_->ShowProgressText(ToQString(note));
+            ratesNote_ = note;
         });
     };
     auto sheet = std::make_unique<CategorySheetWidget>(*pageContext_, std::move(data), parent);

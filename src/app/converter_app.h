@@ -118,6 +118,9 @@ private:
     LoadingDialog* loading_ = nullptr;
     std::unique_ptr<ProgramHelp> help_;
     std::unique_ptr<RatesUpdater> rates_;
+    // What loading the rates had to say, shown in the status bar once the
+    // window is up (the loading window closes too soon to be read).
+    std::string ratesNote_;
     bool terminated_ = false;
 };
 

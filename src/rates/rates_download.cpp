@@ -113,9 +113,12 @@ DownloadOutcome DownloadDocument(const std::string& url, const DownloadLimits& l
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    // The proxy variables are read by libcurl itself; this machine's own
-    // addresses are never sent through a proxy.
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+    // The proxy variables (https_proxy, no_proxy ...) are read by libcurl
+    // itself. This machine's own server is always reached directly; setting
+    // the option for any other address would override no_proxy.
+    const std::size_t scheme = url.find("://");
+    const std::string host = HostOf(url.substr(scheme + 3));
+    if (host == "localhost" || host == "127.0.0.1") curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "KestuConvert");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);

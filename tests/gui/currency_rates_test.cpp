@@ -165,5 +165,25 @@ TEST_F(CurrencyRatesTest, StoredRatesMakeThePageAtLoadAndOldOnesAreUpdatedAtStar
     ShutDown();
 }
 
+TEST_F(CurrencyRatesTest, AUserCategoryNamedCurrencyWinsWithANote) {
+    WriteDatabase();
+    WriteSettings();
+    WriteWholeFile(RatesFile(), "source /somewhere/rates.txt\n2026-12-18\nUSD 1.25\n");
+    auto user = std::make_unique<CategoryPage>();
+    user->name = "Currency";
+    AddTestUnit(*user, "florin", "Old", "1");
+    CategoryList userPages;
+    userPages.push_back(std::move(user));
+    ASSERT_TRUE(WriteTestDatabase(files.dataHome + "/kestuconvert/user.tvd", userPages));
+    ASSERT_TRUE(Start());
+    const int tab = CurrencyTab();
+    ASSERT_GE(tab, 0);
+    EXPECT_EQ(Sheet()->PageAt(tab)->Category().generated, 0);
+    EXPECT_EQ(Sheet()->PageAt(tab)->Category().units.size(), 1u);
+    EXPECT_EQ(Frame()->statusBar()->currentMessage(),
+              QStringLiteral("A user category named \"Currency\" is kept; the currency rates are not shown in it."));
+    ShutDown();
+}
+
 }  // namespace
 }  // namespace kestu::test
