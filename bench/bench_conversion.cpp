@@ -10,17 +10,13 @@
 #include "database/category_page.h"
 #include "expression/expression_engine.h"
 #include "platform/message_display.h"
+#include "quiet_messages.h"
 
 namespace {
 
 using namespace kestu;
 
-class QuietMessages : public MessageDisplay {
-public:
-    MessageAnswer ShowMessage(const std::string&, MessageButtons, MessageIcon) override {
-        return MessageAnswer::Ok;
-    }
-};
+using bench::QuietMessages;
 
 Unit* Add(CategoryPage& page, const char* names, const char* factor, const char* abbreviations,
           const char* subunits = "", const char* superunits = "") {

@@ -13,17 +13,13 @@
 #include "database/file_locations.h"
 #include "database/profile_store.h"
 #include "platform/message_display.h"
+#include "quiet_messages.h"
 
 namespace {
 
 using namespace kestu;
 
-class QuietMessages : public MessageDisplay {
-public:
-    MessageAnswer ShowMessage(const std::string&, MessageButtons, MessageIcon) override {
-        return MessageAnswer::Ok;
-    }
-};
+using bench::QuietMessages;
 
 // A database file in the temporary folder, removed when the benchmark ends.
 class HostileFile {

@@ -9,17 +9,13 @@
 #include "database/file_locations.h"
 #include "database/profile_store.h"
 #include "platform/message_display.h"
+#include "quiet_messages.h"
 
 namespace {
 
 using namespace kestu;
 
-class QuietMessages : public MessageDisplay {
-public:
-    MessageAnswer ShowMessage(const std::string&, MessageButtons, MessageIcon) override {
-        return MessageAnswer::Ok;
-    }
-};
+using bench::QuietMessages;
 
 // The file named by KESTU_DATABASE, or the build's "Tovix.tvd" beside this
 // program (both land in the build's bin folder).
