@@ -81,36 +81,36 @@ bool ReadPlainDecimal(std::string_view text, InputNumber& result) {
     return true;
 }
 
-}  // namespace
+// The decimal point and grouping mark a reading uses.
+struct NumberMarks {
+    std::string_view point;      // the locale's point; "." when it is empty, as in FormatNumber
+    std::string_view separator;  // the thousands separator, empty when it groups nothing
+    bool acceptDot = true;       // "." is a decimal point too
+    bool dotIsPoint = true;      // "." is the decimal point and nothing else
+};
 
-InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options) {
-    // An empty decimal point stands for ".", as in FormatNumber.
-    const std::string_view point =
-        options.decimalPoint.empty() ? std::string_view(".") : std::string_view(options.decimalPoint);
-    const bool acceptDot = options.thousandsSeparator != ".";
+NumberMarks MarksOf(const FormatOptions& options) {
+    NumberMarks marks;
+    marks.point = options.decimalPoint.empty() ? std::string_view(".") : std::string_view(options.decimalPoint);
+    marks.acceptDot = options.thousandsSeparator != ".";
     // A separator that is the decimal point too would leave no point to
     // read, and one that starts with a digit could not be told from the
     // digits it groups; neither groups anything.
-    const std::string_view separator =
-        options.thousandsSeparator == point ||
-                (!options.thousandsSeparator.empty() && IsDigit(options.thousandsSeparator[0]))
-            ? std::string_view()
-            : std::string_view(options.thousandsSeparator);
-    // The plain reading holds when "." is the decimal point alone: a longer
-    // locale point starting with "." could take digits with it. A separator
-    // made of "+" or "-" counts only after a digit, where a plain decimal
-    // holds neither.
-    const bool dotIsPoint = point == "." || (acceptDot && point[0] != '.');
-    if (dotIsPoint) {
-        InputNumber plain;
-        if (ReadPlainDecimal(typed, plain)) return plain;
-    }
-    const std::string_view text = typed;
+    const std::string_view separator = options.thousandsSeparator;
+    if (separator != marks.point && !(!separator.empty() && IsDigit(separator[0]))) marks.separator = separator;
+    marks.dotIsPoint = marks.point == "." || (marks.acceptDot && marks.point[0] != '.');
+    return marks;
+}
+
+}  // namespace
+
+NumberPrefix ReadNumberPrefix(std::string_view text, const FormatOptions& options) {
+    const NumberMarks marks = MarksOf(options);
+    const std::string_view point = marks.point;
+    const std::string_view separator = marks.separator;
+    const bool acceptDot = marks.acceptDot;
 
     std::size_t p = 0;
-    while (p < text.size() && (text[p] == ' ' || text[p] == '\t' || text[p] == '\n' || text[p] == '\r')) ++p;
-    const bool onlyBlanks = text.find_first_not_of(' ') == std::string_view::npos;
-
     bool negative = false;
     if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
         negative = text[p] == '-';
@@ -178,11 +178,7 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
             ++p;
         }
     }
-    if (mantissaDigits == 0) {
-        // Like the C library's reading, no number means nothing was read;
-        // only a text of blanks alone counts as empty.
-        return InputNumber{0.0, onlyBlanks};
-    }
+    if (mantissaDigits == 0) return NumberPrefix{};
 
     long long exponent = 0;
     bool hasExponent = false;
@@ -203,11 +199,8 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
             hasExponent = true;
         }
     }
-    // Blanks after the number are not part of it.
-    while (p < text.size() && text[p] == ' ') ++p;
-
-    InputNumber result;
-    result.complete = p == text.size();
+    NumberPrefix result;
+    result.length = p;
     double magnitude = 0.0;
     if (mantissaDigits <= maxExactDigits && !hasExponent) {
         // An exact integer below 2^53 divided by an exact power of ten: the
@@ -241,6 +234,30 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
         magnitude = seenNonZero && leadingExponent + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     result.value = negative ? -magnitude : magnitude;
     return result;
+}
+
+InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options) {
+    // The plain reading holds when "." is the decimal point alone: a longer
+    // locale point starting with "." could take digits with it. A separator
+    // made of "+" or "-" counts only after a digit, where a plain decimal
+    // holds neither.
+    const NumberMarks marks = MarksOf(options);
+    if (marks.dotIsPoint) {
+        InputNumber plain;
+        if (ReadPlainDecimal(typed, plain)) return plain;
+    }
+    std::size_t p = 0;
+    while (p < typed.size() && (typed[p] == ' ' || typed[p] == '\t' || typed[p] == '\n' || typed[p] == '\r')) ++p;
+    const NumberPrefix number = ReadNumberPrefix(typed.substr(p), options);
+    if (number.length == 0) {
+        // Like the C library's reading, no number means nothing was read;
+        // only a text of blanks alone counts as empty.
+        return InputNumber{0.0, typed.find_first_not_of(' ') == std::string_view::npos};
+    }
+    p += number.length;
+    // Blanks after the number are not part of it.
+    while (p < typed.size() && typed[p] == ' ') ++p;
+    return InputNumber{number.value, p == typed.size()};
 }
 
 }  // namespace kestu

@@ -1,6 +1,7 @@
 // Reading the number a user typed into the Value box.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "conversion/format_options.h"
@@ -26,5 +27,17 @@ struct InputNumber {
 // text is 0 and complete. A number beyond the range of a double reads as an
 // infinity, one too small for it as 0.
 InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options);
+
+// A number at the start of a longer text.
+struct NumberPrefix {
+    double value = 0.0;
+    std::size_t length = 0;  // characters the number takes; 0 when the text starts with none
+};
+
+// The longest number at the very start of `text` by the grammar and grouping
+// of ReadInputNumber: an optional sign, the mantissa, an optional exponent;
+// no blanks before or after it. A grouping mark that does not group ends the
+// number before it, so "5 ft" gives 5 and "1 000 ft" 1000.
+NumberPrefix ReadNumberPrefix(std::string_view text, const FormatOptions& options);
 
 }  // namespace kestu
