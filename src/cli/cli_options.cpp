@@ -136,8 +136,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
         return false;
     }
 
+    // One argument is a question ("5 ft to cm"), two a quantity and the
+    // unit it is asked in, three a value and its two units.
     std::size_t first = 0;
-    std::size_t minimum = 3;
+    std::size_t minimum = 1;
     std::size_t maximum = 3;
     std::string usage = "VALUE FROM TO";
     options.command = CliCommand::Convert;
@@ -172,10 +174,9 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
     }
     options.arguments.assign(positional.begin() + static_cast<std::ptrdiff_t>(first), positional.end());
     const std::size_t count = options.arguments.size();
-    const bool batchHalfPair = options.command == CliCommand::Batch && count == 1;
-    if (count < minimum || count > maximum || batchHalfPair) {
+    if (count < minimum || count > maximum) {
         error = "wrong number of arguments for '" + usage + "'";
-        if (options.command == CliCommand::Batch) error += " (give FROM and TO, or neither)";
+        if (options.command == CliCommand::Batch) error += " (give FROM and TO, TO alone, or neither)";
         return false;
     }
     if (options.tsv && options.command != CliCommand::Units) {

@@ -91,6 +91,7 @@ std::optional<TypedQuantity> SplitQuantity(std::string_view text, const FormatOp
         QuantityTerm term;
         const std::size_t length = NumberAt(text, p, numbers, &term.number);
         if (length == 0) return std::nullopt;
+        term.numberText.assign(text.substr(p, length));
         const std::size_t unitStart = SkipBlanks(text, p + length);
         if (unitStart >= text.size()) return std::nullopt;
 

@@ -13,7 +13,8 @@ namespace kestu {
 
 // One term of a typed quantity: a number and the unit text after it.
 struct QuantityTerm {
-    double number = 0.0;  // never negative: the sign belongs to the whole quantity
+    double number = 0.0;     // never negative: the sign belongs to the whole quantity
+    std::string numberText;  // the number as typed, for reading it again as a Value box does
     std::string unit;     // trimmed; a lone "'" or "\"" is given as "′" or "″"
 };
 

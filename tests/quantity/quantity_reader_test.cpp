@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "conversion/input_number.h"
 #include "quantity/quantity_reader.h"
 
 namespace kestu::test {
@@ -36,7 +37,12 @@ void ExpectSplits(const std::vector<SplitCase>& cases, const FormatOptions& numb
         ASSERT_TRUE(quantity.has_value());
         EXPECT_EQ(quantity->negative, c.negative);
         std::vector<std::pair<double, std::string>> terms;
-        for (const QuantityTerm& term : quantity->terms) terms.emplace_back(term.number, term.unit);
+        for (const QuantityTerm& term : quantity->terms) {
+            terms.emplace_back(term.number, term.unit);
+            // The typed text of the number reads back as the number.
+            EXPECT_EQ(ReadInputNumber(term.numberText, numbers).value, term.number) << term.numberText;
+            EXPECT_TRUE(ReadInputNumber(term.numberText, numbers).complete) << term.numberText;
+        }
         EXPECT_EQ(terms, c.terms);
     }
 }
