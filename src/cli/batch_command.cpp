@@ -305,6 +305,10 @@ private:
 }  // namespace
 
 int RunBatch(const CliOptions& options) {
+    if (options.arguments.size() == 1) {
+        PrintError("wrong number of arguments for 'batch' (give FROM and TO, or neither)");
+        return exitUsage;
+    }
     // Batch answers are bare numbers without grouping, whatever the settings.
     CliOptions batchOptions = options;
     batchOptions.noGrouping = true;

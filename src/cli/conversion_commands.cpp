@@ -26,6 +26,10 @@ int LoadPairOrReport(CliSession& session, const std::string& from, const std::st
 }  // namespace
 
 int RunConvert(const CliOptions& options) {
+    if (options.arguments.size() < 3) {
+        PrintError("wrong number of arguments for 'VALUE FROM TO'");
+        return exitUsage;
+    }
     const std::string& value = options.arguments[0];
     const std::string& from = options.arguments[1];
     const std::string& to = options.arguments[2];
