@@ -66,6 +66,8 @@ public:
     static std::string NamedValueAnswer(const UnitPair& pair);
 
     const CategorySheet& Sheet() const { return *sheet_; }
+    // The main data file the session reads.
+    const std::string& MainDataFile() const { return locations_.mainDataFile; }
 
     StderrMessages messages;
     FormatOptions format;

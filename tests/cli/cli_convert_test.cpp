@@ -106,7 +106,7 @@ TEST_F(CliConvertTest, UsageErrorsGiveStatusTwo) {
         {"--no-grouping=1", "1", "inch", "foot"},
         {"factor", "inch"},
         {"list", "extra"},
-        {"batch", "inch"},
+        {"batch", "inch", "foot", "yard"},
         {"db"},
         {"db", "load", "x"},
         {"db", "build", "only-one.tvd"},

@@ -1,0 +1,55 @@
+// The conversion forms of tovix-cli that read a typed quantity: questions, QUANTITY TO and mixed answers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/cli_session.h"
+#include "quantity/category_metadata.h"
+#include "quantity/quantity_answer.h"
+#include "quantity/unit_resolver.h"
+
+namespace kestu {
+
+// What asking a quantity came to.
+struct QuantityOutcome {
+    int status = 0;      // the exit status: exitSuccess, exitFailure or exitUsage
+    std::string answer;  // with exitSuccess
+    // The message to print for a failure; empty when the engine has printed
+    // its own (an invalid value, a factor that does not evaluate).
+    std::string error;
+};
+
+// Answers typed quantities on a session whose database is loaded, through a
+// resolver over its categories and the category metadata beside its main
+// data file.
+class QuantityQuestions {
+public:
+    explicit QuantityQuestions(CliSession& session);
+    QuantityQuestions(const QuantityQuestions&) = delete;
+    QuantityQuestions& operator=(const QuantityQuestions&) = delete;
+
+    // "QUANTITY to TO" in one text (also "->" and "in" between).
+    QuantityOutcome AskQuestion(std::string_view text, bool bareNumber, bool alternatives);
+    // A quantity ("5 ft 3 in") in TO, which may list units ("ft;in").
+    QuantityOutcome AskQuantity(std::string_view quantity, std::string_view to, bool bareNumber,
+                                bool alternatives);
+    // VALUE FROM TO with a mixed TO ("175 cm ft;in").
+    QuantityOutcome AskValue(std::string_view value, std::string_view from, std::string_view to,
+                             bool bareNumber, bool alternatives);
+    // True when the text holds "to", "->" or "in" where a question is split.
+    static bool LooksLikeQuestion(std::string_view text);
+
+private:
+    // Resolves and answers; `resolution` holds the failure when it failed.
+    QuantityOutcome Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
+                           bool alternatives);
+    std::optional<TypedQuantity> Read(std::string_view text) const;
+
+    CliSession& session_;
+    std::optional<CategoryMetadataTable> metadata_;
+    UnitResolver resolver_;
+};
+
+}  // namespace kestu
