@@ -75,7 +75,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             attached = name.substr(equals + 1);
             name.erase(equals);
         }
-        const bool takesValue = name == "database" || name == "user" || name == "settings" ||
+        const bool takesValue = name == "database" || name == "category" || name == "user" || name == "settings" ||
                                 name == "digits" || name == "input";
         if (!takesValue && attached) {
             error = "option '--" + name + "' takes no value";
@@ -96,6 +96,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             version = true;
         } else if (name == "database") {
             options.databasePath = value;
+        } else if (name == "category") {
+            options.category = value;
         } else if (name == "user") {
             options.userPath = value == "none" ? std::string() : value;
         } else if (name == "settings") {

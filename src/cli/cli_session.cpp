@@ -38,32 +38,6 @@ bool CategoryHasGroup(const CategoryPage& category, std::string_view group) {
     return false;
 }
 
-// FindPair's step for one category: true when the category settles the
-// lookup, with `pair` filled.
-bool PairInCategory(const CategoryPage& category, const std::string& from, const std::string& to,
-                    const std::string& group, bool& sawFrom, bool& sawTo, UnitPair& pair) {
-    const Unit* fromUnit = category.FindUnit(from, true);
-    const Unit* toUnit = category.FindUnit(to, true);
-    sawFrom = sawFrom || fromUnit != nullptr;
-    sawTo = sawTo || toUnit != nullptr;
-    if (fromUnit == nullptr) return false;
-    if (toUnit != nullptr) {
-        pair = UnitPair{&category, fromUnit, toUnit, {}};
-        return true;
-    }
-    if (fromUnit->numeric == 0 && !group.empty() && CategoryHasGroup(category, group)) {
-        pair = UnitPair{&category, fromUnit, nullptr, group};
-        return true;
-    }
-    return false;
-}
-
-PairLookup FailedLookup(bool sawFrom, bool sawTo) {
-    if (!sawFrom) return PairLookup::UnknownFrom;
-    if (!sawTo) return PairLookup::UnknownTo;
-    return PairLookup::NoCommonCategory;
-}
-
 DatabaseLocations CliLocations(const CliOptions& options, const AppSettings& settings) {
     const FileEnvironment environment = ProcessFileEnvironment();
     LocalFileOperations files;
@@ -114,6 +88,7 @@ CliSession::CliSession(const CliOptions& options, const AppSettings& settings)
       engine(messages),
       globals(DefineInterpreterGlobals(engine)),
       converter(engine, messages, format, globals),
+      category_(options.category),
       locations_(CliLocations(options, settings)) {}
 
 bool CliSession::LoadDatabase() {
@@ -121,13 +96,36 @@ bool CliSession::LoadDatabase() {
     return sheet_->LoadDatabase();
 }
 
-PairLookup CliSession::FindPair(const std::string& from, const std::string& to, UnitPair& pair) const {
+PairLookup CliSession::FindPair(const std::string& from, const std::string& to, UnitPair& pair) {
+    if (!resolver_) {
+        metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
+        resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
+        if (category_ && !resolver_->RestrictTo(*category_)) {
+            pair.error = "unknown category '" + *category_ + "'";
+            return PairLookup::Resolved;
+        }
+    }
+    if (category_ && resolver_->Restriction() == nullptr) {
+        pair.error = "unknown category '" + *category_ + "'";
+        return PairLookup::Resolved;
+    }
+    PairResolution resolution = resolver_->ResolvePair(from, to, converter);
+    if (resolution.error == ResolveError::None) {
+        pair = UnitPair{resolution.category, resolution.from.unit, resolution.to.unit, {},
+                        resolution.from.made, resolution.to.made, {}};
+        return PairLookup::Found;
+    }
+    // A named value's TO may be a System/Group of its category instead.
     const std::string group = TrimText(to).value_or(std::string());
-    bool sawFrom = false;
-    bool sawTo = false;
-    for (const auto& category : sheet_->pages)
-        if (PairInCategory(*category, from, to, group, sawFrom, sawTo, pair)) return PairLookup::Found;
-    return FailedLookup(sawFrom, sawTo);
+    if (!group.empty()) {
+        for (const UnitCandidate& candidate : resolver_->FindCandidates(from))
+            if (candidate.unit->numeric == 0 && CategoryHasGroup(*candidate.category, group)) {
+                pair = UnitPair{candidate.category, candidate.unit, nullptr, group, {}, {}, {}};
+                return PairLookup::Found;
+            }
+    }
+    pair.error = resolution.message;
+    return PairLookup::Resolved;
 }
 
 bool CliSession::LoadAndFindPair(const std::string& from, const std::string& to, UnitPair& pair,
@@ -169,17 +167,50 @@ std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, c
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& left, const auto& right) { return left.first < right.first; });
 
-    const std::string group = TrimText(to).value_or(std::string());
+    // Only a pair that both names find as written is settled here: the
+    // categories holding both are built, and among them one where both
+    // convert by factor comes before page order. Everything else (a FROM
+    // only, other spellings, composed units) is left to the full load and
+    // the resolver, which chooses the same way and explains a failure.
+    if (category_) return std::nullopt;
     const std::int32_t unitState = locations_.userFileIsMain ? UserAdded : MainFile;
-    bool sawFrom = false;
-    bool sawTo = false;
-    for (const SkimmedCategory& category : *skimmed) sawTo = sawTo || category.hasSecond;
     try {
+        UnitPair byExpressions;
+        bool haveByExpressions = false;
         for (const auto& entry : order) {
-            if (!entry.second->hasFirst) continue;
+            if (!entry.second->hasFirst || !entry.second->hasSecond) continue;
             skimmedPages_.push_back(ReadSkimmedCategory(bytes, *entry.second, unitState));
-            if (PairInCategory(*skimmedPages_.back(), from, to, group, sawFrom, sawTo, pair))
+            const CategoryPage& category = *skimmedPages_.back();
+            const Unit* fromUnit = category.FindUnit(from, true);
+            const Unit* toUnit = category.FindUnit(to, true);
+            if (fromUnit == nullptr || toUnit == nullptr) continue;
+            const bool byFactor = fromUnit->useExpressions == 0 && toUnit->useExpressions == 0 &&
+                                  fromUnit->numeric != 0 && toUnit->numeric != 0;
+            if (byFactor && !haveByExpressions) {
+                pair = UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}};
                 return PairLookup::Found;
+            }
+            if (byFactor) {
+                // A factor pair after an expression pair wins only when the
+                // two categories measure different things.
+                if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
+                const CategoryMetadata* first = metadata_ ? metadata_->Find(byExpressions.category->name) : nullptr;
+                const CategoryMetadata* second = metadata_ ? metadata_->Find(category.name) : nullptr;
+                if (first != nullptr && second != nullptr && first->dimension && second->dimension &&
+                    !(*first->dimension == *second->dimension)) {
+                    pair = UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}};
+                    return PairLookup::Found;
+                }
+                continue;
+            }
+            if (!haveByExpressions) {
+                byExpressions = UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}};
+                haveByExpressions = true;
+            }
+        }
+        if (haveByExpressions) {
+            pair = byExpressions;
+            return PairLookup::Found;
         }
     } catch (const ArchiveError&) {
         skimmedPages_.clear();
@@ -188,11 +219,19 @@ std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, c
         skimmedPages_.clear();
         return std::nullopt;
     }
-    return FailedLookup(sawFrom, sawTo);
+    skimmedPages_.clear();
+    return std::nullopt;
+}
+
+std::string CliSession::PairError(PairLookup lookup, const UnitPair& pair, const std::string& from,
+                                  const std::string& to) {
+    if (lookup == PairLookup::Resolved) return pair.error;
+    return PairError(lookup, from, to);
 }
 
 std::string CliSession::PairError(PairLookup lookup, const std::string& from, const std::string& to) {
     switch (lookup) {
+        case PairLookup::Resolved: break;
         case PairLookup::UnknownFrom: return "unknown unit '" + from + "'";
         case PairLookup::UnknownTo: return "unknown unit '" + to + "'";
         case PairLookup::NoCommonCategory:

@@ -1,4 +1,5 @@
 // The commands between database files and their source form: db build and db dump.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -41,6 +42,7 @@ int RunDbBuild(const CliOptions& options) {
     const std::vector<std::string>& arguments = options.arguments;
     const std::string& output = arguments.back();
     CategoryList pages;
+    CategoryMetadataTable metadata;
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
         std::string text;
         if (!ReadTextFile(arguments[i], text)) {
@@ -48,7 +50,7 @@ int RunDbBuild(const CliOptions& options) {
             return exitDatabase;
         }
         try {
-            ReadDatabaseSource(text, arguments[i], pages);
+            ReadDatabaseSource(text, arguments[i], pages, &metadata);
         } catch (const SourceError& error) {
             std::fflush(stdout);
             std::fprintf(stderr, "%s\n", error.what());
@@ -59,9 +61,28 @@ int RunDbBuild(const CliOptions& options) {
         PrintError("more than 65535 categories: the file format cannot count them");
         return exitDatabase;
     }
+    for (const CategoryMetadata& entry : metadata.Entries()) {
+        if (entry.commonUnit.empty()) continue;
+        const auto category = std::find_if(pages.begin(), pages.end(),
+                                           [&](const auto& page) { return page->name == entry.category; });
+        if ((*category)->FindUnit(entry.commonUnit, true) == nullptr) {
+            PrintError("common-unit '" + entry.commonUnit + "' of category '" + entry.category +
+                       "' names no unit of it");
+            return exitDatabase;
+        }
+    }
     WriteResult result = WriteResult::Ok;
     if (!WriteDatabaseFile(output, pages, false, &result)) {
         PrintMessage(result == WriteResult::OpenFailed ? cannotOpenForWriting : cannotWrite, output);
+        return exitDatabase;
+    }
+    // The metadata file goes beside the database, written the same way.
+    const std::string metadataPath = MetadataPathFor(output);
+    std::ofstream metadataFile(metadataPath, std::ios::binary | std::ios::trunc);
+    const std::string metadataText = WriteCategoryMetadata(metadata);
+    if (!metadataFile || !metadataFile.write(metadataText.data(), static_cast<std::streamsize>(metadataText.size())) ||
+        !metadataFile.flush()) {
+        PrintMessage(cannotWrite, metadataPath);
         return exitDatabase;
     }
     return exitSuccess;
@@ -75,7 +96,8 @@ int RunDbDump(const CliOptions& options) {
         PrintMessage(result == ReadResult::OpenFailed ? cannotOpenForReading : cannotRead, path);
         return exitDatabase;
     }
-    const std::string text = WriteDatabaseSource(pages);
+    const std::optional<CategoryMetadataTable> metadata = LoadCategoryMetadata(path);
+    const std::string text = WriteDatabaseSource(pages, metadata ? &*metadata : nullptr);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return exitSuccess;
 }

@@ -144,6 +144,14 @@ std::shared_ptr<const NameIndex> NameIndex::Build(const std::vector<std::unique_
     return index;
 }
 
+std::vector<UnitCandidate> UnitResolver::FindCandidatesAnywhere(std::string_view typed) const {
+    const CategoryPage* const only = only_;
+    const_cast<UnitResolver*>(this)->only_ = nullptr;
+    std::vector<UnitCandidate> candidates = FindCandidates(typed);
+    const_cast<UnitResolver*>(this)->only_ = only;
+    return candidates;
+}
+
 std::vector<UnitCandidate> UnitResolver::FindCandidates(std::string_view typed) const {
     std::vector<UnitCandidate> candidates;
     Query query;
@@ -182,9 +190,9 @@ std::vector<UnitCandidate> UnitResolver::FindCandidates(std::string_view typed) 
 std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::size_t limit) const {
     const std::string wanted = FoldCase(TrimText(typed).value_or(std::string()));
     if (wanted.empty() || limit == 0) return {};
-    // Names further away than about half the typed text are no longer
-    // what the user meant.
-    const std::size_t maxDistance = std::max<std::size_t>(1, (wanted.size() + 1) / 2);
+    // One edit in three characters is still a slip of the keys; further
+    // away, or as far as the whole of a short abbreviation, it is another word.
+    const std::size_t maxDistance = std::max<std::size_t>(1, wanted.size() / 3);
     struct Near {
         std::size_t distance;
         std::size_t length;
@@ -196,7 +204,7 @@ std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::
     for (const Entry& entry : index_->entries) {
         if (!InScope(*entry.category)) continue;
         const std::size_t distance = EditDistance(wanted, entry.folded, maxDistance);
-        if (distance > maxDistance) continue;
+        if (distance > maxDistance || distance >= entry.folded.size()) continue;
         auto [place, inserted] = nearest.try_emplace(entry.unit);
         if (inserted || distance < place->second.distance) {
             const std::string firstName = entry.unit->GetName(0, false);
@@ -214,7 +222,9 @@ std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::
     std::vector<std::string> names;
     std::set<std::string> seen;
     for (const Near& near : ranked) {
-        if (names.size() == limit) break;
+        // Only the closest are offered: a name one edit away makes those
+        // two edits away noise.
+        if (names.size() == limit || near.distance != ranked.front().distance) break;
         // Units of the same first name in several categories are offered once.
         if (seen.insert(near.firstName).second) names.push_back(near.firstName);
     }

@@ -62,6 +62,9 @@ std::string WithPowerMark(std::string word) {
 std::string NormaliseName(std::string_view name) {
     std::string result;
     std::string pendingPower;
+    // A separator goes between two words; "deg" and "/" join their
+    // neighbours directly, so that "°C", "degC" and "deg C" read alike.
+    bool glue = true;
     for (std::string& token : NameTokens(name)) {
         if (token == "degree" || token == "degrees") token = "deg";
         if (token == "per") token = "/";
@@ -76,14 +79,20 @@ std::string NormaliseName(std::string_view name) {
         }
         if (token == "/") {
             result += token;
+            glue = true;
             continue;
         }
+        if (!glue) result += ' ';
+        glue = token == "deg";
         result += WithPowerMark(std::move(token));
         result += pendingPower;
         pendingPower.clear();
     }
     // "sq" or "cubic" at the end stays as typed: it was no prefix.
-    if (!pendingPower.empty()) result += pendingPower == "^2" ? "sq" : "cu";
+    if (!pendingPower.empty()) {
+        if (!glue) result += ' ';
+        result += pendingPower == "^2" ? "sq" : "cu";
+    }
     return result;
 }
 

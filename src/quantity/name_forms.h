@@ -8,8 +8,9 @@
 namespace kestu {
 
 // The name as the normalised step compares it: ASCII letters lower-cased,
-// "µ" and "μ" as "u", "°", "degree" and "degrees" as "deg", blanks, "_",
-// "-", "·", "*" and "." between words dropped, "per" as "/", "hr" as "h",
+// "µ" and "μ" as "u", "°", "degree" and "degrees" as "deg" joined to the
+// next word, blanks, "_", "-", "·", "*" and "." between words as one blank,
+// "per" as "/" without blanks around it, "hr" as "h",
 // and a power after a unit symbol ("^2", "2", "²", "sq ", "square ", and
 // the same for 3) written "^2".
 std::string NormaliseName(std::string_view name);

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <array>
 
 #include "database/text_operations.h"
+#include "quantity/composed_reader.h"
 #include "quantity/name_index.h"
 
 namespace kestu {
@@ -53,8 +55,13 @@ std::string UnknownUnitMessage(std::string_view name, const std::vector<std::str
 }
 
 std::string AmbiguousMessage(std::string_view name, const std::vector<UnitCandidate>& candidates) {
+    // The same name in several categories (a gallon of volume and of
+    // cooking) is one choice for the user.
     std::vector<std::string> names;
-    for (const UnitCandidate& candidate : candidates) names.push_back(candidate.unit->GetName(0, false));
+    for (const UnitCandidate& candidate : candidates) {
+        std::string first = candidate.unit->GetName(0, false);
+        if (std::find(names.begin(), names.end(), first) == names.end()) names.push_back(std::move(first));
+    }
     return "'" + std::string(name) + "' is ambiguous: " + JoinNames(names);
 }
 
@@ -93,10 +100,38 @@ std::optional<double> UnitResolver::SiSizeOf(const CategoryPage& category, UnitC
 
 ComposedUnit UnitResolver::ParseComposed(std::string_view text, UnitConverter& converter, ResolveError& error,
                                          std::string& message) const {
-    (void)converter;
-    error = ResolveError::Unknown;
-    message = UnknownUnitMessage(text, Suggestions(text));
-    return ComposedUnit{std::string(text), {}, {}, 1.0};
+    ComposedReader reader(*this, converter);
+    return reader.Read(text, error, message);
+}
+
+std::optional<std::string> UnitResolver::MismatchMessage(std::string_view from, std::string_view to,
+                                                         const std::vector<UnitCandidate>& fromCandidates,
+                                                         const std::vector<UnitCandidate>& toCandidates) const {
+    // Every category of either side must have a dimension, and none of one
+    // side may share it with one of the other.
+    for (const UnitCandidate& one : fromCandidates)
+        for (const UnitCandidate& other : toCandidates)
+            if (!DifferentDimensions(*one.category, *other.category)) return std::nullopt;
+    auto describe = [&](std::string_view text, const std::vector<UnitCandidate>& candidates) {
+        // The closest reading, by factor before by expressions, in page order.
+        const UnitCandidate* shown = &candidates.front();
+        for (const UnitCandidate& candidate : candidates)
+            if (candidate.step < shown->step ||
+                (candidate.step == shown->step && ConvertsByFactor(*candidate.unit) && !ConvertsByFactor(*shown->unit)))
+                shown = &candidate;
+        std::string description = WithArticle(shown->category->name);
+        if (LooksComposed(text)) description += " (" + DimensionWords(*MetadataOf(*shown->category)->dimension) + ")";
+        return description;
+    };
+    return "'" + std::string(from) + "' is " + describe(from, fromCandidates) + ", '" + std::string(to) + "' is " +
+           describe(to, toCandidates);
+}
+
+bool UnitResolver::DifferentDimensions(const CategoryPage& first, const CategoryPage& second) const {
+    const CategoryMetadata* one = MetadataOf(first);
+    const CategoryMetadata* other = MetadataOf(second);
+    return one != nullptr && other != nullptr && one->dimension && other->dimension &&
+           !(*one->dimension == *other->dimension);
 }
 
 PairResolution UnitResolver::ResolvePair(std::string_view from, std::string_view to,
@@ -147,17 +182,29 @@ PairResolution UnitResolver::ResolveListedPair(std::string_view from, std::strin
         choices.push_back({category, fromStep, toStep, byFactor});
     }
     if (choices.empty()) {
+        if (std::optional<std::string> message = MismatchMessage(from, to, fromCandidates, toCandidates)) {
+            answer.error = ResolveError::DimensionMismatch;
+            answer.message = std::move(*message);
+            return answer;
+        }
         answer.error = ResolveError::NotSameCategory;
         answer.message = "'" + std::string(from) + "' and '" + std::string(to) + "' are not in the same category";
         return answer;
     }
     // Fewest steps first; among equals a category where both convert by
     // factor over one where they convert by expressions, then page order.
+    // The factor rule needs both dimensions and holds only when they differ:
+    // there the expressions stand for a reciprocal (a speed on the pace
+    // page), while in two categories of one dimension (a temperature and a
+    // temperature difference) the unit's own expressions are its first
+    // meaning.
     const Choice* best = &choices.front();
     for (const Choice& choice : choices) {
         const int sum = choice.fromStep + choice.toStep;
         const int bestSum = best->fromStep + best->toStep;
-        if (sum < bestSum || (sum == bestSum && choice.byFactor && !best->byFactor)) best = &choice;
+        if (sum < bestSum || (sum == bestSum && choice.byFactor && !best->byFactor &&
+                              DifferentDimensions(*choice.category, *best->category)))
+            best = &choice;
     }
     // Several units of one side at the chosen step are a choice left to the
     // user; the message lists them from every category that ties.
@@ -166,7 +213,8 @@ PairResolution UnitResolver::ResolveListedPair(std::string_view from, std::strin
         std::vector<UnitCandidate> tied;
         if (atStep(candidates, best->category, step).size() < 2) return tied;
         for (const Choice& choice : choices) {
-            if (choice.fromStep + choice.toStep != best->fromStep + best->toStep || choice.byFactor != best->byFactor)
+            if (choice.fromStep + choice.toStep != best->fromStep + best->toStep ||
+                (choice.byFactor != best->byFactor && DifferentDimensions(*choice.category, *best->category)))
                 continue;
             for (const UnitCandidate& candidate :
                  atStep(candidates, choice.category, fromSide ? choice.fromStep : choice.toStep))
@@ -190,17 +238,150 @@ PairResolution UnitResolver::ResolveListedPair(std::string_view from, std::strin
     return answer;
 }
 
+namespace {
+
+// A side of a pair that is either a list of candidates or a composed unit.
+struct Side {
+    std::string_view text;
+    std::vector<UnitCandidate> candidates;
+    std::optional<ComposedUnit> composed;
+};
+
+}  // namespace
+
+std::shared_ptr<Unit> UnitResolver::MakeUnit(const ComposedUnit& composed, const CategoryPage* category,
+                                             UnitConverter& converter) const {
+    auto unit = std::make_shared<Unit>(nullptr);
+    double size = 1.0;
+    if (category != nullptr) size = SiSizeOf(*category, converter).value_or(1.0);
+    unit->names = composed.text;
+    unit->abbreviations = " " + composed.text;
+    unit->factor = ExactText(composed.siValue / size);
+    return unit;
+}
+
 PairResolution UnitResolver::ResolveComposedPair(std::string_view from, std::string_view to,
                                                  std::vector<UnitCandidate> fromCandidates,
                                                  std::vector<UnitCandidate> toCandidates,
                                                  UnitConverter& converter) const {
-    (void)converter;
     PairResolution answer;
-    const bool fromUnknown = fromCandidates.empty();
-    const std::string_view name = fromUnknown ? from : to;
-    answer.error = ResolveError::Unknown;
-    answer.suggestions = Suggestions(name);
-    answer.message = UnknownUnitMessage(name, answer.suggestions);
+    std::array<Side, 2> sides = {Side{from, std::move(fromCandidates), {}}, Side{to, std::move(toCandidates), {}}};
+    for (Side& side : sides) {
+        if (!side.candidates.empty()) continue;
+        const bool looksComposed = LooksComposed(side.text) || side.text.find(' ') != std::string_view::npos ||
+                                   std::any_of(side.text.begin(), side.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!looksComposed || metadata_ == nullptr) {
+            answer.error = ResolveError::Unknown;
+            answer.suggestions = Suggestions(side.text);
+            answer.message = UnknownUnitMessage(side.text, answer.suggestions);
+            if (looksComposed && metadata_ == nullptr) {
+                answer.error = ResolveError::CompositionUnavailable;
+                answer.message += ": composed units are unavailable without the category metadata file";
+            }
+            return answer;
+        }
+        ResolveError error = ResolveError::None;
+        std::string message;
+        ComposedUnit composed = ParseComposed(side.text, converter, error, message);
+        if (error != ResolveError::None) {
+            answer.error = error;
+            answer.message = message;
+            return answer;
+        }
+        side.composed = std::move(composed);
+    }
+    // The categories of a dimension, in page order and in scope.
+    auto categoriesOf = [&](const Dimension& dimension) {
+        std::vector<const CategoryPage*> found;
+        for (const auto& page : pages_) {
+            const CategoryMetadata* metadata = MetadataOf(*page);
+            if (InScope(*page) && metadata != nullptr && metadata->dimension && *metadata->dimension == dimension &&
+                SiSizeOf(*page, converter))
+                found.push_back(page.get());
+        }
+        return found;
+    };
+    auto describe = [&](const Side& side) {
+        if (side.composed) {
+            const std::vector<const CategoryPage*> categories = categoriesOf(side.composed->dimension);
+            const std::string words = DimensionWords(side.composed->dimension);
+            if (categories.size() == 1) return WithArticle(categories.front()->name) + " (" + words + ")";
+            return words;
+        }
+        const UnitCandidate& first = side.candidates.front();
+        std::string text = WithArticle(first.category->name);
+        const CategoryMetadata* metadata = MetadataOf(*first.category);
+        if (metadata != nullptr && metadata->dimension && LooksComposed(side.text))
+            text += " (" + DimensionWords(*metadata->dimension) + ")";
+        return text;
+    };
+    auto mismatch = [&] {
+        answer.error = ResolveError::DimensionMismatch;
+        answer.message = "'" + std::string(from) + "' is " + describe(sides[0]) + ", '" + std::string(to) + "' is " +
+                         describe(sides[1]);
+        return answer;
+    };
+    auto composedSide = [&](const Side& side, const CategoryPage* category) {
+        ResolvedUnit resolved;
+        resolved.category = category;
+        resolved.composed = side.composed;
+        resolved.made = MakeUnit(*side.composed, category, converter);
+        resolved.unit = resolved.made.get();
+        return resolved;
+    };
+
+    if (sides[0].composed && sides[1].composed) {
+        if (!(sides[0].composed->dimension == sides[1].composed->dimension)) return mismatch();
+        const std::vector<const CategoryPage*> categories = categoriesOf(sides[0].composed->dimension);
+        if (categories.size() > 1) {
+            answer.error = ResolveError::SharedDimension;
+            answer.categories = categories;
+            std::vector<std::string> names;
+            for (const CategoryPage* category : categories) names.push_back(category->name);
+            answer.message = "'" + std::string(from) + "' and '" + std::string(to) +
+                             "' fit several categories: " + JoinNames(names) + " (choose one with --category)";
+            return answer;
+        }
+        // Without a category of their dimension the two still convert, in
+        // coherent SI units.
+        const CategoryPage* category = categories.empty() ? nullptr : categories.front();
+        answer.category = category;
+        answer.from = composedSide(sides[0], category);
+        answer.to = composedSide(sides[1], category);
+        return answer;
+    }
+    // One side listed: its category decides, among those of the composed
+    // side's dimension.
+    const bool fromListed = !sides[0].composed;
+    const Side& listed = sides[fromListed ? 0 : 1];
+    const Side& composed = sides[fromListed ? 1 : 0];
+    std::vector<UnitCandidate> fitting;
+    for (const UnitCandidate& candidate : listed.candidates) {
+        const CategoryMetadata* metadata = MetadataOf(*candidate.category);
+        if (metadata != nullptr && metadata->dimension && *metadata->dimension == composed.composed->dimension &&
+            SiSizeOf(*candidate.category, converter))
+            fitting.push_back(candidate);
+    }
+    if (fitting.empty()) return mismatch();
+    std::vector<UnitCandidate> best;
+    for (const UnitCandidate& candidate : fitting)
+        if (best.empty() || candidate.step < best.front().step) best = {candidate};
+        else if (candidate.step == best.front().step) best.push_back(candidate);
+    std::vector<UnitCandidate> inFirst;
+    for (const UnitCandidate& candidate : best)
+        if (candidate.category == best.front().category) inFirst.push_back(candidate);
+    if (inFirst.size() > 1) {
+        answer.error = ResolveError::Ambiguous;
+        answer.message = AmbiguousMessage(listed.text, best);
+        answer.candidates = best;
+        return answer;
+    }
+    const UnitCandidate& chosen = best.front();
+    answer.category = chosen.category;
+    ResolvedUnit listedSide{chosen.category, chosen.unit, chosen.step, std::nullopt, nullptr};
+    ResolvedUnit composedResolved = composedSide(composed, chosen.category);
+    answer.from = fromListed ? listedSide : composedResolved;
+    answer.to = fromListed ? composedResolved : listedSide;
     return answer;
 }
 

@@ -103,8 +103,14 @@ public:
     // abbreviations are tried only when neither of those two finds the name.
     std::vector<UnitCandidate> FindCandidates(std::string_view typed) const;
 
+    // FindCandidates without the restriction: the parts of a composed unit
+    // may come from any category.
+    std::vector<UnitCandidate> FindCandidatesAnywhere(std::string_view typed) const;
+
     // Up to `limit` first names of different units whose names or
-    // abbreviations are closest to `typed`: by edit distance, then length.
+    // abbreviations are closest to `typed` (letter case aside): those at the
+    // smallest edit distance found, shorter names first. None when nothing
+    // is within one edit per three characters of `typed`.
     std::vector<std::string> Suggestions(std::string_view typed, std::size_t limit = 5) const;
 
     // Reads a product or quotient of units ("mile/hour", "W/(m^2*K)",
@@ -134,6 +140,12 @@ private:
                                        std::vector<UnitCandidate> fromCandidates,
                                        std::vector<UnitCandidate> toCandidates,
                                        UnitConverter& converter) const;
+    std::shared_ptr<Unit> MakeUnit(const ComposedUnit& composed, const CategoryPage* category,
+                                   UnitConverter& converter) const;
+    std::optional<std::string> MismatchMessage(std::string_view from, std::string_view to,
+                                               const std::vector<UnitCandidate>& fromCandidates,
+                                               const std::vector<UnitCandidate>& toCandidates) const;
+    bool DifferentDimensions(const CategoryPage& first, const CategoryPage& second) const;
     bool InScope(const CategoryPage& category) const { return only_ == nullptr || only_ == &category; }
 
     const std::vector<std::unique_ptr<CategoryPage>>& pages_;
