@@ -283,9 +283,12 @@ private:
     }
 
     // The questions are answered on the loaded database, made when a line
-    // first needs them.
+    // first needs them; RunBatch has made sure there is a resolver.
     QuantityQuestions& Questions() {
-        if (!questions_) questions_ = std::make_unique<QuantityQuestions>(session_);
+        if (!questions_) {
+            std::string error;
+            questions_ = std::make_unique<QuantityQuestions>(session_, *session_.Resolver(error));
+        }
         return *questions_;
     }
 
@@ -376,6 +379,11 @@ int RunBatch(const CliOptions& options) {
         return batch.Run();
     }
     if (!session.LoadDatabase()) return exitDatabase;
+    std::string error;
+    if (session.Resolver(error) == nullptr) {
+        PrintError(error);
+        return exitUsage;
+    }
     if (options.arguments.size() == 1) batch.FixAnswerUnits(options.arguments[0]);
     return batch.Run();
 }

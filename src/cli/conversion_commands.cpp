@@ -31,7 +31,13 @@ int LoadPairOrReport(CliSession& session, const std::string& from, const std::st
 int RunQuantityConvert(const CliOptions& options) {
     CliSession session(options);
     if (!session.LoadDatabase()) return exitDatabase;
-    QuantityQuestions questions(session);
+    std::string error;
+    const UnitResolver* resolver = session.Resolver(error);
+    if (resolver == nullptr) {
+        PrintError(error);
+        return exitUsage;
+    }
+    QuantityQuestions questions(session, *resolver);
     const std::vector<std::string>& arguments = options.arguments;
     const QuantityOutcome outcome =
         arguments.size() == 1   ? questions.AskQuestion(arguments[0], false, true)

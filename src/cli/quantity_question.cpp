@@ -15,10 +15,8 @@ std::string NotAQuantity(std::string_view text) {
 
 }  // namespace
 
-QuantityQuestions::QuantityQuestions(CliSession& session)
-    : session_(session),
-      metadata_(LoadCategoryMetadata(session.MainDataFile())),
-      resolver_(session.Sheet().pages, metadata_ ? &*metadata_ : nullptr) {}
+QuantityQuestions::QuantityQuestions(CliSession& session, const UnitResolver& resolver)
+    : session_(session), resolver_(resolver) {}
 
 bool QuantityQuestions::LooksLikeQuestion(std::string_view text) {
     return SplitQuestion(text, [](std::string_view, std::string_view) { return true; }).has_value();

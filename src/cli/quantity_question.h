@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "cli/cli_session.h"
-#include "quantity/category_metadata.h"
 #include "quantity/quantity_answer.h"
 #include "quantity/unit_resolver.h"
 
@@ -21,12 +20,12 @@ struct QuantityOutcome {
     std::string error;
 };
 
-// Answers typed quantities on a session whose database is loaded, through a
-// resolver over its categories and the category metadata beside its main
-// data file.
+// Answers typed quantities on a session whose database is loaded, through
+// the session's resolver.
 class QuantityQuestions {
 public:
-    explicit QuantityQuestions(CliSession& session);
+    // `resolver` is the session's, which must have one.
+    QuantityQuestions(CliSession& session, const UnitResolver& resolver);
     QuantityQuestions(const QuantityQuestions&) = delete;
     QuantityQuestions& operator=(const QuantityQuestions&) = delete;
 
@@ -48,8 +47,7 @@ private:
     std::optional<TypedQuantity> Read(std::string_view text) const;
 
     CliSession& session_;
-    std::optional<CategoryMetadataTable> metadata_;
-    UnitResolver resolver_;
+    const UnitResolver& resolver_;
 };
 
 }  // namespace kestu
