@@ -176,4 +176,18 @@ std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDispl
     return FormatMixedAnswer(converter.BaseValue(), units, converter.Options());
 }
 
+PageQuantity AnswerPageQuantity(const UnitResolver& resolver, UnitConverter& converter,
+                                MessageDisplay& messages, std::string_view text, const Unit& to) {
+    PageQuantity page;
+    const std::optional<TypedQuantity> typed = ReadTypedQuantity(text, converter.Options(), resolver);
+    if (!typed) return page;
+    const QuantityResolution asked = ResolveQuantity(resolver, converter, *typed, to.GetName(0, false));
+    if (asked.error != QuantityError::None || asked.category != resolver.Restriction() ||
+        asked.to.size() != 1 || asked.to[0].unit != &to)
+        return page;
+    page.isQuantity = true;
+    page.answer = AnswerQuantity(converter, messages, asked, false, true);
+    return page;
+}
+
 }  // namespace kestu

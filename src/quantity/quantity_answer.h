@@ -65,4 +65,18 @@ std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDispl
                                           const QuantityResolution& asked, bool bareNumber,
                                           bool alternatives);
 
+// What a category page makes of a Value box text that is no plain number.
+struct PageQuantity {
+    bool isQuantity = false;  // the text reads as a quantity of the page's category
+    std::optional<std::string> answer;  // its answer; nothing after a message of the converter
+};
+
+// Reads `text` as a quantity of `resolver`'s one category ("5 ft 3 in" on
+// Length, "1 h 30 min" on Time) and answers it in `to`, with the further
+// lines; BASE then holds the quantity. Numbers are read with the
+// converter's options. Not a quantity when the text does not read so or
+// its units are not all of that category.
+PageQuantity AnswerPageQuantity(const UnitResolver& resolver, UnitConverter& converter,
+                                MessageDisplay& messages, std::string_view text, const Unit& to);
+
 }  // namespace kestu
