@@ -88,6 +88,12 @@ TEST_F(CliQuantityTest, ListsOfUnitsGiveMixedAnswers) {
             {{"100", "celsius", "kelvin;kelvin"}, 0, "373 K 0.15 K\n"},
         },
         database);
+    // A mixed answer, grouped as it is shown, reads back as the quantity.
+    const CliResult shown = Run({"1", "mile", "foot;inch"});
+    ASSERT_EQ(shown.out, "5,280 ft 0 in\n");
+    const CliResult metre = Run({"--digits", "15", "1", "metre", "foot;inch"});
+    ASSERT_EQ(metre.out, "3 ft 3.370 078 740 157 48 in\n");
+    EXPECT_EQ(Run({"--digits", "15", metre.out.substr(0, metre.out.size() - 1), "metre"}).out, "1 m\n");
 }
 
 TEST_F(CliQuantityTest, FailuresKeepTheirMessagesAndStatuses) {
@@ -98,6 +104,7 @@ TEST_F(CliQuantityTest, FailuresKeepTheirMessagesAndStatuses) {
             {{"1,5 ft to inch"}, 1, "The input value is invalid.\n"},
             {{"1 5 ft", "inch"}, 1, "The input value is invalid.\n"},
             {{"1e999 ft 3 in", "inch"}, 1, "The input value is too large or too small.\n"},
+            {{"1e308 mile 1e308 mile", "inch"}, 1, "The input value is too large or too small.\n"},
             {{"abc", "metre", "foot;inch"}, 1, "The input value is invalid.\n"},
             {{"1", "broken", "foot;inch"}, 1, "broken Factor(line 1): ) expected\n"},
             {{"5 ft 3 furlong", "inch"}, 2, "tovix-cli: unknown unit 'furlong'"},
