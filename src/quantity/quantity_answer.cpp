@@ -54,10 +54,12 @@ std::optional<ResolvedUnit> SideIn(const UnitResolver& resolver, const UnitResol
         failure = Failure(QuantityError::Unit, pair.message);
         return std::nullopt;
     }
-    if (pair.category == &category) return fromSide ? pair.from : pair.to;
+    const ResolvedUnit& side = fromSide ? pair.from : pair.to;
+    if (pair.category == &category && side.unit != nullptr) return side;
     const PairResolution within = restricted.ResolvePair(from, to, converter);
-    if (within.error == ResolveError::None && within.category == &category)
-        return fromSide ? within.from : within.to;
+    const ResolvedUnit& sideWithin = fromSide ? within.from : within.to;
+    if (within.error == ResolveError::None && within.category == &category && sideWithin.unit != nullptr)
+        return sideWithin;
     failure = Failure(QuantityError::Mixed,
                       "'" + std::string(fromSide ? from : to) + "' is not in the category " + category.name);
     return std::nullopt;
@@ -96,6 +98,9 @@ QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& 
     // conversion's FROM and TO do.
     const PairResolution first = resolver.ResolvePair(quantity.terms[0].unit, answerUnits[0], converter);
     if (first.error != ResolveError::None) return Failure(QuantityError::Unit, first.message);
+    if (first.category == nullptr || first.from.unit == nullptr)
+        return Failure(QuantityError::Unit, "no category holds '" + quantity.terms[0].unit + "' and '" +
+                                                answerUnits[0] + "'");
     if (first.to.unit == nullptr || first.from.unit->numeric == 0)
         return Failure(QuantityError::NotAQuantity,
                        "'" + quantity.terms[0].unit + "' is a named value, not a unit of a quantity");
