@@ -260,6 +260,46 @@ TEST_F(UnitResolverTest, RestrictionSettlesASharedDimension) {
     EXPECT_NEAR(*converter.GetValueInUnit(*pair.to.unit), 60, 1e-12);
 }
 
+// One unit alone, as a quantity's term or the search box names it.
+TEST_F(UnitResolverTest, SingleUnitsForAPageOrAlone) {
+    const CategoryPage* length = nullptr;
+    const CategoryPage* energy = nullptr;
+    for (const auto& page : pages) {
+        if (page->name == "Length") length = page.get();
+        if (page->name == "Energy") energy = page.get();
+    }
+    ASSERT_NE(length, nullptr);
+    ASSERT_NE(energy, nullptr);
+
+    const UnitResolution feet = resolver->ResolveUnit("feet", converter, length);
+    ASSERT_EQ(feet.error, ResolveError::None) << feet.message;
+    EXPECT_EQ(feet.unit.unit->GetName(0, false), "foot");
+
+    const UnitResolution kwh = resolver->ResolveUnit("kW h*s/s", converter, energy);
+    ASSERT_EQ(kwh.error, ResolveError::None) << kwh.message;
+    ASSERT_TRUE(kwh.unit.composed);
+    EXPECT_NEAR(converter.GetFactorValue(*kwh.unit.unit), 3.6e6, 1e-6);
+
+    const struct {
+        const char* text;
+        const CategoryPage* category;
+        ResolveError error;
+        const char* message;
+    } refused[] = {
+        {"gallon", nullptr, ResolveError::Ambiguous, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"},
+        {"kW*h*s/s", length, ResolveError::DimensionMismatch, "'kW*h*s/s' is length^2*mass/time^2, not a length"},
+        {"N*m*s/s", nullptr, ResolveError::SharedDimension,
+         "'N*m*s/s' fits several categories: Energy, Torque (choose one with --category)"},
+        {"metr", length, ResolveError::Unknown, "unknown unit 'metr' (did you mean: metre?)"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.text);
+        const UnitResolution resolution = resolver->ResolveUnit(c.text, converter, c.category);
+        EXPECT_EQ(resolution.error, c.error);
+        EXPECT_EQ(resolution.message, c.message);
+    }
+}
+
 TEST_F(UnitResolverTest, WithoutMetadataOnlyListedUnitsConvert) {
     UnitResolver bare(pages, nullptr);
     const PairResolution listed = bare.ResolvePair("mile", "km", converter);
