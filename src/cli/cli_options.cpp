@@ -199,9 +199,11 @@ const char* UsageText() {
            "       tovix-cli [OPTIONS] COMMAND ARGUMENTS...\n"
            "\n"
            "Converts VALUE from unit FROM to unit TO and prints the answer as the\n"
-           "desktop program shows it. A QUANTITY is a sum of numbers with units,\n"
-           "such as \"5 ft 3 in\" or \"1 h 30 min\"; a question splits at \"to\", \"->\"\n"
-           "or \"in\". TO may list units for a mixed answer: \"ft;in\".\n"
+           "desktop program shows it. Units are found as people write them (kwh, lbs,\n"
+           "metres, degC, gallon [US]) and may be composed: mile/hour, kW*h, W/(m^2*K).\n"
+           "A QUANTITY is a sum of numbers with units, such as \"5 ft 3 in\" or\n"
+           "\"1 h 30 min\"; a question splits at \"to\", \"->\" or \"in\". TO may list\n"
+           "units for a mixed answer: \"ft;in\".\n"
            "\n"
            "Examples:\n"
            "  tovix-cli 12 inch ft\n"
@@ -224,6 +226,7 @@ const char* UsageText() {
            "Options:\n"
            "  --database PATH     the main data file (default: Tovix.tvd found as the\n"
            "                      desktop program finds it)\n"
+           "  --category NAME     look for the units in this category only\n"
            "  --user PATH|none    the user additions file, or none\n"
            "  --settings PATH     take the format settings from this INI file\n"
            "  --digits N          significant digits, 2 to 50\n"
@@ -235,7 +238,7 @@ const char* UsageText() {
            "  --version           the program's version\n"
            "\n"
            "Exit status: 0 success, 1 conversion or evaluation error, 2 usage error or\n"
-           "unknown unit, 3 database unreadable.\n";
+           "unknown, ambiguous or mismatched unit, 3 database unreadable.\n";
 }
 
 }  // namespace kestu

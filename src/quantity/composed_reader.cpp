@@ -234,6 +234,16 @@ bool ComposedReader::AddUnit(const std::string& name, int power) {
     // the kelvin) means the unit with a dimension inside a product.
     if (std::any_of(best.begin(), best.end(), [](const Sized& entry) { return !entry.dimension.IsOne(); }))
         std::erase_if(best, [](const Sized& entry) { return entry.dimension.IsOne(); });
+    // Between a base quantity and a derived one of the same symbol (the
+    // gram and the standard acceleration of gravity, "g"), a product means
+    // the base quantity, as in "g/cm^3".
+    auto isBase = [](const Dimension& dimension) {
+        int count = 0;
+        for (std::int8_t exponent : dimension.exponents) count += exponent == 1 ? 1 : (exponent != 0 ? 2 : 0);
+        return count == 1;
+    };
+    if (std::any_of(best.begin(), best.end(), [&](const Sized& entry) { return isBase(entry.dimension); }))
+        std::erase_if(best, [&](const Sized& entry) { return !isBase(entry.dimension); });
     // Units of one size and dimension in several categories (the kelvin of
     // temperatures and of differences) are the same factor.
     std::vector<UnitCandidate> distinct;
@@ -264,6 +274,8 @@ ComposedUnit ComposedReader::Read(std::string_view text, ResolveError& error, st
     }
     if (error_ == ResolveError::None && !std::isfinite(unit_.siValue))
         Fail(ResolveError::Malformed, "'" + trimmed + "' is too large or too small");
+    if (error_ == ResolveError::Malformed && !message_.starts_with("'"))
+        message_ = "'" + trimmed + "' is not a unit: " + message_;
     error = error_;
     message = message_;
     ComposedUnit result = std::move(unit_);

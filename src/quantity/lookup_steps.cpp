@@ -32,7 +32,11 @@ struct Query {
 };
 
 using AddCandidate = std::function<void(const Entry&)>;
-using ScopeTest = std::function<bool(const CategoryPage&)>;
+// The one category lookups are restricted to, or null for all.
+struct ScopeTest {
+    const CategoryPage* only;
+    bool operator()(const CategoryPage& category) const { return only == nullptr || only == &category; }
+};
 
 // Step 1: FindUnit with abbreviations, category by category.
 void ExactStep(const NameIndex& index, const Query& query, const ScopeTest& inScope, const AddCandidate& add) {
@@ -97,48 +101,66 @@ constexpr std::array<std::pair<LookupStep, Step>, 5> steps = {{
     {LookupStep::Unqualified, UnqualifiedStep},
 }};
 
+std::string_view TrimView(std::string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 void AddEntry(NameIndex& index, const CategoryPage& category, const Unit& unit, int page, int position,
-              NameIndex::Kind kind, std::string text) {
+              NameIndex::Kind kind, std::string_view text) {
     if (text.empty()) return;
-    Entry entry;
+    Entry& entry = index.entries.emplace_back();
     entry.category = &category;
     entry.unit = &unit;
     entry.page = page;
     entry.position = position;
     entry.kind = kind;
-    entry.folded = FoldCase(text);
+    entry.text = text;
     entry.normalised = NormaliseName(text);
-    if (kind == NameIndex::Kind::Name) {
+    if (kind == NameIndex::Kind::Name && text.find('[') != std::string_view::npos) {
         const std::string unqualified = WithoutQualifier(text);
         if (!unqualified.empty()) entry.unqualified = NormaliseName(unqualified);
     }
-    entry.text = std::move(text);
-    index.entries.push_back(std::move(entry));
+}
+
+// Calls `visit` with every "|" piece of a list.
+template <typename Visit>
+void ForEachPiece(std::string_view list, Visit visit) {
+    while (!list.empty()) {
+        const std::size_t bar = list.find('|');
+        visit(list.substr(0, bar));
+        if (bar == std::string_view::npos) return;
+        list.remove_prefix(bar + 1);
+    }
 }
 
 }  // namespace
 
 std::shared_ptr<const NameIndex> NameIndex::Build(const std::vector<std::unique_ptr<CategoryPage>>& pages) {
     auto index = std::make_shared<NameIndex>();
+    std::size_t units = 0;
+    for (const auto& page : pages) units += page->units.size();
+    index->entries.reserve(units * 4);
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const CategoryPage& category = *pages[page];
         for (std::size_t position = 0; position < category.units.size(); ++position) {
             const Unit& unit = *category.units[position];
             const int pageNumber = static_cast<int>(page);
             const int unitNumber = static_cast<int>(position);
-            for (const std::string& piece : SplitList(unit.names))
-                AddEntry(*index, category, unit, pageNumber, unitNumber, Kind::Name,
-                         TrimText(piece).value_or(std::string()));
-            for (const std::string& piece : SplitList(unit.abbreviations)) {
-                std::string text = TrimText(piece).value_or(std::string());
+            ForEachPiece(unit.names, [&](std::string_view piece) {
+                AddEntry(*index, category, unit, pageNumber, unitNumber, Kind::Name, TrimView(piece));
+            });
+            ForEachPiece(unit.abbreviations, [&](std::string_view piece) {
+                std::string_view text = TrimView(piece);
                 // "@" marks where the number goes; at the start it marks an
                 // alternative that answers are never shown with.
                 const bool alternative = text.starts_with('@');
-                std::erase(text, '@');
+                if (alternative) text.remove_prefix(1);
+                if (text.ends_with('@')) text.remove_suffix(1);
                 AddEntry(*index, category, unit, pageNumber, unitNumber,
-                         alternative ? Kind::Alternative : Kind::Abbreviation,
-                         TrimText(text).value_or(std::string()));
-            }
+                         alternative ? Kind::Alternative : Kind::Abbreviation, TrimView(text));
+            });
         }
     }
     return index;
@@ -173,7 +195,7 @@ std::vector<UnitCandidate> UnitResolver::FindCandidates(std::string_view typed) 
             if (earlier.candidate.unit == entry.unit) return;
         found.push_back({entry.page, entry.position, {entry.category, entry.unit, current}});
     };
-    const ScopeTest inScope = [this](const CategoryPage& category) { return InScope(category); };
+    const ScopeTest inScope{only_};
     for (const auto& [step, run] : steps) {
         // A name that exists as written is never read in another form.
         if (step >= LookupStep::Normalised && !found.empty()) break;
@@ -187,9 +209,9 @@ std::vector<UnitCandidate> UnitResolver::FindCandidates(std::string_view typed) 
     return candidates;
 }
 
-std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::size_t limit) const {
+std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::size_t count) const {
     const std::string wanted = FoldCase(TrimText(typed).value_or(std::string()));
-    if (wanted.empty() || limit == 0) return {};
+    if (wanted.empty() || count == 0) return {};
     // One edit in three characters is still a slip of the keys; further
     // away, or as far as the whole of a short abbreviation, it is another word.
     const std::size_t maxDistance = std::max<std::size_t>(1, wanted.size() / 3);
@@ -200,13 +222,20 @@ std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::
         int position;
         std::string firstName;
     };
+    // Only the units at the smallest distance are offered, so the limit
+    // shrinks to the best distance found so far.
+    std::size_t limit = maxDistance;
     std::map<const Unit*, Near> nearest;
     for (const Entry& entry : index_->entries) {
         if (!InScope(*entry.category)) continue;
-        const std::size_t distance = EditDistance(wanted, entry.folded, maxDistance);
-        if (distance > maxDistance || distance >= entry.folded.size()) continue;
+        const std::size_t distance = EditDistance(wanted, entry.text, limit, true);
+        if (distance > limit || distance >= entry.text.size()) continue;
+        if (distance < limit) {
+            nearest.clear();
+            limit = distance;
+        }
         auto [place, inserted] = nearest.try_emplace(entry.unit);
-        if (inserted || distance < place->second.distance) {
+        if (inserted) {
             const std::string firstName = entry.unit->GetName(0, false);
             place->second = Near{distance, firstName.size(), entry.page, entry.position, firstName};
         }
@@ -222,9 +251,7 @@ std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::
     std::vector<std::string> names;
     std::set<std::string> seen;
     for (const Near& near : ranked) {
-        // Only the closest are offered: a name one edit away makes those
-        // two edits away noise.
-        if (names.size() == limit || near.distance != ranked.front().distance) break;
+        if (names.size() == count) break;
         // Units of the same first name in several categories are offered once.
         if (seen.insert(near.firstName).second) names.push_back(near.firstName);
     }

@@ -24,7 +24,8 @@ std::vector<std::string> PluralStems(std::string_view text);
 std::string WithoutQualifier(std::string_view piece);
 
 // Levenshtein distance of two texts by bytes, or `limit` + 1 when it is
-// more than `limit`.
-std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit);
+// more than `limit`; with `foldCase`, ASCII letters of `b` compare as
+// lower case (`a` is given lower-cased).
+std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit, bool foldCase = false);
 
 }  // namespace kestu

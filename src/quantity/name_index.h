@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quantity/unit_resolver.h"
@@ -17,8 +18,7 @@ struct UnitResolver::NameIndex {
         int page = 0;       // position of the category in `pages`
         int position = 0;   // position of the unit in its category
         Kind kind = Kind::Name;
-        std::string text;         // the piece, trimmed, without "@"
-        std::string folded;       // `text` with ASCII letters lower-cased, for suggestions
+        std::string_view text;    // the piece, trimmed, without a leading or trailing "@" (into the unit)
         std::string normalised;   // NormaliseName(text)
         std::string unqualified;  // NormaliseName of the name without its qualifier, or empty
     };

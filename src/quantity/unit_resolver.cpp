@@ -134,6 +134,72 @@ bool UnitResolver::DifferentDimensions(const CategoryPage& first, const Category
            !(*one->dimension == *other->dimension);
 }
 
+UnitResolution UnitResolver::ResolveUnit(std::string_view text, UnitConverter& converter,
+                                        const CategoryPage* category) const {
+    UnitResolution answer;
+    std::vector<UnitCandidate> candidates = FindCandidates(text);
+    if (category != nullptr)
+        std::erase_if(candidates, [&](const UnitCandidate& candidate) { return candidate.category != category; });
+    if (!candidates.empty()) {
+        std::vector<UnitCandidate> best;
+        for (const UnitCandidate& candidate : candidates)
+            if (best.empty() || candidate.step < best.front().step) best = {candidate};
+            else if (candidate.step == best.front().step) best.push_back(candidate);
+        if (best.size() > 1) {
+            answer.error = ResolveError::Ambiguous;
+            answer.message = AmbiguousMessage(text, best);
+            answer.candidates = std::move(best);
+            return answer;
+        }
+        answer.unit = ResolvedUnit{best.front().category, best.front().unit, best.front().step, std::nullopt, nullptr};
+        return answer;
+    }
+    const std::string typed(text);
+    const bool looksComposed = LooksComposed(text) || typed.find(' ') != std::string::npos ||
+                               std::any_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!looksComposed || metadata_ == nullptr) {
+        answer.error = looksComposed ? ResolveError::CompositionUnavailable : ResolveError::Unknown;
+        answer.message = UnknownUnitMessage(text, Suggestions(text));
+        if (looksComposed) answer.message += ": composed units are unavailable without the category metadata file";
+        return answer;
+    }
+    ResolveError error = ResolveError::None;
+    std::string message;
+    ComposedUnit composed = ParseComposed(text, converter, error, message);
+    if (error != ResolveError::None) {
+        answer.error = error;
+        answer.message = std::move(message);
+        return answer;
+    }
+    std::vector<const CategoryPage*> fitting;
+    for (const auto& page : pages_) {
+        const CategoryMetadata* metadata = MetadataOf(*page);
+        if ((category == nullptr || category == page.get()) && InScope(*page) && metadata != nullptr &&
+            metadata->dimension && *metadata->dimension == composed.dimension && SiSizeOf(*page, converter))
+            fitting.push_back(page.get());
+    }
+    if (category != nullptr && fitting.empty()) {
+        answer.error = ResolveError::DimensionMismatch;
+        answer.message = "'" + typed + "' is " + DimensionWords(composed.dimension) + ", not " +
+                         WithArticle(category->name);
+        return answer;
+    }
+    if (fitting.size() > 1) {
+        std::vector<std::string> names;
+        for (const CategoryPage* page : fitting) names.push_back(page->name);
+        answer.error = ResolveError::SharedDimension;
+        answer.message = "'" + typed + "' fits several categories: " + JoinNames(names) + " (choose one with --category)";
+        answer.categories = std::move(fitting);
+        return answer;
+    }
+    const CategoryPage* chosen = fitting.empty() ? nullptr : fitting.front();
+    answer.unit.category = chosen;
+    answer.unit.made = MakeUnit(composed, chosen, converter);
+    answer.unit.unit = answer.unit.made.get();
+    answer.unit.composed = std::move(composed);
+    return answer;
+}
+
 PairResolution UnitResolver::ResolvePair(std::string_view from, std::string_view to,
                                          UnitConverter& converter) const {
     std::vector<UnitCandidate> fromCandidates = FindCandidates(from);

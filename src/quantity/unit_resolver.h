@@ -6,7 +6,7 @@
 //   resolver.Suggestions("metr")        -> {"metre", ...}, the closest first names
 //   PairResolution pair = resolver.ResolvePair("mile/hour", "km/h", converter);
 //   if (pair.error == ResolveError::None) { converter.SetInput(*pair.from.unit, "60"); ... }
-//   ResolvedUnit side = resolver.ResolveUnit("kW*h", converter);   // one side alone
+//   UnitResolution one = resolver.ResolveUnit("kW*h", converter, page);  // one unit, for a page or alone
 // A composed side is handed back as a unit of its own (owned by the answer)
 // whose factor is its size in base units of the category it answers in, so
 // SetInput, FormatQuantity and FactorText work on it as on any listed unit.
@@ -86,6 +86,15 @@ std::string UnknownUnitMessage(std::string_view name, const std::vector<std::str
 // "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"
 std::string AmbiguousMessage(std::string_view name, const std::vector<UnitCandidate>& candidates);
 
+// The answer of ResolveUnit: `unit` when `error` is None.
+struct UnitResolution {
+    ResolveError error = ResolveError::None;
+    std::string message;
+    ResolvedUnit unit;
+    std::vector<UnitCandidate> candidates;        // for Ambiguous
+    std::vector<const CategoryPage*> categories;  // for SharedDimension
+};
+
 class UnitResolver {
 public:
     // `pages` (in page order) and `metadata` (may be null: no composition)
@@ -122,6 +131,14 @@ public:
     // the lowest sum of steps, then factor over expressions, then page order.
     PairResolution ResolvePair(std::string_view from, std::string_view to,
                                UnitConverter& converter) const;
+
+    // One unit alone, as a quantity's term or a search names it. With
+    // `category`, only that category's units are taken, and a composed unit
+    // must be of its dimension; without, a listed unit must be one unit
+    // and a composed one answers in the one category of its dimension (in
+    // coherent SI units when there is none).
+    UnitResolution ResolveUnit(std::string_view text, UnitConverter& converter,
+                               const CategoryPage* category = nullptr) const;
 
     // The category metadata of `category`, or nullptr.
     const CategoryMetadata* MetadataOf(const CategoryPage& category) const;
