@@ -1,6 +1,8 @@
 // Typed quantities on the command line: reading, resolving and answering them.
 #include "cli/quantity_question.h"
 
+#include <cmath>
+
 #include "cli/cli_options.h"
 #include "platform/message_display.h"
 #include "quantity/question_reader.h"
@@ -22,8 +24,44 @@ bool QuantityQuestions::LooksLikeQuestion(std::string_view text) {
     return SplitQuestion(text, [](std::string_view, std::string_view) { return true; }).has_value();
 }
 
-std::optional<TypedQuantity> QuantityQuestions::Read(std::string_view text) const {
-    return ReadTypedQuantity(text, session_.format, resolver_);
+std::optional<TypedQuantity> QuantityQuestions::Read(std::string_view text) {
+    return SplitQuantity(text, session_.format, [this](std::string_view unit) {
+        const auto [entry, added] = unitTexts_.try_emplace(std::string(unit), false);
+        if (added) entry->second = !resolver_.FindCandidates(unit).empty();
+        return entry->second;
+    });
+}
+
+QuantityResolution QuantityQuestions::Resolve(const TypedQuantity& quantity, std::string_view to) {
+    key_.assign(to);
+    for (const QuantityTerm& term : quantity.terms) {
+        key_ += '\0';
+        key_ += term.unit;
+    }
+    if (const auto found = resolved_.find(key_); found != resolved_.end()) {
+        QuantityResolution asked = found->second;
+        asked.quantity = quantity;
+        // The numbers are checked anew: they are all that differs.
+        for (const QuantityTerm& term : quantity.terms)
+            if (!std::isfinite(term.number)) return ResolveQuantity(resolver_, session_.converter, quantity, to);
+        return asked;
+    }
+    QuantityResolution asked = ResolveQuantity(resolver_, session_.converter, quantity, to);
+    if (asked.error == QuantityError::None) resolved_.emplace(key_, asked);
+    return asked;
+}
+
+const std::optional<UnitPair>& QuantityQuestions::FindPair(const std::string& from, const std::string& to) {
+    key_.assign(from);
+    key_ += '\0';
+    key_ += to;
+    const auto [entry, added] = pairs_.try_emplace(key_);
+    if (added) {
+        UnitPair pair;
+        if (session_.FindPair(from, to, pair) == PairLookup::Found && pair.to != nullptr && pair.from->numeric != 0)
+            entry->second = std::move(pair);
+    }
+    return entry->second;
 }
 
 QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareNumber, bool alternatives) {
@@ -31,7 +69,7 @@ QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareN
     // split a reader would take first, to say what is wrong with it.
     const QuestionCheck resolves = [this](std::string_view quantity, std::string_view to) {
         const std::optional<TypedQuantity> typed = Read(quantity);
-        return typed && ResolveQuantity(resolver_, session_.converter, *typed, to).error == QuantityError::None;
+        return typed && Resolve(*typed, to).error == QuantityError::None;
     };
     std::optional<Question> question = SplitQuestion(text, resolves);
     if (!question) question = SplitQuestion(text, [](std::string_view, std::string_view) { return true; });
@@ -65,10 +103,9 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
     // A value in one unit asked in one unit is the pair VALUE FROM TO finds,
     // so that both forms give the same answer.
     if (quantity.terms.size() == 1 && to.find(';') == std::string_view::npos) {
-        UnitPair pair;
         const QuantityTerm& term = quantity.terms[0];
-        if (session_.FindPair(term.unit, std::string(to), pair) == PairLookup::Found && pair.to != nullptr &&
-            pair.from->numeric != 0) {
+        if (const std::optional<UnitPair>& found = FindPair(term.unit, std::string(to))) {
+            const UnitPair& pair = *found;
             const int shown = session_.messages.count;
             if (!session_.converter.SetInput(*pair.from, (quantity.negative ? "-" : "") + term.numberText))
                 return {exitFailure, {}, {}};
@@ -77,7 +114,7 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             return {exitSuccess, std::move(answer), {}};
         }
     }
-    const QuantityResolution asked = ResolveQuantity(resolver_, session_.converter, quantity, to);
+    const QuantityResolution asked = Resolve(quantity, to);
     switch (asked.error) {
         case QuantityError::None: break;
         case QuantityError::InvalidValue:

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "cli/cli_session.h"
 #include "quantity/quantity_answer.h"
@@ -41,13 +42,23 @@ public:
     static bool LooksLikeQuestion(std::string_view text);
 
 private:
-    // Resolves and answers; `resolution` holds the failure when it failed.
     QuantityOutcome Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
                            bool alternatives);
-    std::optional<TypedQuantity> Read(std::string_view text) const;
+    std::optional<TypedQuantity> Read(std::string_view text);
+    // ResolveQuantity, with what was resolved kept for the same unit texts.
+    QuantityResolution Resolve(const TypedQuantity& quantity, std::string_view to);
+    // FindPair for a one-term quantity, kept for the same unit texts.
+    const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
 
     CliSession& session_;
     const UnitResolver& resolver_;
+    // The database cannot change during a run, so what the resolver said of
+    // a text holds for every later line that has it: batch lines differ in
+    // their numbers far more often than in their units.
+    std::unordered_map<std::string, bool> unitTexts_;
+    std::unordered_map<std::string, QuantityResolution> resolved_;
+    std::unordered_map<std::string, std::optional<UnitPair>> pairs_;
+    std::string key_;
 };
 
 }  // namespace kestu
