@@ -19,9 +19,9 @@ class CliQuantityTest : public SampleCliTest {
 protected:
     // An answer on standard output and nothing on standard error; or, for a
     // failure, no answer and standard error starting with `out`.
-    void Expect(const std::vector<QuantityCase>& cases, const std::string& database) const {
+    void Expect(const std::vector<QuantityCase>& cases, const std::string& databasePath) const {
         for (const QuantityCase& c : cases) {
-            std::vector<std::string> arguments = {"--database", database, "--user", "none"};
+            std::vector<std::string> arguments = {"--database", databasePath, "--user", "none"};
             arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
             const CliResult result = sandbox.Run(arguments);
             SCOPED_TRACE(::testing::PrintToString(c.arguments));

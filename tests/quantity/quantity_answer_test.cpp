@@ -144,7 +144,9 @@ TEST_F(QuantityAnswerTest, RefusalsSayWhy) {
         SCOPED_TRACE(std::string(c.quantity) + " in " + c.to);
         const QuantityResolution asked = Ask(c.quantity, c.to);
         EXPECT_EQ(asked.error, c.error) << asked.message;
-        if (c.message != nullptr) EXPECT_EQ(asked.message, c.message);
+        if (c.message != nullptr) {
+            EXPECT_EQ(asked.message, c.message);
+        }
         EXPECT_FALSE(asked.message.empty());
     }
 }
