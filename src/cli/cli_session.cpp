@@ -38,6 +38,10 @@ bool CategoryHasGroup(const CategoryPage& category, std::string_view group) {
     return false;
 }
 
+bool ConvertsByFactor(const Unit& from, const Unit& to) {
+    return from.useExpressions == 0 && to.useExpressions == 0 && from.numeric != 0 && to.numeric != 0;
+}
+
 DatabaseLocations CliLocations(const CliOptions& options, const AppSettings& settings) {
     const FileEnvironment environment = ProcessFileEnvironment();
     LocalFileOperations files;
@@ -96,9 +100,43 @@ bool CliSession::LoadDatabase() {
     return sheet_->LoadDatabase();
 }
 
+bool CliSession::DimensionsDiffer(const std::string& first, const std::string& second) {
+    if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
+    if (!metadata_) return false;
+    const CategoryMetadata* one = metadata_->Find(first);
+    const CategoryMetadata* other = metadata_->Find(second);
+    return one != nullptr && other != nullptr && one->dimension && other->dimension &&
+           !(*one->dimension == *other->dimension);
+}
+
+bool CliSession::ExactPair(const std::string& from, const std::string& to, UnitPair& pair) {
+    // Both names as written: the resolver would choose among exactly these
+    // categories, the same way, so its name index is not needed.
+    const UnitPair* chosen = nullptr;
+    UnitPair first;
+    for (const auto& page : sheet_->pages) {
+        if (category_ && page->name != *category_) continue;
+        const Unit* fromUnit = page->FindUnit(from, true);
+        const Unit* toUnit = fromUnit == nullptr ? nullptr : page->FindUnit(to, true);
+        if (toUnit == nullptr) continue;
+        const bool byFactor = ConvertsByFactor(*fromUnit, *toUnit);
+        if (chosen == nullptr) {
+            first = UnitPair{page.get(), fromUnit, toUnit, {}, {}, {}, {}};
+            chosen = &first;
+            if (byFactor) break;
+        } else if (byFactor && DimensionsDiffer(chosen->category->name, page->name)) {
+            pair = UnitPair{page.get(), fromUnit, toUnit, {}, {}, {}, {}};
+            return true;
+        }
+    }
+    if (chosen == nullptr) return false;
+    pair = *chosen;
+    return true;
+}
+
 const UnitResolver* CliSession::Resolver(std::string& error) {
     if (!resolver_) {
-        metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
+        if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
         resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
         if (category_) resolver_->RestrictTo(*category_);
     }
@@ -110,6 +148,7 @@ const UnitResolver* CliSession::Resolver(std::string& error) {
 }
 
 PairLookup CliSession::FindPair(const std::string& from, const std::string& to, UnitPair& pair) {
+    if (ExactPair(from, to, pair)) return PairLookup::Found;
     if (Resolver(pair.error) == nullptr) return PairLookup::Resolved;
     PairResolution resolution = resolver_->ResolvePair(from, to, converter);
     if (resolution.error == ResolveError::None) {
@@ -181,29 +220,18 @@ std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, c
         bool haveByExpressions = false;
         for (const auto& entry : order) {
             if (!entry.second->hasFirst || !entry.second->hasSecond) continue;
+            // After a pair by expressions only a category of another
+            // dimension can answer, and only by factor.
+            if (haveByExpressions && !DimensionsDiffer(byExpressions.category->name, entry.second->name)) continue;
             skimmedPages_.push_back(ReadSkimmedCategory(bytes, *entry.second, unitState));
             const CategoryPage& category = *skimmedPages_.back();
             const Unit* fromUnit = category.FindUnit(from, true);
             const Unit* toUnit = category.FindUnit(to, true);
             if (fromUnit == nullptr || toUnit == nullptr) continue;
-            const bool byFactor = fromUnit->useExpressions == 0 && toUnit->useExpressions == 0 &&
-                                  fromUnit->numeric != 0 && toUnit->numeric != 0;
-            if (byFactor && !haveByExpressions) {
+            const bool byFactor = ConvertsByFactor(*fromUnit, *toUnit);
+            if (byFactor) {
                 pair = UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}};
                 return PairLookup::Found;
-            }
-            if (byFactor) {
-                // A factor pair after an expression pair wins only when the
-                // two categories measure different things.
-                if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
-                const CategoryMetadata* first = metadata_ ? metadata_->Find(byExpressions.category->name) : nullptr;
-                const CategoryMetadata* second = metadata_ ? metadata_->Find(category.name) : nullptr;
-                if (first != nullptr && second != nullptr && first->dimension && second->dimension &&
-                    !(*first->dimension == *second->dimension)) {
-                    pair = UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}};
-                    return PairLookup::Found;
-                }
-                continue;
             }
             if (!haveByExpressions) {
                 byExpressions = UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}};

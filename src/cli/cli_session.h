@@ -92,6 +92,10 @@ private:
     CliSession(const CliOptions& options, const AppSettings& settings);
     // The lookup of LoadAndFindPair from a skim of the main data file;
     // nothing when the skim cannot stand for the full load.
+    // FindPair for two names both found as written, without the resolver.
+    bool ExactPair(const std::string& from, const std::string& to, UnitPair& pair);
+    // True when the metadata gives both categories dimensions, and they differ.
+    bool DimensionsDiffer(const std::string& first, const std::string& second);
     std::optional<PairLookup> SkimAndFindPair(const std::string& from, const std::string& to,
                                               UnitPair& pair);
 

@@ -8,6 +8,8 @@
 #include "cli/commands.h"
 #include "cli/database_source.h"
 #include "database/database_file.h"
+#include "database/file_operations.h"
+#include "database/file_replacement.h"
 #include "platform/string_table.h"
 
 namespace kestu {
@@ -76,13 +78,16 @@ int RunDbBuild(const CliOptions& options) {
         PrintMessage(result == WriteResult::OpenFailed ? cannotOpenForWriting : cannotWrite, output);
         return exitDatabase;
     }
-    // The metadata file goes beside the database, written the same way.
+    // The metadata file goes beside the database, replaced whole so that a
+    // failure never leaves a half-written one for the programs to read.
     const std::string metadataPath = MetadataPathFor(output);
-    std::ofstream metadataFile(metadataPath, std::ios::binary | std::ios::trunc);
     const std::string metadataText = WriteCategoryMetadata(metadata);
-    if (!metadataFile || !metadataFile.write(metadataText.data(), static_cast<std::streamsize>(metadataText.size())) ||
-        !metadataFile.flush()) {
-        PrintMessage(cannotWrite, metadataPath);
+    LocalFileOperations files;
+    const ReplaceOutcome replaced = ReplaceFileSafely(
+        files, metadataPath, "",
+        std::span(reinterpret_cast<const std::uint8_t*>(metadataText.data()), metadataText.size()));
+    if (replaced.result != WriteResult::Ok) {
+        PrintMessage(replaced.result == WriteResult::OpenFailed ? cannotOpenForWriting : cannotWrite, metadataPath);
         return exitDatabase;
     }
     return exitSuccess;

@@ -158,7 +158,6 @@ bool ComposedReader::Factor(int sign, int depth) {
         return true;
     }
     // The longest run of blank-separated words the resolver knows.
-    std::size_t last = position_;
     std::string name = token.text;
     std::string longest;
     std::size_t longestEnd = 0;
@@ -170,9 +169,7 @@ bool ComposedReader::Factor(int sign, int depth) {
         if (tokens_[i + 1].kind != Kind::Blank || tokens_[i + 2].kind != Kind::Word) break;
         i += 2;
         name += ' ' + tokens_[i].text;
-        last = i;
     }
-    (void)last;
     int power = 1;
     if (longest.empty()) {
         // "m2", "cm3": a power written straight after the symbol.

@@ -167,14 +167,14 @@ std::shared_ptr<const NameIndex> NameIndex::Build(const std::vector<std::unique_
 }
 
 std::vector<UnitCandidate> UnitResolver::FindCandidatesAnywhere(std::string_view typed) const {
-    const CategoryPage* const only = only_;
-    const_cast<UnitResolver*>(this)->only_ = nullptr;
-    std::vector<UnitCandidate> candidates = FindCandidates(typed);
-    const_cast<UnitResolver*>(this)->only_ = only;
-    return candidates;
+    return CollectCandidates(typed, nullptr);
 }
 
 std::vector<UnitCandidate> UnitResolver::FindCandidates(std::string_view typed) const {
+    return CollectCandidates(typed, only_);
+}
+
+std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view typed, const CategoryPage* only) const {
     std::vector<UnitCandidate> candidates;
     Query query;
     query.typed = TrimText(typed).value_or(std::string());
@@ -195,7 +195,7 @@ std::vector<UnitCandidate> UnitResolver::FindCandidates(std::string_view typed) 
             if (earlier.candidate.unit == entry.unit) return;
         found.push_back({entry.page, entry.position, {entry.category, entry.unit, current}});
     };
-    const ScopeTest inScope{only_};
+    const ScopeTest inScope{only};
     for (const auto& [step, run] : steps) {
         // A name that exists as written is never read in another form.
         if (step >= LookupStep::Normalised && !found.empty()) break;

@@ -150,6 +150,7 @@ public:
     struct NameIndex;
 
 private:
+    std::vector<UnitCandidate> CollectCandidates(std::string_view typed, const CategoryPage* only) const;
     PairResolution ResolveListedPair(std::string_view from, std::string_view to,
                                      const std::vector<UnitCandidate>& fromCandidates,
                                      const std::vector<UnitCandidate>& toCandidates) const;
