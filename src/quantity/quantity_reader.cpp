@@ -57,6 +57,7 @@ TermStart NextTermStart(std::string_view text, std::size_t start, const FormatOp
             if (NumberAt(text, after, numbers, nullptr) > 0) return {q, after};
             continue;
         }
+        // A digit, or a decimal point before one.
         const bool digitLike = IsDigit(text[q]) || (q + 1 < text.size() && IsDigit(text[q + 1]));
         if (!digitLike || !(text[q - 1] == ' ' || EndsWithPrime(text.substr(0, q)))) continue;
         const std::size_t length = NumberAt(text, q, numbers, nullptr);
