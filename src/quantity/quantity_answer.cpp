@@ -12,6 +12,7 @@ namespace kestu {
 
 namespace {
 
+constexpr int messageInvalidInput = 300;
 constexpr int messageInputRange = 301;
 
 std::string_view Trim(std::string_view text) {
@@ -44,7 +45,7 @@ QuantityResolution Failure(QuantityError error, std::string message) {
 
 // The side of a pair that answers in `category`: the pair as asked when its
 // own choice is that category, else the pair within that category alone.
-// `side` picks FROM (true) or TO.
+// `fromSide` picks FROM, else TO.
 std::optional<ResolvedUnit> SideIn(const UnitResolver& resolver, const UnitResolver& restricted,
                                    UnitConverter& converter, const CategoryPage& category,
                                    std::string_view from, std::string_view to, bool fromSide,
@@ -87,7 +88,7 @@ QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& 
                                    const TypedQuantity& quantity, std::string_view to) {
     if (quantity.terms.empty()) return Failure(QuantityError::NotAQuantity, "no quantity");
     for (const QuantityTerm& term : quantity.terms) {
-        if (StartsWithNumberLeft(term.unit)) return Failure(QuantityError::InvalidValue, StringText(300));
+        if (StartsWithNumberLeft(term.unit)) return Failure(QuantityError::InvalidValue, StringText(messageInvalidInput));
         if (!std::isfinite(term.number)) return Failure(QuantityError::ValueRange, StringText(messageInputRange));
     }
     const std::vector<std::string> answerUnits = SplitAnswerUnits(to);
