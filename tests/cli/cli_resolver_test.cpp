@@ -153,6 +153,8 @@ TEST(CliMetadataSourceTest, BadKeysNameTheFileAndLine) {
         {"[category]\nname = A\nsi-size =\n", "a.tvs:3: 'si-size' must not be empty\n"},
         {"[category]\nname = A\ndimension = L\nsi-size = 1\n[category]\nname = A\ndimension = M\nsi-size = 1\n",
          "a.tvs:5: a second category named 'A' with dimension keys\n"},
+        {"[category]\nname = \"A\\tB\"\ndimension = L\nsi-size = 1\n",
+         "a.tvs:1: a category with dimension keys cannot have a tab or line break in its name\n"},
         {"[category]\nname = A\ncommon-unit = x\n[unit]\nnames = y\n",
          "tovix-cli: common-unit 'x' of category 'A' names no unit of it\n"},
     };
