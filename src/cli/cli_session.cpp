@@ -170,8 +170,8 @@ bool CliSession::DimensionsDiffer(const std::string& first, const std::string& s
 }
 
 bool CliSession::NamedOnly(const std::string& category) {
-    if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
-    return IsNamedOnly(metadata_ ? &*metadata_ : nullptr, category);
+    if (!namedOnly_) namedOnly_ = LoadNamedOnlyCategories(locations_.mainDataFile);
+    return std::find(namedOnly_->begin(), namedOnly_->end(), category) != namedOnly_->end();
 }
 
 bool CliSession::ExactPair(const std::string& from, const std::string& to, UnitPair& pair) {

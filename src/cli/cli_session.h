@@ -127,6 +127,7 @@ private:
     const CurrencyTable& Currencies();
 
     std::optional<CategoryMetadataTable> metadata_;
+    std::optional<std::vector<std::string>> namedOnly_;
     std::unique_ptr<UnitResolver> resolver_;
     std::optional<std::string> category_;
     DatabaseLocations locations_;

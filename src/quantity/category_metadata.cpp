@@ -88,6 +88,26 @@ std::optional<CategoryMetadataTable> ReadCategoryMetadata(std::string_view text)
     return table;
 }
 
+std::vector<std::string> LoadNamedOnlyCategories(const std::string& databasePath) {
+    std::vector<std::string> names;
+    const MappedFile file(MetadataPathFor(databasePath));
+    const std::span<const std::uint8_t> bytes = file.Bytes();
+    if (!file.Mapped() || bytes.size() > maxFileSize) return names;
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!text.starts_with(firstLine) || text.size() == firstLine.size() || text[firstLine.size()] != '\n')
+        return names;
+    text.remove_prefix(firstLine.size() + 1);
+    // The flag is the last field: a line ending in a tab and "1".
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        if (line.ends_with("\t1")) names.emplace_back(line.substr(0, line.find('\t')));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return names;
+}
+
 std::optional<CategoryMetadataTable> LoadCategoryMetadata(const std::string& databasePath) {
     // Mapped rather than streamed: a single conversion reads this file, and
     // a stream's set-up costs more than the file's few kilobytes.

@@ -46,6 +46,12 @@ inline bool IsNamedOnly(const CategoryMetadataTable* table, std::string_view cat
     return entry != nullptr && entry->namedOnly;
 }
 
+// The categories the metadata file beside `databasePath` marks as answering
+// only when named, read without the rest of the file: a single conversion
+// needs no more of it. Empty when the file is missing or its first line is
+// not ours.
+std::vector<std::string> LoadNamedOnlyCategories(const std::string& databasePath);
+
 // The file beside "X.tvd" that holds its metadata: "X.tvm".
 std::string MetadataPathFor(const std::string& databasePath);
 // The text of a metadata file for these entries (see data/README.md).

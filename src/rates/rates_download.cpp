@@ -1,9 +1,7 @@
 // Downloads a rate document with libcurl within fixed time and size limits.
 #include "rates/rates_download.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
+#include "rates/curl_library.h"
 
 namespace kestu {
 namespace {
@@ -54,18 +52,13 @@ int Progress(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl
     return 0;
 }
 
-void InitialiseCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::string CurlError(CURLcode code, const char* detail, long httpStatus) {
+std::string CurlError(const CurlLibrary& api, CURLcode code, const char* detail, long httpStatus) {
     if (code == CURLE_HTTP_RETURNED_ERROR)
         return "the server answered with HTTP status " + std::to_string(httpStatus);
     if (code == CURLE_OPERATION_TIMEDOUT) return "the server did not answer in time";
     if (code == CURLE_UNSUPPORTED_PROTOCOL) return "the server redirected to an address that is not HTTPS";
     if (code == CURLE_TOO_MANY_REDIRECTS) return "the server redirected too many times";
-    const std::string text = detail != nullptr && detail[0] != '\0' ? detail : curl_easy_strerror(code);
+    const std::string text = detail != nullptr && detail[0] != '\0' ? detail : api.easyStrerror(code);
     return "the download failed: " + text;
 }
 
@@ -92,44 +85,45 @@ DownloadOutcome DownloadDocument(const std::string& url, const DownloadLimits& l
         outcome.error = "not an accepted address: " + url;
         return outcome;
     }
-    InitialiseCurl();
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* api = LoadCurlLibrary(outcome.error);
+    if (api == nullptr) return outcome;
+    CURL* curl = api->easyInit();
     if (curl == nullptr) {
         outcome.error = "the download could not be started";
         return outcome;
     }
     Transfer transfer{&limits, &progress, cancel, {}, false, false};
     char detail[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits.totalSeconds);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easySetopt(curl, CURLOPT_URL, url.c_str());
+    api->easySetopt(curl, CURLOPT_ERRORBUFFER, detail);
+    api->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    api->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api->easySetopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
+    api->easySetopt(curl, CURLOPT_TIMEOUT, limits.totalSeconds);
+    api->easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    api->easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api->easySetopt(curl, CURLOPT_FAILONERROR, 1L);
+    api->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
     // The proxy variables (https_proxy, no_proxy ...) are read by libcurl
     // itself. This machine's own server is always reached directly; setting
     // the option for any other address would override no_proxy.
     const std::size_t scheme = url.find("://");
     const std::string host = HostOf(url.substr(scheme + 3));
-    if (host == "localhost" || host == "127.0.0.1") curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "KestuConvert");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    const CURLcode code = curl_easy_perform(curl);
+    if (host == "localhost" || host == "127.0.0.1") api->easySetopt(curl, CURLOPT_NOPROXY, "*");
+    api->easySetopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    api->easySetopt(curl, CURLOPT_USERAGENT, "KestuConvert");
+    api->easySetopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    api->easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    api->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    api->easySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    api->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    const CURLcode code = api->easyPerform(curl);
     long httpStatus = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &httpStatus);
-    curl_easy_cleanup(curl);
+    api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &httpStatus);
+    api->easyCleanup(curl);
 
     if (transfer.cancelled) {
         outcome.cancelled = true;
@@ -137,7 +131,7 @@ DownloadOutcome DownloadDocument(const std::string& url, const DownloadLimits& l
     } else if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         outcome.error = "the document is larger than " + std::to_string(limits.maxBytes / 1024) + " KiB";
     } else if (code != CURLE_OK) {
-        outcome.error = CurlError(code, detail, httpStatus);
+        outcome.error = CurlError(*api, code, detail, httpStatus);
     } else {
         outcome.ok = true;
         outcome.bytes = std::move(transfer.bytes);
