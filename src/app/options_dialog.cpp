@@ -73,7 +73,7 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     thousands_ = makeBox("&Thousands Separators", 603);
     thousandths_ = makeBox("Thousandths &Separators", 605);
     abbreviations_ = makeBox("Show &Abbreviations", 601);
-    alternatives_ = makeBox("Show Altenative &Formats", 602);
+    alternatives_ = makeBox("Show Alternative &Formats", 602);
     prefixes_ = makeBox("Show Infrequently Used &Prefixes", 607);
     editing_ = makeBox("Allow &Editing", 606);
 

@@ -273,14 +273,17 @@ TEST_F(HelpCommandsTest, TheFirstRunOffersTheProgramGroup) {
                                   .filePath(ProgramGroupInstaller::MenuFileName("KestuConvert"))));
 }
 
-TEST_F(HelpCommandsTest, CalculatorWithAnEmptyPathDoesNothing) {
+TEST_F(HelpCommandsTest, CalculatorWithAnEmptyPathSaysSoInAMessage) {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "");
     ASSERT_TRUE(Start());
+    messages.Take();
     ASSERT_TRUE(Frame()->Action(command::calculator)->isEnabled());
     Frame()->Action(command::calculator)->trigger();
     qputenv("PATH", path);
-    EXPECT_TRUE(messages.Take().empty());
+    const std::vector<std::string> shown = messages.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("No calculator was found.", 0), 0u) << shown[0];
     EXPECT_TRUE(Frame()->isVisible());
 }
 
