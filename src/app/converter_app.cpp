@@ -30,6 +30,9 @@ namespace {
 
 constexpr int readMeQuestion = 358;
 constexpr int programGroupQuestion = 356;
+// The page a first start opens on, when the database has it: everyday
+// lengths are what a new user most often converts.
+constexpr const char* firstStartCategory = "Length";
 
 }  // namespace
 
@@ -106,9 +109,9 @@ bool ConverterApp::InitInstance() {
     window->SetUnitsEditor([this, window] {
         RunUnitsEditor(*window->Sheet(), *converter_, engine_, messages_, window);
     });
-    window->adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     window->move(screen.center() - window->rect().center());
+    window->RestoreGeometry();
     window->show();
     window->repaint();
     window->UpdateCommandStates();
@@ -130,7 +133,8 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     };
     auto sheet = std::make_unique<CategorySheetWidget>(*pageContext_, std::move(data), parent);
     if (!sheet->LoadDatabase()) return nullptr;
-    sheet->ActivatePage(sheet->Data().FirstPage(settings.lastCategory));
+    const std::string lastName = profile_->GetString("Previous", CategorySheet::lastCategoryNameKey, "");
+    sheet->ActivatePage(sheet->Data().FirstPage(settings.lastCategory, lastName, firstStartCategory));
     return sheet;
 }
 

@@ -4,16 +4,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "app/command_ids.h"
 #include "app/converter_app.h"
 #include "app/launchers.h"
+#include "database/profile_store.h"
 #include "page/category_sheet_widget.h"
 #include "platform/qt/icon_library.h"
 #include "platform/qt/lock_key_state.h"
@@ -73,6 +76,9 @@ constexpr int toolbarButtons[] = {command::convert, 0, command::conversionFactor
                                   command::prefixes, command::physicalConstants, 0,
                                   command::about, command::contextHelp};
 
+// Where the window's size and position are remembered.
+constexpr const char* windowSection = "Window";
+
 constexpr int indicatorStrings[3] = {59137, 59138, 59139};
 constexpr Qt::Key lockKeys[3] = {Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock};
 
@@ -82,11 +88,6 @@ frame_c::frame_c(ConverterApp& app) : app_(app) {
     setObjectName(QStringLiteral("frame_c"));
     setWindowTitle(StringQ(200));
     setWindowIcon(ProgramIcon());
-    // A caption, a system menu and a minimise box: no sizing border and no
-    // maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     CreateActions();
     CreateMenus();
@@ -203,12 +204,44 @@ bool frame_c::Create() {
 }
 
 void frame_c::SizeAroundSheet() {
-    // The sheet decides the size; the frame adds its toolbar, menu bar and
-    // status bar and then keeps that size.
-    sheet_->setFixedSize(sheet_->sizeHint());
-    if (layout() != nullptr) layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The sheet decides the first size; the frame adds its toolbar, menu bar
+    // and status bar. The window can grow from there (the page's boxes take
+    // the room) but not shrink below it, where controls would be cut.
     adjustSize();
-    setFixedSize(sizeHint());
+    resize(sizeHint());
+    setMinimumSize(sizeHint());
+}
+
+void frame_c::RestoreGeometry() {
+    ProfileStore& profile = app_.Profile();
+    const int width = profile.GetInt(windowSection, "Width", 0);
+    const int height = profile.GetInt(windowSection, "Height", 0);
+    const QPoint position(profile.GetInt(windowSection, "Left", 0), profile.GetInt(windowSection, "Top", 0));
+    if (width > 0 && height > 0) {
+        resize(QSize(width, height).expandedTo(minimumSize()));
+        // Only a position on one of today's screens: a monitor unplugged
+        // since would leave the window out of reach.
+        const QRect wanted(position, size());
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (screen->availableGeometry().intersects(wanted)) {
+                move(position);
+                break;
+            }
+        }
+        geometryRestored_ = true;
+    }
+    if (profile.GetInt(windowSection, "Maximized", 0) != 0) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frame_c::SaveGeometry() {
+    ProfileStore& profile = app_.Profile();
+    // A maximised window remembers the size it returns to.
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    profile.WriteInt(windowSection, "Left", normal.x());
+    profile.WriteInt(windowSection, "Top", normal.y());
+    profile.WriteInt(windowSection, "Width", normal.width());
+    profile.WriteInt(windowSection, "Height", normal.height());
+    profile.WriteInt(windowSection, "Maximized", isMaximized() ? 1 : 0);
 }
 
 QAction* frame_c::Action(int id) const {
@@ -340,6 +373,7 @@ void frame_c::closeEvent(QCloseEvent* event) {
     // category and offers to save changed data, once.
     if (!closing_) {
         closing_ = true;
+        SaveGeometry();
         if (sheet_ != nullptr) sheet_->SaveDatabase();
     }
     event->accept();

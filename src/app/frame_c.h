@@ -17,8 +17,9 @@ class CategorySheetWidget;
 class ConverterApp;
 
 // The frame keeps the program's own name. It routes the commands of its
-// menus, accelerators and toolbar, sizes itself around the sheet and cannot
-// be resized or maximised. Commands whose dialogs are not part of the
+// menus, accelerators and toolbar and sizes itself around the sheet at
+// first; it can be resized and maximised, and remembers its size and
+// position in the settings. Commands whose dialogs are not part of the
 // program yet have no handler and stay greyed.
 class frame_c : public QMainWindow {
     Q_OBJECT
@@ -32,6 +33,11 @@ public:
     bool Create();
 
     CategorySheetWidget* Sheet() const { return sheet_; }
+
+    // The size, position and maximised state of the last run, when the
+    // settings hold them; GeometryRestored tells whether there was a size.
+    void RestoreGeometry();
+    bool GeometryRestored() const { return geometryRestored_; }
     QAction* Action(int id) const;
 
     // Gives command `id` its handler; a command without one is greyed. The
@@ -60,6 +66,7 @@ private:
     bool CreateToolBar();
     bool CreateStatusBar();
     void SizeAroundSheet();
+    void SaveGeometry();
     void RunCommand(int id);
     void CategoriesCommand();
     void UnitsCommand();
@@ -77,6 +84,7 @@ private:
     // report the keyboard's lamps.
     bool lockStates_[3] = {false, false, false};
     bool closing_ = false;
+    bool geometryRestored_ = false;
 };
 
 }  // namespace kestu

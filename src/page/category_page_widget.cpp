@@ -18,6 +18,7 @@
 #include "conversion/unit_converter.h"
 #include "database/app_settings.h"
 #include "database/category_page.h"
+#include "database/starting_units.h"
 #include "database/text_operations.h"
 #include "database/windows1252.h"
 #include "page/page_context.h"
@@ -136,7 +137,9 @@ void CategoryPageWidget::BuildControls() {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setTabChangesFocus(true);
-        box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
+        // At least `lines` lines; a larger window gives the boxes the rest.
+        box->setMinimumHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         return box;
     };
     fromSystem_ = makeList("fromSystemList");
@@ -145,7 +148,9 @@ void CategoryPageWidget::BuildControls() {
     toSystem_ = makeList("toSystemList");
     toUnit_ = makeList("toUnitList");
     toDescription_ = makeText("toDescription", 3);
-    answersBox_ = makeText("answersBox", 4);
+    // Five lines: an answer with its alternative forms fits without a
+    // scroll bar.
+    answersBox_ = makeText("answersBox", 5);
 
     auto makeSide = [this](const QString& title, QComboBox* system, QComboBox* unit,
                            QPlainTextEdit* description) {
@@ -187,10 +192,9 @@ void CategoryPageWidget::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addLayout(valueRow);
-    layout->addLayout(sides);
+    layout->addLayout(sides, 1);
     layout->addWidget(answersLabel);
-    layout->addWidget(answersBox_);
-    layout->addStretch(1);
+    layout->addWidget(answersBox_, 2);
 
     setTabOrder(valueBox_, fromSystem_);
     setTabOrder(fromSystem_, fromUnit_);
@@ -202,16 +206,26 @@ void CategoryPageWidget::BuildControls() {
 
     // Only the user's choices count as selection changes: every change the
     // page makes itself goes through Select or blocks the signals.
+    // The names are recorded after each of the user's changes, so they are
+    // current whenever the settings are written.
     connect(fromSystem_, &QComboBox::currentIndexChanged, this, [this] {
         category_.fromUnitIndex = 0;
         FromSystemChanged();
+        RecordSelectionNames();
     });
     connect(toSystem_, &QComboBox::currentIndexChanged, this, [this] {
         category_.toUnitIndex = 0;
         ToSystemChanged();
+        RecordSelectionNames();
     });
-    connect(fromUnit_, &QComboBox::currentIndexChanged, this, [this] { FromUnitChanged(); });
-    connect(toUnit_, &QComboBox::currentIndexChanged, this, [this] { ToUnitChanged(); });
+    connect(fromUnit_, &QComboBox::currentIndexChanged, this, [this] {
+        FromUnitChanged();
+        RecordSelectionNames();
+    });
+    connect(toUnit_, &QComboBox::currentIndexChanged, this, [this] {
+        ToUnitChanged();
+        RecordSelectionNames();
+    });
 }
 
 void CategoryPageWidget::EnsureCreated() {
@@ -219,11 +233,40 @@ void CategoryPageWidget::EnsureCreated() {
     created_ = true;
     BuildControls();
     descriptionLine_->setFont(DescriptionFont());
+    if (!category_.selectionRemembered) ChooseStartingSelection();
     Refresh();
     // Shows the current base quantity in the From unit: at start-up one
     // base unit, later whatever another page last converted.
     FromUnitChanged();
     valueBox_->setFocus();
+}
+
+void CategoryPageWidget::ChooseStartingSelection() {
+    const std::string common = context_.commonUnit ? context_.commonUnit(category_) : std::string();
+    const StartingUnits chosen = ChooseStartingUnits(category_, common);
+    category_.selectionRemembered = true;
+    if (chosen.from == nullptr) return;
+    category_.fromSystemName = chosen.fromSystem;
+    category_.fromUnitName = chosen.from->GetName(0, true);
+    category_.toSystemName = chosen.toSystem;
+    category_.toUnitName = chosen.to->GetName(0, true);
+}
+
+int CategoryPageWidget::IndexOfName(const QComboBox* list, const std::string& name, int fallback) {
+    if (name.empty()) return fallback;
+    const int found = list->findText(ToQString(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return found >= 0 ? found : fallback;
+}
+
+void CategoryPageWidget::RecordSelectionNames() {
+    if (!created_ || restoringNames_) return;
+    const auto record = [](const QComboBox* list, std::string& name) {
+        if (list->currentIndex() >= 0) name = ToStdString(list->currentText());
+    };
+    record(fromSystem_, category_.fromSystemName);
+    record(fromUnit_, category_.fromUnitName);
+    record(category_.systemsRelated != 0 ? toSystem_ : fromSystem_, category_.toSystemName);
+    record(toUnit_, category_.toUnitName);
 }
 
 std::string CategoryPageWidget::ValueText() const {
@@ -279,6 +322,11 @@ void CategoryPageWidget::FillSystemLists() {
     }
     AddSorted(fromSystem_, entries);
     if (category_.systemsRelated != 0) AddSorted(toSystem_, entries);
+    if (restoringNames_) {
+        category_.fromSystemIndex = IndexOfName(fromSystem_, category_.fromSystemName, category_.fromSystemIndex);
+        category_.toSystemIndex = IndexOfName(category_.systemsRelated != 0 ? toSystem_ : fromSystem_,
+                                              category_.toSystemName, category_.toSystemIndex);
+    }
     Select(fromSystem_, category_.fromSystemIndex);
     Select(toSystem_, category_.toSystemIndex);
     toSystem_->setEnabled(category_.systemsRelated != 0);
@@ -307,6 +355,8 @@ void CategoryPageWidget::FromSystemChanged() {
         category_.fromSystemIndex = 0;
     else
         FillUnitList(fromUnit_, ToStdString(fromSystem_->currentText()));
+    if (restoringNames_)
+        category_.fromUnitIndex = IndexOfName(fromUnit_, category_.fromUnitName, category_.fromUnitIndex);
     if (category_.fromUnitIndex > fromUnit_->count() - 1) category_.fromUnitIndex = 0;
     Select(fromUnit_, category_.fromUnitIndex);
     FromUnitChanged();
@@ -324,6 +374,8 @@ void CategoryPageWidget::ToSystemChanged() {
         category_.toSystemIndex = 0;
     else
         FillUnitList(toUnit_, ToStdString(governing->currentText()));
+    if (restoringNames_)
+        category_.toUnitIndex = IndexOfName(toUnit_, category_.toUnitName, category_.toUnitIndex);
     if (category_.toUnitIndex > toUnit_->count() - 1) category_.toUnitIndex = 0;
     if (toUnit_->count() == 0) return;
     const Unit* unit = EntryUnit(toUnit_, category_.toUnitIndex);
@@ -411,6 +463,7 @@ void CategoryPageWidget::Convert() {
                 category_.fromUnitIndex = i;
                 Select(fromUnit_, i);
                 FromUnitChanged();
+                RecordSelectionNames();
                 break;
             }
         }
@@ -443,6 +496,7 @@ void CategoryPageWidget::GoToUnit(const Unit& unit) {
                 category_.fromUnitIndex = j;
                 Select(fromUnit_, j);
                 FromUnitChanged();
+                RecordSelectionNames();
                 return;
             }
         }
@@ -455,9 +509,20 @@ void CategoryPageWidget::Refresh() {
     const QIcon icon = ExtractIcon(category_.iconFile, category_.iconIndex);
     categoryIcon_->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(iconSize, iconSize));
     static_cast<DescriptionLabel*>(descriptionLine_)->SetDescription(ToQString(category_.description));
+    // A page rebuilt after it was shown keeps its own quantity: the shared
+    // BASE may hold another category's by now.
+    const bool rebuilt = fromUnit_->count() > 0;
+    const std::string ownValue = ValueText();
+    restoringNames_ = true;
     FillSystemLists();
     FromSystemChanged();
     ToSystemChanged();
+    restoringNames_ = false;
+    RecordSelectionNames();
+    if (rebuilt && EntryUnit(fromUnit_, fromUnit_->currentIndex()) != nullptr) {
+        SetValueText(ownValue);
+        Convert();
+    }
     update();
 }
 

@@ -83,6 +83,14 @@ private:
     // "No conversion available." in the Value box and the Answers box.
     void ShowNoConversion();
     void SetDescription(QPlainTextEdit* box, const std::string& text);
+    // A page shown for the first time with nothing remembered: its base
+    // unit as From and a common unit as To, by name.
+    void ChooseStartingSelection();
+    // Copies the entries selected in the four lists into the category's
+    // remembered names.
+    void RecordSelectionNames();
+    // The index of entry `name` of `list`, or `fallback` when there is none.
+    static int IndexOfName(const QComboBox* list, const std::string& name, int fallback);
     // Selects entry `index` (none when out of range) without it counting as
     // the user's change.
     static void Select(QComboBox* list, int index);
@@ -97,6 +105,9 @@ private:
     // Set when the matching of named values found no counterpart during the
     // current Convert.
     bool noConversionShown_ = false;
+    // Set while Refresh rebuilds the lists: the remembered names pick the
+    // entries, and the intermediate selections are not recorded.
+    bool restoringNames_ = false;
     std::string answers_;
 
     QLabel* categoryIcon_ = nullptr;

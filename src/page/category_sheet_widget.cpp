@@ -76,14 +76,19 @@ void CategorySheetWidget::ActivatePage(int n) {
 }
 
 void CategorySheetWidget::ShowPendingPages() {
+    CategoryPageWidget* active = ActivePage();
     for (const auto& category : data_->pages) {
         if (category->pendingPage != 0) {
             AddPage(*category);
             category->pendingPage = 0;
-        } else if (CategoryPageWidget* page = PageOf(*category); page != nullptr && page->IsCreated()) {
+        } else if (CategoryPageWidget* page = PageOf(*category);
+                   page != nullptr && page != active && page->IsCreated()) {
             page->Refresh();
         }
     }
+    // The active page last: each refreshed page converts its own quantity,
+    // and the shared BASE ends as the one in view.
+    if (active != nullptr && active->IsCreated()) active->Refresh();
     update();
 }
 
@@ -110,6 +115,10 @@ void CategorySheetWidget::ResetRememberedSelections() {
         category->fromUnitIndex = 0;
         category->toSystemIndex = 0;
         category->toUnitIndex = 0;
+        category->fromSystemName.clear();
+        category->fromUnitName.clear();
+        category->toSystemName.clear();
+        category->toUnitName.clear();
     }
 }
 

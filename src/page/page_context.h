@@ -1,8 +1,12 @@
 // What every category page is given: the converter, the settings and the message display.
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace kestu {
 
+class CategoryPage;
 class MessageDisplay;
 class UnitConverter;
 struct AppSettings;
@@ -13,6 +17,10 @@ struct PageContext {
     MessageDisplay& messages;
     // The pages read "Show Prefixes" from here each time they fill a list.
     const AppSettings& settings;
+    // The name of a category's common unit, given by the data; a page with
+    // no remembered selection converts its base unit to it. Unset, or an
+    // empty name, leaves the choice to ChooseStartingUnits' own rule.
+    std::function<std::string(const CategoryPage&)> commonUnit = {};
 };
 
 }  // namespace kestu

@@ -139,6 +139,7 @@ TEST_F(OptionsDialogTest, FormatOptionReformatsTheAnswerAndLeavesTheListsAlone) 
     page->FromSystemChanged();
     ASSERT_TRUE(Choose(page->FromUnitList(), "kilometre"));
     page->FromUnitChanged();
+    ASSERT_TRUE(Choose(page->ToSystemList(), "Metric"));
     ASSERT_TRUE(Choose(page->ToUnitList(), "metre"));
     page->ToUnitChanged();
     page->SetValueText("2");

@@ -16,9 +16,13 @@ namespace {
 
 class CategoryPageTest : public GuiTest {
 protected:
-    CategoryPageWidget& Show(std::unique_ptr<CategoryPage> shown) {
+    // Shows the category as read with remembered selections (its indices,
+    // 0 unless the test set them); `remembered` false shows it as on a
+    // first start.
+    CategoryPageWidget& Show(std::unique_ptr<CategoryPage> shown, bool remembered = true) {
         page.reset();
         category = std::move(shown);
+        category->selectionRemembered = remembered;
         page = std::make_unique<CategoryPageWidget>(*category, *context);
         page->show();
         page->EnsureCreated();
