@@ -37,7 +37,7 @@ constexpr const char* firstStartCategory = "Length";
 }  // namespace
 
 ConverterApp::ConverterApp(AppEnvironment environment, MessageDisplay& messages)
-    : environment_(std::move(environment)), messages_(messages), engine_(messages) {}
+    : environment_(std::move(environment)), messages_(messages), capture_(messages), engine_(capture_) {}
 
 ConverterApp::~ConverterApp() {
     // The main window goes first: closing it records the last category and
@@ -64,13 +64,15 @@ bool ConverterApp::InitInstance() {
 
     // 2. BASE, INPUT and PI, and the converter that works through them.
     globals_ = DefineInterpreterGlobals(engine_);
-    converter_ = std::make_unique<UnitConverter>(engine_, messages_, formatOptions_, globals_);
+    converter_ = std::make_unique<UnitConverter>(engine_, capture_, formatOptions_, globals_);
 
     // 4. The settings.
     profile_ = std::make_unique<ProfileStore>(SettingsFilePath(environment_.files));
     settings = ReadAppSettings(*profile_);
     ApplyFormatSettings();
     pageContext_ = std::make_unique<PageContext>(PageContext{*converter_, messages_, settings});
+    pageContext_->capture = &capture_;
+    pageContext_->formatOptions = &formatOptions_;
 
     // 5. The version strings, made by the build.
     version_ = {QString::fromUtf8(version::productName), QString::fromUtf8(version::productVersion),

@@ -18,6 +18,7 @@
 #include "database/profile_store.h"
 #include "expression/expression_engine.h"
 #include "page/page_context.h"
+#include "platform/message_capture.h"
 
 class QWidget;
 
@@ -101,6 +102,9 @@ private:
 
     AppEnvironment environment_;
     MessageDisplay& messages_;
+    // What the interpreter and the converter show goes through here, so a
+    // page can convert quietly while the user types.
+    MessageCapture capture_;
     ExpressionEngine engine_;
     InterpreterGlobals globals_;
     FormatOptions formatOptions_;

@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -81,6 +84,14 @@ constexpr const char* windowSection = "Window";
 
 constexpr int indicatorStrings[3] = {59137, 59138, 59139};
 constexpr Qt::Key lockKeys[3] = {Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock};
+
+// Whether `widget` is a text box with selected text.
+bool HasSelectedText(const QWidget* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return line->hasSelectedText();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) return text->textCursor().hasSelection();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) return rich->textCursor().hasSelection();
+    return false;
+}
 
 }  // namespace
 
@@ -345,10 +356,12 @@ bool frame_c::eventFilter(QObject* watched, QEvent* event) {
         // reach them, as the menus are before they drop down.
         UpdateCommandStates();
         // Text boxes claim Ctrl+C, Ctrl+A and the like for themselves; here
-        // the frame's accelerators win, as they do in the menus. Copy stays
-        // on the boxes' context menus.
+        // the frame's accelerators win, as they do in the menus, except
+        // that Ctrl+C copies a box's selected text. Select All stays on the
+        // boxes' context menus.
         auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
+        if (key->matches(QKeySequence::Copy) && HasSelectedText(widget)) return false;
         for (const auto& [id, action] : actions_) {
             if (!action->shortcut().isEmpty() && action->shortcut() == pressed) return true;
         }

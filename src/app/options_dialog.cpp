@@ -76,6 +76,10 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     alternatives_ = makeBox("Show Alternative &Formats", 602);
     prefixes_ = makeBox("Show Infrequently Used &Prefixes", 607);
     editing_ = makeBox("Allow &Editing", 606);
+    asYouType_ = makeBox("", 608);
+    asYouType_->setText(tr("Convert as You &Type"));
+    copyAsShown_ = makeBox("", 609);
+    copyAsShown_->setText(tr("&Copy Answers as Shown"));
 
     const DialogButtons dialogButtons = MakeDialogButtons(*this);
     ok_ = dialogButtons.ok;
@@ -91,6 +95,9 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     fields->addSpacing(6);
     for (QCheckBox* box : {thousands_, thousandths_, abbreviations_, alternatives_, prefixes_})
         fields->addWidget(box);
+    fields->addSpacing(12);
+    fields->addWidget(asYouType_);
+    fields->addWidget(copyAsShown_);
     // "Allow Editing" stands apart from the display options.
     fields->addSpacing(12);
     fields->addWidget(editing_);
@@ -109,6 +116,8 @@ QCheckBox* OptionsDialog::CheckBox(int control) const {
     case 605: return thousandths_;
     case 606: return editing_;
     case 607: return prefixes_;
+    case 608: return asYouType_;
+    case 609: return copyAsShown_;
     default: return nullptr;
     }
 }
@@ -122,6 +131,8 @@ void OptionsDialog::SetValues(const AppSettings& settings) {
     thousandths_->setChecked(settings.useDecimalSeparators != 0);
     editing_->setChecked(settings.allowEditing != 0);
     prefixes_->setChecked(settings.showPrefixes != 0);
+    asYouType_->setChecked(settings.convertAsYouType != 0);
+    copyAsShown_->setChecked(settings.copyAsShown != 0);
 }
 
 void OptionsDialog::GetValues(AppSettings& settings) const {
@@ -132,6 +143,8 @@ void OptionsDialog::GetValues(AppSettings& settings) const {
     settings.useDecimalSeparators = values_.useDecimalSeparators;
     settings.allowEditing = values_.allowEditing;
     settings.showPrefixes = values_.showPrefixes;
+    settings.convertAsYouType = values_.convertAsYouType;
+    settings.copyAsShown = values_.copyAsShown;
 }
 
 void OptionsDialog::accept() {
@@ -162,6 +175,8 @@ void OptionsDialog::accept() {
     values_.useDecimalSeparators = Flag(thousandths_);
     values_.allowEditing = Flag(editing_);
     values_.showPrefixes = Flag(prefixes_);
+    values_.convertAsYouType = Flag(asYouType_);
+    values_.copyAsShown = Flag(copyAsShown_);
     QDialog::accept();
 }
 

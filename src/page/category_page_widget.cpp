@@ -3,7 +3,13 @@
 
 #include <algorithm>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +27,9 @@
 #include "database/starting_units.h"
 #include "database/text_operations.h"
 #include "database/windows1252.h"
+#include "conversion/format_options.h"
 #include "page/page_context.h"
+#include "platform/message_capture.h"
 #include "platform/message_display.h"
 #include "platform/qt/icon_library.h"
 #include "platform/qt/list_collator.h"
@@ -184,16 +192,14 @@ void CategoryPageWidget::BuildControls() {
 
     auto* sides = new QHBoxLayout;
     sides->addWidget(fromGroup, 1);
+    sides->addLayout(BuildSwapColumn());
     sides->addWidget(toGroup, 1);
-
-    auto* answersLabel = new QLabel(tr("Answers:"), this);
-    answersLabel->setBuddy(answersBox_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addLayout(valueRow);
     layout->addLayout(sides, 1);
-    layout->addWidget(answersLabel);
+    layout->addLayout(BuildAnswersRow());
     layout->addWidget(answersBox_, 2);
 
     setTabOrder(valueBox_, fromSystem_);
@@ -203,6 +209,8 @@ void CategoryPageWidget::BuildControls() {
     setTabOrder(toSystem_, toUnit_);
     setTabOrder(toUnit_, toDescription_);
     setTabOrder(toDescription_, answersBox_);
+    setTabOrder(answersBox_, swapButton_);
+    setTabOrder(swapButton_, copyButton_);
 
     // Only the user's choices count as selection changes: every change the
     // page makes itself goes through Select or blocks the signals.
@@ -226,6 +234,15 @@ void CategoryPageWidget::BuildControls() {
         ToUnitChanged();
         RecordSelectionNames();
     });
+
+    invalidTimer_ = new QTimer(this);
+    invalidTimer_->setSingleShot(true);
+    invalidTimer_->setInterval(invalidMarkDelay);
+    connect(invalidTimer_, &QTimer::timeout, this, &CategoryPageWidget::MarkInvalid);
+    // Only the user's typing: the page's own SetValueText does not count.
+    connect(valueBox_, &QLineEdit::textEdited, this, &CategoryPageWidget::ValueEdited);
+    answersBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(answersBox_, &QWidget::customContextMenuRequested, this, &CategoryPageWidget::ShowAnswersMenu);
 }
 
 void CategoryPageWidget::EnsureCreated() {
@@ -383,7 +400,7 @@ void CategoryPageWidget::ToSystemChanged() {
         Select(toUnit_, category_.toUnitIndex);
         ToUnitChanged();
     }
-    Convert();
+    ConvertAfterChange();
 }
 
 void CategoryPageWidget::FromUnitChanged() {
@@ -430,7 +447,7 @@ void CategoryPageWidget::ToUnitChanged() {
     const Unit* unit = EntryUnit(toUnit_, selection);
     SetDescription(toDescription_, unit->description);
     if (unit->numeric != 0) {
-        Convert();
+        ConvertAfterChange();
         return;
     }
     SetAnswersText(unit->GetName(0, true));
@@ -451,6 +468,10 @@ void CategoryPageWidget::ToUnitChanged() {
 
 void CategoryPageWidget::Convert() {
     if (!created_) return;
+    // Enter and Convert! speak for themselves: a refusal comes as a message.
+    invalidTimer_->stop();
+    ClearInvalid();
+    SetAnswersGreyed(false);
     ++convertDepth_;
     const std::string text = ValueText();
     const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
@@ -478,6 +499,189 @@ void CategoryPageWidget::Convert() {
         SetAnswersText(std::string());
     }
     --convertDepth_;
+}
+
+bool CategoryPageWidget::LiveConversion() const {
+    return context_.settings.convertAsYouType != 0 && context_.capture != nullptr;
+}
+
+void CategoryPageWidget::ConvertAfterChange() {
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    if (LiveConversion() && from != nullptr && from->numeric != 0)
+        ConvertAsTyped();
+    else
+        Convert();
+}
+
+void CategoryPageWidget::ValueEdited() {
+    if (!LiveConversion()) return;
+    // A named value is picked by its name on Enter: converting while the
+    // name is half typed would replace the text being typed.
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    if (from == nullptr || from->numeric == 0) return;
+    ConvertAsTyped();
+}
+
+bool CategoryPageWidget::ConvertAsTyped() {
+    if (!created_ || context_.capture == nullptr) return false;
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    const Unit* to = EntryUnit(toUnit_, toUnit_->currentIndex());
+    if (from == nullptr || to == nullptr || from->numeric == 0) return false;
+    MessageCapture::Quiet quiet(*context_.capture);
+    std::string answer;
+    bool read = context_.converter.SetInput(*from, ValueText());
+    if (read) {
+        answer = context_.converter.FormatQuantity(*to, false, true);
+        read = quiet.Text().empty();
+    }
+    if (read) {
+        invalidTimer_->stop();
+        ClearInvalid();
+        SetAnswersGreyed(false);
+        SetAnswersText(answer);
+        return true;
+    }
+    invalidMessage_ = ToQString(quiet.Text());
+    SetAnswersGreyed(true);
+    if (invalidShown_)
+        valueBox_->setToolTip(invalidMessage_);
+    else
+        invalidTimer_->start();
+    return false;
+}
+
+void CategoryPageWidget::MarkInvalid() {
+    invalidShown_ = true;
+    // A tint of red over whatever base colour the palette has, so it reads
+    // on light and dark palettes alike.
+    QPalette tinted = valueBox_->palette();
+    const QColor base = tinted.color(QPalette::Base);
+    const QColor red(220, 30, 30);
+    const auto mix = [](int a, int b) { return (a * 6 + b * 4) / 10; };
+    tinted.setColor(QPalette::Base, QColor(mix(base.red(), red.red()), mix(base.green(), red.green()),
+                                           mix(base.blue(), red.blue())));
+    valueBox_->setPalette(tinted);
+    valueBox_->setToolTip(invalidMessage_);
+}
+
+void CategoryPageWidget::ClearInvalid() {
+    if (!invalidShown_) return;
+    invalidShown_ = false;
+    valueBox_->setPalette(QPalette());
+    valueBox_->setToolTip(QString());
+}
+
+void CategoryPageWidget::SetAnswersGreyed(bool greyed) {
+    if (greyed == answersGreyed_) return;
+    answersGreyed_ = greyed;
+    if (!greyed) {
+        answersBox_->setPalette(QPalette());
+        return;
+    }
+    QPalette palette = answersBox_->palette();
+    palette.setColor(QPalette::Text, palette.color(QPalette::Disabled, QPalette::Text));
+    answersBox_->setPalette(palette);
+}
+
+void CategoryPageWidget::SwapUnits() {
+    if (!created_) return;
+    RecordSelectionNames();
+    std::swap(category_.fromSystemName, category_.toSystemName);
+    std::swap(category_.fromUnitName, category_.toUnitName);
+    const std::string value = ValueText();
+    restoringNames_ = true;
+    FillSystemLists();
+    FromSystemChanged();
+    ToSystemChanged();
+    restoringNames_ = false;
+    RecordSelectionNames();
+    // The typed quantity stays and is now read in the other unit; a named
+    // value was matched across by the lists themselves.
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    if (from != nullptr && from->numeric != 0) {
+        SetValueText(value);
+        ConvertAfterChange();
+    }
+}
+
+QString CategoryPageWidget::CopyText() {
+    QString shown = ToQString(answers_);
+    shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    const Unit* to = EntryUnit(toUnit_, toUnit_->currentIndex());
+    if (context_.settings.copyAsShown != 0 || context_.formatOptions == nullptr ||
+        context_.capture == nullptr || from == nullptr || to == nullptr || to->numeric == 0 ||
+        answersGreyed_ || shown.isEmpty())
+        return shown;
+    MessageCapture::Quiet quiet(*context_.capture);
+    if (!context_.converter.SetInput(*from, ValueText())) return shown;
+    FormatOptions& options = *context_.formatOptions;
+    const FormatOptions saved = options;
+    options.useThousandsSeparators = 0;
+    options.useDecimalSeparators = 0;
+    const std::string plain = context_.converter.FormatQuantity(*to, false, false);
+    options = saved;
+    if (!quiet.Text().empty() || plain.empty()) return shown;
+    const QString text = ToQString(plain);
+    return text.left(text.indexOf(QStringLiteral("\r\n")));
+}
+
+void CategoryPageWidget::CopyAnswer() {
+    const QString text = CopyText();
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+QLayout* CategoryPageWidget::BuildSwapColumn() {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("swapButton"));
+    button->setText(QString(QChar(0x21C4)));
+    button->setAutoRaise(true);
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, &CategoryPageWidget::SwapUnits);
+    addAction(action);
+    button->setToolTip(tr("Swap the From and To units (%1)").arg(action->shortcut().toString(QKeySequence::NativeText)));
+    connect(button, &QToolButton::clicked, this, &CategoryPageWidget::SwapUnits);
+    swapButton_ = button;
+    auto* column = new QVBoxLayout;
+    column->addStretch(1);
+    column->addWidget(button);
+    column->addStretch(1);
+    return column;
+}
+
+QLayout* CategoryPageWidget::BuildAnswersRow() {
+    auto* answersLabel = new QLabel(tr("Answers:"), this);
+    answersLabel->setBuddy(answersBox_);
+    auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("copyButton"));
+    button->setText(tr("Cop&y"));
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, &CategoryPageWidget::CopyAnswer);
+    addAction(action);
+    button->setToolTip(tr("Copy the first answer (%1)").arg(action->shortcut().toString(QKeySequence::NativeText)));
+    connect(button, &QToolButton::clicked, this, &CategoryPageWidget::CopyAnswer);
+    copyButton_ = button;
+    auto* row = new QHBoxLayout;
+    row->addWidget(answersLabel);
+    row->addStretch(1);
+    row->addWidget(button);
+    return row;
+}
+
+void CategoryPageWidget::ShowAnswersMenu(const QPoint& at) {
+    QMenu* menu = answersBox_->createStandardContextMenu();
+    menu->addSeparator();
+    menu->addAction(tr("Copy &All"), this, [this] {
+        QString all = ToQString(answers_);
+        all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QApplication::clipboard()->setText(all);
+    });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(answersBox_->viewport()->mapToGlobal(at));
 }
 
 void CategoryPageWidget::GoToUnit(const Unit& unit) {
@@ -519,9 +723,13 @@ void CategoryPageWidget::Refresh() {
     ToSystemChanged();
     restoringNames_ = false;
     RecordSelectionNames();
-    if (rebuilt && EntryUnit(fromUnit_, fromUnit_->currentIndex()) != nullptr) {
+    if (const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex()); rebuilt && from != nullptr) {
         SetValueText(ownValue);
-        Convert();
+        // No box for a value the user left unread before the rebuild.
+        if (context_.capture != nullptr && from->numeric != 0)
+            ConvertAsTyped();
+        else
+            Convert();
     }
     update();
 }

@@ -7,7 +7,9 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class QComboBox;
+class QTimer;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -36,8 +38,24 @@ public:
     void EnsureCreated();
     bool IsCreated() const { return created_; }
 
-    // Computes the Answers box from the Value box.
+    // Computes the Answers box from the Value box; a value that cannot be
+    // read shows its message.
     void Convert();
+    // The same without any message box, as the user types: a value that
+    // cannot be read keeps the last answer, greyed, and after a short pause
+    // the Value box shows that it is invalid. False in that case.
+    bool ConvertAsTyped();
+    // Exchanges the From and To units, with their System/Group entries.
+    void SwapUnits();
+    // The first answer line as Copy puts it on the clipboard: the number
+    // without grouping, with the locale's decimal point, and the
+    // abbreviation; as shown when the option says so.
+    QString CopyText();
+    // Puts CopyText on the clipboard.
+    void CopyAnswer();
+    // Whether the Value box shows the invalid state, and its message.
+    bool ValueShownInvalid() const { return invalidShown_; }
+    bool AnswersGreyed() const { return answersGreyed_; }
     // Shows caption, icon and description again and rebuilds all four lists.
     void Refresh();
     // Selects `unit` as the From unit, searching every System/Group.
@@ -65,6 +83,12 @@ public:
     QPlainTextEdit* AnswersBox() const { return answersBox_; }
     QLabel* DescriptionLine() const { return descriptionLine_; }
     QLabel* CategoryIcon() const { return categoryIcon_; }
+    QAbstractButton* SwapButton() const { return swapButton_; }
+    QAbstractButton* CopyButton() const { return copyButton_; }
+
+    // How long typing pauses before an invalid value is marked, in
+    // milliseconds.
+    static constexpr int invalidMarkDelay = 300;
 
     // The unit carried by entry `index` of a unit list, or nullptr.
     static const Unit* EntryUnit(const QComboBox* list, int index);
@@ -77,6 +101,18 @@ protected:
 
 private:
     void BuildControls();
+    QLayout* BuildSwapColumn();
+    QLayout* BuildAnswersRow();
+    void ShowAnswersMenu(const QPoint& at);
+    void ValueEdited();
+    bool LiveConversion() const;
+    // After a change of unit: quietly when converting as the user types.
+    void ConvertAfterChange();
+    // The invalid state of the Value box and the greyed answers, set and
+    // taken away.
+    void MarkInvalid();
+    void ClearInvalid();
+    void SetAnswersGreyed(bool greyed);
     void FillUnitList(QComboBox* list, const std::string& system);
     void AddSorted(QComboBox* list, const std::vector<std::pair<QString, const Unit*>>& entries);
     void SetAnswersText(const std::string& text);
@@ -121,6 +157,13 @@ private:
     QComboBox* toUnit_ = nullptr;
     QPlainTextEdit* toDescription_ = nullptr;
     QPlainTextEdit* answersBox_ = nullptr;
+    QAbstractButton* swapButton_ = nullptr;
+    QAbstractButton* copyButton_ = nullptr;
+    QTimer* invalidTimer_ = nullptr;
+    // The message of the value last typed that could not be read.
+    QString invalidMessage_;
+    bool invalidShown_ = false;
+    bool answersGreyed_ = false;
 };
 
 }  // namespace kestu

@@ -7,9 +7,11 @@
 namespace kestu {
 
 class CategoryPage;
+class MessageCapture;
 class MessageDisplay;
 class UnitConverter;
 struct AppSettings;
+struct FormatOptions;
 
 // Shared by all pages of one sheet; every member outlives the pages.
 struct PageContext {
@@ -21,6 +23,13 @@ struct PageContext {
     // no remembered selection converts its base unit to it. Unset, or an
     // empty name, leaves the choice to ChooseStartingUnits' own rule.
     std::function<std::string(const CategoryPage&)> commonUnit = {};
+    // The display the converter's messages go through, when it can hold
+    // them back: converting as the user types needs it. Without one, the
+    // page converts on Enter and Convert! only.
+    MessageCapture* capture = nullptr;
+    // The converter's format options, which Copy changes for the moment it
+    // writes the plain number; without them Copy takes the answer as shown.
+    FormatOptions* formatOptions = nullptr;
 };
 
 }  // namespace kestu

@@ -74,7 +74,8 @@ TEST_F(CategoryPageTest, TabOrderRunsFromTheValueBoxDownTheFromSideThenTheToSide
         widget = widget->nextInFocusChain();
     } while (widget != page->ValueBox() && order.size() < 20);
     EXPECT_EQ(order, QStringList({"valueBox", "fromSystemList", "fromUnitList", "fromDescription",
-                                  "toSystemList", "toUnitList", "toDescription", "answersBox"}));
+                                  "toSystemList", "toUnitList", "toDescription", "answersBox",
+                                  "swapButton", "copyButton"}));
 }
 
 TEST_F(CategoryPageTest, DescriptionLineIsBoldItalicSansSerifTwentyFivePixelsHigh) {
