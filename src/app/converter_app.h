@@ -76,6 +76,9 @@ public:
     const FormatOptions& Format() const { return formatOptions_; }
     const AppEnvironment& Environment() const { return environment_; }
     MessageDisplay& Messages() { return messages_; }
+    // What the interpreter and converter show goes through this; a Quiet
+    // scope on it keeps their messages back.
+    MessageCapture& Capture() { return capture_; }
 
     // The help topics; the dialogs' Help buttons open theirs through
     // ShowHelp with 0x20000 plus the dialog's template id.

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QHBoxLayout>
 #include <QLayout>
+#include <QVBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -18,7 +20,9 @@
 
 #include "app/command_ids.h"
 #include "app/converter_app.h"
+#include "app/category_picker.h"
 #include "app/launchers.h"
+#include "app/search_field.h"
 #include "database/profile_store.h"
 #include "page/category_sheet_widget.h"
 #include "platform/qt/icon_library.h"
@@ -90,6 +94,14 @@ bool HasSelectedText(const QWidget* widget) {
     if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return line->hasSelectedText();
     if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) return text->textCursor().hasSelection();
     if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) return rich->textCursor().hasSelection();
+    return false;
+}
+
+// Whether `widget` is a text box that takes typed text.
+bool TakesText(const QWidget* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) return !text->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) return !rich->isReadOnly();
     return false;
 }
 
@@ -207,7 +219,30 @@ bool frame_c::Create() {
     auto sheet = app_.CreateSheet(this);
     if (sheet == nullptr) return false;
     sheet_ = sheet.release();
-    setCentralWidget(sheet_);
+    // The search field above the tabs, the category drop-down beside them.
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(4, 4, 4, 0);
+    search_ = new SearchField(app_, *sheet_, central);
+    column->addWidget(search_);
+    column->addWidget(sheet_, 1);
+    auto* pickerBox = new QWidget(sheet_);
+    auto* pickerRow = new QHBoxLayout(pickerBox);
+    pickerRow->setContentsMargins(4, 0, 0, 0);
+    picker_ = new CategoryPicker(*sheet_, pickerBox);
+    auto* pickerLabel = new QLabel(tr("Ca&tegory:"), pickerBox);
+    pickerLabel->setBuddy(picker_);
+    pickerRow->addWidget(pickerLabel);
+    pickerRow->addWidget(picker_);
+    sheet_->setCornerWidget(pickerBox, Qt::TopRightCorner);
+    setCentralWidget(central);
+    searchAction_ = new QAction(this);
+    searchAction_->setObjectName(QStringLiteral("searchAction"));
+    searchAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    searchAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(searchAction_, &QAction::triggered, search_, &SearchField::Focus);
+    addAction(searchAction_);
     SizeAroundSheet();
     ConnectShellCommands(app_, *this);
     UpdateCommandStates();
@@ -362,14 +397,25 @@ bool frame_c::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
         if (key->matches(QKeySequence::Copy) && HasSelectedText(widget)) return false;
+        if (searchAction_ != nullptr && searchAction_->shortcut() == pressed) return true;
         for (const auto& [id, action] : actions_) {
             if (!action->shortcut().isEmpty() && action->shortcut() == pressed) return true;
         }
     }
     if (inFrame && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        for (int i = 0; i < 3; ++i) {
-            if (key->key() == lockKeys[i] && !key->isAutoRepeat()) lockStates_[i] = !lockStates_[i];
+        // "/" starts a search wherever no text box takes it as text.
+        if (key->text() == QStringLiteral("/") && search_ != nullptr && !TakesText(widget)) {
+            search_->Focus();
+            return true;
+        }
+        // A key the focus widget leaves alone travels up through its parents,
+        // and the filter sees it at each: it counts once, where it arrives.
+        QWidget* focus = QApplication::focusWidget();
+        if (widget == focus || (focus == nullptr && widget == this)) {
+            for (int i = 0; i < 3; ++i) {
+                if (key->key() == lockKeys[i] && !key->isAutoRepeat()) lockStates_[i] = !lockStates_[i];
+            }
         }
         UpdateIndicators();
     }

@@ -13,8 +13,10 @@ class QLabel;
 
 namespace kestu {
 
+class CategoryPicker;
 class CategorySheetWidget;
 class ConverterApp;
+class SearchField;
 
 // The frame keeps the program's own name. It routes the commands of its
 // menus, accelerators and toolbar and sizes itself around the sheet at
@@ -33,6 +35,8 @@ public:
     bool Create();
 
     CategorySheetWidget* Sheet() const { return sheet_; }
+    SearchField* Search() const { return search_; }
+    CategoryPicker* Picker() const { return picker_; }
 
     // The size, position and maximised state of the last run, when the
     // settings hold them; GeometryRestored tells whether there was a size.
@@ -74,6 +78,9 @@ private:
 
     ConverterApp& app_;
     CategorySheetWidget* sheet_ = nullptr;
+    SearchField* search_ = nullptr;
+    CategoryPicker* picker_ = nullptr;
+    QAction* searchAction_ = nullptr;
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
     std::function<void()> categoriesEditor_;

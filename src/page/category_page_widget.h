@@ -60,6 +60,10 @@ public:
     void Refresh();
     // Selects `unit` as the From unit, searching every System/Group.
     void GoToUnit(const Unit& unit);
+    // Selects `unit` as the To unit: in the To side's System/Groups, or,
+    // when one System/Group governs both sides, in the one that lists the
+    // From unit too when there is such a one. False when no list holds it.
+    bool SelectToUnit(const Unit& unit);
 
     void FillSystemLists();
     void FromSystemChanged();
