@@ -17,7 +17,7 @@ CategoryPicker::CategoryPicker(CategorySheetWidget& sheet, QWidget* parent) : QC
     setMaxVisibleItems(20);
     Fill();
     connect(this, &QComboBox::activated, this, [this](int index) { sheet_.ActivatePage(index); });
-    connect(&sheet_, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(&sheet_, &CategorySheetWidget::PageActivated, this, [this](int index) {
         const QSignalBlocker blocker(this);
         if (count() != sheet_.PageCount()) Fill();
         setCurrentIndex(index);

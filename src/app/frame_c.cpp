@@ -28,6 +28,7 @@
 #include "platform/qt/icon_library.h"
 #include "platform/qt/lock_key_state.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/toolbar_images.h"
 
 namespace kestu {
 namespace {
@@ -83,6 +84,9 @@ constexpr int toolbarButtons[] = {command::convert, 0, command::conversionFactor
                                   command::prefixes, command::physicalConstants, 0,
                                   command::about, command::contextHelp};
 
+// The property that names an action's toolbar image.
+constexpr const char* toolbarImageProperty = "toolbarImage";
+
 // Where the window's size and position are remembered.
 constexpr const char* windowSection = "Window";
 
@@ -133,6 +137,7 @@ frame_c::~frame_c() {
 void frame_c::CreateActions() {
     for (const CommandEntry& entry : commandTable) {
         auto* action = new QAction(QString::fromUtf8(entry.menuText), this);
+        actions_[entry.id] = action;
         action->setObjectName(QStringLiteral("command%1").arg(entry.id));
         action->setData(entry.id);
         action->setStatusTip(CommandStatusText(entry.id));
@@ -141,16 +146,28 @@ void frame_c::CreateActions() {
             action->setShortcut(entry.key);
             action->setShortcutContext(Qt::WindowShortcut);
         }
-        if (entry.toolbarImage != nullptr)
-            action->setIcon(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(entry.toolbarImage))));
+        if (entry.toolbarImage != nullptr) action->setProperty(toolbarImageProperty, QLatin1String(entry.toolbarImage));
         // Icons belong to the toolbar; the menus stay text only.
         action->setIconVisibleInMenu(false);
         const int id = entry.id;
         connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
         // Keys reach the commands wherever the focus is in the window.
         addAction(action);
-        actions_[entry.id] = action;
     }
+    ShowToolbarImages();
+}
+
+void frame_c::ShowToolbarImages() {
+    for (const auto& [id, action] : actions_) {
+        const QString image = action->property(toolbarImageProperty).toString();
+        if (!image.isEmpty()) action->setIcon(ToolbarImage(image, palette()));
+    }
+}
+
+void frame_c::changeEvent(QEvent* event) {
+    // A switch between light and dark palettes while the program runs.
+    if (event->type() == QEvent::PaletteChange) ShowToolbarImages();
+    QMainWindow::changeEvent(event);
 }
 
 void frame_c::CreateMenus() {

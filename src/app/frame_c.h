@@ -63,10 +63,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateActions();
     void CreateMenus();
+    // The toolbar images drawn for the current palette.
+    void ShowToolbarImages();
     bool CreateToolBar();
     bool CreateStatusBar();
     void SizeAroundSheet();

@@ -118,7 +118,7 @@ void SearchField::Update() {
         QString line = ToQString(hit.name);
         if (hit.unit == nullptr)
             line = tr("%1 (category)").arg(line);
-        else if (!hit.abbreviation.empty())
+        else if (!hit.abbreviation.empty() && hit.abbreviation != hit.name)
             line = tr("%1  %2  \u2014 %3").arg(line, ToQString(hit.abbreviation), ToQString(hit.category->name));
         else
             line = tr("%1  \u2014 %2").arg(line, ToQString(hit.category->name));

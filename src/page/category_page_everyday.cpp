@@ -220,17 +220,19 @@ bool CategoryPageWidget::SelectToUnit(const Unit& unit) {
                                       MessageIcon::None);
         return false;
     }
+    // The entry of the unit's first name when the list has it, else any.
+    const QString firstName = ToQString(unit.GetName(0, true));
     const auto selectIn = [&] {
+        int found = -1;
         for (int j = 0; j < toUnit_->count(); ++j) {
-            if (EntryUnit(toUnit_, j) == &unit) {
-                category_.toUnitIndex = j;
-                Select(toUnit_, j);
-                ToUnitChanged();
-                RecordSelectionNames();
-                return true;
-            }
+            if (EntryUnit(toUnit_, j) == &unit && (found < 0 || toUnit_->itemText(j) == firstName)) found = j;
         }
-        return false;
+        if (found < 0) return false;
+        category_.toUnitIndex = found;
+        Select(toUnit_, found);
+        ToUnitChanged();
+        RecordSelectionNames();
+        return true;
     };
     if (selectIn()) return true;
     if (category_.systemsRelated != 0) {

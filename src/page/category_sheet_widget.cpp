@@ -64,6 +64,7 @@ void CategorySheetWidget::AddPage(CategoryPage& category) {
 
 void CategorySheetWidget::PageShown(int tab) {
     if (CategoryPageWidget* page = PageAt(tab)) page->EnsureCreated();
+    emit PageActivated(tab);
 }
 
 void CategorySheetWidget::ActivatePage(int n) {
@@ -139,11 +140,13 @@ CategoryPageWidget* CategorySheetWidget::PageOf(const CategoryPage& category) co
 }
 
 QSize CategorySheetWidget::sizeHint() const {
-    // Every page has the same controls; the built one stands for all.
+    // Every page has the same controls; the built one stands for all. Its
+    // text boxes ask for much more room than their lines need: the sheet
+    // starts at the page's minimum, and a larger window gives them the rest.
     QSize pageSize(0, 0);
     for (int tab = 0; tab < count(); ++tab) {
         const CategoryPageWidget* page = PageAt(tab);
-        if (page != nullptr && page->IsCreated()) pageSize = pageSize.expandedTo(page->sizeHint());
+        if (page != nullptr && page->IsCreated()) pageSize = pageSize.expandedTo(page->minimumSizeHint());
     }
     const int barHeight = tabBar()->sizeHint().height();
     return QSize(pageSize.width() + 8, pageSize.height() + barHeight + 8);
