@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include "app/converter_app.h"
 #include "database/category_sheet.h"
@@ -168,7 +169,11 @@ void SearchField::Activate(int row, bool asTo) {
         else
             page->GoToUnit(*chosen.hit.unit);
     }
-    page->ValueBox()->setFocus(Qt::OtherFocusReason);
+    // A page built just now shows its controls from the event loop; the
+    // focus can go to its Value box once that has happened.
+    QLineEdit* value = page->ValueBox();
+    value->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, value, [value] { value->setFocus(Qt::OtherFocusReason); });
 }
 
 bool SearchField::eventFilter(QObject* watched, QEvent* event) {
