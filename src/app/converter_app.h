@@ -87,6 +87,10 @@ public:
         return *help_;
     }
     bool ShowHelp(unsigned context) { return Help().ShowHelp(context); }
+    // Closes the help windows that are open, without reading the topics.
+    void CloseHelpWindows() {
+        if (help_ != nullptr) help_->CloseWindows();
+    }
 
     // Installs the program group; empty until that command exists, and
     // start-up does not offer it while it is empty.

@@ -451,6 +451,9 @@ void frame_c::closeEvent(QCloseEvent* event) {
         closing_ = true;
         SaveGeometry();
         if (sheet_ != nullptr) sheet_->SaveDatabase();
+        // A help window left open would keep the program, and the writing
+        // of its settings, waiting until it too was closed.
+        app_.CloseHelpWindows();
     }
     event->accept();
 }

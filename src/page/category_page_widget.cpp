@@ -492,7 +492,8 @@ void CategoryPageWidget::Convert() {
     }
     const Unit* to = EntryUnit(toUnit_, toUnit_->currentIndex());
     if (from != nullptr && to != nullptr && context_.converter.SetInput(*from, text)) {
-        SetAnswersText(context_.converter.FormatQuantity(*to, false, true));
+        // A named value reads as its list entry, as choosing it shows it.
+        SetAnswersText(to->numeric != 0 ? context_.converter.FormatQuantity(*to, false, true) : to->GetName(0, true));
     } else if (!noConversionShown_) {
         // When the named value just chosen has no counterpart, both boxes
         // keep saying so.

@@ -216,7 +216,7 @@ TEST_F(NamedValuesTest, ListsAreSortedIgnoringCaseAndNamesAreCutAtTheBracket) {
     EXPECT_EQ(Entries(page->ToUnitList()), QStringList({"44", "48", "52 "}));
 }
 
-TEST_F(NamedValuesTest, ChoosingAFromUnitFindsItsCounterpartAndEnterShowsTheWholeName) {
+TEST_F(NamedValuesTest, ChoosingAFromUnitFindsItsCounterpartAndEnterShowsItTheSameWay) {
     ASSERT_TRUE(Choose(page->FromUnitList(), "x-large"));
     EXPECT_EQ(page->ValueText(), "x-large");
     EXPECT_EQ(page->ToUnitList()->currentText(), "52 ");
@@ -224,7 +224,8 @@ TEST_F(NamedValuesTest, ChoosingAFromUnitFindsItsCounterpartAndEnterShowsTheWhol
     EXPECT_EQ(page->ToDescription()->toPlainText(), "The 52 .");
     PressEnter();
     EXPECT_EQ(page->FromUnitList()->currentText(), "x-large");
-    EXPECT_EQ(page->AnswersText(), "52 [EU]");
+    // One form, whichever way the answer came: the name as the list shows it.
+    EXPECT_EQ(page->AnswersText(), "52 ");
     EXPECT_EQ(category->fromUnitIndex, 4);
     EXPECT_EQ(category->toUnitIndex, 2);
 }
@@ -253,7 +254,7 @@ TEST_F(NamedValuesTest, TypedTextChoosesTheFromUnitAndAMissingCounterpartSaysSo)
     PressEnter();
     EXPECT_EQ(page->FromUnitList()->currentText(), "x-large");
     EXPECT_EQ(page->ToUnitList()->currentText(), "52 ");
-    EXPECT_EQ(page->AnswersText(), "52 [EU]");
+    EXPECT_EQ(page->AnswersText(), "52 ");
 
     Type("larg");
     PressEnter();

@@ -52,6 +52,25 @@ protected:
     }
 };
 
+TEST_F(HelpCommandsTest, ExitClosesTheHelpWindowAndEndsTheProgramAtOnce) {
+    InstallHelp();
+    ASSERT_TRUE(Start());
+    Frame()->Action(command::helpIndex)->trigger();
+    HelpViewer* viewer = app->Help().Viewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->isVisible());
+    Frame()->Action(command::exit)->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(viewer->isVisible());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+    // The settings are written as the program object ends, which the event
+    // loop's end brings at once.
+    app.reset();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(SettingsFile())));
+    EXPECT_NE(ProfileStore(SettingsFile()).GetString("Window", "Width"), std::nullopt);
+}
+
 TEST_F(HelpCommandsTest, EveryHelpAndReferenceCommandOpensItsTopic) {
     InstallHelp();
     ASSERT_TRUE(Start());
