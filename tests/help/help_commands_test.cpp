@@ -103,6 +103,26 @@ TEST_F(HelpCommandsTest, WithoutTheHelpFolderTheCommandsSayFailedToLaunchHelp) {
     EXPECT_EQ(app->Help().Viewer(), nullptr);
 }
 
+TEST_F(HelpCommandsTest, InContextHelpModeAClickOnAMenuTitleOpensTheMenuForTheNextPick) {
+    InstallHelp();
+    ASSERT_TRUE(Start());
+    QApplication::setActiveWindow(Frame());
+    Frame()->Action(command::contextHelp)->trigger();
+    QMenu* convertMenu = Frame()->menuBar()->actions().front()->menu();
+    ASSERT_NE(convertMenu, nullptr);
+    // The press on the title opens the menu; its release, over the title
+    // and so outside the menu, reaches the open menu.
+    convertMenu->popup(Frame()->mapToGlobal(QPoint(10, Frame()->menuBar()->height())));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(convertMenu));
+    QTest::mouseRelease(convertMenu, Qt::LeftButton, {}, QPoint(10, -5));
+    EXPECT_TRUE(app->Help().InContextHelpMode());
+    EXPECT_TRUE(convertMenu->isVisible());
+    EXPECT_EQ(Shown(), "");
+    QTest::mouseClick(convertMenu, Qt::LeftButton, {}, convertMenu->actionGeometry(Frame()->Action(command::find)).center());
+    EXPECT_EQ(Shown(), "find.html");
+    EXPECT_FALSE(app->Help().InContextHelpMode());
+}
+
 TEST_F(HelpCommandsTest, ContextHelpModeOpensTheTopicOfTheNextClick) {
     InstallHelp();
     ASSERT_TRUE(Start());
