@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -188,7 +189,18 @@ void SearchField::Activate(int row, bool asTo) {
 }
 
 bool SearchField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_ && event->type() == QEvent::FocusIn) search_.reset();
+    if (watched == edit_ && event->type() == QEvent::FocusIn) {
+        // The database may have changed while the focus was elsewhere: the
+        // index and the rows are made afresh.
+        search_.reset();
+        if (!edit_->text().isEmpty()) Update();
+    }
+    if (watched == edit_ && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        list_->hide();
+        list_->clear();
+        rows_.clear();
+    }
     if (watched != edit_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
