@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QPointer>
@@ -122,8 +123,9 @@ private:
     std::unique_ptr<ProfileStore> profile_;
     VersionStrings version_;
     std::unique_ptr<PageContext> pageContext_;
-    // The file beside the database that names each category's common unit;
-    // nothing when it is missing or damaged.
+    // The category metadata beside the main data file: it lets the Value box
+    // read composed units and names each category's common unit; nothing
+    // when that file is missing or damaged.
     std::optional<CategoryMetadataTable> metadata_;
     QPointer<frame_c> mainWindow_;
     LoadingDialog* loading_ = nullptr;
