@@ -81,6 +81,8 @@ public:
     // What the interpreter and converter show goes through this; a Quiet
     // scope on it keeps their messages back.
     MessageCapture& Capture() { return capture_; }
+    // The category metadata beside the database, or nullptr.
+    const CategoryMetadataTable* Metadata() const { return metadata_ ? &*metadata_ : nullptr; }
 
     // The help topics; the dialogs' Help buttons open theirs through
     // ShowHelp with 0x20000 plus the dialog's template id.
