@@ -49,10 +49,14 @@ void UpdateRatesPrompt(frame_c& window, const FileEnvironment& files) {
     }
 }
 
+// The page a first start opens on, when the database has it: everyday
+// lengths are what a new user most often converts.
+constexpr const char* firstStartCategory = "Length";
+
 }  // namespace
 
 ConverterApp::ConverterApp(AppEnvironment environment, MessageDisplay& messages)
-    : environment_(std::move(environment)), messages_(messages), engine_(messages) {}
+    : environment_(std::move(environment)), messages_(messages), capture_(messages), engine_(capture_) {}
 
 ConverterApp::~ConverterApp() {
     // A download still running is cancelled before anything it could touch goes.
@@ -81,7 +85,7 @@ bool ConverterApp::InitInstance() {
 
     // 2. BASE, INPUT and PI, and the converter that works through them.
     globals_ = DefineInterpreterGlobals(engine_);
-    converter_ = std::make_unique<UnitConverter>(engine_, messages_, formatOptions_, globals_);
+    converter_ = std::make_unique<UnitConverter>(engine_, capture_, formatOptions_, globals_);
 
     // 4. The settings.
     profile_ = std::make_unique<ProfileStore>(SettingsFilePath(environment_.files));
@@ -91,6 +95,12 @@ bool ConverterApp::InitInstance() {
     settings = ReadAppSettings(*profile_);
     ApplyFormatSettings();
     pageContext_ = std::make_unique<PageContext>(PageContext{*converter_, messages_, settings});
+    pageContext_->capture = &capture_;
+    pageContext_->commonUnit = [this](const CategoryPage& category) {
+        const CategoryMetadata* entry = metadata_ ? metadata_->Find(category.name) : nullptr;
+        return entry != nullptr ? entry->commonUnit : std::string();
+    };
+    pageContext_->formatOptions = &formatOptions_;
 
     // 5. The version strings, made by the build.
     version_ = {QString::fromUtf8(version::productName), QString::fromUtf8(version::productVersion),
@@ -131,9 +141,9 @@ bool ConverterApp::InitInstance() {
     window->SetUnitsEditor([this, window] {
         RunUnitsEditor(*window->Sheet(), *converter_, engine_, messages_, window);
     });
-    window->adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     window->move(screen.center() - window->rect().center());
+    window->RestoreGeometry();
     window->show();
     window->repaint();
     window->UpdateCommandStates();
@@ -168,7 +178,8 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     if (!sheet->LoadDatabase()) return nullptr;
     pageContext_->pages = &sheet->Data().pages;
     pageContext_->metadata = metadata_ ? &*metadata_ : nullptr;
-    sheet->ActivatePage(sheet->Data().FirstPage(settings.lastCategory));
+    const std::string lastName = profile_->GetString("Previous", CategorySheet::lastCategoryNameKey, "");
+    sheet->ActivatePage(sheet->Data().FirstPage(settings.lastCategory, lastName, firstStartCategory));
     return sheet;
 }
 

@@ -74,7 +74,7 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     thousands_ = makeBox("&Thousands Separators", 603);
     thousandths_ = makeBox("Thousandths &Separators", 605);
     abbreviations_ = makeBox("Show &Abbreviations", 601);
-    alternatives_ = makeBox("Show Altenative &Formats", 602);
+    alternatives_ = makeBox("Show Alternative &Formats", 602);
     prefixes_ = makeBox("Show Infrequently Used &Prefixes", 607);
     editing_ = makeBox("Allow &Editing", 606);
     currencyUpdate_ = new QCheckBox(tr("&Update currency rates at start-up when older than"), this);
@@ -85,6 +85,10 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     currencyDays_->setSuffix(tr(" days"));
     currencyDigits_ = new QCheckBox(tr("Currency amounts with the significant di&gits"), this);
     currencyDigits_->setObjectName(QStringLiteral("currencyDigits"));
+    asYouType_ = makeBox("", 608);
+    asYouType_->setText(tr("Convert as You &Type"));
+    copyAsShown_ = makeBox("", 609);
+    copyAsShown_->setText(tr("&Copy Answers as Shown"));
 
     const DialogButtons dialogButtons = MakeDialogButtons(*this);
     ok_ = dialogButtons.ok;
@@ -100,6 +104,9 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     fields->addSpacing(6);
     for (QCheckBox* box : {thousands_, thousandths_, abbreviations_, alternatives_, prefixes_})
         fields->addWidget(box);
+    fields->addSpacing(12);
+    fields->addWidget(asYouType_);
+    fields->addWidget(copyAsShown_);
     // "Allow Editing" stands apart from the display options.
     fields->addSpacing(12);
     fields->addWidget(editing_);
@@ -125,6 +132,8 @@ QCheckBox* OptionsDialog::CheckBox(int control) const {
     case 605: return thousandths_;
     case 606: return editing_;
     case 607: return prefixes_;
+    case 608: return asYouType_;
+    case 609: return copyAsShown_;
     default: return nullptr;
     }
 }
@@ -141,6 +150,8 @@ void OptionsDialog::SetValues(const AppSettings& settings) {
     currencyUpdate_->setChecked(settings.currencyUpdateAtStart != 0);
     currencyDays_->setValue(settings.currencyUpdateDays);
     currencyDigits_->setChecked(settings.currencySignificantDigits != 0);
+    asYouType_->setChecked(settings.convertAsYouType != 0);
+    copyAsShown_->setChecked(settings.copyAsShown != 0);
 }
 
 void OptionsDialog::GetValues(AppSettings& settings) const {
@@ -154,6 +165,8 @@ void OptionsDialog::GetValues(AppSettings& settings) const {
     settings.currencyUpdateAtStart = values_.currencyUpdateAtStart;
     settings.currencyUpdateDays = values_.currencyUpdateDays;
     settings.currencySignificantDigits = values_.currencySignificantDigits;
+    settings.convertAsYouType = values_.convertAsYouType;
+    settings.copyAsShown = values_.copyAsShown;
 }
 
 void OptionsDialog::accept() {
@@ -187,6 +200,8 @@ void OptionsDialog::accept() {
     values_.currencyUpdateAtStart = Flag(currencyUpdate_);
     values_.currencyUpdateDays = currencyDays_->value();
     values_.currencySignificantDigits = Flag(currencyDigits_);
+    values_.convertAsYouType = Flag(asYouType_);
+    values_.copyAsShown = Flag(copyAsShown_);
     QDialog::accept();
 }
 

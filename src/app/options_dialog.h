@@ -34,7 +34,7 @@ public:
     void accept() override;
 
     QLineEdit* DigitsBox() const { return digits_; }
-    // Check box `control` (601, 602, 603, 605, 606 or 607), or nullptr.
+    // Check box `control` (601 to 603, 605 to 609), or nullptr.
     QCheckBox* CheckBox(int control) const;
     // The currency options: update at start-up, after how many days, and
     // currency amounts with the significant digits.
@@ -63,6 +63,8 @@ private:
     QCheckBox* currencyUpdate_ = nullptr;
     QSpinBox* currencyDays_ = nullptr;
     QCheckBox* currencyDigits_ = nullptr;
+    QCheckBox* asYouType_ = nullptr;
+    QCheckBox* copyAsShown_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

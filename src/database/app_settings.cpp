@@ -13,6 +13,8 @@ AppSettings ReadAppSettings(const ProfileStore& profile) {
     s.showPrefixes = profile.GetInt("Options", "Show Prefixes", 0);
     s.lastCategory = profile.GetInt("Previous", "Last Category", 0);
     s.allowEditing = profile.GetInt("Options", "Allow Editing", 0);
+    s.convertAsYouType = profile.GetInt("Options", "Convert As You Type", 1);
+    s.copyAsShown = profile.GetInt("Options", "Copy As Shown", 0);
     s.userAdditionsFile = profile.GetString("Options", "User Additions", "user.tvd");
     s.currencyUpdateAtStart = profile.GetInt("Currency", "Update At Start-up", 0);
     s.currencyUpdateDays = profile.GetInt("Currency", "Update After Days", 7);
@@ -28,6 +30,8 @@ void WriteAppSettings(const AppSettings& s, ProfileStore& profile) {
     profile.WriteInt("Format", "Use Decimal Separators", s.useDecimalSeparators);
     profile.WriteInt("Options", "Show Prefixes", s.showPrefixes);
     profile.WriteInt("Options", "Allow Editing", s.allowEditing);
+    profile.WriteInt("Options", "Convert As You Type", s.convertAsYouType);
+    profile.WriteInt("Options", "Copy As Shown", s.copyAsShown);
     // A settings file that never had them stays as it was.
     const auto writeCurrency = [&profile](const char* key, std::int32_t value, std::int32_t fallback) {
         const bool present = profile.GetString("Currency", key, "\x01") != "\x01";

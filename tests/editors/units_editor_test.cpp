@@ -344,6 +344,8 @@ TEST_F(UnitsEditorTest, DoneRebuildsTheUnitOrderAndRefreshesThePageFromItsFirstE
     ASSERT_TRUE(Choose(page->FromSystemList(), "Imperial"));
     category->fromSystemIndex = 0;
     category->fromUnitIndex = 0;
+    category->fromSystemName.clear();
+    category->fromUnitName.clear();
     editor->AbbreviationsField()->setText(" ft.");
     editor->accept();
     EXPECT_EQ(editor->result(), QDialog::Accepted);
@@ -367,6 +369,9 @@ TEST_F(UnitsEditorTest, EscapeKeepsWhatWasDoneButNotTheFieldsStillBeingTyped) {
 // A factor that cannot be evaluated is reported once on Done, and the
 // editor asks before it closes with such a unit: No stays in the editor.
 TEST_F(UnitsEditorTest, ABadFactorIsReportedOnceAndDoneAsksBeforeKeepingIt) {
+    // As in the program: the page refreshed after Done holds back what the
+    // converter would say again.
+    context->capture = &capture;
     Open(UserLength());
     ASSERT_TRUE(Select("foot"));
     editor->FactorField()->setText("0.3048 *");

@@ -22,6 +22,7 @@
 #include "database/file_locations.h"
 #include "expression/expression_engine.h"
 #include "page/page_context.h"
+#include "platform/message_capture.h"
 #include "support/recording_messages.h"
 #include "test_database.h"
 
@@ -43,7 +44,7 @@ protected:
         for (const char* name : {"home", "config", "data", "current", "installed"})
             ASSERT_TRUE(QDir(folder.path()).mkpath(QString::fromUtf8(name)));
         globals = DefineInterpreterGlobals(engine);
-        converter = std::make_unique<UnitConverter>(engine, messages, options, globals);
+        converter = std::make_unique<UnitConverter>(engine, capture, options, globals);
         context = std::make_unique<PageContext>(PageContext{*converter, messages, settings});
         watchdog.setInterval(20);
         QObject::connect(&watchdog, &QTimer::timeout, [this] { CheckModal(); });
@@ -88,7 +89,10 @@ protected:
     QTemporaryDir folder;
     FileEnvironment files;
     RecordingMessages messages;
-    ExpressionEngine engine{messages};
+    // The interpreter reports through a capture, as in the program; it
+    // passes every message on unless a test gives the pages the capture.
+    MessageCapture capture{messages};
+    ExpressionEngine engine{capture};
     InterpreterGlobals globals;
     FormatOptions options;
     AppSettings settings;

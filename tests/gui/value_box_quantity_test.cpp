@@ -136,7 +136,8 @@ TEST_F(ValueBoxInTheProgramTest, TheLoadedSheetReadsQuantities) {
     ASSERT_NE(page, nullptr);
     page->SetValueText("5 ft 3 in");
     Frame()->Action(command::convert)->trigger();
-    EXPECT_EQ(page->AnswersText().substr(0, 9), "1.600 2 m");
+    // Length starts converting to feet.
+    EXPECT_EQ(page->AnswersText().substr(0, 7), "5.25 ft");
     EXPECT_EQ(page->ValueText(), "5 ft 3 in");
     EXPECT_TRUE(messages.messages.empty());
 }
