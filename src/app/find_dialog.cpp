@@ -103,17 +103,16 @@ void FindDialog::FillList() {
         CategoryPageWidget* page = sheet_.PageAt(tab);
         if (page == nullptr) continue;
         for (const auto& unit : page->Category().units) {
-            const int names = unit->GetNameCount();
             const QString abbreviations = ShownAbbreviations(unit->GetAbbreviations());
             unit->categoryIndex = tab;
-            for (int k = 0; k < names; ++k) {
-                QString text = ToQString(unit->GetName(k, false));
+            unit->ForEachName(false, [&](std::string_view name) {
+                QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
                 if (!abbreviations.isEmpty()) text += QStringLiteral("  ") + abbreviations;
                 // The key of the case-folded text: the C locale's sort keys
                 // would otherwise tell case apart.
                 QCollatorSortKey key = collator.sortKey(text.toCaseFolded());
                 entries.push_back({std::move(text), std::move(key), unit.get()});
-            }
+            });
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const FindEntry& a, const FindEntry& b) {

@@ -16,9 +16,11 @@ namespace {
 
 // The unit of `category` one of whose list entries reads `entry`.
 const Unit* UnitOfEntry(const CategoryPage& category, const std::string& entry) {
-    for (const auto& unit : category.units)
-        for (int i = 0; i < unit->GetNameCount(); ++i)
-            if (unit->GetName(i, true) == entry) return unit.get();
+    for (const auto& unit : category.units) {
+        bool found = false;
+        unit->ForEachName(true, [&](std::string_view name) { found = found || name == entry; });
+        if (found) return unit.get();
+    }
     return nullptr;
 }
 

@@ -360,8 +360,9 @@ void CategoryPageWidget::FillUnitList(QComboBox* list, const std::string& system
     for (const auto& unit : category_.units) {
         if (unit->infrequentPrefix != 0 && !showPrefixes) continue;
         if ((unit->systems + "|").find(key) == std::string::npos) continue;
-        const int count = unit->GetNameCount();
-        for (int i = 0; i < count; ++i) entries.emplace_back(ToQString(unit->GetName(i, true)), unit.get());
+        unit->ForEachName(true, [&](std::string_view name) {
+            entries.emplace_back(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), unit.get());
+        });
     }
     AddSorted(list, entries);
 }

@@ -78,7 +78,7 @@ UnitSearch::UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages) 
             entries_.push_back({page.get(), unit.get(), order++, ShownAbbreviation(unit->GetName(0, true)),
                                 std::move(shown)});
             const std::size_t entry = entries_.size() - 1;
-            for (int i = 0; i < unit->GetNameCount(); ++i) AddKey(unit->GetName(i, false), entry);
+            unit->ForEachName(false, [&](std::string_view name) { AddKey(std::string(name), entry); });
             for (const std::string& piece : abbreviations) AddKey(ShownAbbreviation(piece), entry);
         }
     }
