@@ -23,6 +23,7 @@
 #include "platform/message_display.h"
 #include "platform/qt/icon_library.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_language.h"
 #include "platform/string_table.h"
 
 namespace kestu {
@@ -67,6 +68,16 @@ bool ConverterApp::InitInstance() {
     profile_ = std::make_unique<ProfileStore>(SettingsFilePath(environment_.files));
     settings = ReadAppSettings(*profile_);
     ApplyFormatSettings();
+    // The language, before the first window: every text is translated as it
+    // is made.
+    const QStringList translations =
+        !environment_.translationDirectories.isEmpty()
+            ? environment_.translationDirectories
+            : TranslationDirectories(ToQString(environment_.files.executableDirectory),
+                                     ToQString(environment_.files.installedDataDirectory));
+    InstallUiLanguage(ChooseLanguage(ToQString(profile_->GetString(languageSection, languageKey, "")),
+                                     [](const char* name) { return qEnvironmentVariable(name); }),
+                      translations);
     pageContext_ = std::make_unique<PageContext>(PageContext{*converter_, messages_, settings});
 
     // 5. The version strings, made by the build.

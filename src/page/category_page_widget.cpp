@@ -20,6 +20,7 @@
 #include "database/category_page.h"
 #include "database/text_operations.h"
 #include "database/windows1252.h"
+#include "page/category_texts.h"
 #include "page/page_context.h"
 #include "platform/message_display.h"
 #include "platform/qt/icon_library.h"
@@ -454,7 +455,7 @@ void CategoryPageWidget::Refresh() {
     emit CaptionChanged(this);
     const QIcon icon = ExtractIcon(category_.iconFile, category_.iconIndex);
     categoryIcon_->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(iconSize, iconSize));
-    static_cast<DescriptionLabel*>(descriptionLine_)->SetDescription(ToQString(category_.description));
+    static_cast<DescriptionLabel*>(descriptionLine_)->SetDescription(TranslatedDescription(category_));
     FillSystemLists();
     FromSystemChanged();
     ToSystemChanged();

@@ -1,0 +1,24 @@
+// Looks the shipped categories' texts up in the installed translation.
+#include "page/category_texts.h"
+
+#include <QCoreApplication>
+
+#include "database/category_page.h"
+#include "platform/qt/qt_text.h"
+
+namespace kestu {
+namespace {
+
+QString Translated(const std::string& text) {
+    // An empty text has no translation; Qt would answer with the file's header.
+    if (text.empty()) return {};
+    return QCoreApplication::translate("categories", text.c_str());
+}
+
+}  // namespace
+
+QString TranslatedCategoryName(const CategoryPage& category) { return Translated(category.name); }
+
+QString TranslatedDescription(const CategoryPage& category) { return Translated(category.description); }
+
+}  // namespace kestu

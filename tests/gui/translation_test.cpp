@@ -1,0 +1,197 @@
+// The desktop program in another language: what is translated, what chooses
+// the language, and what must stay English.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "app/command_ids.h"
+#include "app_fixture.h"
+#include "page/category_page_widget.h"
+#include "platform/qt/ui_language.h"
+#include "platform/string_table.h"
+
+namespace kestu::test {
+namespace {
+
+// Sets environment variables for one test and puts the old values back.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const std::map<std::string, std::optional<std::string>>& values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved_[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+            Set(name, value);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : saved_) Set(name, value);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    static void Set(const std::string& name, const std::optional<std::string>& value) {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+class TranslationTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        translationDirectories = {QStringLiteral(KESTU_TRANSLATIONS_DIR)};
+        WriteDatabase();
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        // The next test of this process starts English again.
+        InstallUiLanguage(QStringLiteral("en"), {});
+    }
+
+    QStringList MenuTitles() const {
+        QStringList titles;
+        for (QAction* menu : Frame()->menuBar()->actions()) titles << menu->text();
+        return titles;
+    }
+
+    QString IdlePrompt() const { return Frame()->findChild<QLabel*>("idlePrompt")->text(); }
+
+    std::string ReadSettingsFile() const {
+        QFile file(QString::fromStdString(SettingsFile()));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return file.readAll().toStdString();
+    }
+};
+
+TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
+    // A French locale loses against the language chosen in Options.
+    const ScopedEnvironment environment({{"LANGUAGE", std::nullopt},
+                                         {"LC_ALL", std::nullopt},
+                                         {"LC_MESSAGES", std::nullopt},
+                                         {"LANG", "fr_FR.UTF-8"}});
+    WriteSettings("[Options]\nLanguage=de\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(CurrentUiLanguage(), "de");
+    EXPECT_EQ(MenuTitles(),
+              QStringList({"&Umrechnen", "&Bearbeiten", "&Nachschlagen", "&Einrichten", "&Hilfe"}));
+    EXPECT_EQ(Frame()->Action(command::convert)->text(), "&Umrechnen!");
+    EXPECT_EQ(Frame()->Action(command::installGroup)->text(), "&Gruppe und Symbole einrichten");
+    EXPECT_EQ(Frame()->Action(command::showAll)->toolTip(), "Alle anzeigen");
+    EXPECT_EQ(Frame()->Action(command::showAll)->statusTip(), "Alle Umrechnungen anzeigen");
+    EXPECT_EQ(IdlePrompt(), "Drücken Sie F1, um Hilfe zu erhalten");
+
+    // Shipped category names come translated; one the database does not
+    // ship ("Shirt Sizes") shows as it is stored. The tabs keep the order of
+    // the database.
+    QStringList tabs;
+    for (int i = 0; i < Sheet()->count(); ++i) tabs << Sheet()->tabText(i);
+    EXPECT_EQ(tabs.join('|'), "Länge|Shirt Sizes|Temperatur");
+
+    // A message of the string table, through the engine.
+    Sheet()->ActivatePage(0);
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    ASSERT_NE(page, nullptr);
+    page->ValueBox()->setText("12abc");
+    Sheet()->ConvertActivePage();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>({"Der eingegebene Wert ist ungültig."}));
+
+    // Nothing translated is stored: the remembered selections stay under the
+    // English category name.
+    ShutDown();
+    const std::string settings = ReadSettingsFile();
+    EXPECT_NE(settings.find("[Length Category]"), std::string::npos) << settings;
+    EXPECT_EQ(settings.find("Länge"), std::string::npos) << settings;
+}
+
+TEST_F(TranslationTest, WithoutASettingTheLocaleDecidesAndEnglishNeedsNoFile) {
+    {
+        const ScopedEnvironment environment({{"LANGUAGE", std::nullopt},
+                                             {"LC_ALL", std::nullopt},
+                                             {"LC_MESSAGES", "es_ES.UTF-8"},
+                                             {"LANG", "fr_FR.UTF-8"}});
+        WriteSettings();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(MenuTitles().first(), "&Convertir");
+        EXPECT_EQ(Frame()->Action(command::convert)->text(), "¡&Convertir!");
+        ShutDown();
+    }
+    {
+        const ScopedEnvironment environment({{"LANGUAGE", "de:fr"},
+                                             {"LC_ALL", std::nullopt},
+                                             {"LC_MESSAGES", std::nullopt},
+                                             {"LANG", "C"}});
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(CurrentUiLanguage(), "en");
+        EXPECT_EQ(MenuTitles().first(), "&Convert");
+        EXPECT_EQ(StringText(300), "The input value is invalid.");
+        ShutDown();
+    }
+}
+
+struct ChoiceCase {
+    const char* setting;
+    std::map<std::string, std::string> environment;
+    const char* expected;
+};
+
+TEST(ChooseLanguageTest, SettingThenLanguageListThenTheFirstSetLocaleVariable) {
+    const ChoiceCase cases[] = {
+        {"", {}, "en"},
+        {"", {{"LANG", "de_DE.UTF-8"}}, "de"},
+        {"", {{"LANG", "fr_CA.UTF-8@euro"}}, "fr"},
+        {"", {{"LANG", "es"}}, "es"},
+        // LC_ALL over LC_MESSAGES over LANG; the first set one decides, even
+        // when it names a language without a translation.
+        {"", {{"LC_ALL", "es_MX.UTF-8"}, {"LC_MESSAGES", "de_DE"}, {"LANG", "fr_FR"}}, "es"},
+        {"", {{"LC_MESSAGES", "de_DE"}, {"LANG", "fr_FR"}}, "de"},
+        {"", {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "de_DE"}}, "en"},
+        // LANGUAGE: the first entry we have, over the locale variables.
+        {"", {{"LANGUAGE", "pt_BR:fr:de"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
+        {"", {{"LANGUAGE", "pt:ja"}, {"LANG", "de_DE.UTF-8"}}, "de"},
+        // ...but not in the "C" locale, as gettext.
+        {"", {{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}}, "en"},
+        {"", {{"LANGUAGE", "de"}}, "en"},
+        {"", {{"LANG", "POSIX"}}, "en"},
+        // The Options setting wins; one we do not know is ignored.
+        {"fr", {{"LANGUAGE", "de"}, {"LANG", "de_DE"}}, "fr"},
+        {"en", {{"LANG", "de_DE"}}, "en"},
+        {"xx", {{"LANG", "es_ES"}}, "es"},
+    };
+    for (const ChoiceCase& c : cases) {
+        const auto environment = [&c](const char* name) {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? QString() : QString::fromStdString(found->second);
+        };
+        EXPECT_EQ(ChooseLanguage(QString::fromLatin1(c.setting), environment), c.expected)
+            << c.setting << " " << ::testing::PrintToString(c.environment);
+    }
+}
+
+TEST(InstallUiLanguageTest, AMissingTranslationLeavesEverythingEnglish) {
+    EXPECT_FALSE(InstallUiLanguage(QStringLiteral("de"), {QStringLiteral("/nonexistent")}));
+    EXPECT_EQ(CurrentUiLanguage(), "en");
+    EXPECT_EQ(StringText(305), "No conversion available.");
+    ASSERT_TRUE(InstallUiLanguage(QStringLiteral("fr"), {QStringLiteral("/nonexistent"),
+                                                       QStringLiteral(KESTU_TRANSLATIONS_DIR)}));
+    EXPECT_EQ(StringText(305), "Aucune conversion possible.");
+    // Switching replaces the first language entirely.
+    ASSERT_TRUE(InstallUiLanguage(QStringLiteral("es"), {QStringLiteral(KESTU_TRANSLATIONS_DIR)}));
+    EXPECT_EQ(StringText(305), "No hay conversión posible.");
+    EXPECT_EQ(QCoreApplication::translate("kestu::frame_c", "E&xit"), "&Salir");
+    InstallUiLanguage(QStringLiteral("en"), {});
+    EXPECT_EQ(StringText(305), "No conversion available.");
+    EXPECT_EQ(QCoreApplication::translate("kestu::frame_c", "E&xit"), "E&xit");
+}
+
+}  // namespace
+}  // namespace kestu::test
