@@ -1,6 +1,8 @@
 // The desktop program in another language: what is translated, what chooses
 // the language, and what must stay English.
+#include <QDir>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
@@ -175,6 +177,15 @@ TEST(ChooseLanguageTest, SettingThenLanguageListThenTheFirstSetLocaleVariable) {
         EXPECT_EQ(ChooseLanguage(QString::fromLatin1(c.setting), environment), c.expected)
             << c.setting << " " << ::testing::PrintToString(c.environment);
     }
+}
+
+TEST(InstallUiLanguageTest, QtsOwnButtonsComeTranslatedWithOurs) {
+    const QString qtFile = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath("qtbase_de.qm");
+    if (!QFile::exists(qtFile)) GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
+    ASSERT_TRUE(InstallUiLanguage(QStringLiteral("de"), {QStringLiteral(KESTU_TRANSLATIONS_DIR)}));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+    InstallUiLanguage(QStringLiteral("en"), {});
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
 }
 
 TEST(InstallUiLanguageTest, AMissingTranslationLeavesEverythingEnglish) {
