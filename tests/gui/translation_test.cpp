@@ -1,6 +1,7 @@
 // The desktop program in another language: what is translated, what chooses
 // the language, and what must stay English.
 #include <QDir>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "app/command_ids.h"
+#include "app/options_dialog.h"
 #include "app_fixture.h"
 #include "page/category_page_widget.h"
 #include "platform/qt/ui_language.h"
@@ -136,6 +138,59 @@ TEST_F(TranslationTest, WithoutASettingTheLocaleDecidesAndEnglishNeedsNoFile) {
         EXPECT_EQ(CurrentUiLanguage(), "en");
         EXPECT_EQ(MenuTitles().first(), "&Convert");
         EXPECT_EQ(StringText(300), "The input value is invalid.");
+        ShutDown();
+    }
+}
+
+// The mnemonic letters of `texts`, lower-cased, "&&" skipped.
+QStringList MnemonicLetters(const QStringList& texts) {
+    QStringList letters;
+    for (QString text : texts) {
+        text.remove(QStringLiteral("&&"));
+        const qsizetype at = text.indexOf('&');
+        if (at >= 0 && at + 1 < text.size()) letters << text.mid(at + 1, 1).toLower();
+    }
+    return letters;
+}
+
+// Duplicates among `letters`, as "x" once per letter taken twice.
+QStringList Duplicates(QStringList letters) {
+    letters.sort();
+    QStringList twice;
+    for (qsizetype i = 1; i < letters.size(); ++i)
+        if (letters[i] == letters[i - 1] && !twice.contains(letters[i])) twice << letters[i];
+    return twice;
+}
+
+TEST_F(TranslationTest, MnemonicsAreUniqueInEveryMenuAndInOptionsInEachLanguage) {
+    const ScopedEnvironment environment({{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt},
+                                         {"LC_MESSAGES", std::nullopt}, {"LANG", std::nullopt}});
+    for (const char* language : {"en", "de", "es", "fr"}) {
+        SCOPED_TRACE(language);
+        WriteSettings(std::string("[Options]\nLanguage=") + language + "\n");
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(CurrentUiLanguage(), language);
+        QStringList titles;
+        for (QAction* menu : Frame()->menuBar()->actions()) {
+            titles << menu->text();
+            QStringList items;
+            for (QAction* action : menu->menu()->actions())
+                if (!action->isSeparator()) items << action->text();
+            EXPECT_EQ(MnemonicLetters(items).size(), items.size()) << items.join(", ").toStdString();
+            EXPECT_EQ(Duplicates(MnemonicLetters(items)), QStringList()) << items.join(", ").toStdString();
+        }
+        EXPECT_EQ(Duplicates(MnemonicLetters(titles)), QStringList()) << titles.join(", ").toStdString();
+
+        {
+            // Gone before its parent, the main window.
+            OptionsDialog options(messages, Frame());
+            QStringList controls;
+            for (QAbstractButton* button : options.findChildren<QAbstractButton*>()) controls << button->text();
+            for (QLabel* label : options.findChildren<QLabel*>())
+                if (label->buddy() != nullptr) controls << label->text();
+            EXPECT_EQ(Duplicates(MnemonicLetters(controls)), QStringList()) << controls.join(", ").toStdString();
+            EXPECT_GE(MnemonicLetters(controls).size(), 9);
+        }
         ShutDown();
     }
 }
