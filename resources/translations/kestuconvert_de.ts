@@ -770,6 +770,14 @@
         <source>Build:</source>
         <translation>Build:</translation>
     </message>
+    <message>
+        <source>Converter between units of measure</source>
+        <translation>Umrechner für Maßeinheiten</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the KestuConvert developers</source>
+        <translation>Copyright (C) 2026 die Entwickler von KestuConvert</translation>
+    </message>
 </context>
 <context>
     <name>kestu::AdvancedDialog</name>

@@ -770,6 +770,14 @@
         <source>Build:</source>
         <translation>Compilación:</translation>
     </message>
+    <message>
+        <source>Converter between units of measure</source>
+        <translation>Conversor de unidades de medida</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the KestuConvert developers</source>
+        <translation>Copyright (C) 2026 los desarrolladores de KestuConvert</translation>
+    </message>
 </context>
 <context>
     <name>kestu::AdvancedDialog</name>

@@ -770,6 +770,14 @@
         <source>Build:</source>
         <translation>Compilation&#xa0;:</translation>
     </message>
+    <message>
+        <source>Converter between units of measure</source>
+        <translation>Convertisseur d’unités de mesure</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the KestuConvert developers</source>
+        <translation>Copyright (C) 2026 les développeurs de KestuConvert</translation>
+    </message>
 </context>
 <context>
     <name>kestu::AdvancedDialog</name>
