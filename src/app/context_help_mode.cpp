@@ -78,13 +78,24 @@ bool ContextHelpMode::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonDblClick: {
         // The menu bar opens its menus as usual; every other press waits
         // for its release, which picks the topic.
+        auto* menu = qobject_cast<QMenu*>(widget);
+        pressedOutsideMenu_ =
+            menu != nullptr && !menu->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
         return widget != nullptr && qobject_cast<QMenuBar*>(widget) == nullptr;
+    }
     case QEvent::MouseButtonRelease: {
         if (widget == nullptr || qobject_cast<QMenuBar*>(widget) != nullptr) return false;
         const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+        // A click on a menu title opens the menu on the press; the release
+        // then reaches the open menu outside its items. The menu stays open
+        // for the pick, as after a press held down. A click that also
+        // pressed outside the menu ends the mode as before.
+        if (auto* menu = qobject_cast<QMenu*>(widget);
+            menu != nullptr && !menu->rect().contains(position) && !pressedOutsideMenu_)
+            return true;
         Pick(widget, position);
         return true;
     }

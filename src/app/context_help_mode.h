@@ -44,6 +44,8 @@ private:
 
     std::function<void(unsigned)> showTopic_;
     bool active_ = false;
+    // The last press landed on an open menu but outside its items.
+    bool pressedOutsideMenu_ = false;
 };
 
 // F1 while a menu is open: the topic of the highlighted item, whose

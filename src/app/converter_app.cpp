@@ -31,11 +31,14 @@ namespace {
 
 constexpr int readMeQuestion = 358;
 constexpr int programGroupQuestion = 356;
+// The page a first start opens on, when the database has it: everyday
+// lengths are what a new user most often converts.
+constexpr const char* firstStartCategory = "Length";
 
 }  // namespace
 
 ConverterApp::ConverterApp(AppEnvironment environment, MessageDisplay& messages)
-    : environment_(std::move(environment)), messages_(messages), engine_(messages) {}
+    : environment_(std::move(environment)), messages_(messages), capture_(messages), engine_(capture_) {}
 
 ConverterApp::~ConverterApp() {
     // The main window goes first: closing it records the last category and
@@ -62,7 +65,7 @@ bool ConverterApp::InitInstance() {
 
     // 2. BASE, INPUT and PI, and the converter that works through them.
     globals_ = DefineInterpreterGlobals(engine_);
-    converter_ = std::make_unique<UnitConverter>(engine_, messages_, formatOptions_, globals_);
+    converter_ = std::make_unique<UnitConverter>(engine_, capture_, formatOptions_, globals_);
 
     // 4. The settings.
     profile_ = std::make_unique<ProfileStore>(SettingsFilePath(environment_.files));
@@ -79,6 +82,8 @@ bool ConverterApp::InitInstance() {
                                      [](const char* name) { return qEnvironmentVariable(name); }),
                       translations);
     pageContext_ = std::make_unique<PageContext>(PageContext{*converter_, messages_, settings});
+    pageContext_->capture = &capture_;
+    pageContext_->formatOptions = &formatOptions_;
 
     // 5. The version strings, made by the build.
     version_ = {QString::fromUtf8(version::productName), QString::fromUtf8(version::productVersion),
@@ -117,9 +122,9 @@ bool ConverterApp::InitInstance() {
     window->SetUnitsEditor([this, window] {
         RunUnitsEditor(*window->Sheet(), *converter_, engine_, messages_, window);
     });
-    window->adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     window->move(screen.center() - window->rect().center());
+    window->RestoreGeometry();
     window->show();
     window->repaint();
     window->UpdateCommandStates();
@@ -141,7 +146,8 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     };
     auto sheet = std::make_unique<CategorySheetWidget>(*pageContext_, std::move(data), parent);
     if (!sheet->LoadDatabase()) return nullptr;
-    sheet->ActivatePage(sheet->Data().FirstPage(settings.lastCategory));
+    const std::string lastName = profile_->GetString("Previous", CategorySheet::lastCategoryNameKey, "");
+    sheet->ActivatePage(sheet->Data().FirstPage(settings.lastCategory, lastName, firstStartCategory));
     return sheet;
 }
 

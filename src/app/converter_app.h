@@ -19,6 +19,7 @@
 #include "database/profile_store.h"
 #include "expression/expression_engine.h"
 #include "page/page_context.h"
+#include "platform/message_capture.h"
 
 class QWidget;
 
@@ -79,6 +80,9 @@ public:
     const FormatOptions& Format() const { return formatOptions_; }
     const AppEnvironment& Environment() const { return environment_; }
     MessageDisplay& Messages() { return messages_; }
+    // What the interpreter and converter show goes through this; a Quiet
+    // scope on it keeps their messages back.
+    MessageCapture& Capture() { return capture_; }
 
     // The help topics; the dialogs' Help buttons open theirs through
     // ShowHelp with 0x20000 plus the dialog's template id.
@@ -87,6 +91,10 @@ public:
         return *help_;
     }
     bool ShowHelp(unsigned context) { return Help().ShowHelp(context); }
+    // Closes the help windows that are open, without reading the topics.
+    void CloseHelpWindows() {
+        if (help_ != nullptr) help_->CloseWindows();
+    }
 
     // Installs the program group; empty until that command exists, and
     // start-up does not offer it while it is empty.
@@ -109,6 +117,9 @@ private:
 
     AppEnvironment environment_;
     MessageDisplay& messages_;
+    // What the interpreter and the converter show goes through here, so a
+    // page can convert quietly while the user types.
+    MessageCapture capture_;
     ExpressionEngine engine_;
     InterpreterGlobals globals_;
     FormatOptions formatOptions_;

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCollator>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListView>
@@ -18,6 +19,7 @@
 #include "app/frame_c.h"
 #include "app/help_topics.h"
 #include "database/category_page.h"
+#include "database/text_operations.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
 #include "platform/qt/dialog_layout.h"
@@ -35,6 +37,19 @@ struct FindEntry {
     Unit* unit;
 };
 
+// The abbreviations as a reader sees them: each piece without the "@"
+// that marks where the number goes, trimmed, joined by commas.
+QString ShownAbbreviations(const std::string& stored) {
+    QStringList shown;
+    for (const std::string& piece : SplitList(stored)) {
+        QString text = ToQString(piece);
+        text.remove(QLatin1Char('@'));
+        text = text.trimmed();
+        if (!text.isEmpty()) shown << text;
+    }
+    return shown.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 FindDialog::FindDialog(CategorySheetWidget& sheet, QWidget* parent) : QDialog(parent), sheet_(sheet) {
@@ -43,7 +58,9 @@ FindDialog::FindDialog(CategorySheetWidget& sheet, QWidget* parent) : QDialog(pa
 
     list_ = new QComboBox(this);
     list_->setObjectName(QStringLiteral("list501"));
-    list_->setEditable(false);
+    // Typed text filters the entries; a blank is text like any other.
+    list_->setEditable(true);
+    list_->setInsertPolicy(QComboBox::NoInsert);
     list_->setMaxVisibleItems(16);
     // Measuring thousands of entries for the width would cost more than
     // the whole list; the list is made wide enough for long names instead.
@@ -87,10 +104,11 @@ void FindDialog::FillList() {
         if (page == nullptr) continue;
         for (const auto& unit : page->Category().units) {
             const int names = unit->GetNameCount();
-            const QString abbreviations = ToQString(unit->GetAbbreviations());
+            const QString abbreviations = ShownAbbreviations(unit->GetAbbreviations());
             unit->categoryIndex = tab;
             for (int k = 0; k < names; ++k) {
-                QString text = ToQString(unit->GetName(k, false)) + QLatin1Char(' ') + abbreviations;
+                QString text = ToQString(unit->GetName(k, false));
+                if (!abbreviations.isEmpty()) text += QStringLiteral("  ") + abbreviations;
                 // The key of the case-folded text: the C locale's sort keys
                 // would otherwise tell case apart.
                 QCollatorSortKey key = collator.sortKey(text.toCaseFolded());
@@ -113,7 +131,24 @@ void FindDialog::FillList() {
     }
     list_->setModel(model);
     if (auto* view = qobject_cast<QListView*>(list_->view())) view->setUniformItemSizes(true);
+    auto* completer = new QCompleter(model, list_);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setMaxVisibleItems(16);
+    list_->setCompleter(completer);
     list_->setCurrentIndex(-1);
+}
+
+int FindDialog::ChosenEntry() const {
+    const QString typed = list_->currentText();
+    const int current = list_->currentIndex();
+    if (current >= 0 && list_->itemText(current) == typed) return current;
+    if (typed.trimmed().isEmpty()) return -1;
+    // Typed, not picked: the entry that reads so, else the first that holds it.
+    const int exact = list_->findText(typed, Qt::MatchFixedString);
+    if (exact >= 0) return exact;
+    return list_->findText(typed, Qt::MatchContains);
 }
 
 Unit* FindDialog::EntryUnit(int index) const {
@@ -122,7 +157,7 @@ Unit* FindDialog::EntryUnit(int index) const {
 }
 
 void FindDialog::accept() {
-    if (const Unit* unit = EntryUnit(list_->currentIndex())) {
+    if (const Unit* unit = EntryUnit(ChosenEntry())) {
         sheet_.ActivatePage(unit->categoryIndex);
         // The page shows message 302 itself when the unit is a hidden prefix.
         if (CategoryPageWidget* page = sheet_.PageAt(unit->categoryIndex)) page->GoToUnit(*unit);

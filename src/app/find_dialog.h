@@ -12,8 +12,10 @@ class CategorySheetWidget;
 class ConverterApp;
 class Unit;
 
-// Lists "name abbreviations" for every name of every unit of every category
-// in tab order, sorted as the unit lists of the pages are. OK jumps to the
+// Lists "name  abbreviations" for every name of every unit of every
+// category in tab order, sorted as the unit lists of the pages are, the
+// abbreviations as a reader sees them ("foot  ft, feet"). Typing in the list
+// offers the entries holding the text anywhere, case ignored. OK jumps to the
 // chosen unit's page and closes; with nothing chosen it just closes. Making
 // the dialog sets each listed unit's `categoryIndex`.
 class FindDialog : public QDialog {
@@ -36,6 +38,10 @@ public:
 
 private:
     void FillList();
+    // The entry OK goes to: the one picked, else the one whose text was
+    // typed (case ignored), else the first holding the typed text; -1 for
+    // none.
+    int ChosenEntry() const;
 
     CategorySheetWidget& sheet_;
     QComboBox* list_ = nullptr;

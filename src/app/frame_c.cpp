@@ -4,20 +4,31 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QHBoxLayout>
 #include <QLayout>
+#include <QVBoxLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "app/command_ids.h"
 #include "app/converter_app.h"
+#include "app/category_picker.h"
 #include "app/launchers.h"
+#include "app/search_field.h"
+#include "database/profile_store.h"
 #include "page/category_sheet_widget.h"
 #include "platform/qt/icon_library.h"
 #include "platform/qt/lock_key_state.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/toolbar_images.h"
 
 namespace kestu {
 namespace {
@@ -73,8 +84,30 @@ constexpr int toolbarButtons[] = {command::convert, 0, command::conversionFactor
                                   command::prefixes, command::physicalConstants, 0,
                                   command::about, command::contextHelp};
 
+// The property that names an action's toolbar image.
+constexpr const char* toolbarImageProperty = "toolbarImage";
+
+// Where the window's size and position are remembered.
+constexpr const char* windowSection = "Window";
+
 constexpr int indicatorStrings[3] = {59137, 59138, 59139};
 constexpr Qt::Key lockKeys[3] = {Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock};
+
+// Whether `widget` is a text box with selected text.
+bool HasSelectedText(const QWidget* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return line->hasSelectedText();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) return text->textCursor().hasSelection();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) return rich->textCursor().hasSelection();
+    return false;
+}
+
+// Whether `widget` is a text box that takes typed text.
+bool TakesText(const QWidget* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) return !text->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) return !rich->isReadOnly();
+    return false;
+}
 
 }  // namespace
 
@@ -82,11 +115,6 @@ frame_c::frame_c(ConverterApp& app) : app_(app) {
     setObjectName(QStringLiteral("frame_c"));
     setWindowTitle(StringQ(200));
     setWindowIcon(ProgramIcon());
-    // A caption, a system menu and a minimise box: no sizing border and no
-    // maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     CreateActions();
     CreateMenus();
@@ -109,6 +137,7 @@ frame_c::~frame_c() {
 void frame_c::CreateActions() {
     for (const CommandEntry& entry : commandTable) {
         auto* action = new QAction(*entry.menuText != 0 ? tr(entry.menuText) : QString(), this);
+        actions_[entry.id] = action;
         action->setObjectName(QStringLiteral("command%1").arg(entry.id));
         action->setData(entry.id);
         action->setStatusTip(CommandStatusText(entry.id));
@@ -117,16 +146,28 @@ void frame_c::CreateActions() {
             action->setShortcut(entry.key);
             action->setShortcutContext(Qt::WindowShortcut);
         }
-        if (entry.toolbarImage != nullptr)
-            action->setIcon(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(entry.toolbarImage))));
+        if (entry.toolbarImage != nullptr) action->setProperty(toolbarImageProperty, QLatin1String(entry.toolbarImage));
         // Icons belong to the toolbar; the menus stay text only.
         action->setIconVisibleInMenu(false);
         const int id = entry.id;
         connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
         // Keys reach the commands wherever the focus is in the window.
         addAction(action);
-        actions_[entry.id] = action;
     }
+    ShowToolbarImages();
+}
+
+void frame_c::ShowToolbarImages() {
+    for (const auto& [id, action] : actions_) {
+        const QString image = action->property(toolbarImageProperty).toString();
+        if (!image.isEmpty()) action->setIcon(ToolbarImage(image, palette()));
+    }
+}
+
+void frame_c::changeEvent(QEvent* event) {
+    // A switch between light and dark palettes while the program runs.
+    if (event->type() == QEvent::PaletteChange) ShowToolbarImages();
+    QMainWindow::changeEvent(event);
 }
 
 void frame_c::CreateMenus() {
@@ -195,7 +236,30 @@ bool frame_c::Create() {
     auto sheet = app_.CreateSheet(this);
     if (sheet == nullptr) return false;
     sheet_ = sheet.release();
-    setCentralWidget(sheet_);
+    // The search field above the tabs, the category drop-down beside them.
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(4, 4, 4, 0);
+    search_ = new SearchField(app_, *sheet_, central);
+    column->addWidget(search_);
+    column->addWidget(sheet_, 1);
+    auto* pickerBox = new QWidget(sheet_);
+    auto* pickerRow = new QHBoxLayout(pickerBox);
+    pickerRow->setContentsMargins(4, 0, 0, 0);
+    picker_ = new CategoryPicker(*sheet_, pickerBox);
+    auto* pickerLabel = new QLabel(tr("Ca&tegory:"), pickerBox);
+    pickerLabel->setBuddy(picker_);
+    pickerRow->addWidget(pickerLabel);
+    pickerRow->addWidget(picker_);
+    sheet_->setCornerWidget(pickerBox, Qt::TopRightCorner);
+    setCentralWidget(central);
+    searchAction_ = new QAction(this);
+    searchAction_->setObjectName(QStringLiteral("searchAction"));
+    searchAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    searchAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(searchAction_, &QAction::triggered, search_, &SearchField::Focus);
+    addAction(searchAction_);
     SizeAroundSheet();
     ConnectShellCommands(app_, *this);
     UpdateCommandStates();
@@ -203,12 +267,44 @@ bool frame_c::Create() {
 }
 
 void frame_c::SizeAroundSheet() {
-    // The sheet decides the size; the frame adds its toolbar, menu bar and
-    // status bar and then keeps that size.
-    sheet_->setFixedSize(sheet_->sizeHint());
-    if (layout() != nullptr) layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The sheet decides the first size; the frame adds its toolbar, menu bar
+    // and status bar. The window can grow from there (the page's boxes take
+    // the room) but not shrink below it, where controls would be cut.
     adjustSize();
-    setFixedSize(sizeHint());
+    resize(sizeHint());
+    setMinimumSize(sizeHint());
+}
+
+void frame_c::RestoreGeometry() {
+    ProfileStore& profile = app_.Profile();
+    const int width = profile.GetInt(windowSection, "Width", 0);
+    const int height = profile.GetInt(windowSection, "Height", 0);
+    const QPoint position(profile.GetInt(windowSection, "Left", 0), profile.GetInt(windowSection, "Top", 0));
+    if (width > 0 && height > 0) {
+        resize(QSize(width, height).expandedTo(minimumSize()));
+        // Only a position on one of today's screens: a monitor unplugged
+        // since would leave the window out of reach.
+        const QRect wanted(position, size());
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (screen->availableGeometry().intersects(wanted)) {
+                move(position);
+                break;
+            }
+        }
+        geometryRestored_ = true;
+    }
+    if (profile.GetInt(windowSection, "Maximized", 0) != 0) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frame_c::SaveGeometry() {
+    ProfileStore& profile = app_.Profile();
+    // A maximised window remembers the size it returns to.
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    profile.WriteInt(windowSection, "Left", normal.x());
+    profile.WriteInt(windowSection, "Top", normal.y());
+    profile.WriteInt(windowSection, "Width", normal.width());
+    profile.WriteInt(windowSection, "Height", normal.height());
+    profile.WriteInt(windowSection, "Maximized", isMaximized() ? 1 : 0);
 }
 
 QAction* frame_c::Action(int id) const {
@@ -312,18 +408,31 @@ bool frame_c::eventFilter(QObject* watched, QEvent* event) {
         // reach them, as the menus are before they drop down.
         UpdateCommandStates();
         // Text boxes claim Ctrl+C, Ctrl+A and the like for themselves; here
-        // the frame's accelerators win, as they do in the menus. Copy stays
-        // on the boxes' context menus.
+        // the frame's accelerators win, as they do in the menus, except
+        // that Ctrl+C copies a box's selected text. Select All stays on the
+        // boxes' context menus.
         auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
+        if (key->matches(QKeySequence::Copy) && HasSelectedText(widget)) return false;
+        if (searchAction_ != nullptr && searchAction_->shortcut() == pressed) return true;
         for (const auto& [id, action] : actions_) {
             if (!action->shortcut().isEmpty() && action->shortcut() == pressed) return true;
         }
     }
     if (inFrame && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        for (int i = 0; i < 3; ++i) {
-            if (key->key() == lockKeys[i] && !key->isAutoRepeat()) lockStates_[i] = !lockStates_[i];
+        // "/" starts a search wherever no text box takes it as text.
+        if (key->text() == QStringLiteral("/") && search_ != nullptr && !TakesText(widget)) {
+            search_->Focus();
+            return true;
+        }
+        // A key the focus widget leaves alone travels up through its parents,
+        // and the filter sees it at each: it counts once, where it arrives.
+        QWidget* focus = QApplication::focusWidget();
+        if (widget == focus || (focus == nullptr && widget == this)) {
+            for (int i = 0; i < 3; ++i) {
+                if (key->key() == lockKeys[i] && !key->isAutoRepeat()) lockStates_[i] = !lockStates_[i];
+            }
         }
         UpdateIndicators();
     }
@@ -340,7 +449,11 @@ void frame_c::closeEvent(QCloseEvent* event) {
     // category and offers to save changed data, once.
     if (!closing_) {
         closing_ = true;
+        SaveGeometry();
         if (sheet_ != nullptr) sheet_->SaveDatabase();
+        // A help window left open would keep the program, and the writing
+        // of its settings, waiting until it too was closed.
+        app_.CloseHelpWindows();
     }
     event->accept();
 }

@@ -13,12 +13,15 @@ class QLabel;
 
 namespace kestu {
 
+class CategoryPicker;
 class CategorySheetWidget;
 class ConverterApp;
+class SearchField;
 
 // The frame keeps the program's own name. It routes the commands of its
-// menus, accelerators and toolbar, sizes itself around the sheet and cannot
-// be resized or maximised. Commands whose dialogs are not part of the
+// menus, accelerators and toolbar and sizes itself around the sheet at
+// first; it can be resized and maximised, and remembers its size and
+// position in the settings. Commands whose dialogs are not part of the
 // program yet have no handler and stay greyed.
 class frame_c : public QMainWindow {
     Q_OBJECT
@@ -32,6 +35,13 @@ public:
     bool Create();
 
     CategorySheetWidget* Sheet() const { return sheet_; }
+    SearchField* Search() const { return search_; }
+    CategoryPicker* Picker() const { return picker_; }
+
+    // The size, position and maximised state of the last run, when the
+    // settings hold them; GeometryRestored tells whether there was a size.
+    void RestoreGeometry();
+    bool GeometryRestored() const { return geometryRestored_; }
     QAction* Action(int id) const;
 
     // Gives command `id` its handler; a command without one is greyed. The
@@ -53,13 +63,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateActions();
     void CreateMenus();
+    // The toolbar images drawn for the current palette.
+    void ShowToolbarImages();
     bool CreateToolBar();
     bool CreateStatusBar();
     void SizeAroundSheet();
+    void SaveGeometry();
     void RunCommand(int id);
     void CategoriesCommand();
     void UnitsCommand();
@@ -67,6 +81,9 @@ private:
 
     ConverterApp& app_;
     CategorySheetWidget* sheet_ = nullptr;
+    SearchField* search_ = nullptr;
+    CategoryPicker* picker_ = nullptr;
+    QAction* searchAction_ = nullptr;
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
     std::function<void()> categoriesEditor_;
@@ -77,6 +94,7 @@ private:
     // report the keyboard's lamps.
     bool lockStates_[3] = {false, false, false};
     bool closing_ = false;
+    bool geometryRestored_ = false;
 };
 
 }  // namespace kestu

@@ -17,13 +17,21 @@
 #include "app/program_group.h"
 #include "app/program_help.h"
 #include "page/category_sheet_widget.h"
+#include "platform/message_display.h"
 #include "platform/qt/qt_text.h"
+#include "platform/string_table.h"
 
 namespace kestu {
+namespace {
+
+constexpr int noCalculatorString = 420;
+
+}  // namespace
 
 QStringList CalculatorPrograms() {
-    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("qalculate-gtk"),
-            QStringLiteral("galculator"), QStringLiteral("mate-calc"), QStringLiteral("xcalc")};
+    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),       QStringLiteral("qalculate-qt"),
+            QStringLiteral("qalculate-gtk"),    QStringLiteral("speedcrunch"), QStringLiteral("galculator"),
+            QStringLiteral("mate-calc"),        QStringLiteral("xcalc")};
 }
 
 QString FindCalculator(const QString& searchPath) {
@@ -44,6 +52,18 @@ bool StartCalculator(const QString& searchPath) {
     const QString program = FindCalculator(searchPath);
     if (program.isEmpty()) return false;
     return QProcess::startDetached(program, {});
+}
+
+bool RunCalculatorCommand(const QString& searchPath, MessageDisplay& messages) {
+    if (FindCalculator(searchPath).isEmpty()) {
+        // Saying nothing would leave the user wondering whether the click
+        // was lost; the message names what to install.
+        const std::string names = ToStdString(CalculatorPrograms().join(QStringLiteral(", ")));
+        messages.ShowMessage(FillArgument(StringText(noCalculatorString), names), MessageButtons::Ok,
+                             MessageIcon::Information);
+        return false;
+    }
+    return StartCalculator(searchPath);
 }
 
 namespace {
@@ -75,8 +95,9 @@ void ConnectShellCommands(ConverterApp& app, frame_c& frame) {
     frame.SetCommandHandler(command::usingHelp, [&app] { app.Help().ShowUsingHelp(); });
     frame.SetCommandHandler(command::contextHelp, [&app] { app.Help().EnterContextHelpMode(); });
 
-    frame.SetCommandHandler(command::calculator, [] {
-        StartCalculator(QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
+    frame.SetCommandHandler(command::calculator, [&app] {
+        RunCalculatorCommand(QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")),
+                             app.Messages());
     });
 
     app.installProgramGroup = [&app] {

@@ -7,6 +7,7 @@
 namespace kestu {
 
 class ConverterApp;
+class MessageDisplay;
 class frame_c;
 
 // The calculators tried, in order.
@@ -17,9 +18,12 @@ QStringList CalculatorPrograms();
 QString FindCalculator(const QString& searchPath);
 
 // Starts the first calculator found on `searchPath`, detached from the
-// program. False when none was found or it could not be started; the
-// command says nothing either way.
+// program. False when none was found or it could not be started.
 bool StartCalculator(const QString& searchPath);
+
+// The Calculator command: starts the first calculator found, or tells the
+// user in a message that none of the known ones is installed.
+bool RunCalculatorCommand(const QString& searchPath, MessageDisplay& messages);
 
 // Gives the main window its handlers for the help commands (F1, Shift+F1,
 // Index, Using Help), the ten reference topics, the calculator and Install

@@ -1,11 +1,17 @@
 // The desktop program's entry point.
+#include <iostream>
+
 #include <QApplication>
 
 #include "app/converter_app.h"
 #include "app/frame_c.h"
+#include "app/program_arguments.h"
 #include "platform/qt/qt_message_display.h"
 
 int main(int argc, char* argv[]) {
+    // Answered before QApplication exists, so they work without a display.
+    if (const std::optional<int> status = kestu::HandleProgramArguments(argc, argv, std::cout))
+        return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KestuConvert"));
     // Desktops find the program's menu entry, and with it its icon, by this name.

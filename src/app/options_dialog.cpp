@@ -75,9 +75,11 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     thousands_ = makeBox(tr("&Thousands Separators"), 603);
     thousandths_ = makeBox(tr("Thousandths &Separators"), 605);
     abbreviations_ = makeBox(tr("Show &Abbreviations"), 601);
-    alternatives_ = makeBox(tr("Show Altenative &Formats"), 602);
+    alternatives_ = makeBox(tr("Show Alternative &Formats"), 602);
     prefixes_ = makeBox(tr("Show Infrequently Used &Prefixes"), 607);
     editing_ = makeBox(tr("Allow &Editing"), 606);
+    asYouType_ = makeBox(tr("Convert as You &Type"), 608);
+    copyAsShown_ = makeBox(tr("&Copy Answers as Shown"), 609);
 
     language_ = new QComboBox(this);
     language_->setObjectName(QStringLiteral("languageList"));
@@ -103,6 +105,9 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     fields->addSpacing(6);
     for (QCheckBox* box : {thousands_, thousandths_, abbreviations_, alternatives_, prefixes_})
         fields->addWidget(box);
+    fields->addSpacing(12);
+    fields->addWidget(asYouType_);
+    fields->addWidget(copyAsShown_);
     // "Allow Editing" stands apart from the display options.
     fields->addSpacing(12);
     fields->addWidget(editing_);
@@ -128,6 +133,8 @@ QCheckBox* OptionsDialog::CheckBox(int control) const {
     case 605: return thousandths_;
     case 606: return editing_;
     case 607: return prefixes_;
+    case 608: return asYouType_;
+    case 609: return copyAsShown_;
     default: return nullptr;
     }
 }
@@ -141,6 +148,8 @@ void OptionsDialog::SetValues(const AppSettings& settings) {
     thousandths_->setChecked(settings.useDecimalSeparators != 0);
     editing_->setChecked(settings.allowEditing != 0);
     prefixes_->setChecked(settings.showPrefixes != 0);
+    asYouType_->setChecked(settings.convertAsYouType != 0);
+    copyAsShown_->setChecked(settings.copyAsShown != 0);
 }
 
 void OptionsDialog::SetLanguage(const QString& code) {
@@ -158,6 +167,8 @@ void OptionsDialog::GetValues(AppSettings& settings) const {
     settings.useDecimalSeparators = values_.useDecimalSeparators;
     settings.allowEditing = values_.allowEditing;
     settings.showPrefixes = values_.showPrefixes;
+    settings.convertAsYouType = values_.convertAsYouType;
+    settings.copyAsShown = values_.copyAsShown;
 }
 
 void OptionsDialog::accept() {
@@ -188,6 +199,8 @@ void OptionsDialog::accept() {
     values_.useDecimalSeparators = Flag(thousandths_);
     values_.allowEditing = Flag(editing_);
     values_.showPrefixes = Flag(prefixes_);
+    values_.convertAsYouType = Flag(asYouType_);
+    values_.copyAsShown = Flag(copyAsShown_);
     QDialog::accept();
 }
 

@@ -34,7 +34,7 @@ public:
     void accept() override;
 
     QLineEdit* DigitsBox() const { return digits_; }
-    // Check box `control` (601, 602, 603, 605, 606 or 607), or nullptr.
+    // Check box `control` (601 to 603, 605 to 609), or nullptr.
     QCheckBox* CheckBox(int control) const;
     QPushButton* HelpButton() const { return help_; }
     QPushButton* OkButton() const { return ok_; }
@@ -62,6 +62,8 @@ private:
     QCheckBox* thousandths_ = nullptr;
     QCheckBox* editing_ = nullptr;
     QCheckBox* prefixes_ = nullptr;
+    QCheckBox* asYouType_ = nullptr;
+    QCheckBox* copyAsShown_ = nullptr;
     QComboBox* language_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* ok_ = nullptr;

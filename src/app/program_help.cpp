@@ -108,4 +108,9 @@ void ProgramHelp::ConnectHelpButton(QAbstractButton* button, unsigned context) {
     QObject::connect(key, &QShortcut::activated, window, [this, context] { ShowHelp(context); });
 }
 
+void ProgramHelp::CloseWindows() {
+    if (viewer_ != nullptr) viewer_->close();
+    if (dialogViewer_ != nullptr) dialogViewer_->close();
+}
+
 }  // namespace kestu

@@ -54,6 +54,9 @@ public:
     // this object (the editors') are connected as their dialogs show.
     void WatchDialogs();
 
+    // Closes every help window, as the program ends.
+    void CloseWindows();
+
     // The help window that showed the last topic, else nullptr.
     HelpViewer* Viewer() const;
     const HelpTopics& Topics() const { return topics_; }

@@ -13,6 +13,8 @@ AppSettings ReadAppSettings(const ProfileStore& profile) {
     s.showPrefixes = profile.GetInt("Options", "Show Prefixes", 0);
     s.lastCategory = profile.GetInt("Previous", "Last Category", 0);
     s.allowEditing = profile.GetInt("Options", "Allow Editing", 0);
+    s.convertAsYouType = profile.GetInt("Options", "Convert As You Type", 1);
+    s.copyAsShown = profile.GetInt("Options", "Copy As Shown", 0);
     s.userAdditionsFile = profile.GetString("Options", "User Additions", "user.tvd");
     return s;
 }
@@ -25,6 +27,8 @@ void WriteAppSettings(const AppSettings& s, ProfileStore& profile) {
     profile.WriteInt("Format", "Use Decimal Separators", s.useDecimalSeparators);
     profile.WriteInt("Options", "Show Prefixes", s.showPrefixes);
     profile.WriteInt("Options", "Allow Editing", s.allowEditing);
+    profile.WriteInt("Options", "Convert As You Type", s.convertAsYouType);
+    profile.WriteInt("Options", "Copy As Shown", s.copyAsShown);
 }
 
 }  // namespace kestu

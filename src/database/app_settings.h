@@ -19,6 +19,11 @@ struct AppSettings {
     std::int32_t allowEditing = 0;
     std::int32_t showPrefixes = 0;
     std::int32_t lastCategory = 0;
+    // The answer follows the Value box as the user types.
+    std::int32_t convertAsYouType = 1;
+    // Copy puts the first answer line on the clipboard as shown, grouping
+    // included, instead of as a plain number.
+    std::int32_t copyAsShown = 0;
     std::string userAdditionsFile = "user.tvd";
 };
 
@@ -26,7 +31,7 @@ struct AppSettings {
 // checked here: the Options dialog limits what the user enters.
 AppSettings ReadAppSettings(const ProfileStore& profile);
 
-// Writes the seven settings the Options dialog edits, at the end of the run.
+// Writes the settings the Options dialog edits, at the end of the run.
 // "Last Category" is the sheet's to write; "User Additions" is never written.
 void WriteAppSettings(const AppSettings& settings, ProfileStore& profile);
 

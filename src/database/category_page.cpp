@@ -56,6 +56,12 @@ void CategoryPage::SerializeCategory(ArchiveReader& archive, const CategoryReadi
         fromUnitIndex = reading.profile->GetInt(section, "From Unit", 0);
         toSystemIndex = reading.profile->GetInt(section, "To System", 0);
         toUnitIndex = reading.profile->GetInt(section, "To Unit", 0);
+        fromSystemName = reading.profile->GetString(section, "From System Name", "");
+        fromUnitName = reading.profile->GetString(section, "From Unit Name", "");
+        toSystemName = reading.profile->GetString(section, "To System Name", "");
+        toUnitName = reading.profile->GetString(section, "To Unit Name", "");
+        selectionRemembered = reading.profile->GetString(section, "From Unit").has_value() ||
+                              !fromUnitName.empty();
     }
     std::uint16_t count = archive.ReadWord();
     for (std::uint16_t i = 0; i < count; ++i) {

@@ -74,6 +74,17 @@ public:
     std::int32_t toSystemIndex = 0;
     std::int32_t fromUnitIndex = 0;
     std::int32_t toUnitIndex = 0;
+    // The same selections by name (a System/Group entry, a unit list
+    // entry), kept beside the indices: a name still finds its entry after
+    // units were added, the prefix option changed or the lists reordered.
+    // Empty when not known.
+    std::string fromSystemName;
+    std::string fromUnitName;
+    std::string toSystemName;
+    std::string toUnitName;
+    // Set when the settings held a remembered selection for this category;
+    // a page without one starts from its base unit.
+    bool selectionRemembered = false;
     std::int32_t pendingPage = 0;
     std::int32_t isUserCategory = 0;
     // Units in list order; unique_ptr so that a Unit* stays valid while

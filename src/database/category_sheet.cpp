@@ -189,6 +189,8 @@ bool CategorySheet::LoadDatabase() {
 
 bool CategorySheet::SaveDatabase(int activePage) {
     profile.WriteInt("Previous", "Last Category", activePage);
+    if (const CategoryPage* page = GetCategory(activePage))
+        profile.WriteString("Previous", lastCategoryNameKey, page->name);
     if (!dataChanged) return true;
     if (messages.ShowMessage(StringText(confirmUpdate), MessageButtons::YesNo,
                              MessageIcon::Question) != MessageAnswer::Yes)
@@ -220,11 +222,38 @@ void CategorySheet::WriteSelections() {
         profile.WriteInt(section, "From Unit", page->fromUnitIndex);
         profile.WriteInt(section, "To System", page->toSystemIndex);
         profile.WriteInt(section, "To Unit", page->toUnitIndex);
+        // Written only when known, so a run that never showed the page
+        // leaves the names of an earlier run in place.
+        const std::pair<const char*, const std::string*> names[] = {
+            {"From System Name", &page->fromSystemName},
+            {"From Unit Name", &page->fromUnitName},
+            {"To System Name", &page->toSystemName},
+            {"To Unit Name", &page->toUnitName}};
+        for (const auto& [key, value] : names)
+            if (!value->empty()) profile.WriteString(section, key, *value);
     }
 }
 
 int CategorySheet::FirstPage(int lastCategory) const {
     return lastCategory >= 0 && lastCategory < GetCategoryCount() ? lastCategory : 0;
+}
+
+int CategorySheet::FirstPage(int lastCategory, const std::string& lastName,
+                             const std::string& firstStartName) const {
+    auto position = [this](const std::string& name) {
+        for (int i = 0; i < GetCategoryCount(); ++i)
+            if (pages[static_cast<std::size_t>(i)]->name == name) return i;
+        return -1;
+    };
+    // The name wins over the index, which moves when categories are added
+    // before it.
+    if (!lastName.empty())
+        if (const int found = position(lastName); found >= 0) return found;
+    if (!lastName.empty() || profile.GetString("Previous", "Last Category").has_value())
+        return FirstPage(lastCategory);
+    // Nothing remembered: the first start.
+    const int first = position(firstStartName);
+    return first >= 0 ? first : 0;
 }
 
 }  // namespace kestu

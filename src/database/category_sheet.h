@@ -58,6 +58,15 @@ public:
     void WriteSelections();
     // The page to show first: `lastCategory` when it is a valid index, else 0.
     int FirstPage(int lastCategory) const;
+    // The page to show first at start-up: the category named `lastName`
+    // when it exists, else `lastCategory` when the settings remember a
+    // page, else (the first start) the category named `firstStartName`,
+    // else 0.
+    int FirstPage(int lastCategory, const std::string& lastName, const std::string& firstStartName) const;
+
+    // The key of section "Previous" that holds the last category's name
+    // beside its index.
+    static constexpr const char* lastCategoryNameKey = "Last Category Name";
 
     // Called with the filled-in progress text (string 329) while loading.
     std::function<void(const std::string&)> showProgressText;

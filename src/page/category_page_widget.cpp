@@ -3,7 +3,13 @@
 
 #include <algorithm>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,10 +24,13 @@
 #include "conversion/unit_converter.h"
 #include "database/app_settings.h"
 #include "database/category_page.h"
+#include "database/starting_units.h"
 #include "database/text_operations.h"
 #include "database/windows1252.h"
+#include "conversion/format_options.h"
 #include "page/category_texts.h"
 #include "page/page_context.h"
+#include "platform/message_capture.h"
 #include "platform/message_display.h"
 #include "platform/qt/icon_library.h"
 #include "platform/qt/list_collator.h"
@@ -137,7 +146,9 @@ void CategoryPageWidget::BuildControls() {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setTabChangesFocus(true);
-        box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
+        // At least `lines` lines; a larger window gives the boxes the rest.
+        box->setMinimumHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         return box;
     };
     fromSystem_ = makeList("fromSystemList");
@@ -146,7 +157,9 @@ void CategoryPageWidget::BuildControls() {
     toSystem_ = makeList("toSystemList");
     toUnit_ = makeList("toUnitList");
     toDescription_ = makeText("toDescription", 3);
-    answersBox_ = makeText("answersBox", 4);
+    // Five lines: an answer with its alternative forms fits without a
+    // scroll bar.
+    answersBox_ = makeText("answersBox", 5);
 
     auto makeSide = [this](const QString& title, QComboBox* system, QComboBox* unit,
                            QPlainTextEdit* description) {
@@ -180,18 +193,15 @@ void CategoryPageWidget::BuildControls() {
 
     auto* sides = new QHBoxLayout;
     sides->addWidget(fromGroup, 1);
+    sides->addLayout(BuildSwapColumn());
     sides->addWidget(toGroup, 1);
-
-    auto* answersLabel = new QLabel(tr("Answers:"), this);
-    answersLabel->setBuddy(answersBox_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addLayout(valueRow);
-    layout->addLayout(sides);
-    layout->addWidget(answersLabel);
-    layout->addWidget(answersBox_);
-    layout->addStretch(1);
+    layout->addLayout(sides, 1);
+    layout->addLayout(BuildAnswersRow());
+    layout->addWidget(answersBox_, 2);
 
     setTabOrder(valueBox_, fromSystem_);
     setTabOrder(fromSystem_, fromUnit_);
@@ -200,19 +210,40 @@ void CategoryPageWidget::BuildControls() {
     setTabOrder(toSystem_, toUnit_);
     setTabOrder(toUnit_, toDescription_);
     setTabOrder(toDescription_, answersBox_);
+    setTabOrder(answersBox_, swapButton_);
+    setTabOrder(swapButton_, copyButton_);
 
     // Only the user's choices count as selection changes: every change the
     // page makes itself goes through Select or blocks the signals.
+    // The names are recorded after each of the user's changes, so they are
+    // current whenever the settings are written.
     connect(fromSystem_, &QComboBox::currentIndexChanged, this, [this] {
         category_.fromUnitIndex = 0;
         FromSystemChanged();
+        RecordSelectionNames();
     });
     connect(toSystem_, &QComboBox::currentIndexChanged, this, [this] {
         category_.toUnitIndex = 0;
         ToSystemChanged();
+        RecordSelectionNames();
     });
-    connect(fromUnit_, &QComboBox::currentIndexChanged, this, [this] { FromUnitChanged(); });
-    connect(toUnit_, &QComboBox::currentIndexChanged, this, [this] { ToUnitChanged(); });
+    connect(fromUnit_, &QComboBox::currentIndexChanged, this, [this] {
+        FromUnitChanged();
+        RecordSelectionNames();
+    });
+    connect(toUnit_, &QComboBox::currentIndexChanged, this, [this] {
+        ToUnitChanged();
+        RecordSelectionNames();
+    });
+
+    invalidTimer_ = new QTimer(this);
+    invalidTimer_->setSingleShot(true);
+    invalidTimer_->setInterval(invalidMarkDelay);
+    connect(invalidTimer_, &QTimer::timeout, this, &CategoryPageWidget::MarkInvalid);
+    // Only the user's typing: the page's own SetValueText does not count.
+    connect(valueBox_, &QLineEdit::textEdited, this, &CategoryPageWidget::ValueEdited);
+    answersBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(answersBox_, &QWidget::customContextMenuRequested, this, &CategoryPageWidget::ShowAnswersMenu);
 }
 
 void CategoryPageWidget::EnsureCreated() {
@@ -220,11 +251,40 @@ void CategoryPageWidget::EnsureCreated() {
     created_ = true;
     BuildControls();
     descriptionLine_->setFont(DescriptionFont());
+    if (!category_.selectionRemembered) ChooseStartingSelection();
     Refresh();
     // Shows the current base quantity in the From unit: at start-up one
     // base unit, later whatever another page last converted.
     FromUnitChanged();
     valueBox_->setFocus();
+}
+
+void CategoryPageWidget::ChooseStartingSelection() {
+    const std::string common = context_.commonUnit ? context_.commonUnit(category_) : std::string();
+    const StartingUnits chosen = ChooseStartingUnits(category_, common);
+    category_.selectionRemembered = true;
+    if (chosen.from == nullptr) return;
+    category_.fromSystemName = chosen.fromSystem;
+    category_.fromUnitName = chosen.from->GetName(0, true);
+    category_.toSystemName = chosen.toSystem;
+    category_.toUnitName = chosen.to->GetName(0, true);
+}
+
+int CategoryPageWidget::IndexOfName(const QComboBox* list, const std::string& name, int fallback) {
+    if (name.empty()) return fallback;
+    const int found = list->findText(ToQString(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return found >= 0 ? found : fallback;
+}
+
+void CategoryPageWidget::RecordSelectionNames() {
+    if (!created_ || restoringNames_) return;
+    const auto record = [](const QComboBox* list, std::string& name) {
+        if (list->currentIndex() >= 0) name = ToStdString(list->currentText());
+    };
+    record(fromSystem_, category_.fromSystemName);
+    record(fromUnit_, category_.fromUnitName);
+    record(category_.systemsRelated != 0 ? toSystem_ : fromSystem_, category_.toSystemName);
+    record(toUnit_, category_.toUnitName);
 }
 
 std::string CategoryPageWidget::ValueText() const {
@@ -280,6 +340,11 @@ void CategoryPageWidget::FillSystemLists() {
     }
     AddSorted(fromSystem_, entries);
     if (category_.systemsRelated != 0) AddSorted(toSystem_, entries);
+    if (restoringNames_) {
+        category_.fromSystemIndex = IndexOfName(fromSystem_, category_.fromSystemName, category_.fromSystemIndex);
+        category_.toSystemIndex = IndexOfName(category_.systemsRelated != 0 ? toSystem_ : fromSystem_,
+                                              category_.toSystemName, category_.toSystemIndex);
+    }
     Select(fromSystem_, category_.fromSystemIndex);
     Select(toSystem_, category_.toSystemIndex);
     toSystem_->setEnabled(category_.systemsRelated != 0);
@@ -308,6 +373,8 @@ void CategoryPageWidget::FromSystemChanged() {
         category_.fromSystemIndex = 0;
     else
         FillUnitList(fromUnit_, ToStdString(fromSystem_->currentText()));
+    if (restoringNames_)
+        category_.fromUnitIndex = IndexOfName(fromUnit_, category_.fromUnitName, category_.fromUnitIndex);
     if (category_.fromUnitIndex > fromUnit_->count() - 1) category_.fromUnitIndex = 0;
     Select(fromUnit_, category_.fromUnitIndex);
     FromUnitChanged();
@@ -325,6 +392,8 @@ void CategoryPageWidget::ToSystemChanged() {
         category_.toSystemIndex = 0;
     else
         FillUnitList(toUnit_, ToStdString(governing->currentText()));
+    if (restoringNames_)
+        category_.toUnitIndex = IndexOfName(toUnit_, category_.toUnitName, category_.toUnitIndex);
     if (category_.toUnitIndex > toUnit_->count() - 1) category_.toUnitIndex = 0;
     if (toUnit_->count() == 0) return;
     const Unit* unit = EntryUnit(toUnit_, category_.toUnitIndex);
@@ -332,7 +401,7 @@ void CategoryPageWidget::ToSystemChanged() {
         Select(toUnit_, category_.toUnitIndex);
         ToUnitChanged();
     }
-    Convert();
+    ConvertAfterChange();
 }
 
 void CategoryPageWidget::FromUnitChanged() {
@@ -379,7 +448,7 @@ void CategoryPageWidget::ToUnitChanged() {
     const Unit* unit = EntryUnit(toUnit_, selection);
     SetDescription(toDescription_, unit->description);
     if (unit->numeric != 0) {
-        Convert();
+        ConvertAfterChange();
         return;
     }
     SetAnswersText(unit->GetName(0, true));
@@ -400,6 +469,10 @@ void CategoryPageWidget::ToUnitChanged() {
 
 void CategoryPageWidget::Convert() {
     if (!created_) return;
+    // Enter and Convert! speak for themselves: a refusal comes as a message.
+    invalidTimer_->stop();
+    ClearInvalid();
+    SetAnswersGreyed(false);
     ++convertDepth_;
     const std::string text = ValueText();
     const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
@@ -412,6 +485,7 @@ void CategoryPageWidget::Convert() {
                 category_.fromUnitIndex = i;
                 Select(fromUnit_, i);
                 FromUnitChanged();
+                RecordSelectionNames();
                 break;
             }
         }
@@ -419,7 +493,8 @@ void CategoryPageWidget::Convert() {
     }
     const Unit* to = EntryUnit(toUnit_, toUnit_->currentIndex());
     if (from != nullptr && to != nullptr && context_.converter.SetInput(*from, text)) {
-        SetAnswersText(context_.converter.FormatQuantity(*to, false, true));
+        // A named value reads as its list entry, as choosing it shows it.
+        SetAnswersText(to->numeric != 0 ? context_.converter.FormatQuantity(*to, false, true) : to->GetName(0, true));
     } else if (!noConversionShown_) {
         // When the named value just chosen has no counterpart, both boxes
         // keep saying so.
@@ -444,6 +519,7 @@ void CategoryPageWidget::GoToUnit(const Unit& unit) {
                 category_.fromUnitIndex = j;
                 Select(fromUnit_, j);
                 FromUnitChanged();
+                RecordSelectionNames();
                 return;
             }
         }
@@ -456,9 +532,24 @@ void CategoryPageWidget::Refresh() {
     const QIcon icon = ExtractIcon(category_.iconFile, category_.iconIndex);
     categoryIcon_->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(iconSize, iconSize));
     static_cast<DescriptionLabel*>(descriptionLine_)->SetDescription(TranslatedDescription(category_));
+    // A page rebuilt after it was shown keeps its own quantity: the shared
+    // BASE may hold another category's by now.
+    const bool rebuilt = fromUnit_->count() > 0;
+    const std::string ownValue = ValueText();
+    restoringNames_ = true;
     FillSystemLists();
     FromSystemChanged();
     ToSystemChanged();
+    restoringNames_ = false;
+    RecordSelectionNames();
+    if (const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex()); rebuilt && from != nullptr) {
+        SetValueText(ownValue);
+        // No box for a value the user left unread before the rebuild.
+        if (context_.capture != nullptr && from->numeric != 0)
+            ConvertAsTyped();
+        else
+            Convert();
+    }
     update();
 }
 

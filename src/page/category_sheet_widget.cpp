@@ -65,6 +65,7 @@ void CategorySheetWidget::AddPage(CategoryPage& category) {
 
 void CategorySheetWidget::PageShown(int tab) {
     if (CategoryPageWidget* page = PageAt(tab)) page->EnsureCreated();
+    emit PageActivated(tab);
 }
 
 void CategorySheetWidget::ActivatePage(int n) {
@@ -77,14 +78,19 @@ void CategorySheetWidget::ActivatePage(int n) {
 }
 
 void CategorySheetWidget::ShowPendingPages() {
+    CategoryPageWidget* active = ActivePage();
     for (const auto& category : data_->pages) {
         if (category->pendingPage != 0) {
             AddPage(*category);
             category->pendingPage = 0;
-        } else if (CategoryPageWidget* page = PageOf(*category); page != nullptr && page->IsCreated()) {
+        } else if (CategoryPageWidget* page = PageOf(*category);
+                   page != nullptr && page != active && page->IsCreated()) {
             page->Refresh();
         }
     }
+    // The active page last: each refreshed page converts its own quantity,
+    // and the shared BASE ends as the one in view.
+    if (active != nullptr && active->IsCreated()) active->Refresh();
     update();
 }
 
@@ -111,6 +117,10 @@ void CategorySheetWidget::ResetRememberedSelections() {
         category->fromUnitIndex = 0;
         category->toSystemIndex = 0;
         category->toUnitIndex = 0;
+        category->fromSystemName.clear();
+        category->fromUnitName.clear();
+        category->toSystemName.clear();
+        category->toUnitName.clear();
     }
 }
 
@@ -131,11 +141,13 @@ CategoryPageWidget* CategorySheetWidget::PageOf(const CategoryPage& category) co
 }
 
 QSize CategorySheetWidget::sizeHint() const {
-    // Every page has the same controls; the built one stands for all.
+    // Every page has the same controls; the built one stands for all. Its
+    // text boxes ask for much more room than their lines need: the sheet
+    // starts at the page's minimum, and a larger window gives them the rest.
     QSize pageSize(0, 0);
     for (int tab = 0; tab < count(); ++tab) {
         const CategoryPageWidget* page = PageAt(tab);
-        if (page != nullptr && page->IsCreated()) pageSize = pageSize.expandedTo(page->sizeHint());
+        if (page != nullptr && page->IsCreated()) pageSize = pageSize.expandedTo(page->minimumSizeHint());
     }
     const int barHeight = tabBar()->sizeHint().height();
     return QSize(pageSize.width() + 8, pageSize.height() + barHeight + 8);

@@ -54,6 +54,10 @@ public:
     CategoryPageWidget* PageOf(const CategoryPage& category) const;
 
     QSize sizeHint() const override;
+
+    // Emitted whenever a page becomes the active one, also by ActivatePage,
+    // which changes the tab without currentChanged.
+    Q_SIGNAL void PageActivated(int tab);
     QSize minimumSizeHint() const override;
 
 private:

@@ -1,11 +1,17 @@
 // What every category page is given: the converter, the settings and the message display.
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace kestu {
 
+class CategoryPage;
+class MessageCapture;
 class MessageDisplay;
 class UnitConverter;
 struct AppSettings;
+struct FormatOptions;
 
 // Shared by all pages of one sheet; every member outlives the pages.
 struct PageContext {
@@ -13,6 +19,17 @@ struct PageContext {
     MessageDisplay& messages;
     // The pages read "Show Prefixes" from here each time they fill a list.
     const AppSettings& settings;
+    // The name of a category's common unit, given by the data; a page with
+    // no remembered selection converts its base unit to it. Unset, or an
+    // empty name, leaves the choice to ChooseStartingUnits' own rule.
+    std::function<std::string(const CategoryPage&)> commonUnit = {};
+    // The display the converter's messages go through, when it can hold
+    // them back: converting as the user types needs it. Without one, the
+    // page converts on Enter and Convert! only.
+    MessageCapture* capture = nullptr;
+    // The converter's format options, which Copy changes for the moment it
+    // writes the plain number; without them Copy takes the answer as shown.
+    FormatOptions* formatOptions = nullptr;
 };
 
 }  // namespace kestu

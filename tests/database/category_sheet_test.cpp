@@ -322,5 +322,59 @@ TEST_F(SheetTest, FirstPageIsTheLastCategoryWhenInRange) {
         EXPECT_EQ(sheet->FirstPage(last), first) << last;
 }
 
+TEST_F(SheetTest, FirstPagePrefersTheRememberedNameAndStartsFreshOnLength) {
+    struct Case {
+        const char* settings;
+        int lastCategory;
+        const char* lastName;
+        int first;
+    };
+    const Case cases[] = {
+        // No settings at all: the first start opens on Length.
+        {"", 0, "", 1},
+        // An index remembered without a name keeps meaning that index.
+        {"[Previous]\nLast Category=0\n", 0, "", 0},
+        {"[Previous]\nLast Category=2\n", 2, "", 2},
+        // The name wins when it still exists, also over a moved index.
+        {"[Previous]\nLast Category=0\n", 0, "Mass", 2},
+        {"[Previous]\nLast Category=2\n", 2, "Gone", 2},
+        {"", 9, "Gone", 0},
+    };
+    for (const Case& c : cases) {
+        RestartProfile();
+        test::WriteText(directory.File("tovix.ini"), c.settings);
+        auto sheet = MakeSheet();
+        for (const char* name : {"Area", "Length", "Mass"}) sheet->InsertCategory(MakeCategory(name, {}));
+        EXPECT_EQ(sheet->FirstPage(c.lastCategory, c.lastName, "Length"), c.first) << c.settings << c.lastName;
+    }
+}
+
+TEST_F(SheetTest, SelectionNamesAreReadAndWrittenBesideTheIndices) {
+    CategoryList main;
+    main.push_back(MakeCategory("Length", {"metre", "foot"}));
+    Write(MainPath(), main, false);
+    test::WriteText(directory.File("tovix.ini"),
+                    "[Length Category]\nFrom Unit=1\nFrom Unit Name=foot\nTo System Name=SI\n");
+    {
+        auto sheet = LoadedSheet();
+        CategoryPage& length = *sheet->FindCategory("Length");
+        EXPECT_TRUE(length.selectionRemembered);
+        EXPECT_EQ(length.fromUnitName, "foot");
+        EXPECT_EQ(length.toSystemName, "SI");
+        EXPECT_EQ(length.toUnitName, "");
+        length.toUnitName = "metre";
+        EXPECT_TRUE(sheet->SaveDatabase(0));
+    }
+    RestartProfile();
+    const std::string written = test::ReadText(directory.File("tovix.ini"));
+    for (const char* line : {"From Unit Name=foot\n", "To System Name=SI\n", "To Unit Name=metre\n",
+                             "Last Category Name=Length\n"})
+        EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
+
+    test::WriteText(directory.File("tovix.ini"), "");
+    RestartProfile();
+    EXPECT_FALSE(LoadedSheet()->FindCategory("Length")->selectionRemembered);
+}
+
 }  // namespace
 }  // namespace kestu

@@ -190,6 +190,8 @@ TEST(AppSettings, EverySettingKeepsItsOwnValueThroughARestart) {
         s.useDecimalSeparators = 1;
         s.showPrefixes = 1;
         s.allowEditing = 1;
+        s.convertAsYouType = 0;
+        s.copyAsShown = 1;
         s.lastCategory = 7;
         s.userAdditionsFile = "other.tvd";
         WriteAppSettings(s, profile);
@@ -197,9 +199,11 @@ TEST(AppSettings, EverySettingKeepsItsOwnValueThroughARestart) {
     EXPECT_EQ(ReadText(path),
               "[Format]\nSignificant Digits=25\nShow Abbreviations=0\nShow Alternative Format=0\n"
               "Use Thousands Separators=0\nUse Decimal Separators=1\n\n"
-              "[Options]\nShow Prefixes=1\nAllow Editing=1\n");
+              "[Options]\nShow Prefixes=1\nAllow Editing=1\nConvert As You Type=0\nCopy As Shown=1\n");
     ProfileStore profile(path);
     AppSettings s = ReadAppSettings(profile);
+    EXPECT_EQ(s.convertAsYouType, 0);
+    EXPECT_EQ(s.copyAsShown, 1);
     EXPECT_EQ(s.significantDigits, 25);
     EXPECT_EQ(s.useThousandsSeparators, 0);
     EXPECT_EQ(s.useDecimalSeparators, 1);

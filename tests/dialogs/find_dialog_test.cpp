@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include <QCollator>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -35,12 +37,12 @@ protected:
 };
 
 TEST_F(FindDialogTest, ListsEveryNameWithItsAbbreviationsSortedWithoutRegardToCase) {
-    // "%s %s" of the name and the abbreviations as stored, which start with
-    // a blank here; a unit without abbreviations keeps the one blank.
+    // The name, two blanks and the abbreviations; a unit without
+    // abbreviations shows its name alone.
     QStringList expected = {
         "metre  m", "meter  m", "kilometre  km", "megametre  Mm", "foot  ft", "inch  in", "rod  rd",
-        "nautical mile  nmi", "sea mile  nmi", "NM [obsolete]  nmi", "pace ",
-        "small ", "S ", "large ", "tall ", "x-large ", "44 ", "48 ", "52 [EU] ",
+        "nautical mile  nmi", "sea mile  nmi", "NM [obsolete]  nmi", "pace",
+        "small", "S", "large", "tall", "x-large", "44", "48", "52 [EU]",
         "Celsius  \u00B0C", "Fahrenheit  \u00B0F", "kelvin  K", "byte  B", "yottabyte  YB"};
     QStringList entries = Entries(dialog->UnitList());
     EXPECT_EQ(dialog->UnitList()->currentIndex(), -1) << "nothing is chosen at first";
@@ -54,9 +56,9 @@ TEST_F(FindDialogTest, ListsEveryNameWithItsAbbreviationsSortedWithoutRegardToCa
     for (qsizetype i = 1; i < entries.size(); ++i)
         EXPECT_LE(collator.compare(entries[i - 1], entries[i]), 0) << entries.join("/").toStdString();
     // Case does not decide the place: "S" and "small" both stand before "tall".
-    EXPECT_LT(entries.indexOf("S "), entries.indexOf("tall "));
+    EXPECT_LT(entries.indexOf("S"), entries.indexOf("tall"));
     EXPECT_LT(entries.indexOf("kelvin  K"), entries.indexOf("kilometre  km"));
-    EXPECT_LT(entries.indexOf("NM [obsolete]  nmi"), entries.indexOf("pace "));
+    EXPECT_LT(entries.indexOf("NM [obsolete]  nmi"), entries.indexOf("pace"));
 
     // The three names of the nautical mile are three entries of one unit.
     const Unit* nauticalMile = dialog->EntryUnit(static_cast<int>(entries.indexOf("nautical mile  nmi")));
@@ -64,6 +66,38 @@ TEST_F(FindDialogTest, ListsEveryNameWithItsAbbreviationsSortedWithoutRegardToCa
     int entriesOfUnit = 0;
     for (int i = 0; i < dialog->UnitList()->count(); ++i) entriesOfUnit += dialog->EntryUnit(i) == nauticalMile;
     EXPECT_EQ(entriesOfUnit, 3);
+}
+
+TEST_F(FindDialogTest, AbbreviationsShowAsReadWithoutTheStoredMarkers) {
+    Unit* foot = Sheet()->PageAt(lengthTab)->Category().FindUnit("foot", false);
+    ASSERT_NE(foot, nullptr);
+    foot->abbreviations = " ft|@ feet|@'";
+    dialog = std::make_unique<FindDialog>(*Sheet(), Frame());
+    const QStringList entries = Entries(dialog->UnitList());
+    EXPECT_TRUE(entries.contains("foot  ft, feet, '")) << entries.join("/").toStdString();
+    for (const QString& entry : entries) {
+        EXPECT_FALSE(entry.contains('|')) << entry.toStdString();
+        EXPECT_FALSE(entry.contains('@')) << entry.toStdString();
+    }
+}
+
+TEST_F(FindDialogTest, TypingFiltersByAnyPartOfTheTextWithBlanksAsText) {
+    QLineEdit* field = dialog->UnitList()->lineEdit();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClicks(field, "A M");
+    EXPECT_EQ(field->text(), "A M");
+    QCompleter* completer = dialog->UnitList()->completer();
+    ASSERT_NE(completer, nullptr);
+    QStringList offered;
+    for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
+        offered << completer->completionModel()->index(row, 0).data().toString();
+    offered.sort();
+    EXPECT_EQ(offered, QStringList({"sea mile  nmi"}));
+    // OK takes the first entry holding the typed text.
+    dialog->accept();
+    EXPECT_EQ(Sheet()->currentIndex(), lengthTab);
+    EXPECT_EQ(FromUnitText(), "nautical mile");
 }
 
 TEST_F(FindDialogTest, OkJumpsToTheChosenUnitOfAnotherCategory) {

@@ -54,7 +54,7 @@ TEST_F(OptionsDialogTest, ShowsTheSevenSettingsWithTheirLabelsInTheirOrder) {
     // Top to bottom, with "Allow Editing" set apart below the others.
     const std::pair<int, const char*> boxes[] = {
         {603, "&Thousands Separators"}, {605, "Thousandths &Separators"},
-        {601, "Show &Abbreviations"},   {602, "Show Altenative &Formats"},
+        {601, "Show &Abbreviations"},   {602, "Show Alternative &Formats"},
         {607, "Show Infrequently Used &Prefixes"}, {606, "Allow &Editing"}};
     int previousBottom = dialog->DigitsBox()->geometry().bottom();
     int previousGap = 0;
@@ -140,6 +140,7 @@ TEST_F(OptionsDialogTest, FormatOptionReformatsTheAnswerAndLeavesTheListsAlone) 
     page->FromSystemChanged();
     ASSERT_TRUE(Choose(page->FromUnitList(), "kilometre"));
     page->FromUnitChanged();
+    ASSERT_TRUE(Choose(page->ToSystemList(), "Metric"));
     ASSERT_TRUE(Choose(page->ToUnitList(), "metre"));
     page->ToUnitChanged();
     page->SetValueText("2");

@@ -344,6 +344,8 @@ TEST_F(UnitsEditorTest, DoneRebuildsTheUnitOrderAndRefreshesThePageFromItsFirstE
     ASSERT_TRUE(Choose(page->FromSystemList(), "Imperial"));
     category->fromSystemIndex = 0;
     category->fromUnitIndex = 0;
+    category->fromSystemName.clear();
+    category->fromUnitName.clear();
     editor->AbbreviationsField()->setText(" ft.");
     editor->accept();
     EXPECT_EQ(editor->result(), QDialog::Accepted);

@@ -16,9 +16,13 @@ namespace {
 
 class CategoryPageTest : public GuiTest {
 protected:
-    CategoryPageWidget& Show(std::unique_ptr<CategoryPage> shown) {
+    // Shows the category as read with remembered selections (its indices,
+    // 0 unless the test set them); `remembered` false shows it as on a
+    // first start.
+    CategoryPageWidget& Show(std::unique_ptr<CategoryPage> shown, bool remembered = true) {
         page.reset();
         category = std::move(shown);
+        category->selectionRemembered = remembered;
         page = std::make_unique<CategoryPageWidget>(*category, *context);
         page->show();
         page->EnsureCreated();
@@ -70,7 +74,8 @@ TEST_F(CategoryPageTest, TabOrderRunsFromTheValueBoxDownTheFromSideThenTheToSide
         widget = widget->nextInFocusChain();
     } while (widget != page->ValueBox() && order.size() < 20);
     EXPECT_EQ(order, QStringList({"valueBox", "fromSystemList", "fromUnitList", "fromDescription",
-                                  "toSystemList", "toUnitList", "toDescription", "answersBox"}));
+                                  "toSystemList", "toUnitList", "toDescription", "answersBox",
+                                  "swapButton", "copyButton"}));
 }
 
 TEST_F(CategoryPageTest, DescriptionLineIsBoldItalicSansSerifTwentyFivePixelsHigh) {
@@ -211,7 +216,7 @@ TEST_F(NamedValuesTest, ListsAreSortedIgnoringCaseAndNamesAreCutAtTheBracket) {
     EXPECT_EQ(Entries(page->ToUnitList()), QStringList({"44", "48", "52 "}));
 }
 
-TEST_F(NamedValuesTest, ChoosingAFromUnitFindsItsCounterpartAndEnterShowsTheWholeName) {
+TEST_F(NamedValuesTest, ChoosingAFromUnitFindsItsCounterpartAndEnterShowsItTheSameWay) {
     ASSERT_TRUE(Choose(page->FromUnitList(), "x-large"));
     EXPECT_EQ(page->ValueText(), "x-large");
     EXPECT_EQ(page->ToUnitList()->currentText(), "52 ");
@@ -219,7 +224,8 @@ TEST_F(NamedValuesTest, ChoosingAFromUnitFindsItsCounterpartAndEnterShowsTheWhol
     EXPECT_EQ(page->ToDescription()->toPlainText(), "The 52 .");
     PressEnter();
     EXPECT_EQ(page->FromUnitList()->currentText(), "x-large");
-    EXPECT_EQ(page->AnswersText(), "52 [EU]");
+    // One form, whichever way the answer came: the name as the list shows it.
+    EXPECT_EQ(page->AnswersText(), "52 ");
     EXPECT_EQ(category->fromUnitIndex, 4);
     EXPECT_EQ(category->toUnitIndex, 2);
 }
@@ -248,7 +254,7 @@ TEST_F(NamedValuesTest, TypedTextChoosesTheFromUnitAndAMissingCounterpartSaysSo)
     PressEnter();
     EXPECT_EQ(page->FromUnitList()->currentText(), "x-large");
     EXPECT_EQ(page->ToUnitList()->currentText(), "52 ");
-    EXPECT_EQ(page->AnswersText(), "52 [EU]");
+    EXPECT_EQ(page->AnswersText(), "52 ");
 
     Type("larg");
     PressEnter();

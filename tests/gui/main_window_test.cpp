@@ -178,11 +178,12 @@ TEST_F(MainWindowTest, ControlCConvertsEvenFromTheValueBox) {
     page->ValueBox()->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
     QTest::keyClick(Frame()->windowHandle(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(page->AnswersText().substr(0, 3), "3 m");
+    // 3 metres in the page's starting To unit, feet.
+    EXPECT_EQ(page->AnswersText().substr(0, 9), "9.842 519");
     EXPECT_EQ(page->ValueText(), "3");
 }
 
-TEST_F(MainWindowTest, SwitchingTabsShowsEachCategoryAndTheWindowCannotBeResized) {
+TEST_F(MainWindowTest, SwitchingTabsShowsEachCategoryAndTheWindowCanGrow) {
     ASSERT_EQ(Sheet()->PageCount(), 3);
     EXPECT_EQ(Sheet()->tabText(0), "Length");
     EXPECT_EQ(Sheet()->tabText(1), "Shirt Sizes");
@@ -196,8 +197,10 @@ TEST_F(MainWindowTest, SwitchingTabsShowsEachCategoryAndTheWindowCannotBeResized
     // The quantity is shared: 2.5 metres converted on Length are 2.5 base
     // units, which the next page offers in its From unit.
     EXPECT_EQ(temperature->ValueText(), "2.5");
-    EXPECT_EQ(Frame()->minimumSize(), Frame()->maximumSize());
-    EXPECT_FALSE(Frame()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // It opens at the size the sheet asks for and cannot shrink below it.
+    EXPECT_EQ(Frame()->minimumSize(), Frame()->size());
+    EXPECT_GT(Frame()->maximumSize().width(), Frame()->size().width());
+    EXPECT_TRUE(Frame()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(Frame()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(Frame()->windowTitle(), "KestuConvert");
 }

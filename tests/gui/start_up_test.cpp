@@ -126,7 +126,11 @@ TEST_F(StartUpTest, ShutDownRecordsTheLastCategoryAsksBeforeSavingAndWritesSetti
     EXPECT_EQ(saved.GetInt("Previous", "Last Category", -1), 2);
     EXPECT_EQ(saved.GetInt("Temperature Category", "From System", -1), 2);
     EXPECT_EQ(saved.GetInt("Temperature Category", "From Unit", -1), 1);
-    EXPECT_EQ(saved.GetInt("Length Category", "From Unit", -1), 0);
+    // Length started from its base unit, "metre" of the SI list.
+    EXPECT_EQ(saved.GetInt("Length Category", "From System", -1), 3);
+    EXPECT_EQ(saved.GetInt("Length Category", "From Unit", -1), 1);
+    EXPECT_EQ(saved.GetString("Length Category", "From Unit Name", ""), "metre");
+    EXPECT_EQ(saved.GetString("Previous", "Last Category Name", ""), "Temperature");
     EXPECT_EQ(saved.GetInt("Format", "Significant Digits", -1), 7);
     EXPECT_EQ(saved.GetInt("Options", "Allow Editing", -1), 0);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(UserAdditionsPath(files, "user.tvd"))));

@@ -52,6 +52,25 @@ protected:
     }
 };
 
+TEST_F(HelpCommandsTest, ExitClosesTheHelpWindowAndEndsTheProgramAtOnce) {
+    InstallHelp();
+    ASSERT_TRUE(Start());
+    Frame()->Action(command::helpIndex)->trigger();
+    HelpViewer* viewer = app->Help().Viewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->isVisible());
+    Frame()->Action(command::exit)->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(viewer->isVisible());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+    // The settings are written as the program object ends, which the event
+    // loop's end brings at once.
+    app.reset();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(SettingsFile())));
+    EXPECT_NE(ProfileStore(SettingsFile()).GetString("Window", "Width"), std::nullopt);
+}
+
 TEST_F(HelpCommandsTest, EveryHelpAndReferenceCommandOpensItsTopic) {
     InstallHelp();
     ASSERT_TRUE(Start());
@@ -82,6 +101,26 @@ TEST_F(HelpCommandsTest, WithoutTheHelpFolderTheCommandsSayFailedToLaunchHelp) {
     for (int id : {command::prefixes, command::helpIndex, command::help}) Frame()->Action(id)->trigger();
     EXPECT_EQ(messages.Take(), std::vector<std::string>(3, "Failed to launch help."));
     EXPECT_EQ(app->Help().Viewer(), nullptr);
+}
+
+TEST_F(HelpCommandsTest, InContextHelpModeAClickOnAMenuTitleOpensTheMenuForTheNextPick) {
+    InstallHelp();
+    ASSERT_TRUE(Start());
+    QApplication::setActiveWindow(Frame());
+    Frame()->Action(command::contextHelp)->trigger();
+    QMenu* convertMenu = Frame()->menuBar()->actions().front()->menu();
+    ASSERT_NE(convertMenu, nullptr);
+    // The press on the title opens the menu; its release, over the title
+    // and so outside the menu, reaches the open menu.
+    convertMenu->popup(Frame()->mapToGlobal(QPoint(10, Frame()->menuBar()->height())));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(convertMenu));
+    QTest::mouseRelease(convertMenu, Qt::LeftButton, {}, QPoint(10, -5));
+    EXPECT_TRUE(app->Help().InContextHelpMode());
+    EXPECT_TRUE(convertMenu->isVisible());
+    EXPECT_EQ(Shown(), "");
+    QTest::mouseClick(convertMenu, Qt::LeftButton, {}, convertMenu->actionGeometry(Frame()->Action(command::find)).center());
+    EXPECT_EQ(Shown(), "find.html");
+    EXPECT_FALSE(app->Help().InContextHelpMode());
 }
 
 TEST_F(HelpCommandsTest, ContextHelpModeOpensTheTopicOfTheNextClick) {
@@ -273,14 +312,17 @@ TEST_F(HelpCommandsTest, TheFirstRunOffersTheProgramGroup) {
                                   .filePath(ProgramGroupInstaller::MenuFileName("KestuConvert"))));
 }
 
-TEST_F(HelpCommandsTest, CalculatorWithAnEmptyPathDoesNothing) {
+TEST_F(HelpCommandsTest, CalculatorWithAnEmptyPathSaysSoInAMessage) {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "");
     ASSERT_TRUE(Start());
+    messages.Take();
     ASSERT_TRUE(Frame()->Action(command::calculator)->isEnabled());
     Frame()->Action(command::calculator)->trigger();
     qputenv("PATH", path);
-    EXPECT_TRUE(messages.Take().empty());
+    const std::vector<std::string> shown = messages.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("No calculator was found.", 0), 0u) << shown[0];
     EXPECT_TRUE(Frame()->isVisible());
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/launchers.h"
+#include "platform/string_table.h"
+#include "support/recording_messages.h"
 
 namespace kestu::test {
 namespace {
@@ -63,6 +65,30 @@ TEST_F(CalculatorTest, WithNoCalculatorOnPathNothingStarts) {
     EXPECT_FALSE(StartCalculator(Dir("empty")));
 }
 
+TEST_F(CalculatorTest, QalculateQtAndSpeedCrunchAreFound) {
+    for (const QString name : {QStringLiteral("qalculate-qt"), QStringLiteral("speedcrunch")}) {
+        const QString bin = Dir(name);
+        WriteProgram(bin + "/" + name);
+        EXPECT_EQ(FindCalculator(bin), bin + "/" + name);
+    }
+}
+
+TEST_F(CalculatorTest, TheCommandSaysSoWhenNoCalculatorIsInstalled) {
+    RecordingMessages messages;
+    EXPECT_FALSE(RunCalculatorCommand(Dir("empty"), messages));
+    const std::vector<std::string> shown = messages.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("No calculator was found"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("speedcrunch"), std::string::npos) << shown[0];
+
+    const QString bin = Dir("bin");
+    const QString marker = folder.filePath("started");
+    WriteProgram(bin + "/speedcrunch", marker);
+    EXPECT_TRUE(RunCalculatorCommand(bin, messages));
+    EXPECT_TRUE(messages.Take().empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 10000));
+}
+
 TEST_F(CalculatorTest, TheCalculatorFoundIsStartedDetached) {
     const QString bin = Dir("bin");
     const QString marker = folder.filePath("started");
@@ -70,6 +96,18 @@ TEST_F(CalculatorTest, TheCalculatorFoundIsStartedDetached) {
     ASSERT_TRUE(StartCalculator(bin));
     // The program runs on its own; wait for it to leave its mark.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 10000));
+}
+
+// The shell commands' texts speak of this desktop, not of another system's.
+TEST(ShellTexts, SpeakOfMenuFoldersAndTheCalculator) {
+    for (int id : {113, 116, 356, 358}) {
+        const std::string& text = StringText(id);
+        ASSERT_FALSE(text.empty()) << id;
+        for (const char* word : {"Windows", "Program Manager", "Taskbar", "lastest"})
+            EXPECT_EQ(text.find(word), std::string::npos) << id << ": " << text;
+    }
+    EXPECT_NE(StringText(113).find("menu folder"), std::string::npos);
+    EXPECT_NE(StringText(356).find("menu folder"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// Keeps the category drop-down in step with the sheet's tabs.
+#include "app/category_picker.h"
+
+#include <QSignalBlocker>
+
+#include "database/category_page.h"
+#include "page/category_page_widget.h"
+#include "page/category_sheet_widget.h"
+#include "platform/qt/qt_text.h"
+
+namespace kestu {
+
+CategoryPicker::CategoryPicker(CategorySheetWidget& sheet, QWidget* parent) : QComboBox(parent), sheet_(sheet) {
+    setObjectName(QStringLiteral("categoryPicker"));
+    setToolTip(tr("Go to a category: open the list or type the first letters of its name"));
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setMaxVisibleItems(20);
+    Fill();
+    connect(this, &QComboBox::activated, this, [this](int index) { sheet_.ActivatePage(index); });
+    connect(&sheet_, &CategorySheetWidget::PageActivated, this, [this](int index) {
+        const QSignalBlocker blocker(this);
+        if (count() != sheet_.PageCount()) Fill();
+        setCurrentIndex(index);
+    });
+}
+
+void CategoryPicker::Fill() {
+    const QSignalBlocker blocker(this);
+    clear();
+    for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
+        const CategoryPageWidget* page = sheet_.PageAt(tab);
+        addItem(page != nullptr ? ToQString(page->Category().name) : sheet_.tabText(tab));
+    }
+    setCurrentIndex(sheet_.currentIndex());
+}
+
+void CategoryPicker::showPopup() {
+    Fill();
+    QComboBox::showPopup();
+}
+
+void CategoryPicker::focusInEvent(QFocusEvent* event) {
+    Fill();
+    QComboBox::focusInEvent(event);
+}
+
+}  // namespace kestu

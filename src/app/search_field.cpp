@@ -1,0 +1,204 @@
+// Fills the search list as the user types and goes to the unit chosen.
+#include "app/search_field.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+#include "app/converter_app.h"
+#include "database/category_sheet.h"
+#include "page/category_page_widget.h"
+#include "page/category_sheet_widget.h"
+#include "platform/message_capture.h"
+#include "platform/qt/qt_text.h"
+
+namespace kestu {
+namespace {
+
+constexpr std::size_t rowLimit = 50;
+constexpr std::size_t suggestionCount = 5;
+constexpr int visibleRows = 12;
+
+}  // namespace
+
+SearchField::SearchField(ConverterApp& app, CategorySheetWidget& sheet, QWidget* parent)
+    : QWidget(parent), app_(app), sheet_(sheet) {
+    setObjectName(QStringLiteral("searchField"));
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(QStringLiteral("searchEdit"));
+    edit_->setPlaceholderText(tr("Search units and categories, or ask \"60 mph to km/h\" (Ctrl+K)"));
+    edit_->setClearButtonEnabled(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(edit_);
+
+    // The list floats over the window under the field instead of taking
+    // room in the layout, so the page does not move while the user types.
+    list_ = new QListWidget(parent);
+    list_->setObjectName(QStringLiteral("searchList"));
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setUniformItemSizes(true);
+    list_->hide();
+
+    edit_->installEventFilter(this);
+    connect(edit_, &QLineEdit::textChanged, this, &SearchField::Update);
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        Activate(list_->row(item), (QApplication::keyboardModifiers() & Qt::AltModifier) != 0);
+    });
+}
+
+SearchField::~SearchField() = default;
+
+const UnitSearch& SearchField::Search() {
+    if (search_ == nullptr) search_ = std::make_unique<UnitSearch>(sheet_.Data().pages);
+    return *search_;
+}
+
+void SearchField::Focus() {
+    edit_->setFocus(Qt::ShortcutFocusReason);
+    edit_->selectAll();
+}
+
+void SearchField::Leave() {
+    list_->hide();
+    edit_->clear();
+    search_.reset();
+    if (CategoryPageWidget* page = sheet_.ActivePage(); page != nullptr && page->ValueBox() != nullptr)
+        page->ValueBox()->setFocus(Qt::OtherFocusReason);
+}
+
+QString SearchField::QuestionAnswer(const SearchQuestion& question) {
+    // A preview: the shared quantity is put back, so the page in view keeps
+    // its own, and no message can appear while the user types.
+    UnitConverter& converter = app_.Converter();
+    const double base = converter.BaseValue();
+    std::string answer;
+    {
+        MessageCapture::Quiet quiet(app_.Capture());
+        if (converter.SetInput(*question.from, question.value)) answer = converter.FormatQuantity(*question.to, false, false);
+        if (!quiet.Text().empty()) answer.clear();
+    }
+    converter.SetBaseValue(base);
+    if (answer.empty()) return {};
+    QString shown = ToQString(answer);
+    shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
+    return tr("%1 %2 = %3  (%4)")
+        .arg(ToQString(question.value), ToQString(question.from->GetName(0, true)), shown,
+             ToQString(question.category->name));
+}
+
+void SearchField::AddRow(const QString& text, Row row) {
+    list_->addItem(text);
+    rows_.push_back(std::move(row));
+}
+
+void SearchField::Update() {
+    list_->clear();
+    rows_.clear();
+    const QString text = edit_->text();
+    if (text.trimmed().isEmpty()) {
+        list_->hide();
+        return;
+    }
+    const std::string typed = ToStdString(text);
+    const SearchLimits limits{rowLimit, app_.settings.showPrefixes != 0};
+    const UnitSearch& search = Search();
+    if (const std::optional<SearchQuestion> question = search.ReadQuestion(typed)) {
+        const QString answer = QuestionAnswer(*question);
+        if (!answer.isEmpty()) AddRow(answer, {SearchHit{}, question});
+    }
+    std::vector<SearchHit> hits = search.Find(typed, limits);
+    if (hits.empty() && rows_.empty()) {
+        AddRow(tr("Nothing matches \"%1\".").arg(text.trimmed()), {});
+        hits = search.Suggestions(typed, suggestionCount, limits);
+    }
+    for (SearchHit& hit : hits) {
+        QString line = ToQString(hit.name);
+        if (hit.unit == nullptr)
+            line = tr("%1 (category)").arg(line);
+        else if (!hit.abbreviation.empty() && hit.abbreviation != hit.name)
+            line = tr("%1  %2  \u2014 %3").arg(line, ToQString(hit.abbreviation), ToQString(hit.category->name));
+        else
+            line = tr("%1  \u2014 %2").arg(line, ToQString(hit.category->name));
+        if (hit.kind == MatchKind::Suggestion) line = tr("Did you mean: %1").arg(line);
+        AddRow(line, {std::move(hit), std::nullopt});
+    }
+    // The first row that leads somewhere is current, so Enter takes it.
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+        const Row& r = rows_[static_cast<std::size_t>(row)];
+        if (r.question || r.hit.category != nullptr) {
+            list_->setCurrentRow(row);
+            break;
+        }
+    }
+    PlaceList();
+    list_->show();
+    list_->raise();
+}
+
+void SearchField::PlaceList() {
+    QWidget* over = list_->parentWidget();
+    const QPoint below = mapTo(over, QPoint(0, height()));
+    const int rows = std::min(visibleRows, std::max(1, list_->count()));
+    const int rowHeight = list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : fontMetrics().height() + 4;
+    const int height = std::min(rows * rowHeight + 2 * list_->frameWidth(), over->height() - below.y());
+    list_->setGeometry(below.x(), below.y(), width(), std::max(height, rowHeight));
+}
+
+void SearchField::Activate(int row, bool asTo) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    const Row chosen = rows_[static_cast<std::size_t>(row)];
+    const CategoryPage* category = chosen.question ? chosen.question->category : chosen.hit.category;
+    if (category == nullptr) return;
+    CategoryPageWidget* page = sheet_.PageOf(*category);
+    if (page == nullptr) return;
+    Leave();
+    sheet_.ActivatePage(sheet_.indexOf(page));
+    page->EnsureCreated();
+    if (chosen.question) {
+        page->GoToUnit(*chosen.question->from);
+        page->SelectToUnit(*chosen.question->to);
+        page->SetValueText(chosen.question->value);
+        page->Convert();
+    } else if (chosen.hit.unit != nullptr) {
+        if (asTo)
+            page->SelectToUnit(*chosen.hit.unit);
+        else
+            page->GoToUnit(*chosen.hit.unit);
+    }
+    // A page built just now shows its controls from the event loop; the
+    // focus can go to its Value box once that has happened.
+    QLineEdit* value = page->ValueBox();
+    value->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, value, [value] { value->setFocus(Qt::OtherFocusReason); });
+}
+
+bool SearchField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edit_ && event->type() == QEvent::FocusIn) search_.reset();
+    if (watched != edit_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        if (list_->count() == 0) return true;
+        const int step = key->key() == Qt::Key_Down ? 1 : -1;
+        const int row = std::clamp(list_->currentRow() + step, 0, list_->count() - 1);
+        list_->setCurrentRow(row);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Activate(list_->currentRow(), (key->modifiers() & Qt::AltModifier) != 0);
+        return true;
+    case Qt::Key_Escape:
+        Leave();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+}  // namespace kestu

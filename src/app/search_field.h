@@ -1,0 +1,63 @@
+// The main window's search field: units, categories and whole questions as the user types.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "search/unit_search.h"
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+namespace kestu {
+
+class CategorySheetWidget;
+class ConverterApp;
+
+// A line edit above the tabs and, while it holds text, a list under it of
+// the matching units and categories (UnitSearch), a question's answer as
+// the first row, or one row saying nothing matches followed by the closest
+// names. Up and Down move in the list; Enter or a click goes to the row's
+// unit as the From unit, Alt+Enter as the To unit; Escape leaves the field.
+class SearchField : public QWidget {
+    Q_OBJECT
+public:
+    SearchField(ConverterApp& app, CategorySheetWidget& sheet, QWidget* parent);
+    ~SearchField() override;
+
+    QLineEdit* Edit() const { return edit_; }
+    QListWidget* List() const { return list_; }
+    // Moves the focus into the field, its text selected.
+    void Focus();
+    // Goes to the list's row `row`; `asTo` makes a unit the To unit.
+    void Activate(int row, bool asTo);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Row {
+        SearchHit hit;
+        std::optional<SearchQuestion> question;
+    };
+
+    void Update();
+    void AddRow(const QString& text, Row row);
+    QString QuestionAnswer(const SearchQuestion& question);
+    void PlaceList();
+    void Leave();
+    const UnitSearch& Search();
+
+    ConverterApp& app_;
+    CategorySheetWidget& sheet_;
+    QLineEdit* edit_ = nullptr;
+    QListWidget* list_ = nullptr;
+    std::unique_ptr<UnitSearch> search_;
+    std::vector<Row> rows_;
+};
+
+}  // namespace kestu

@@ -1,0 +1,268 @@
+// The page's everyday helpers: converting as the user types, swapping the units, copying answers, choosing the To unit.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "conversion/format_options.h"
+#include "conversion/unit_converter.h"
+#include "database/app_settings.h"
+#include "database/category_page.h"
+#include "page/category_page_widget.h"
+#include "page/page_context.h"
+#include "platform/message_capture.h"
+#include "platform/message_display.h"
+#include "platform/qt/qt_text.h"
+#include "platform/string_table.h"
+
+namespace kestu {
+namespace {
+
+constexpr int infrequentPrefixString = 302;
+
+}  // namespace
+
+bool CategoryPageWidget::LiveConversion() const {
+    return context_.settings.convertAsYouType != 0 && context_.capture != nullptr;
+}
+
+void CategoryPageWidget::ConvertAfterChange() {
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    if (LiveConversion() && from != nullptr && from->numeric != 0)
+        ConvertAsTyped();
+    else
+        Convert();
+}
+
+void CategoryPageWidget::ValueEdited() {
+    if (!LiveConversion()) return;
+    // A named value is picked by its name on Enter: converting while the
+    // name is half typed would replace the text being typed.
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    if (from == nullptr || from->numeric == 0) return;
+    ConvertAsTyped();
+}
+
+bool CategoryPageWidget::ConvertAsTyped() {
+    if (!created_ || context_.capture == nullptr) return false;
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    const Unit* to = EntryUnit(toUnit_, toUnit_->currentIndex());
+    if (from == nullptr || to == nullptr || from->numeric == 0) return false;
+    MessageCapture::Quiet quiet(*context_.capture);
+    std::string answer;
+    bool read = context_.converter.SetInput(*from, ValueText());
+    if (read) {
+        answer = context_.converter.FormatQuantity(*to, false, true);
+        read = quiet.Text().empty();
+    }
+    if (read) {
+        invalidTimer_->stop();
+        ClearInvalid();
+        SetAnswersGreyed(false);
+        SetAnswersText(answer);
+        return true;
+    }
+    invalidMessage_ = ToQString(quiet.Text());
+    SetAnswersGreyed(true);
+    if (invalidShown_)
+        valueBox_->setToolTip(invalidMessage_);
+    else
+        invalidTimer_->start();
+    return false;
+}
+
+void CategoryPageWidget::MarkInvalid() {
+    invalidShown_ = true;
+    // A tint of red over whatever base colour the palette has, so it reads
+    // on light and dark palettes alike.
+    QPalette tinted = valueBox_->palette();
+    const QColor base = tinted.color(QPalette::Base);
+    const QColor red(220, 30, 30);
+    const auto mix = [](int a, int b) { return (a * 6 + b * 4) / 10; };
+    tinted.setColor(QPalette::Base, QColor(mix(base.red(), red.red()), mix(base.green(), red.green()),
+                                           mix(base.blue(), red.blue())));
+    valueBox_->setPalette(tinted);
+    valueBox_->setToolTip(invalidMessage_);
+}
+
+void CategoryPageWidget::ClearInvalid() {
+    if (!invalidShown_) return;
+    invalidShown_ = false;
+    valueBox_->setPalette(QPalette());
+    valueBox_->setToolTip(QString());
+}
+
+void CategoryPageWidget::SetAnswersGreyed(bool greyed) {
+    if (greyed == answersGreyed_) return;
+    answersGreyed_ = greyed;
+    if (!greyed) {
+        answersBox_->setPalette(QPalette());
+        return;
+    }
+    QPalette palette = answersBox_->palette();
+    palette.setColor(QPalette::Text, palette.color(QPalette::Disabled, QPalette::Text));
+    answersBox_->setPalette(palette);
+}
+
+void CategoryPageWidget::SwapUnits() {
+    if (!created_) return;
+    RecordSelectionNames();
+    std::swap(category_.fromSystemName, category_.toSystemName);
+    std::swap(category_.fromUnitName, category_.toUnitName);
+    const std::string value = ValueText();
+    restoringNames_ = true;
+    FillSystemLists();
+    FromSystemChanged();
+    ToSystemChanged();
+    restoringNames_ = false;
+    RecordSelectionNames();
+    // The typed quantity stays and is now read in the other unit; a named
+    // value was matched across by the lists themselves.
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    if (from != nullptr && from->numeric != 0) {
+        SetValueText(value);
+        ConvertAfterChange();
+    }
+}
+
+QString CategoryPageWidget::CopyText() {
+    QString shown = ToQString(answers_);
+    shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    const Unit* to = EntryUnit(toUnit_, toUnit_->currentIndex());
+    if (context_.settings.copyAsShown != 0 || context_.formatOptions == nullptr ||
+        context_.capture == nullptr || from == nullptr || to == nullptr || to->numeric == 0 ||
+        answersGreyed_ || shown.isEmpty())
+        return shown;
+    MessageCapture::Quiet quiet(*context_.capture);
+    if (!context_.converter.SetInput(*from, ValueText())) return shown;
+    FormatOptions& options = *context_.formatOptions;
+    const FormatOptions saved = options;
+    options.useThousandsSeparators = 0;
+    options.useDecimalSeparators = 0;
+    const std::string plain = context_.converter.FormatQuantity(*to, false, false);
+    options = saved;
+    if (!quiet.Text().empty() || plain.empty()) return shown;
+    const QString text = ToQString(plain);
+    return text.left(text.indexOf(QStringLiteral("\r\n")));
+}
+
+void CategoryPageWidget::CopyAnswer() {
+    const QString text = CopyText();
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+QLayout* CategoryPageWidget::BuildSwapColumn() {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("swapButton"));
+    button->setText(QString(QChar(0x21C4)));
+    button->setAutoRaise(true);
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, &CategoryPageWidget::SwapUnits);
+    addAction(action);
+    button->setToolTip(tr("Swap the From and To units (%1)").arg(action->shortcut().toString(QKeySequence::NativeText)));
+    connect(button, &QToolButton::clicked, this, &CategoryPageWidget::SwapUnits);
+    swapButton_ = button;
+    auto* column = new QVBoxLayout;
+    column->addStretch(1);
+    column->addWidget(button);
+    column->addStretch(1);
+    return column;
+}
+
+QLayout* CategoryPageWidget::BuildAnswersRow() {
+    auto* answersLabel = new QLabel(tr("Answers:"), this);
+    answersLabel->setBuddy(answersBox_);
+    auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("copyButton"));
+    button->setText(tr("Cop&y"));
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, &CategoryPageWidget::CopyAnswer);
+    addAction(action);
+    button->setToolTip(tr("Copy the first answer (%1)").arg(action->shortcut().toString(QKeySequence::NativeText)));
+    connect(button, &QToolButton::clicked, this, &CategoryPageWidget::CopyAnswer);
+    copyButton_ = button;
+    auto* row = new QHBoxLayout;
+    row->addWidget(answersLabel);
+    row->addStretch(1);
+    row->addWidget(button);
+    return row;
+}
+
+void CategoryPageWidget::ShowAnswersMenu(const QPoint& at) {
+    QMenu* menu = answersBox_->createStandardContextMenu();
+    menu->addSeparator();
+    menu->addAction(tr("Copy &All"), this, [this] {
+        QString all = ToQString(answers_);
+        all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QApplication::clipboard()->setText(all);
+    });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(answersBox_->viewport()->mapToGlobal(at));
+}
+
+bool CategoryPageWidget::SelectToUnit(const Unit& unit) {
+    EnsureCreated();
+    if (unit.infrequentPrefix != 0 && context_.settings.showPrefixes == 0) {
+        context_.messages.ShowMessage(StringText(infrequentPrefixString), MessageButtons::Ok,
+                                      MessageIcon::None);
+        return false;
+    }
+    // The entry of the unit's first name when the list has it, else any.
+    const QString firstName = ToQString(unit.GetName(0, true));
+    const auto selectIn = [&] {
+        int found = -1;
+        for (int j = 0; j < toUnit_->count(); ++j) {
+            if (EntryUnit(toUnit_, j) == &unit && (found < 0 || toUnit_->itemText(j) == firstName)) found = j;
+        }
+        if (found < 0) return false;
+        category_.toUnitIndex = found;
+        Select(toUnit_, found);
+        ToUnitChanged();
+        RecordSelectionNames();
+        return true;
+    };
+    if (selectIn()) return true;
+    if (category_.systemsRelated != 0) {
+        for (int i = 0; i < toSystem_->count(); ++i) {
+            Select(toSystem_, i);
+            category_.toUnitIndex = 0;
+            ToSystemChanged();
+            if (selectIn()) return true;
+        }
+        return false;
+    }
+    // One System/Group for both sides: keep the From unit where it can stay.
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < fromSystem_->count(); ++i) {
+            Select(fromSystem_, i);
+            FromSystemChanged();
+            bool fromListed = false;
+            for (int j = 0; j < fromUnit_->count() && from != nullptr && pass == 0; ++j) {
+                if (EntryUnit(fromUnit_, j) == from) {
+                    category_.fromUnitIndex = j;
+                    Select(fromUnit_, j);
+                    FromUnitChanged();
+                    fromListed = true;
+                }
+            }
+            if ((pass == 1 || fromListed) && selectIn()) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kestu

@@ -1,0 +1,210 @@
+// Finds units and categories by any part of their names and reads conversion questions.
+#include "search/unit_search.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+#include "database/text_operations.h"
+#include "search/search_text.h"
+
+namespace kestu {
+namespace {
+
+// An abbreviation piece as a reader sees it: "@" (where the number goes)
+// taken out, blanks at either end dropped. Names are trimmed the same way.
+std::string ShownAbbreviation(std::string piece) {
+    piece.erase(std::remove(piece.begin(), piece.end(), '@'), piece.end());
+    const std::size_t start = piece.find_first_not_of(' ');
+    if (start == std::string::npos) return {};
+    return piece.substr(start, piece.find_last_not_of(' ') + 1 - start);
+}
+
+bool WordBoundaryBefore(const std::string& text, std::size_t at) {
+    if (at == 0) return true;
+    const char before = text[at - 1];
+    return before == ' ' || before == '/' || before == '(' || before == '[' || before == '.';
+}
+
+// How `key` holds `query`, or nothing.
+std::optional<MatchKind> Match(const std::string& key, const std::string& query) {
+    std::size_t at = key.find(query);
+    if (at == std::string::npos) return std::nullopt;
+    if (at == 0) return key.size() == query.size() ? MatchKind::Exact : MatchKind::NameStart;
+    for (; at != std::string::npos; at = key.find(query, at + 1))
+        if (WordBoundaryBefore(key, at)) return MatchKind::WordStart;
+    return MatchKind::Inside;
+}
+
+// Where the number of a question ends: an optional sign, digits with "."
+// or ",", an optional exponent.
+std::size_t NumberLength(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const std::size_t digitsStart = i;
+    while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.' || text[i] == ','))
+        ++i;
+    if (i == digitsStart) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '-' || text[j] == '+')) ++j;
+        if (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// How many System/Group entries list the unit: a unit of several systems is
+// the more widely used one ("mph" is a mile per hour more often than a
+// milliphot).
+int SystemCount(const Unit* unit) {
+    return unit == nullptr ? 0 : static_cast<int>(std::count(unit->systems.begin(), unit->systems.end(), '|')) + 1;
+}
+
+}  // namespace
+
+int UnitSearch::CategorySize(const Entry& entry) { return static_cast<int>(entry.category->units.size()); }
+
+UnitSearch::UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages) {
+    std::size_t order = 0;
+    for (const auto& page : pages) {
+        entries_.push_back({page.get(), nullptr, order++, page->name, {}});
+        AddKey(page->name, entries_.size() - 1);
+        for (const auto& unit : page->units) {
+            const std::vector<std::string> abbreviations = SplitList(unit->abbreviations);
+            std::string shown = abbreviations.empty() ? std::string() : ShownAbbreviation(abbreviations.front());
+            entries_.push_back({page.get(), unit.get(), order++, ShownAbbreviation(unit->GetName(0, true)),
+                                std::move(shown)});
+            const std::size_t entry = entries_.size() - 1;
+            for (int i = 0; i < unit->GetNameCount(); ++i) AddKey(unit->GetName(i, false), entry);
+            for (const std::string& piece : abbreviations) AddKey(ShownAbbreviation(piece), entry);
+        }
+    }
+}
+
+void UnitSearch::AddKey(std::string_view text, std::size_t entry) {
+    std::string normalised = NormaliseForSearch(text);
+    if (!normalised.empty()) keys_.push_back({std::move(normalised), entry});
+}
+
+SearchHit UnitSearch::HitOf(const Entry& entry, MatchKind kind, bool plural) const {
+    return {kind, plural, entry.category, entry.unit, entry.name, entry.abbreviation};
+}
+
+std::vector<SearchHit> UnitSearch::Find(std::string_view query, const SearchLimits& limits) const {
+    const std::string normalised = NormaliseForSearch(query);
+    if (normalised.empty()) return {};
+    const std::vector<std::string> forms = QueryForms(normalised);
+    // The best score of each entry: the match kind, then whether the plural
+    // form was needed.
+    constexpr int none = std::numeric_limits<int>::max();
+    std::vector<int> best(entries_.size(), none);
+    for (const Key& key : keys_) {
+        const Entry& entry = entries_[key.entry];
+        if (entry.unit != nullptr && entry.unit->infrequentPrefix != 0 && !limits.withInfrequentPrefixes) continue;
+        for (std::size_t f = 0; f < forms.size(); ++f) {
+            if (const std::optional<MatchKind> kind = Match(key.text, forms[f])) {
+                const int score = static_cast<int>(*kind) * 2 + (f == 0 ? 0 : 1);
+                best[key.entry] = std::min(best[key.entry], score);
+                break;
+            }
+        }
+    }
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (best[i] != none) found.push_back(i);
+    const auto rank = [&](std::size_t i) {
+        const Entry& e = entries_[i];
+        return std::make_tuple(best[i], e.unit != nullptr, -CategorySize(e), -SystemCount(e.unit),
+                               e.unit != nullptr && e.unit->useExpressions != 0, e.name.size(), e.order);
+    };
+    const std::size_t kept = std::min(limits.limit, found.size());
+    std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept), found.end(),
+                      [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+    std::vector<SearchHit> hits;
+    hits.reserve(kept);
+    for (std::size_t k = 0; k < kept; ++k) {
+        const std::size_t i = found[k];
+        hits.push_back(HitOf(entries_[i], static_cast<MatchKind>(best[i] / 2), best[i] % 2 != 0));
+    }
+    return hits;
+}
+
+std::vector<SearchHit> UnitSearch::Suggestions(std::string_view query, std::size_t count,
+                                               const SearchLimits& limits) const {
+    const std::string normalised = NormaliseForSearch(query);
+    if (normalised.empty() || count == 0) return {};
+    const int limit = std::max(2, static_cast<int>(normalised.size()) / 3) + 1;
+    std::vector<int> best(entries_.size(), limit);
+    for (const Key& key : keys_) {
+        const Entry& entry = entries_[key.entry];
+        if (entry.unit == nullptr) continue;
+        if (entry.unit->infrequentPrefix != 0 && !limits.withInfrequentPrefixes) continue;
+        best[key.entry] = std::min(best[key.entry], EditDistance(key.text, normalised, best[key.entry]));
+    }
+    std::vector<std::size_t> close;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (best[i] < limit) close.push_back(i);
+    std::stable_sort(close.begin(), close.end(), [&](std::size_t a, std::size_t b) { return best[a] < best[b]; });
+    std::vector<SearchHit> hits;
+    for (std::size_t i : close) {
+        if (hits.size() == count) break;
+        hits.push_back(HitOf(entries_[i], MatchKind::Suggestion, false));
+    }
+    return hits;
+}
+
+std::vector<const UnitSearch::Entry*> UnitSearch::ExactUnits(const std::string& normalised) const {
+    std::vector<const Entry*> units;
+    for (const std::string& form : QueryForms(normalised)) {
+        for (const Key& key : keys_) {
+            const Entry* entry = &entries_[key.entry];
+            if (entry->unit == nullptr || key.text != form) continue;
+            if (std::find(units.begin(), units.end(), entry) == units.end()) units.push_back(entry);
+        }
+        if (!units.empty()) break;
+    }
+    return units;
+}
+
+std::optional<SearchQuestion> UnitSearch::ReadQuestion(std::string_view text) const {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return std::nullopt;
+    text.remove_prefix(start);
+    const std::size_t numberLength = NumberLength(text);
+    if (numberLength == 0) return std::nullopt;
+    const std::string value(text.substr(0, numberLength));
+    const std::string rest = NormaliseForSearch(text.substr(numberLength));
+    // The last " to " or " in " splits the units: "in" may itself be a unit.
+    for (std::size_t at = rest.size(); at-- > 0;) {
+        if (rest[at] != ' ') continue;
+        const std::string_view tail = std::string_view(rest).substr(at + 1);
+        if (tail.rfind("to ", 0) != 0 && tail.rfind("in ", 0) != 0) continue;
+        const std::string fromText = rest.substr(0, at);
+        const std::string toText = rest.substr(at + 4);
+        if (fromText.empty() || toText.empty()) continue;
+        const std::vector<const Entry*> froms = ExactUnits(fromText);
+        const std::vector<const Entry*> tos = ExactUnits(toText);
+        const Entry* bestFrom = nullptr;
+        const Entry* bestTo = nullptr;
+        std::pair<int, int> bestRank{1, 0};
+        for (const Entry* from : froms) {
+            if (from->unit->numeric == 0) continue;
+            for (const Entry* to : tos) {
+                if (to->category != from->category || to->unit->numeric == 0) continue;
+                const std::pair<int, int> rank{-CategorySize(*from), from->unit->useExpressions + to->unit->useExpressions};
+                if (bestFrom == nullptr || rank < bestRank) {
+                    bestRank = rank;
+                    bestFrom = from;
+                    bestTo = to;
+                }
+            }
+        }
+        if (bestFrom != nullptr) return SearchQuestion{value, bestFrom->category, bestFrom->unit, bestTo->unit};
+    }
+    return std::nullopt;
+}
+
+}  // namespace kestu

@@ -1,0 +1,154 @@
+// The search field and the category drop-down, driven from the keyboard as a user would.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "app/category_picker.h"
+#include "app/search_field.h"
+#include "app_fixture.h"
+#include "page/category_page_widget.h"
+#include "platform/qt/toolbar_images.h"
+
+namespace kestu::test {
+namespace {
+
+class SearchFieldTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        WriteDatabase();
+        WriteSettings();
+        ASSERT_TRUE(Start());
+        QApplication::setActiveWindow(Frame());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+        Sheet()->ActivePage()->ValueBox()->setFocus();
+    }
+
+    SearchField* Search() const { return Frame()->Search(); }
+    QLineEdit* Edit() const { return Search()->Edit(); }
+    QStringList Rows() const {
+        QStringList rows;
+        for (int i = 0; i < Search()->List()->count(); ++i) rows << Search()->List()->item(i)->text();
+        return rows;
+    }
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Frame()->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void Ask(const QString& text) {
+        Press(Qt::Key_K, Qt::ControlModifier);
+        ASSERT_TRUE(Edit()->hasFocus());
+        QTest::keyClicks(Edit(), text);
+    }
+};
+
+TEST_F(SearchFieldTest, TypingListsMatchesBestFirstAndEnterGoesToTheUnit) {
+    Ask("fahr");
+    EXPECT_TRUE(Search()->List()->isVisible());
+    EXPECT_EQ(Rows(), QStringList({"Fahrenheit  \xC2\xB0""F  \xE2\x80\x94 Temperature"}));
+    QTest::keyClick(Edit(), Qt::Key_Return);
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    EXPECT_EQ(page->Category().name, "Temperature");
+    EXPECT_EQ(page->FromUnitList()->currentText(), "Fahrenheit");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->ValueBox()->hasFocus(); }, 2000));
+    EXPECT_FALSE(Search()->List()->isVisible());
+    EXPECT_EQ(Frame()->Picker()->currentText(), "Temperature");
+
+    // By abbreviation, case ignored: the whole one first, then what holds
+    // it, categories before units.
+    Ask("M");
+    ASSERT_GE(Rows().size(), 3);
+    EXPECT_EQ(Rows()[0], "metre  m  \xE2\x80\x94 Length");
+    EXPECT_EQ(Rows()[1], "Temperature (category)");
+    QTest::keyClick(Edit(), Qt::Key_Escape);
+    // Down moves to the next row; Alt+Enter makes it the To unit.
+    Ask("KM");
+    EXPECT_EQ(Rows(), QStringList({"kilometre  km  \xE2\x80\x94 Length"}));
+    QTest::keyClick(Edit(), Qt::Key_Up);
+    QTest::keyClick(Edit(), Qt::Key_Down);
+    QTest::keyClick(Edit(), Qt::Key_Return, Qt::AltModifier);
+    page = Sheet()->ActivePage();
+    EXPECT_EQ(page->Category().name, "Length");
+    EXPECT_EQ(page->ToUnitList()->currentText(), "kilometre");
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+TEST_F(SearchFieldTest, AQuestionIsAnsweredInTheFirstRowAndEnterSetsTheWholePage) {
+    Ask("212 \xC2\xB0""F in \xC2\xB0""C");
+    ASSERT_FALSE(Rows().isEmpty());
+    EXPECT_EQ(Rows()[0], "212 Fahrenheit = 100 \xC2\xB0""C  (Temperature)");
+    // The preview leaves the page in view as it was.
+    EXPECT_EQ(Sheet()->ActivePage()->Category().name, "Length");
+    QTest::keyClick(Edit(), Qt::Key_Return);
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    EXPECT_EQ(page->Category().name, "Temperature");
+    EXPECT_EQ(page->FromUnitList()->currentText(), "Fahrenheit");
+    EXPECT_EQ(page->ToUnitList()->currentText(), "Celsius");
+    EXPECT_EQ(page->ValueText(), "212");
+    EXPECT_EQ(page->AnswersText().substr(0, 7), "100 \xC2\xB0""C");
+}
+
+TEST_F(SearchFieldTest, NothingMatchingSaysSoAndOffersTheClosestNames) {
+    Ask("kilometer");
+    ASSERT_GE(Rows().size(), 2);
+    EXPECT_EQ(Rows()[0], "Nothing matches \"kilometer\".");
+    EXPECT_EQ(Rows()[1], "Did you mean: kilometre  km  \xE2\x80\x94 Length");
+    // Enter takes the first row that leads somewhere: the suggestion.
+    QTest::keyClick(Edit(), Qt::Key_Return);
+    EXPECT_EQ(Sheet()->ActivePage()->FromUnitList()->currentText(), "kilometre");
+}
+
+TEST_F(SearchFieldTest, SlashStartsASearchOutsideTextBoxesAndEscapeLeaves) {
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    // In the Value box "/" is text.
+    page->ValueBox()->setFocus();
+    page->ValueBox()->clear();
+    QTest::keyClicks(page->ValueBox(), "1/");
+    EXPECT_EQ(page->ValueText(), "1/");
+    EXPECT_FALSE(Edit()->hasFocus());
+    page->FromUnitList()->setFocus();
+    QTest::keyClick(page->FromUnitList(), Qt::Key_Slash);
+    EXPECT_TRUE(Edit()->hasFocus());
+    EXPECT_TRUE(Edit()->text().isEmpty());
+    QTest::keyClicks(Edit(), "rod");
+    EXPECT_TRUE(Search()->List()->isVisible());
+    QTest::keyClick(Edit(), Qt::Key_Escape);
+    EXPECT_FALSE(Search()->List()->isVisible());
+    EXPECT_TRUE(Edit()->text().isEmpty());
+    EXPECT_TRUE(page->ValueBox()->hasFocus());
+}
+
+TEST_F(SearchFieldTest, TheCategoryDropDownGoesToTheChosenPageByTypeAhead) {
+    CategoryPicker* picker = Frame()->Picker();
+    ASSERT_EQ(picker->count(), Sheet()->PageCount());
+    picker->setFocus();
+    QTest::keyClicks(picker, "te");
+    EXPECT_EQ(Sheet()->ActivePage()->Category().name, "Temperature");
+    // After a pause the type-ahead starts afresh.
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(picker, "s");
+    EXPECT_EQ(Sheet()->ActivePage()->Category().name, "Shirt Sizes");
+}
+
+TEST(ToolbarImages, DarkPalettesGetLightInk) {
+    QPalette light;
+    light.setColor(QPalette::Window, QColor(240, 240, 240));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    EXPECT_FALSE(IsDarkPalette(light));
+    EXPECT_TRUE(IsDarkPalette(dark));
+    // The factor image's "f" is navy ink: light on the dark palette.
+    const auto inkLightness = [](const QIcon& icon) {
+        const QImage image = icon.pixmap(QSize(16, 15)).toImage();
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 200) darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
+        return darkest;
+    };
+    EXPECT_LT(inkLightness(ToolbarImage("factor", light)), 80);
+    EXPECT_GT(inkLightness(ToolbarImage("factor", dark)), 80);
+    EXPECT_TRUE(ToolbarImage("no such image", dark).isNull());
+}
+
+}  // namespace
+}  // namespace kestu::test
