@@ -879,6 +879,29 @@
         <source>Answers:</source>
         <translation>Ergebnisse:</translation>
     </message>
+    <message>
+        <source>Swap the From and To units (%1)</source>
+        <translation>Von- und Nach-Einheit tauschen (%1)</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Kop&amp;ieren</translation>
+    </message>
+    <message>
+        <source>Copy the first answer (%1)</source>
+        <translation>Das erste Ergebnis kopieren (%1)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>&amp;Alle kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::CategoryPicker</name>
+    <message>
+        <source>Go to a category: open the list or type the first letters of its name</source>
+        <translation>Zu einer Kategorie wechseln: die Liste öffnen oder die ersten Buchstaben ihres Namens tippen</translation>
+    </message>
 </context>
 <context>
     <name>kestu::DialogLayout</name>
@@ -1009,10 +1032,6 @@
         <translation>&amp;Abkürzungen anzeigen</translation>
     </message>
     <message>
-        <source>Show Altenative &amp;Formats</source>
-        <translation>Alternative &amp;Formate anzeigen</translation>
-    </message>
-    <message>
         <source>Show Infrequently Used &amp;Prefixes</source>
         <translation>Selten verwendete &amp;Präfixe anzeigen</translation>
     </message>
@@ -1032,6 +1051,18 @@
         <source>Used from the next start.</source>
         <translation>Gilt ab dem nächsten Start.</translation>
     </message>
+    <message>
+        <source>Show Alternative &amp;Formats</source>
+        <translation>Alternative &amp;Formate anzeigen</translation>
+    </message>
+    <message>
+        <source>Convert as You &amp;Type</source>
+        <translation>Beim Tippen &amp;umrechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Answers as Shown</source>
+        <translation>Ergebnisse wie angezeigt &amp;kopieren</translation>
+    </message>
 </context>
 <context>
     <name>kestu::ProgramHelp</name>
@@ -1049,6 +1080,37 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::SearchField</name>
+    <message>
+        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (Ctrl+K)</source>
+        <translation>Einheiten und Kategorien suchen oder fragen: „60 mph to km/h“ (Strg+K)</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3  (%4)</source>
+        <translation>%1 %2 = %3  (%4)</translation>
+    </message>
+    <message>
+        <source>Nothing matches &quot;%1&quot;.</source>
+        <translation>Keine Treffer für „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 (category)</source>
+        <translation>%1 (Kategorie)</translation>
+    </message>
+    <message>
+        <source>%1  %2  — %3</source>
+        <translation>%1  %2  — %3</translation>
+    </message>
+    <message>
+        <source>%1  — %2</source>
+        <translation>%1  — %2</translation>
+    </message>
+    <message>
+        <source>Did you mean: %1</source>
+        <translation>Meinten Sie: %1</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1305,10 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <translation>&amp;Kategorie:</translation>
+    </message>
 </context>
 <context>
     <name>strings</name>
@@ -1367,16 +1433,6 @@ schreibgeschützt ist. Besteht das Problem weiter, installieren Sie diese Datei 
         <translation>Die neue Gruppe und die Symbole wurden angelegt.</translation>
     </message>
     <message>
-        <source>Would you like to install a Taskbar or Program Manager group 
-and icons for starting KestuConvert?</source>
-        <translation>Möchten Sie eine Programmgruppe mit Symbolen im Menü einrichten,
-um KestuConvert von dort zu starten?</translation>
-    </message>
-    <message>
-        <source>Would you like to view the lastest information on KestuConvert?</source>
-        <translation>Möchten Sie die neuesten Informationen zu KestuConvert lesen?</translation>
-    </message>
-    <message>
         <source>Internal application error.</source>
         <translation>Interner Programmfehler.</translation>
     </message>
@@ -1439,12 +1495,6 @@ Units</source>
 Einheiten</translation>
     </message>
     <message>
-        <source>Install a Taskbar or Program Manager group and icons
-Install Group</source>
-        <translation>Eine Programmgruppe mit Symbolen im Menü einrichten
-Gruppe einrichten</translation>
-    </message>
-    <message>
         <source>Show physical constants
 Constants</source>
         <translation>Physikalische Konstanten anzeigen
@@ -1455,12 +1505,6 @@ Konstanten</translation>
 Prefixes</source>
         <translation>SI- und metrische Präfixe anzeigen
 Präfixe</translation>
-    </message>
-    <message>
-        <source>Start Windows calculator
-Calculator</source>
-        <translation>Einen Taschenrechner starten
-Rechner</translation>
     </message>
     <message>
         <source>Information about the SI system
@@ -1561,6 +1605,32 @@ Hilfe</translation>
     <message>
         <source>SCRL</source>
         <translation>ROLLEN</translation>
+    </message>
+    <message>
+        <source>Would you like to install a menu folder 
+and icons for starting KestuConvert?</source>
+        <translation>Möchten Sie einen Menüordner mit Symbolen einrichten,
+um KestuConvert von dort zu starten?</translation>
+    </message>
+    <message>
+        <source>Would you like to view the latest information on KestuConvert?</source>
+        <translation>Möchten Sie die neuesten Informationen zu KestuConvert lesen?</translation>
+    </message>
+    <message>
+        <source>No calculator was found. Install one of these programs: %1.</source>
+        <translation>Es wurde kein Taschenrechner gefunden. Installieren Sie eines dieser Programme: %1.</translation>
+    </message>
+    <message>
+        <source>Install a menu folder and icons
+Install Group</source>
+        <translation>Einen Menüordner mit Symbolen einrichten
+Gruppe einrichten</translation>
+    </message>
+    <message>
+        <source>Start the calculator
+Calculator</source>
+        <translation>Den Taschenrechner starten
+Rechner</translation>
     </message>
 </context>
 </TS>

@@ -879,6 +879,29 @@
         <source>Answers:</source>
         <translation>Resultados:</translation>
     </message>
+    <message>
+        <source>Swap the From and To units (%1)</source>
+        <translation>Intercambiar las unidades de origen y destino (%1)</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Cop&amp;iar</translation>
+    </message>
+    <message>
+        <source>Copy the first answer (%1)</source>
+        <translation>Copiar el primer resultado (%1)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>Copiar &amp;todo</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::CategoryPicker</name>
+    <message>
+        <source>Go to a category: open the list or type the first letters of its name</source>
+        <translation>Ir a una categoría: abra la lista o escriba las primeras letras de su nombre</translation>
+    </message>
 </context>
 <context>
     <name>kestu::DialogLayout</name>
@@ -1009,10 +1032,6 @@
         <translation>Mostrar &amp;abreviaturas</translation>
     </message>
     <message>
-        <source>Show Altenative &amp;Formats</source>
-        <translation>Mostrar &amp;formatos alternativos</translation>
-    </message>
-    <message>
         <source>Show Infrequently Used &amp;Prefixes</source>
         <translation>Mostrar &amp;prefijos poco usados</translation>
     </message>
@@ -1032,6 +1051,18 @@
         <source>Used from the next start.</source>
         <translation>Se aplica en el próximo inicio.</translation>
     </message>
+    <message>
+        <source>Show Alternative &amp;Formats</source>
+        <translation>Mostrar &amp;formatos alternativos</translation>
+    </message>
+    <message>
+        <source>Convert as You &amp;Type</source>
+        <translation>Convertir al es&amp;cribir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Answers as Shown</source>
+        <translation>Copiar los resultados &amp;tal como se muestran</translation>
+    </message>
 </context>
 <context>
     <name>kestu::ProgramHelp</name>
@@ -1049,6 +1080,37 @@
     <message>
         <source>Done</source>
         <translation>Hecho</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::SearchField</name>
+    <message>
+        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (Ctrl+K)</source>
+        <translation>Buscar unidades y categorías, o preguntar «60 mph to km/h» (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3  (%4)</source>
+        <translation>%1 %2 = %3  (%4)</translation>
+    </message>
+    <message>
+        <source>Nothing matches &quot;%1&quot;.</source>
+        <translation>Nada coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>%1 (category)</source>
+        <translation>%1 (categoría)</translation>
+    </message>
+    <message>
+        <source>%1  %2  — %3</source>
+        <translation>%1  %2  — %3</translation>
+    </message>
+    <message>
+        <source>%1  — %2</source>
+        <translation>%1  — %2</translation>
+    </message>
+    <message>
+        <source>Did you mean: %1</source>
+        <translation>¿Quiso decir: %1?</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1305,10 @@
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <translation>Cate&amp;goría:</translation>
+    </message>
 </context>
 <context>
     <name>strings</name>
@@ -1367,16 +1433,6 @@ protegido contra escritura. Si el problema continúa, pruebe a reinstalar este a
         <translation>Se han creado el grupo nuevo y los iconos.</translation>
     </message>
     <message>
-        <source>Would you like to install a Taskbar or Program Manager group 
-and icons for starting KestuConvert?</source>
-        <translation>¿Desea instalar un grupo de programas e iconos en el menú
-para iniciar KestuConvert?</translation>
-    </message>
-    <message>
-        <source>Would you like to view the lastest information on KestuConvert?</source>
-        <translation>¿Desea ver la información más reciente sobre KestuConvert?</translation>
-    </message>
-    <message>
         <source>Internal application error.</source>
         <translation>Error interno del programa.</translation>
     </message>
@@ -1439,12 +1495,6 @@ Units</source>
 Unidades</translation>
     </message>
     <message>
-        <source>Install a Taskbar or Program Manager group and icons
-Install Group</source>
-        <translation>Instalar un grupo de programas e iconos en el menú
-Instalar grupo</translation>
-    </message>
-    <message>
         <source>Show physical constants
 Constants</source>
         <translation>Mostrar las constantes físicas
@@ -1455,12 +1505,6 @@ Constantes</translation>
 Prefixes</source>
         <translation>Mostrar los prefijos SI y métricos
 Prefijos</translation>
-    </message>
-    <message>
-        <source>Start Windows calculator
-Calculator</source>
-        <translation>Iniciar una calculadora
-Calculadora</translation>
     </message>
     <message>
         <source>Information about the SI system
@@ -1561,6 +1605,32 @@ Ayuda</translation>
     <message>
         <source>SCRL</source>
         <translation>DESPL</translation>
+    </message>
+    <message>
+        <source>Would you like to install a menu folder 
+and icons for starting KestuConvert?</source>
+        <translation>¿Desea instalar una carpeta de menú e iconos
+para iniciar KestuConvert?</translation>
+    </message>
+    <message>
+        <source>Would you like to view the latest information on KestuConvert?</source>
+        <translation>¿Desea ver la información más reciente sobre KestuConvert?</translation>
+    </message>
+    <message>
+        <source>No calculator was found. Install one of these programs: %1.</source>
+        <translation>No se encontró ninguna calculadora. Instale uno de estos programas: %1.</translation>
+    </message>
+    <message>
+        <source>Install a menu folder and icons
+Install Group</source>
+        <translation>Instalar una carpeta de menú e iconos
+Instalar grupo</translation>
+    </message>
+    <message>
+        <source>Start the calculator
+Calculator</source>
+        <translation>Iniciar la calculadora
+Calculadora</translation>
     </message>
 </context>
 </TS>

@@ -879,6 +879,29 @@
         <source>Answers:</source>
         <translation>Résultats&#xa0;:</translation>
     </message>
+    <message>
+        <source>Swap the From and To units (%1)</source>
+        <translation>Échanger les unités de départ et d&apos;arrivée (%1)</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>Copy the first answer (%1)</source>
+        <translation>Copier le premier résultat (%1)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>Copier &amp;tout</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::CategoryPicker</name>
+    <message>
+        <source>Go to a category: open the list or type the first letters of its name</source>
+        <translation>Aller à une catégorie&#xa0;: ouvrez la liste ou tapez les premières lettres de son nom</translation>
+    </message>
 </context>
 <context>
     <name>kestu::DialogLayout</name>
@@ -1009,10 +1032,6 @@
         <translation>Afficher les a&amp;bréviations</translation>
     </message>
     <message>
-        <source>Show Altenative &amp;Formats</source>
-        <translation>Afficher les &amp;formats alternatifs</translation>
-    </message>
-    <message>
         <source>Show Infrequently Used &amp;Prefixes</source>
         <translation>Afficher les &amp;préfixes peu usités</translation>
     </message>
@@ -1032,6 +1051,18 @@
         <source>Used from the next start.</source>
         <translation>Prise en compte au prochain démarrage.</translation>
     </message>
+    <message>
+        <source>Show Alternative &amp;Formats</source>
+        <translation>Afficher les &amp;formats alternatifs</translation>
+    </message>
+    <message>
+        <source>Convert as You &amp;Type</source>
+        <translation>Convertir pendant la &amp;saisie</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Answers as Shown</source>
+        <translation>Copier les résultats &amp;tels qu&apos;affichés</translation>
+    </message>
 </context>
 <context>
     <name>kestu::ProgramHelp</name>
@@ -1049,6 +1080,37 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::SearchField</name>
+    <message>
+        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (Ctrl+K)</source>
+        <translation>Rechercher des unités et des catégories, ou demander «&#xa0;60 mph to km/h&#xa0;» (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3  (%4)</source>
+        <translation>%1 %2 = %3  (%4)</translation>
+    </message>
+    <message>
+        <source>Nothing matches &quot;%1&quot;.</source>
+        <translation>Aucun résultat pour «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 (category)</source>
+        <translation>%1 (catégorie)</translation>
+    </message>
+    <message>
+        <source>%1  %2  — %3</source>
+        <translation>%1  %2  — %3</translation>
+    </message>
+    <message>
+        <source>%1  — %2</source>
+        <translation>%1  — %2</translation>
+    </message>
+    <message>
+        <source>Did you mean: %1</source>
+        <translation>Vouliez-vous dire&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1305,10 @@
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <translation>Catégor&amp;ie&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>strings</name>
@@ -1367,16 +1433,6 @@ protégé en écriture. Si le problème persiste, essayez de réinstaller ce fic
         <translation>Le nouveau groupe et les icônes ont été créés.</translation>
     </message>
     <message>
-        <source>Would you like to install a Taskbar or Program Manager group 
-and icons for starting KestuConvert?</source>
-        <translation>Voulez-vous installer un groupe de programmes et des icônes
-dans le menu pour lancer KestuConvert&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Would you like to view the lastest information on KestuConvert?</source>
-        <translation>Voulez-vous lire les dernières informations sur KestuConvert&#xa0;?</translation>
-    </message>
-    <message>
         <source>Internal application error.</source>
         <translation>Erreur interne du programme.</translation>
     </message>
@@ -1439,12 +1495,6 @@ Units</source>
 Unités</translation>
     </message>
     <message>
-        <source>Install a Taskbar or Program Manager group and icons
-Install Group</source>
-        <translation>Installer un groupe de programmes et des icônes dans le menu
-Installer le groupe</translation>
-    </message>
-    <message>
         <source>Show physical constants
 Constants</source>
         <translation>Afficher les constantes physiques
@@ -1455,12 +1505,6 @@ Constantes</translation>
 Prefixes</source>
         <translation>Afficher les préfixes SI et métriques
 Préfixes</translation>
-    </message>
-    <message>
-        <source>Start Windows calculator
-Calculator</source>
-        <translation>Lancer une calculatrice
-Calculatrice</translation>
     </message>
     <message>
         <source>Information about the SI system
@@ -1561,6 +1605,32 @@ Aide</translation>
     <message>
         <source>SCRL</source>
         <translation>DÉFIL</translation>
+    </message>
+    <message>
+        <source>Would you like to install a menu folder 
+and icons for starting KestuConvert?</source>
+        <translation>Voulez-vous installer un dossier de menu et des icônes
+pour lancer KestuConvert&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Would you like to view the latest information on KestuConvert?</source>
+        <translation>Voulez-vous lire les dernières informations sur KestuConvert&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No calculator was found. Install one of these programs: %1.</source>
+        <translation>Aucune calculatrice n&apos;a été trouvée. Installez l&apos;un de ces programmes&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Install a menu folder and icons
+Install Group</source>
+        <translation>Installer un dossier de menu et des icônes
+Installer le groupe</translation>
+    </message>
+    <message>
+        <source>Start the calculator
+Calculator</source>
+        <translation>Lancer la calculatrice
+Calculatrice</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "app/converter_app.h"
 #include "database/category_sheet.h"
 #include "page/category_page_widget.h"
+#include "page/category_texts.h"
 #include "page/category_sheet_widget.h"
 #include "platform/message_capture.h"
 #include "platform/qt/qt_text.h"
@@ -53,7 +54,9 @@ SearchField::SearchField(ConverterApp& app, CategorySheetWidget& sheet, QWidget*
 SearchField::~SearchField() = default;
 
 const UnitSearch& SearchField::Search() {
-    if (search_ == nullptr) search_ = std::make_unique<UnitSearch>(sheet_.Data().pages);
+    if (search_ == nullptr) search_ = std::make_unique<UnitSearch>(sheet_.Data().pages, [](const CategoryPage& category) {
+            return ToStdString(TranslatedCategoryName(category));
+        });
     return *search_;
 }
 
@@ -87,7 +90,7 @@ QString SearchField::QuestionAnswer(const SearchQuestion& question) {
     shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
     return tr("%1 %2 = %3  (%4)")
         .arg(ToQString(question.value), ToQString(question.from->GetName(0, true)), shown,
-             ToQString(question.category->name));
+             TranslatedCategoryName(*question.category));
 }
 
 void SearchField::AddRow(const QString& text, Row row) {
@@ -120,9 +123,9 @@ void SearchField::Update() {
         if (hit.unit == nullptr)
             line = tr("%1 (category)").arg(line);
         else if (!hit.abbreviation.empty() && hit.abbreviation != hit.name)
-            line = tr("%1  %2  \u2014 %3").arg(line, ToQString(hit.abbreviation), ToQString(hit.category->name));
+            line = tr("%1  %2  \u2014 %3").arg(line, ToQString(hit.abbreviation), TranslatedCategoryName(*hit.category));
         else
-            line = tr("%1  \u2014 %2").arg(line, ToQString(hit.category->name));
+            line = tr("%1  \u2014 %2").arg(line, TranslatedCategoryName(*hit.category));
         if (hit.kind == MatchKind::Suggestion) line = tr("Did you mean: %1").arg(line);
         AddRow(line, {std::move(hit), std::nullopt});
     }

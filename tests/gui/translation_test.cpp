@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
@@ -13,8 +14,10 @@
 #include <map>
 #include <optional>
 
+#include "app/category_picker.h"
 #include "app/command_ids.h"
 #include "app/options_dialog.h"
+#include "app/search_field.h"
 #include "app_fixture.h"
 #include "page/category_page_widget.h"
 #include "platform/qt/ui_language.h"
@@ -100,6 +103,17 @@ TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
     QStringList tabs;
     for (int i = 0; i < Sheet()->count(); ++i) tabs << Sheet()->tabText(i);
     EXPECT_EQ(tabs.join('|'), "Länge|Shirt Sizes|Temperatur");
+
+    // The category drop-down lists the translated names, in the tabs' order,
+    // and the search finds a category by its translated name.
+    QStringList picked;
+    for (int i = 0; i < Frame()->Picker()->count(); ++i) picked << Frame()->Picker()->itemText(i);
+    EXPECT_EQ(picked.join('|'), "Länge|Shirt Sizes|Temperatur");
+    Frame()->Search()->Edit()->setText("Tempera");
+    QStringList rows;
+    for (int i = 0; i < Frame()->Search()->List()->count(); ++i) rows << Frame()->Search()->List()->item(i)->text();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0], "Temperatur (Kategorie)");
 
     // A message of the string table, through the engine.
     Sheet()->ActivatePage(0);
