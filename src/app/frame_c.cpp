@@ -62,6 +62,7 @@ const CommandEntry commandTable[] = {
     {command::troy, QT_TRANSLATE_NOOP("kestu::frame_c", "&Troy..."), QKeySequence(), nullptr},
     {command::otherSystems, QT_TRANSLATE_NOOP("kestu::frame_c", "&Other Systems..."), QKeySequence(), nullptr},
     {command::installGroup, QT_TRANSLATE_NOOP("kestu::frame_c", "Install &Group && Icons"), QKeySequence(), nullptr},
+    {command::updateRates, QT_TRANSLATE_NOOP("kestu::frame_c", "Update &Currency Rates..."), QKeySequence(), nullptr},
     {command::helpIndex, QT_TRANSLATE_NOOP("kestu::frame_c", "&Index"), QKeySequence(), nullptr},
     {command::usingHelp, QT_TRANSLATE_NOOP("kestu::frame_c", "&Using Help"), QKeySequence(), nullptr},
     {command::about, QT_TRANSLATE_NOOP("kestu::frame_c", "&About KestuConvert..."), QKeySequence(), "about"},
@@ -77,7 +78,7 @@ constexpr int referenceMenu[] = {command::calculator, 0, command::prefixes,
                                  command::physicalConstants, 0, command::si, command::metric, 0,
                                  command::imperial, command::usCustomary, 0, command::avoirdupois,
                                  command::apothecaries, command::troy, command::otherSystems};
-constexpr int setupMenu[] = {command::installGroup};
+constexpr int setupMenu[] = {command::installGroup, 0, command::updateRates};
 constexpr int helpMenu[] = {command::helpIndex, command::usingHelp, 0, command::about};
 constexpr int toolbarButtons[] = {command::convert, 0, command::conversionFactor,
                                   command::showAll, command::find, 0, command::calculator,

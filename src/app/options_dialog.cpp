@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "app/converter_app.h"
@@ -80,6 +81,14 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     editing_ = makeBox(tr("Allow &Editing"), 606);
     asYouType_ = makeBox(tr("Convert as You &Type"), 608);
     copyAsShown_ = makeBox(tr("&Copy Answers as Shown"), 609);
+    currencyUpdate_ = new QCheckBox(tr("&Update currency rates at start-up when older than"), this);
+    currencyUpdate_->setObjectName(QStringLiteral("currencyUpdate"));
+    currencyDays_ = new QSpinBox(this);
+    currencyDays_->setObjectName(QStringLiteral("currencyDays"));
+    currencyDays_->setRange(1, 365);
+    currencyDays_->setSuffix(tr(" days"));
+    currencyDigits_ = new QCheckBox(tr("Currency amounts with the significant di&gits"), this);
+    currencyDigits_->setObjectName(QStringLiteral("currencyDigits"));
 
     language_ = new QComboBox(this);
     language_->setObjectName(QStringLiteral("languageList"));
@@ -111,6 +120,13 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     // "Allow Editing" stands apart from the display options.
     fields->addSpacing(12);
     fields->addWidget(editing_);
+    fields->addSpacing(12);
+    auto* updateRow = new QHBoxLayout;
+    updateRow->addWidget(currencyUpdate_);
+    updateRow->addWidget(currencyDays_);
+    updateRow->addStretch(1);
+    fields->addLayout(updateRow);
+    fields->addWidget(currencyDigits_);
     fields->addSpacing(12);
     auto* languageRow = new QHBoxLayout;
     languageRow->addWidget(languageLabel);
@@ -150,6 +166,9 @@ void OptionsDialog::SetValues(const AppSettings& settings) {
     prefixes_->setChecked(settings.showPrefixes != 0);
     asYouType_->setChecked(settings.convertAsYouType != 0);
     copyAsShown_->setChecked(settings.copyAsShown != 0);
+    currencyUpdate_->setChecked(settings.currencyUpdateAtStart != 0);
+    currencyDays_->setValue(settings.currencyUpdateDays);
+    currencyDigits_->setChecked(settings.currencySignificantDigits != 0);
 }
 
 void OptionsDialog::SetLanguage(const QString& code) {
@@ -169,6 +188,9 @@ void OptionsDialog::GetValues(AppSettings& settings) const {
     settings.showPrefixes = values_.showPrefixes;
     settings.convertAsYouType = values_.convertAsYouType;
     settings.copyAsShown = values_.copyAsShown;
+    settings.currencyUpdateAtStart = values_.currencyUpdateAtStart;
+    settings.currencyUpdateDays = values_.currencyUpdateDays;
+    settings.currencySignificantDigits = values_.currencySignificantDigits;
 }
 
 void OptionsDialog::accept() {
@@ -201,6 +223,9 @@ void OptionsDialog::accept() {
     values_.showPrefixes = Flag(prefixes_);
     values_.convertAsYouType = Flag(asYouType_);
     values_.copyAsShown = Flag(copyAsShown_);
+    values_.currencyUpdateAtStart = Flag(currencyUpdate_);
+    values_.currencyUpdateDays = currencyDays_->value();
+    values_.currencySignificantDigits = Flag(currencyDigits_);
     QDialog::accept();
 }
 

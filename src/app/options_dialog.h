@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QSpinBox;
 class QPushButton;
 
 namespace kestu {
@@ -36,6 +37,11 @@ public:
     QLineEdit* DigitsBox() const { return digits_; }
     // Check box `control` (601 to 603, 605 to 609), or nullptr.
     QCheckBox* CheckBox(int control) const;
+    // The currency options: update at start-up, after how many days, and
+    // currency amounts with the significant digits.
+    QCheckBox* CurrencyUpdateBox() const { return currencyUpdate_; }
+    QSpinBox* CurrencyDaysBox() const { return currencyDays_; }
+    QCheckBox* CurrencyDigitsBox() const { return currencyDigits_; }
     QPushButton* HelpButton() const { return help_; }
     QPushButton* OkButton() const { return ok_; }
 
@@ -65,6 +71,9 @@ private:
     QCheckBox* asYouType_ = nullptr;
     QCheckBox* copyAsShown_ = nullptr;
     QComboBox* language_ = nullptr;
+    QCheckBox* currencyUpdate_ = nullptr;
+    QSpinBox* currencyDays_ = nullptr;
+    QCheckBox* currencyDigits_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

@@ -86,6 +86,7 @@ public:
         fixed_ = &fixedEntry_;
         if (fixed_->lookup == PairLookup::Found) return true;
         PrintError(fixed_->error);
+        session_.HintAtRates(from, to);
         return false;
     }
 
@@ -160,6 +161,7 @@ private:
         PairEntry entry;
         entry.lookup = lookup;
         entry.pair = pair;
+        if (entry.lookup == PairLookup::Found) session_.NoteCurrencyAnswer(entry.pair);
         if (entry.lookup != PairLookup::Found) {
             entry.error = CliSession::PairError(entry.lookup, from, to);
         } else if (entry.pair.from->numeric != 0 && entry.pair.to != nullptr &&
@@ -232,7 +234,11 @@ private:
             return;
         }
         const double base = entry.fromFactor * number.value;
-        out_ += FormatNumber(base / entry.toFactor, format.significantDigits, format);
+        const double answer = base / entry.toFactor;
+        if (entry.pair.to->fixedDecimals >= 0 && format.useFixedDecimals != 0)
+            out_ += FormatFixedDecimals(answer, entry.pair.to->fixedDecimals, format.significantDigits, format);
+        else
+            out_ += FormatNumber(answer, format.significantDigits, format);
         out_ += '\n';
     }
 

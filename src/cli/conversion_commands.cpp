@@ -20,6 +20,7 @@ int LoadPairOrReport(CliSession& session, const std::string& from, const std::st
     if (!session.LoadAndFindPair(from, to, pair, lookup)) return exitDatabase;
     if (lookup == PairLookup::Found) return exitSuccess;
     PrintError(CliSession::PairError(lookup, from, to));
+    session.HintAtRates(from, to);
     return exitUsage;
 }
 
@@ -45,6 +46,7 @@ int RunConvert(const CliOptions& options) {
     const std::string answer = session.converter.FormatQuantity(*pair.to, false, true);
     if (session.messages.count != shown || answer.empty()) return exitFailure;
     PrintLines(answer);
+    session.NoteCurrencyAnswer(pair);
     return exitSuccess;
 }
 
@@ -85,6 +87,7 @@ int RunFactor(const CliOptions& options) {
     const std::string text = session.converter.FactorText(*pair.from, *pair.to);
     if (session.messages.count != shown) return exitFailure;
     PrintLines(text);
+    session.NoteCurrencyAnswer(pair);
     return exitSuccess;
 }
 

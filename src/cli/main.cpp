@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
         case CliCommand::Batch: return RunBatch(options);
         case CliCommand::DbBuild: return RunDbBuild(options);
         case CliCommand::DbDump: return RunDbDump(options);
+        case CliCommand::RatesUpdate: return RunRatesUpdate(options);
+        case CliCommand::RatesShow: return RunRatesShow(options);
     }
     return exitUsage;
 }

@@ -16,6 +16,9 @@ AppSettings ReadAppSettings(const ProfileStore& profile) {
     s.convertAsYouType = profile.GetInt("Options", "Convert As You Type", 1);
     s.copyAsShown = profile.GetInt("Options", "Copy As Shown", 0);
     s.userAdditionsFile = profile.GetString("Options", "User Additions", "user.tvd");
+    s.currencyUpdateAtStart = profile.GetInt("Currency", "Update At Start-up", 0);
+    s.currencyUpdateDays = profile.GetInt("Currency", "Update After Days", 7);
+    s.currencySignificantDigits = profile.GetInt("Currency", "Significant Digits", 0);
     return s;
 }
 
@@ -29,6 +32,14 @@ void WriteAppSettings(const AppSettings& s, ProfileStore& profile) {
     profile.WriteInt("Options", "Allow Editing", s.allowEditing);
     profile.WriteInt("Options", "Convert As You Type", s.convertAsYouType);
     profile.WriteInt("Options", "Copy As Shown", s.copyAsShown);
+    // A settings file that never had them stays as it was.
+    const auto writeCurrency = [&profile](const char* key, std::int32_t value, std::int32_t fallback) {
+        const bool present = profile.GetString("Currency", key, "\x01") != "\x01";
+        if (present || value != fallback) profile.WriteInt("Currency", key, value);
+    };
+    writeCurrency("Update At Start-up", s.currencyUpdateAtStart, 0);
+    writeCurrency("Update After Days", s.currencyUpdateDays, 7);
+    writeCurrency("Significant Digits", s.currencySignificantDigits, 0);
 }
 
 }  // namespace kestu

@@ -68,6 +68,10 @@ public:
     // beside its index.
     static constexpr const char* lastCategoryNameKey = "Last Category Name";
 
+    // Called after both files were read, to add the categories made in
+    // memory (marked `generated`, never saved).
+    std::function<void(CategorySheet&)> addGeneratedCategories;
+
     // Called with the filled-in progress text (string 329) while loading.
     std::function<void(const std::string&)> showProgressText;
 
