@@ -755,6 +755,10 @@
         <source>Amount of dissolved substance per mass of solvent, in moles per kilogram.</source>
         <translation>Stoffmenge des gelösten Stoffs je Masse des Lösungsmittels, in Mol pro Kilogramm.</translation>
     </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
 </context>
 <context>
     <name>kestu::AboutDialog</name>
@@ -1063,12 +1067,31 @@
         <source>&amp;Copy Answers as Shown</source>
         <translation>Ergebnisse wie angezeigt &amp;kopieren</translation>
     </message>
+    <message>
+        <source>&amp;Update currency rates at start-up when older than</source>
+        <translation>Wechselkurse beim Start aktualisieren, &amp;wenn älter als</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Currency amounts with the significant di&amp;gits</source>
+        <translation>Währungsbeträge mit den si&amp;gnifikanten Stellen</translation>
+    </message>
 </context>
 <context>
     <name>kestu::ProgramHelp</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>Die Hilfe konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::RatesUpdater</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1331,10 @@
     <message>
         <source>Ca&amp;tegory:</source>
         <translation>&amp;Kategorie:</translation>
+    </message>
+    <message>
+        <source>Update &amp;Currency Rates...</source>
+        <translation>&amp;Wechselkurse aktualisieren...</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1658,58 @@ Gruppe einrichten</translation>
 Calculator</source>
         <translation>Den Taschenrechner starten
 Rechner</translation>
+    </message>
+    <message>
+        <source>Download the latest currency exchange rates
+Update Currency Rates</source>
+        <translation>Die neuesten Wechselkurse herunterladen
+Wechselkurse aktualisieren</translation>
+    </message>
+    <message>
+        <source>No currency rates yet: download the European Central Bank&apos;s reference rates to get the Currency category
+Update Currency Rates</source>
+        <translation>Noch keine Wechselkurse: die Referenzkurse der Europäischen Zentralbank herunterladen, um die Kategorie „Währung“ zu erhalten
+Wechselkurse aktualisieren</translation>
+    </message>
+    <message>
+        <source>Downloading currency rates from %1...</source>
+        <translation>Wechselkurse werden von %1 heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>%1 currency rates of %2 were read from %3.</source>
+        <translation>%1 Wechselkurse vom %2 wurden aus %3 gelesen.</translation>
+    </message>
+    <message>
+        <source>European Central Bank reference rates of %1</source>
+        <translation>Referenzkurse der Europäischen Zentralbank vom %1</translation>
+    </message>
+    <message>
+        <source>Rates of %1 from %2</source>
+        <translation>Kurse vom %1 aus %2</translation>
+    </message>
+    <message>
+        <source>rates of %1, %2 days old</source>
+        <translation>Kurse vom %1, %2 Tage alt</translation>
+    </message>
+    <message>
+        <source>The currency rates could not be updated: %1</source>
+        <translation>Die Wechselkurse konnten nicht aktualisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>A user category named &quot;Currency&quot; is kept; the currency rates are not shown in it.</source>
+        <translation>Eine eigene Kategorie namens „Currency“ bleibt erhalten; die Wechselkurse werden darin nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Updating the currency rates</source>
+        <translation>Wechselkurse werden aktualisiert</translation>
+    </message>
+    <message>
+        <source>The base of the rates: every rate is an amount per euro.</source>
+        <translation>Die Basis der Kurse: Jeder Kurs ist ein Betrag je Euro.</translation>
+    </message>
+    <message>
+        <source>1 EUR = %1 %2 on %3.</source>
+        <translation>1 EUR = %1 %2 am %3.</translation>
     </message>
 </context>
 </TS>

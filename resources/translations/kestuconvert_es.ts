@@ -755,6 +755,10 @@
         <source>Amount of dissolved substance per mass of solvent, in moles per kilogram.</source>
         <translation>Cantidad de sustancia disuelta por masa de disolvente, en moles por kilogramo.</translation>
     </message>
+    <message>
+        <source>Currency</source>
+        <translation>Divisas</translation>
+    </message>
 </context>
 <context>
     <name>kestu::AboutDialog</name>
@@ -1063,12 +1067,31 @@
         <source>&amp;Copy Answers as Shown</source>
         <translation>Copiar los resultados &amp;tal como se muestran</translation>
     </message>
+    <message>
+        <source>&amp;Update currency rates at start-up when older than</source>
+        <translation>Act&amp;ualizar los tipos de cambio al iniciar si tienen más de</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> días</translation>
+    </message>
+    <message>
+        <source>Currency amounts with the significant di&amp;gits</source>
+        <translation>Importes en divisas con los dígitos si&amp;gnificativos</translation>
+    </message>
 </context>
 <context>
     <name>kestu::ProgramHelp</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>No se pudo abrir la ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::RatesUpdater</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1331,10 @@
     <message>
         <source>Ca&amp;tegory:</source>
         <translation>Cate&amp;goría:</translation>
+    </message>
+    <message>
+        <source>Update &amp;Currency Rates...</source>
+        <translation>Actualizar &amp;tipos de cambio...</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1658,58 @@ Instalar grupo</translation>
 Calculator</source>
         <translation>Iniciar la calculadora
 Calculadora</translation>
+    </message>
+    <message>
+        <source>Download the latest currency exchange rates
+Update Currency Rates</source>
+        <translation>Descargar los tipos de cambio más recientes
+Actualizar tipos de cambio</translation>
+    </message>
+    <message>
+        <source>No currency rates yet: download the European Central Bank&apos;s reference rates to get the Currency category
+Update Currency Rates</source>
+        <translation>Aún no hay tipos de cambio: descargue los tipos de referencia del Banco Central Europeo para obtener la categoría «Divisas»
+Actualizar tipos de cambio</translation>
+    </message>
+    <message>
+        <source>Downloading currency rates from %1...</source>
+        <translation>Descargando tipos de cambio de %1...</translation>
+    </message>
+    <message>
+        <source>%1 currency rates of %2 were read from %3.</source>
+        <translation>Se leyeron %1 tipos de cambio del %2 desde %3.</translation>
+    </message>
+    <message>
+        <source>European Central Bank reference rates of %1</source>
+        <translation>Tipos de referencia del Banco Central Europeo del %1</translation>
+    </message>
+    <message>
+        <source>Rates of %1 from %2</source>
+        <translation>Tipos del %1 procedentes de %2</translation>
+    </message>
+    <message>
+        <source>rates of %1, %2 days old</source>
+        <translation>tipos del %1, con %2 días de antigüedad</translation>
+    </message>
+    <message>
+        <source>The currency rates could not be updated: %1</source>
+        <translation>No se pudieron actualizar los tipos de cambio: %1</translation>
+    </message>
+    <message>
+        <source>A user category named &quot;Currency&quot; is kept; the currency rates are not shown in it.</source>
+        <translation>Se conserva una categoría propia llamada «Currency»; los tipos de cambio no se muestran en ella.</translation>
+    </message>
+    <message>
+        <source>Updating the currency rates</source>
+        <translation>Actualizando los tipos de cambio</translation>
+    </message>
+    <message>
+        <source>The base of the rates: every rate is an amount per euro.</source>
+        <translation>La base de los tipos: cada tipo es un importe por euro.</translation>
+    </message>
+    <message>
+        <source>1 EUR = %1 %2 on %3.</source>
+        <translation>1 EUR = %1 %2 el %3.</translation>
     </message>
 </context>
 </TS>

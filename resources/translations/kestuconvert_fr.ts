@@ -755,6 +755,10 @@
         <source>Amount of dissolved substance per mass of solvent, in moles per kilogram.</source>
         <translation>Quantité de substance dissoute par masse de solvant, en moles par kilogramme.</translation>
     </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devises</translation>
+    </message>
 </context>
 <context>
     <name>kestu::AboutDialog</name>
@@ -1063,12 +1067,31 @@
         <source>&amp;Copy Answers as Shown</source>
         <translation>Copier les résultats &amp;tels qu&apos;affichés</translation>
     </message>
+    <message>
+        <source>&amp;Update currency rates at start-up when older than</source>
+        <translation>Mettre à jo&amp;ur les taux de change au démarrage s&apos;ils datent de plus de</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>Currency amounts with the significant di&amp;gits</source>
+        <translation>Montants en devises avec les chiffres si&amp;gnificatifs</translation>
+    </message>
 </context>
 <context>
     <name>kestu::ProgramHelp</name>
     <message>
         <source>Failed to launch help.</source>
         <translation>Impossible de lancer l&apos;aide.</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::RatesUpdater</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1331,10 @@
     <message>
         <source>Ca&amp;tegory:</source>
         <translation>Catégor&amp;ie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Update &amp;Currency Rates...</source>
+        <translation>Mettre à jour les &amp;taux de change...</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1658,58 @@ Installer le groupe</translation>
 Calculator</source>
         <translation>Lancer la calculatrice
 Calculatrice</translation>
+    </message>
+    <message>
+        <source>Download the latest currency exchange rates
+Update Currency Rates</source>
+        <translation>Télécharger les derniers taux de change
+Mettre à jour les taux</translation>
+    </message>
+    <message>
+        <source>No currency rates yet: download the European Central Bank&apos;s reference rates to get the Currency category
+Update Currency Rates</source>
+        <translation>Pas encore de taux de change&#xa0;: téléchargez les taux de référence de la Banque centrale européenne pour obtenir la catégorie «&#xa0;Devises&#xa0;»
+Mettre à jour les taux</translation>
+    </message>
+    <message>
+        <source>Downloading currency rates from %1...</source>
+        <translation>Téléchargement des taux de change depuis %1...</translation>
+    </message>
+    <message>
+        <source>%1 currency rates of %2 were read from %3.</source>
+        <translation>%1 taux de change du %2 ont été lus depuis %3.</translation>
+    </message>
+    <message>
+        <source>European Central Bank reference rates of %1</source>
+        <translation>Taux de référence de la Banque centrale européenne du %1</translation>
+    </message>
+    <message>
+        <source>Rates of %1 from %2</source>
+        <translation>Taux du %1 provenant de %2</translation>
+    </message>
+    <message>
+        <source>rates of %1, %2 days old</source>
+        <translation>taux du %1, vieux de %2 jours</translation>
+    </message>
+    <message>
+        <source>The currency rates could not be updated: %1</source>
+        <translation>Impossible de mettre à jour les taux de change&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A user category named &quot;Currency&quot; is kept; the currency rates are not shown in it.</source>
+        <translation>Une catégorie personnelle nommée «&#xa0;Currency&#xa0;» est conservée&#xa0;; les taux de change n&apos;y sont pas affichés.</translation>
+    </message>
+    <message>
+        <source>Updating the currency rates</source>
+        <translation>Mise à jour des taux de change</translation>
+    </message>
+    <message>
+        <source>The base of the rates: every rate is an amount per euro.</source>
+        <translation>La base des taux&#xa0;: chaque taux est un montant par euro.</translation>
+    </message>
+    <message>
+        <source>1 EUR = %1 %2 on %3.</source>
+        <translation>1 EUR = %1 %2 le %3.</translation>
     </message>
 </context>
 </TS>

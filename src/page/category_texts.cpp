@@ -9,6 +9,10 @@
 namespace kestu {
 namespace {
 
+// The Currency category is made in memory from the rates (src/rates), not
+// read from data/, so its name is listed here for lupdate.
+[[maybe_unused]] const char* const generatedCategoryNames[] = {QT_TRANSLATE_NOOP("categories", "Currency")};
+
 QString Translated(const std::string& text) {
     // An empty text has no translation; Qt would answer with the file's header.
     if (text.empty()) return {};
