@@ -93,8 +93,7 @@ void HelpViewer::UpdateTitle() {
     const QString topic = browser_->documentTitle();
     const bool contents = topic.isEmpty() || topic == QLatin1String("KestuConvert Help") ||
                           topic == tr("KestuConvert Help");
-    setWindowTitle(contents ? tr("KestuConvert Help")
-                       : tr("KestuConvert Help - %1").arg(topic));
+    setWindowTitle(contents ? tr("KestuConvert Help") : tr("KestuConvert Help - %1").arg(topic));
 }
 
 }  // namespace kestu

@@ -44,7 +44,8 @@ ProgramHelp::ProgramHelp(QStringList directories, MessageDisplay& messages)
 ProgramHelp::~ProgramHelp() = default;
 
 bool ProgramHelp::Fail() {
-    messages_.ShowMessage(ToStdString(QCoreApplication::translate("kestu::ProgramHelp", failedText)), MessageButtons::Ok, MessageIcon::Exclamation);
+    const QString text = QCoreApplication::translate("kestu::ProgramHelp", failedText);
+    messages_.ShowMessage(ToStdString(text), MessageButtons::Ok, MessageIcon::Exclamation);
     return false;
 }
 
