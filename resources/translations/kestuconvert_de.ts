@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1 → %2  (%3)</source>
+        <translation>%1 → %2  (%3)</translation>
+    </message>
+</context>
+<context>
     <name>categories</name>
     <message>
         <source>Length</source>
@@ -1081,6 +1088,29 @@
     </message>
 </context>
 <context>
+    <name>kestu::PairsMenu</name>
+    <message>
+        <source>Un&amp;pin Current Pair</source>
+        <translation>Aktuelles Paar &amp;lösen</translation>
+    </message>
+    <message>
+        <source>&amp;Pin Current Pair</source>
+        <translation>&amp;Aktuelles Paar anheften</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Letzte Umrechnungen</translation>
+    </message>
+</context>
+<context>
     <name>kestu::ProgramHelp</name>
     <message>
         <source>Failed to launch help.</source>
@@ -1335,6 +1365,10 @@
     <message>
         <source>Update &amp;Currency Rates...</source>
         <translation>&amp;Wechselkurse aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt</source>
+        <translation>&amp;Verlauf</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1 → %2  (%3)</source>
+        <translation>%1 → %2  (%3)</translation>
+    </message>
+</context>
+<context>
     <name>categories</name>
     <message>
         <source>Length</source>
@@ -1081,6 +1088,29 @@
     </message>
 </context>
 <context>
+    <name>kestu::PairsMenu</name>
+    <message>
+        <source>Un&amp;pin Current Pair</source>
+        <translation>&amp;Soltar el par actual</translation>
+    </message>
+    <message>
+        <source>&amp;Pin Current Pair</source>
+        <translation>&amp;Fijar el par actual</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Conversiones recientes</translation>
+    </message>
+</context>
+<context>
     <name>kestu::ProgramHelp</name>
     <message>
         <source>Failed to launch help.</source>
@@ -1335,6 +1365,10 @@
     <message>
         <source>Update &amp;Currency Rates...</source>
         <translation>Actualizar &amp;tipos de cambio...</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt</source>
+        <translation>Recie&amp;ntes</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,10 @@ bool ConverterApp::InitInstance() {
                       translations);
     pageContext_ = std::make_unique<PageContext>(PageContext{*converter_, messages_, settings});
     pageContext_->capture = &capture_;
+    pageContext_->commonUnit = [this](const CategoryPage& category) {
+        const CategoryMetadata* entry = metadata_ ? metadata_->Find(category.name) : nullptr;
+        return entry != nullptr ? entry->commonUnit : std::string();
+    };
     pageContext_->formatOptions = &formatOptions_;
 
     // 5. The version strings, made by the build.
@@ -164,6 +168,7 @@ bool ConverterApp::InitInstance() {
 
 std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) {
     DatabaseLocations locations = LocateDatabase(environment_.files, files_, settings.userAdditionsFile);
+    metadata_ = LoadCategoryMetadata(locations.mainDataFile);
     auto data = std::make_unique<CategorySheet>(messages_, *profile_, std::move(locations));
     data->showProgressText = [this](const std::string& text) {
         if (loading_ != nullptr) loading_->ShowProgressText(ToQString(text));

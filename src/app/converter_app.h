@@ -20,6 +20,7 @@
 #include "expression/expression_engine.h"
 #include "page/page_context.h"
 #include "platform/message_capture.h"
+#include "quantity/category_metadata.h"
 
 class QWidget;
 
@@ -133,6 +134,9 @@ private:
     std::unique_ptr<ProfileStore> profile_;
     VersionStrings version_;
     std::unique_ptr<PageContext> pageContext_;
+    // The file beside the database that names each category's common unit;
+    // nothing when it is missing or damaged.
+    std::optional<CategoryMetadataTable> metadata_;
     QPointer<frame_c> mainWindow_;
     LoadingDialog* loading_ = nullptr;
     std::unique_ptr<ProgramHelp> help_;

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QVBoxLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -22,6 +23,7 @@
 #include "app/converter_app.h"
 #include "app/category_picker.h"
 #include "app/launchers.h"
+#include "app/pairs_menu.h"
 #include "app/search_field.h"
 #include "database/profile_store.h"
 #include "page/category_sheet_widget.h"
@@ -121,6 +123,7 @@ frame_c::frame_c(ConverterApp& app) : app_(app) {
     CreateMenus();
     handlers_[command::convert] = [this] {
         if (sheet_ != nullptr) sheet_->ConvertActivePage();
+        if (pairs_ != nullptr) pairs_->RecordCurrent();
     };
     handlers_[command::exit] = [this] { close(); };
     handlers_[command::about] = [this] { app_.ShowAboutBox(false); };
@@ -255,6 +258,12 @@ bool frame_c::Create() {
     pickerRow->addWidget(picker_);
     sheet_->setCornerWidget(pickerBox, Qt::TopRightCorner);
     setCentralWidget(central);
+    // After Setup, before Help: the menus the program has always had keep
+    // their places.
+    auto* recentMenu = new QMenu(tr("Rece&nt"), this);
+    recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    menuBar()->insertMenu(menuBar()->actions().constLast(), recentMenu);
+    pairs_ = new PairsMenu(*sheet_, app_.Profile(), recentMenu);
     searchAction_ = new QAction(this);
     searchAction_->setObjectName(QStringLiteral("searchAction"));
     searchAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -451,6 +460,10 @@ void frame_c::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
         SaveGeometry();
+        if (pairs_ != nullptr) {
+            pairs_->RecordCurrent();
+            pairs_->Save();
+        }
         if (sheet_ != nullptr) sheet_->SaveDatabase();
         // A help window left open would keep the program, and the writing
         // of its settings, waiting until it too was closed.

@@ -16,6 +16,7 @@ namespace kestu {
 class CategoryPicker;
 class CategorySheetWidget;
 class ConverterApp;
+class PairsMenu;
 class SearchField;
 
 // The frame keeps the program's own name. It routes the commands of its
@@ -37,6 +38,7 @@ public:
     CategorySheetWidget* Sheet() const { return sheet_; }
     SearchField* Search() const { return search_; }
     CategoryPicker* Picker() const { return picker_; }
+    PairsMenu* Pairs() const { return pairs_; }
 
     // The size, position and maximised state of the last run, when the
     // settings hold them; GeometryRestored tells whether there was a size.
@@ -84,6 +86,7 @@ private:
     SearchField* search_ = nullptr;
     CategoryPicker* picker_ = nullptr;
     QAction* searchAction_ = nullptr;
+    PairsMenu* pairs_ = nullptr;
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
     std::function<void()> categoriesEditor_;

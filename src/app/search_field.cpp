@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,15 +95,21 @@ QString SearchField::QuestionAnswer(const SearchQuestion& question) {
 }
 
 void SearchField::AddRow(const QString& text, Row row) {
-    list_->addItem(text);
+    // The rows of the last keystroke are reused: relabelling an item costs
+    // less than making a new one.
+    const int at = static_cast<int>(rows_.size());
+    if (at < list_->count())
+        list_->item(at)->setText(text);
+    else
+        list_->addItem(text);
     rows_.push_back(std::move(row));
 }
 
 void SearchField::Update() {
-    list_->clear();
     rows_.clear();
     const QString text = edit_->text();
     if (text.trimmed().isEmpty()) {
+        list_->clear();
         list_->hide();
         return;
     }
@@ -129,7 +136,9 @@ void SearchField::Update() {
         if (hit.kind == MatchKind::Suggestion) line = tr("Did you mean: %1").arg(line);
         AddRow(line, {std::move(hit), std::nullopt});
     }
+    while (list_->count() > static_cast<int>(rows_.size())) delete list_->takeItem(list_->count() - 1);
     // The first row that leads somewhere is current, so Enter takes it.
+    list_->scrollToTop();
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         const Row& r = rows_[static_cast<std::size_t>(row)];
         if (r.question || r.hit.category != nullptr) {
@@ -138,8 +147,10 @@ void SearchField::Update() {
         }
     }
     PlaceList();
-    list_->show();
-    list_->raise();
+    if (list_->isHidden()) {
+        list_->show();
+        list_->raise();
+    }
 }
 
 void SearchField::PlaceList() {
@@ -148,7 +159,8 @@ void SearchField::PlaceList() {
     const int rows = std::min(visibleRows, std::max(1, list_->count()));
     const int rowHeight = list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : fontMetrics().height() + 4;
     const int height = std::min(rows * rowHeight + 2 * list_->frameWidth(), over->height() - below.y());
-    list_->setGeometry(below.x(), below.y(), width(), std::max(height, rowHeight));
+    const QRect place(below.x(), below.y(), width(), std::max(height, rowHeight));
+    if (list_->geometry() != place) list_->setGeometry(place);
 }
 
 void SearchField::Activate(int row, bool asTo) {
@@ -180,7 +192,18 @@ void SearchField::Activate(int row, bool asTo) {
 }
 
 bool SearchField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_ && event->type() == QEvent::FocusIn) search_.reset();
+    if (watched == edit_ && event->type() == QEvent::FocusIn) {
+        // The database may have changed while the focus was elsewhere: the
+        // index and the rows are made afresh.
+        search_.reset();
+        if (!edit_->text().isEmpty()) Update();
+    }
+    if (watched == edit_ && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        list_->hide();
+        list_->clear();
+        rows_.clear();
+    }
     if (watched != edit_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {

@@ -163,7 +163,7 @@ private:
         entry.pair = pair;
         if (entry.lookup == PairLookup::Found) session_.NoteCurrencyAnswer(entry.pair);
         if (entry.lookup != PairLookup::Found) {
-            entry.error = CliSession::PairError(entry.lookup, from, to);
+            entry.error = CliSession::PairError(entry.lookup, pair, from, to);
         } else if (entry.pair.from->numeric != 0 && entry.pair.to != nullptr &&
                    entry.pair.to->numeric != 0 && entry.pair.from->useExpressions == 0 &&
                    entry.pair.to->useExpressions == 0) {

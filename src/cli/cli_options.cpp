@@ -75,9 +75,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             attached = name.substr(equals + 1);
             name.erase(equals);
         }
-        const bool takesValue = name == "database" || name == "user" || name == "settings" ||
-                                name == "digits" || name == "input" ||
-                                name == "rates" || name == "source";
+        const bool takesValue = name == "database" || name == "category" || name == "user" || name == "settings" ||
+                                name == "digits" || name == "input" || name == "rates" || name == "source";
         if (!takesValue && attached) {
             error = "option '--" + name + "' takes no value";
             return false;
@@ -97,6 +96,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             version = true;
         } else if (name == "database") {
             options.databasePath = value;
+        } else if (name == "category") {
+            options.category = value;
         } else if (name == "user") {
             options.userPath = value == "none" ? std::string() : value;
         } else if (name == "settings") {
@@ -223,7 +224,8 @@ const char* UsageText() {
            "       tovix-cli [OPTIONS] COMMAND ARGUMENTS...\n"
            "\n"
            "Converts VALUE from unit FROM to unit TO and prints the answer as the\n"
-           "desktop program shows it.\n"
+           "desktop program shows it. Units are found as people write them (kwh, lbs,\n"
+           "metres, degC, gallon [US]) and may be composed: mile/hour, kW*h, W/(m^2*K).\n"
            "\n"
            "Commands:\n"
            "  eval [--input X] EXPRESSION  evaluate an expression, with base = input = X\n"
@@ -243,6 +245,7 @@ const char* UsageText() {
            "Options:\n"
            "  --database PATH     the main data file (default: Tovix.tvd found as the\n"
            "                      desktop program finds it)\n"
+           "  --category NAME     look for the units in this category only\n"
            "  --user PATH|none    the user additions file, or none\n"
            "  --settings PATH     take the format settings from this INI file\n"
            "  --digits N          significant digits, 2 to 50 (currency amounts too,\n"
@@ -256,8 +259,8 @@ const char* UsageText() {
            "  --version           the program's version\n"
            "\n"
            "Exit status: 0 success, 1 conversion or evaluation error, 2 usage error or\n"
-           "unknown unit or refused rate source, 3 a file or download could not be\n"
-           "read or written.\n";
+           "unknown, ambiguous or mismatched unit or refused rate source, 3 a file or\n"
+           "download could not be read or written.\n";
 }
 
 }  // namespace kestu

@@ -19,7 +19,7 @@ int LoadPairOrReport(CliSession& session, const std::string& from, const std::st
     PairLookup lookup = PairLookup::Found;
     if (!session.LoadAndFindPair(from, to, pair, lookup)) return exitDatabase;
     if (lookup == PairLookup::Found) return exitSuccess;
-    PrintError(CliSession::PairError(lookup, from, to));
+    PrintError(CliSession::PairError(lookup, pair, from, to));
     session.HintAtRates(from, to);
     return exitUsage;
 }

@@ -33,7 +33,7 @@ StartingUnits ChooseStartingUnits(const CategoryPage& category, const std::strin
     if (chosen.from == nullptr) chosen.from = category.units.front().get();
     const Unit* base = chosen.from;
 
-    if (!commonUnitName.empty()) chosen.to = category.FindUnit(commonUnitName, false);
+    if (!commonUnitName.empty()) chosen.to = category.FindUnit(commonUnitName, true);
     const std::vector<std::string> baseSystems = SplitList(base->systems);
     const bool related = category.systemsRelated != 0;
     auto foreign = [&](const Unit& unit) {

@@ -16,8 +16,8 @@ struct StartingUnits {
 };
 
 // From is the category's base unit (its first unit when none is marked).
-// To is the unit named `commonUnitName` when the category has it (the
-// category's common unit, given by the data). Otherwise the first unit, in
+// To is the unit named (or abbreviated) `commonUnitName` when the category
+// has it (the category's common unit, given by the data). Otherwise the first unit, in
 // the category's own order, that is not an infrequently used prefix and
 // shares no System/Group with the base unit, preferring one that has both
 // subunits and superunits (a unit in the middle of a customary chain, such

@@ -40,8 +40,11 @@ protected:
 };
 
 TEST_F(MainWindowTest, MenusHoldEveryCommandWithMnemonicsSeparatorsAndAccelerators) {
-    const QList<QAction*> menus = Frame()->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 5);
+    QList<QAction*> menus = Frame()->menuBar()->actions();
+    // The Recent menu comes before Help; the others keep their places.
+    ASSERT_EQ(menus.size(), 6);
+    EXPECT_EQ(menus[4]->text(), "Rece&nt");
+    menus.removeAt(4);
     EXPECT_EQ(menus[0]->text(), "&Convert");
     EXPECT_EQ(Items(menus[0]->menu()),
               QStringList({"&Convert!|Ctrl+C", "-", "Con&version Factor...|Ctrl+R",

@@ -90,7 +90,7 @@ TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(CurrentUiLanguage(), "de");
     EXPECT_EQ(MenuTitles(),
-              QStringList({"&Umrechnen", "&Bearbeiten", "&Nachschlagen", "&Einrichten", "&Hilfe"}));
+              QStringList({"&Umrechnen", "&Bearbeiten", "&Nachschlagen", "&Einrichten", "&Verlauf", "&Hilfe"}));
     EXPECT_EQ(Frame()->Action(command::convert)->text(), "&Umrechnen!");
     EXPECT_EQ(Frame()->Action(command::installGroup)->text(), "&Gruppe und Symbole einrichten");
     EXPECT_EQ(Frame()->Action(command::showAll)->toolTip(), "Alle anzeigen");
@@ -188,10 +188,15 @@ TEST_F(TranslationTest, MnemonicsAreUniqueInEveryMenuAndInOptionsInEachLanguage)
         QStringList titles;
         for (QAction* menu : Frame()->menuBar()->actions()) {
             titles << menu->text();
-            QStringList items;
-            for (QAction* action : menu->menu()->actions())
-                if (!action->isSeparator()) items << action->text();
-            EXPECT_EQ(MnemonicLetters(items).size(), items.size()) << items.join(", ").toStdString();
+            // Every command has a mnemonic; a greyed placeholder such as an
+            // empty list's "(none)" needs none.
+            QStringList items, commands;
+            for (QAction* action : menu->menu()->actions()) {
+                if (action->isSeparator()) continue;
+                items << action->text();
+                if (action->isEnabled() || action->data().isValid()) commands << action->text();
+            }
+            EXPECT_EQ(MnemonicLetters(commands).size(), commands.size()) << commands.join(", ").toStdString();
             EXPECT_EQ(Duplicates(MnemonicLetters(items)), QStringList()) << items.join(", ").toStdString();
         }
         EXPECT_EQ(Duplicates(MnemonicLetters(titles)), QStringList()) << titles.join(", ").toStdString();

@@ -53,6 +53,21 @@ TEST_F(WindowTest, TheFirstStartConvertsOneMetreToFeetOnLength) {
     EXPECT_EQ(FirstLine(page), "3.280 839 895 ft");
 }
 
+TEST_F(WindowTest, TheCommonUnitTheDataNamesBesideTheDatabaseIsTheStartingToUnit) {
+    // "Tovix.tvm" names Length's common unit by its abbreviation.
+    QFile metadata(QString::fromStdString(files.currentDirectory + "/Tovix.tvm"));
+    ASSERT_TRUE(metadata.open(QIODevice::WriteOnly));
+    metadata.write("KestuConvert category metadata 1\nLength\tL\t1\tin\n");
+    metadata.close();
+    WriteSettings();
+    ASSERT_TRUE(Start());
+    CategoryPageWidget* page = Page("Length");
+    EXPECT_EQ(page->FromUnitList()->currentText(), "metre");
+    EXPECT_EQ(page->ToUnitList()->currentText(), "inch");
+    // Without an entry the page's own rule holds.
+    EXPECT_EQ(Page("Temperature")->ToUnitList()->currentText(), "Fahrenheit");
+}
+
 TEST_F(WindowTest, EveryPageFirstShownConvertsItsBaseUnitToAnotherUnit) {
     WriteSettings();
     ASSERT_TRUE(Start());

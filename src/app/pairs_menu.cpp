@@ -1,0 +1,111 @@
+// Fills the Recent menu and goes to the pair chosen from it.
+#include "app/pairs_menu.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+
+#include "database/category_page.h"
+#include "database/profile_store.h"
+#include "page/category_page_widget.h"
+#include "page/category_sheet_widget.h"
+#include "platform/qt/qt_text.h"
+
+namespace kestu {
+namespace {
+
+// The unit of `category` one of whose list entries reads `entry`.
+const Unit* UnitOfEntry(const CategoryPage& category, const std::string& entry) {
+    for (const auto& unit : category.units)
+        for (int i = 0; i < unit->GetNameCount(); ++i)
+            if (unit->GetName(i, true) == entry) return unit.get();
+    return nullptr;
+}
+
+QString PairText(const ConversionPair& pair) {
+    QString text = QObject::tr("%1 \u2192 %2  (%3)").arg(ToQString(pair.from), ToQString(pair.to), ToQString(pair.category));
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return text;
+}
+
+}  // namespace
+
+PairsMenu::PairsMenu(CategorySheetWidget& sheet, ProfileStore& profile, QMenu* menu)
+    : QObject(menu), sheet_(sheet), profile_(profile), menu_(menu) {
+    recent_.Read(profile_);
+    favourites_.Read(profile_);
+    connect(menu_, &QMenu::aboutToShow, this, &PairsMenu::Rebuild);
+    connect(&sheet_, &CategorySheetWidget::PageActivated, this, &PairsMenu::PageActivated);
+    shownPair_ = CurrentPair();
+    Rebuild();
+}
+
+std::optional<ConversionPair> PairsMenu::CurrentPair() const {
+    const CategoryPageWidget* page = sheet_.ActivePage();
+    if (page == nullptr || !page->IsCreated()) return std::nullopt;
+    if (page->FromUnitList()->currentIndex() < 0 || page->ToUnitList()->currentIndex() < 0) return std::nullopt;
+    return ConversionPair{page->Category().name, ToStdString(page->FromUnitList()->currentText()),
+                          ToStdString(page->ToUnitList()->currentText())};
+}
+
+void PairsMenu::RecordCurrent() {
+    if (const std::optional<ConversionPair> pair = CurrentPair()) recent_.Add(*pair, true);
+}
+
+void PairsMenu::PageActivated(int) {
+    // The page left behind: its pair as the user last had it.
+    if (shownPair_) recent_.Add(*shownPair_, true);
+    shownPair_ = CurrentPair();
+}
+
+void PairsMenu::TogglePin() {
+    const std::optional<ConversionPair> pair = CurrentPair();
+    if (!pair) return;
+    if (!favourites_.Remove(*pair)) favourites_.Add(*pair, false);
+}
+
+bool PairsMenu::Go(const ConversionPair& pair) {
+    for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
+        CategoryPageWidget* page = sheet_.PageAt(tab);
+        if (page == nullptr || page->Category().name != pair.category) continue;
+        const Unit* from = UnitOfEntry(page->Category(), pair.from);
+        const Unit* to = UnitOfEntry(page->Category(), pair.to);
+        if (from == nullptr || to == nullptr) return false;
+        RecordCurrent();
+        sheet_.ActivatePage(tab);
+        page->GoToUnit(*from);
+        page->SelectToUnit(*to);
+        shownPair_ = CurrentPair();
+        return true;
+    }
+    return false;
+}
+
+void PairsMenu::Save() const {
+    favourites_.Write(profile_);
+    recent_.Write(profile_);
+}
+
+void PairsMenu::Rebuild() {
+    // The pair in view counts as recent once the user looks here.
+    if (const std::optional<ConversionPair> current = CurrentPair(); current && current != shownPair_) {
+        if (shownPair_) recent_.Add(*shownPair_, true);
+        shownPair_ = current;
+    }
+    menu_->clear();
+    const std::optional<ConversionPair> current = CurrentPair();
+    const bool pinned = current && favourites_.Contains(*current);
+    QAction* pin = menu_->addAction(pinned ? tr("Un&pin Current Pair") : tr("&Pin Current Pair"), this, &PairsMenu::TogglePin);
+    pin->setObjectName(QStringLiteral("pinPair"));
+    pin->setEnabled(current && (pinned || favourites_.Pairs().size() < favourites_.Capacity()));
+    const auto section = [this](const QString& title, const ConversionPairs& pairs) {
+        menu_->addSection(title);
+        if (pairs.Pairs().empty()) menu_->addAction(tr("(none)"))->setEnabled(false);
+        for (const ConversionPair& pair : pairs.Pairs())
+            menu_->addAction(PairText(pair), this, [this, pair] { Go(pair); });
+    };
+    section(tr("Favourites"), favourites_);
+    section(tr("Recent Conversions"), recent_);
+}
+
+}  // namespace kestu
