@@ -203,6 +203,16 @@ TEST_F(HelpTopicsTest, TheContentsOpenInTheLanguageShownAndTopicsStayEnglish) {
             EXPECT_TRUE(QFile::exists(QFileInfo(page).dir().filePath(target))) << target.toStdString();
         }
         EXPECT_GT(links, 25);
+        // The same topics as the English contents, in the same order.
+        QStringList english, translated;
+        const QString englishText = ReadText(QDir(sourceHelp).filePath("index.html"));
+        for (auto it = link.globalMatch(englishText); it.hasNext();) english << it.next().captured(1);
+        for (auto it = link.globalMatch(text); it.hasNext();) {
+            QString target = it.next().captured(1);
+            if (target.startsWith("../")) target.remove(0, 3);
+            translated << target;
+        }
+        EXPECT_EQ(translated, english);
 
         ProgramHelp help({buildHelp}, messages);
         ASSERT_TRUE(help.ShowContents());
