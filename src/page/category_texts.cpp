@@ -23,6 +23,8 @@ QString Translated(const std::string& text) {
 
 QString TranslatedCategoryName(const CategoryPage& category) { return Translated(category.name); }
 
+QString TranslatedCategoryName(const std::string& storedName) { return Translated(storedName); }
+
 QString TranslatedDescription(const CategoryPage& category) { return Translated(category.description); }
 
 }  // namespace kestu

@@ -1,6 +1,8 @@
 // The name and description of a category in the language the program shows.
 #pragma once
 
+#include <string>
+
 #include <QString>
 
 namespace kestu {
@@ -13,5 +15,7 @@ class CategoryPage;
 // database, the settings and every file keep the stored English text.
 QString TranslatedCategoryName(const CategoryPage& category);
 QString TranslatedDescription(const CategoryPage& category);
+// The same for a category known only by its stored name (a remembered pair).
+QString TranslatedCategoryName(const std::string& storedName);
 
 }  // namespace kestu

@@ -17,6 +17,7 @@
 #include "app/category_picker.h"
 #include "app/command_ids.h"
 #include "app/options_dialog.h"
+#include "app/pairs_menu.h"
 #include "app/search_field.h"
 #include "app_fixture.h"
 #include "page/category_page_widget.h"
@@ -114,6 +115,16 @@ TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
     for (int i = 0; i < Frame()->Search()->List()->count(); ++i) rows << Frame()->Search()->List()->item(i)->text();
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows[0], "Temperatur (Kategorie)");
+
+    // The recent conversions show the category translated and keep it as stored.
+    Sheet()->ActivatePage(0);
+    Sheet()->setCurrentIndex(2);
+    ASSERT_FALSE(Frame()->Pairs()->Recent().Pairs().empty());
+    EXPECT_EQ(Frame()->Pairs()->Recent().Pairs()[0].category, "Length");
+    emit Frame()->Pairs()->Menu()->aboutToShow();
+    QStringList recent;
+    for (QAction* action : Frame()->Pairs()->Menu()->actions()) recent << action->text();
+    EXPECT_TRUE(recent.contains("metre \u2192 foot  (Länge)")) << recent.join(", ").toStdString();
 
     // A message of the string table, through the engine.
     Sheet()->ActivatePage(0);
