@@ -137,9 +137,9 @@ TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
     // Nothing translated is stored: the remembered selections stay under the
     // English category name.
     ShutDown();
-    const std::string settings = ReadSettingsFile();
-    EXPECT_NE(settings.find("[Length Category]"), std::string::npos) << settings;
-    EXPECT_EQ(settings.find("Länge"), std::string::npos) << settings;
+    const std::string written = ReadSettingsFile();
+    EXPECT_NE(written.find("[Length Category]"), std::string::npos) << written;
+    EXPECT_EQ(written.find("Länge"), std::string::npos) << written;
 }
 
 TEST_F(TranslationTest, WithoutASettingTheLocaleDecidesAndEnglishNeedsNoFile) {
@@ -214,10 +214,10 @@ TEST_F(TranslationTest, MnemonicsAreUniqueInEveryMenuAndInOptionsInEachLanguage)
 
         {
             // Gone before its parent, the main window.
-            OptionsDialog options(messages, Frame());
+            OptionsDialog dialog(messages, Frame());
             QStringList controls;
-            for (QAbstractButton* button : options.findChildren<QAbstractButton*>()) controls << button->text();
-            for (QLabel* label : options.findChildren<QLabel*>())
+            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) controls << button->text();
+            for (QLabel* label : dialog.findChildren<QLabel*>())
                 if (label->buddy() != nullptr) controls << label->text();
             EXPECT_EQ(Duplicates(MnemonicLetters(controls)), QStringList()) << controls.join(", ").toStdString();
             EXPECT_GE(MnemonicLetters(controls).size(), 9);
