@@ -1165,6 +1165,10 @@
         <source>Did you mean: %1</source>
         <translation>Vouliez-vous dire&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 = %2  (%3)</source>
+        <translation>%1 = %2  (%3)</translation>
+    </message>
 </context>
 <context>
     <name>kestu::ShowAllDialog</name>

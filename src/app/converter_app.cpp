@@ -181,6 +181,8 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     };
     auto sheet = std::make_unique<CategorySheetWidget>(*pageContext_, std::move(data), parent);
     if (!sheet->LoadDatabase()) return nullptr;
+    pageContext_->pages = &sheet->Data().pages;
+    pageContext_->metadata = metadata_ ? &*metadata_ : nullptr;
     const std::string lastName = profile_->GetString("Previous", CategorySheet::lastCategoryNameKey, "");
     sheet->ActivatePage(sheet->Data().FirstPage(settings.lastCategory, lastName, firstStartCategory));
     return sheet;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QPointer>
@@ -85,6 +86,8 @@ public:
     // What the interpreter and converter show goes through this; a Quiet
     // scope on it keeps their messages back.
     MessageCapture& Capture() { return capture_; }
+    // The category metadata beside the database, or nullptr.
+    const CategoryMetadataTable* Metadata() const { return metadata_ ? &*metadata_ : nullptr; }
 
     // The help topics; the dialogs' Help buttons open theirs through
     // ShowHelp with 0x20000 plus the dialog's template id.
@@ -134,8 +137,9 @@ private:
     std::unique_ptr<ProfileStore> profile_;
     VersionStrings version_;
     std::unique_ptr<PageContext> pageContext_;
-    // The file beside the database that names each category's common unit;
-    // nothing when it is missing or damaged.
+    // The category metadata beside the main data file: it lets the Value box
+    // read composed units and names each category's common unit; nothing
+    // when that file is missing or damaged.
     std::optional<CategoryMetadataTable> metadata_;
     QPointer<frame_c> mainWindow_;
     LoadingDialog* loading_ = nullptr;

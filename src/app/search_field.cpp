@@ -1,6 +1,8 @@
 // Fills the search list as the user types and goes to the unit chosen.
 #include "app/search_field.h"
 
+#include <cctype>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QFocusEvent>
@@ -15,6 +17,8 @@
 #include "page/category_texts.h"
 #include "page/category_sheet_widget.h"
 #include "platform/message_capture.h"
+#include "quantity/quantity_answer.h"
+#include "quantity/question_reader.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -54,6 +58,53 @@ SearchField::SearchField(ConverterApp& app, CategorySheetWidget& sheet, QWidget*
 
 SearchField::~SearchField() = default;
 
+const UnitResolver& SearchField::Resolver() {
+    if (resolver_ == nullptr) resolver_ = std::make_unique<UnitResolver>(sheet_.Data().pages, app_.Metadata());
+    return *resolver_;
+}
+
+std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(const std::string& text) {
+    // Only what could be a question is handed to the resolver: a number
+    // first, and a word that asks for the answer's unit.
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos || !(std::isdigit(static_cast<unsigned char>(text[start])) || text[start] == '-'))
+        return std::nullopt;
+    if (text.find(" to ") == std::string::npos && text.find(" in ") == std::string::npos &&
+        text.find("->") == std::string::npos)
+        return std::nullopt;
+    UnitConverter& converter = app_.Converter();
+    const double base = converter.BaseValue();
+    const UnitResolver& resolver = Resolver();
+    std::optional<std::pair<QString, SearchQuestion>> found;
+    {
+        MessageCapture::Quiet quiet(app_.Capture());
+        std::optional<QuantityResolution> asked;
+        const QuestionCheck resolves = [&](std::string_view quantity, std::string_view to) {
+            const std::optional<TypedQuantity> typed = ReadTypedQuantity(quantity, converter.Options(), resolver);
+            if (!typed) return false;
+            QuantityResolution resolution = ResolveQuantity(resolver, converter, *typed, to);
+            if (resolution.error != QuantityError::None) return false;
+            asked = std::move(resolution);
+            return true;
+        };
+        const std::optional<Question> question = SplitQuestion(text, resolves);
+        // The page can show one listed unit on each side.
+        if (question && asked && asked->category != nullptr && !asked->terms.empty() && asked->to.size() == 1 &&
+            !asked->terms[0].composed && !asked->to[0].composed && asked->terms[0].unit != nullptr &&
+            asked->to[0].unit != nullptr) {
+            const std::optional<std::string> answer = AnswerQuantity(converter, app_.Capture(), *asked, false, false);
+            if (answer && quiet.Text().empty()) {
+                const SearchQuestion target{question->quantity, asked->category, asked->terms[0].unit, asked->to[0].unit};
+                found.emplace(tr("%1 = %2  (%3)").arg(ToQString(question->quantity), ToQString(*answer),
+                                                       TranslatedCategoryName(*asked->category)),
+                              target);
+            }
+        }
+    }
+    converter.SetBaseValue(base);
+    return found;
+}
+
 const UnitSearch& SearchField::Search() {
     if (search_ == nullptr) search_ = std::make_unique<UnitSearch>(sheet_.Data().pages, [](const CategoryPage& category) {
             return ToStdString(TranslatedCategoryName(category));
@@ -70,6 +121,7 @@ void SearchField::Leave() {
     list_->hide();
     edit_->clear();
     search_.reset();
+    resolver_.reset();
     if (CategoryPageWidget* page = sheet_.ActivePage(); page != nullptr && page->ValueBox() != nullptr)
         page->ValueBox()->setFocus(Qt::OtherFocusReason);
 }
@@ -119,6 +171,9 @@ void SearchField::Update() {
     if (const std::optional<SearchQuestion> question = search.ReadQuestion(typed)) {
         const QString answer = QuestionAnswer(*question);
         if (!answer.isEmpty()) AddRow(answer, {SearchHit{}, question});
+    }
+    if (rows_.empty()) {
+        if (auto quantity = QuantityQuestion(typed)) AddRow(quantity->first, {SearchHit{}, quantity->second});
     }
     std::vector<SearchHit> hits = search.Find(typed, limits);
     if (hits.empty() && rows_.empty()) {
@@ -196,6 +251,7 @@ bool SearchField::eventFilter(QObject* watched, QEvent* event) {
         // The database may have changed while the focus was elsewhere: the
         // index and the rows are made afresh.
         search_.reset();
+        resolver_.reset();
         if (!edit_->text().isEmpty()) Update();
     }
     if (watched == edit_ && event->type() == QEvent::FocusOut &&

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "quantity/unit_resolver.h"
 #include "search/unit_search.h"
 
 class QLineEdit;
@@ -48,6 +49,11 @@ private:
     void Update();
     void AddRow(const QString& text, Row row);
     QString QuestionAnswer(const SearchQuestion& question);
+    // A question whose quantity has several terms or a composed unit ("5 ft
+    // 3 in in cm"), read by the unit resolver: the row's text, and the
+    // question to go to; nothing when the text asks no such question.
+    std::optional<std::pair<QString, SearchQuestion>> QuantityQuestion(const std::string& text);
+    const UnitResolver& Resolver();
     void PlaceList();
     void Leave();
     const UnitSearch& Search();
@@ -57,6 +63,7 @@ private:
     QLineEdit* edit_ = nullptr;
     QListWidget* list_ = nullptr;
     std::unique_ptr<UnitSearch> search_;
+    std::unique_ptr<UnitResolver> resolver_;
     std::vector<Row> rows_;
 };
 

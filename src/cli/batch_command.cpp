@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "cli/quantity_question.h"
 #include "conversion/input_number.h"
 #include "conversion/number_format.h"
 #include "platform/string_table.h"
@@ -89,6 +91,9 @@ public:
         session_.HintAtRates(from, to);
         return false;
     }
+
+    // Reads every line as a quantity and answers it in `to`.
+    void FixAnswerUnits(const std::string& to) { fixedTo_ = to; }
 
     // Reads standard input to its end; returns the exit status.
     int Run() {
@@ -188,21 +193,39 @@ private:
             out_ += '\n';
             return;
         }
+        if (!fixedTo_.empty()) {
+            AskQuantity(line);
+            return;
+        }
         std::string_view value = line;
         const PairEntry* entry = fixed_;
         if (entry == nullptr) {
             std::string_view fields[3];
             if (!SplitFields(line, fields)) {
-                Fail("expected \"VALUE FROM TO\"");
+                if (QuantityQuestions::LooksLikeQuestion(line)) {
+                    AskQuestion(line);
+                } else {
+                    Fail("expected \"VALUE FROM TO\"");
+                }
                 return;
             }
             value = fields[0];
             from_.assign(fields[1]);
             to_.assign(fields[2]);
+            if (to_.find(';') != std::string::npos) {
+                SetLinePrefix(lineNumber_);
+                Report(Questions().AskValue(value, from_, to_, true, false));
+                return;
+            }
             const int shown = session_.messages.count;
             entry = &Resolve(from_, to_, lineNumber_);
             if (entry->lookup != PairLookup::Found) {
-                Fail(entry->error);
+                // "5ft to cm" splits into three fields too.
+                if (QuantityQuestions::LooksLikeQuestion(line)) {
+                    AskQuestion(line);
+                } else {
+                    Fail(entry->error);
+                }
                 return;
             }
             // A factor that failed while the pair was looked up has been
@@ -265,6 +288,39 @@ private:
         out_ += '\n';
     }
 
+    // The questions are answered on the loaded database, made when a line
+    // first needs them; RunBatch has made sure there is a resolver.
+    QuantityQuestions& Questions() {
+        if (!questions_) {
+            std::string error;
+            questions_ = std::make_unique<QuantityQuestions>(session_, *session_.Resolver(error));
+        }
+        return *questions_;
+    }
+
+    void AskQuestion(std::string_view line) {
+        SetLinePrefix(lineNumber_);
+        Report(Questions().AskQuestion(line, true, false));
+    }
+
+    void AskQuantity(std::string_view line) {
+        SetLinePrefix(lineNumber_);
+        Report(Questions().AskQuantity(line, fixedTo_, true, false));
+    }
+
+    // The answer line of a question, or its failure.
+    void Report(const QuantityOutcome& outcome) {
+        if (outcome.status == exitSuccess) {
+            out_ += outcome.answer;
+            out_ += '\n';
+        } else if (!outcome.error.empty()) {
+            Fail(outcome.error);
+        } else {
+            FailedLine();
+        }
+        if (out_.size() >= outputBlock) Flush();
+    }
+
     // Runs for every line converted through the engine, so the prefix is
     // written into its kept buffer.
     void SetLinePrefix(std::size_t line) {
@@ -306,6 +362,8 @@ private:
     std::size_t lineNumber_ = 0;
     bool failed_ = false;
     PairEntry fixedEntry_;
+    std::string fixedTo_;
+    std::unique_ptr<QuantityQuestions> questions_;
 };
 
 }  // namespace
@@ -327,6 +385,12 @@ int RunBatch(const CliOptions& options) {
         return batch.Run();
     }
     if (!session.LoadDatabase()) return exitDatabase;
+    std::string error;
+    if (session.Resolver(error) == nullptr) {
+        PrintError(error);
+        return exitUsage;
+    }
+    if (options.arguments.size() == 1) batch.FixAnswerUnits(options.arguments[0]);
     return batch.Run();
 }
 

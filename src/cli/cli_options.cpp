@@ -146,8 +146,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
         return false;
     }
 
+    // One argument is a question ("5 ft to cm"), two a quantity and the
+    // unit it is asked in, three a value and its two units.
     std::size_t first = 0;
-    std::size_t minimum = 3;
+    std::size_t minimum = 1;
     std::size_t maximum = 3;
     std::string usage = "VALUE FROM TO";
     options.command = CliCommand::Convert;
@@ -198,10 +200,9 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
     }
     options.arguments.assign(positional.begin() + static_cast<std::ptrdiff_t>(first), positional.end());
     const std::size_t count = options.arguments.size();
-    const bool batchHalfPair = options.command == CliCommand::Batch && count == 1;
-    if (count < minimum || count > maximum || batchHalfPair) {
+    if (count < minimum || count > maximum) {
         error = "wrong number of arguments for '" + usage + "'";
-        if (options.command == CliCommand::Batch) error += " (give FROM and TO, or neither)";
+        if (options.command == CliCommand::Batch) error += " (give FROM and TO, TO alone, or neither)";
         return false;
     }
     if (options.tsv && options.command != CliCommand::Units) {
@@ -221,11 +222,22 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
 
 const char* UsageText() {
     return "Usage: tovix-cli [OPTIONS] VALUE FROM TO\n"
+           "       tovix-cli [OPTIONS] QUANTITY TO\n"
+           "       tovix-cli [OPTIONS] \"QUANTITY to TO\"\n"
            "       tovix-cli [OPTIONS] COMMAND ARGUMENTS...\n"
            "\n"
            "Converts VALUE from unit FROM to unit TO and prints the answer as the\n"
            "desktop program shows it. Units are found as people write them (kwh, lbs,\n"
            "metres, degC, gallon [US]) and may be composed: mile/hour, kW*h, W/(m^2*K).\n"
+           "A QUANTITY is a sum of numbers with units, such as \"5 ft 3 in\" or\n"
+           "\"1 h 30 min\"; a question splits at \"to\", \"->\" or \"in\". TO may list\n"
+           "units for a mixed answer: \"ft;in\".\n"
+           "\n"
+           "Examples:\n"
+           "  tovix-cli 12 inch ft\n"
+           "  tovix-cli \"5 ft 3 in\" cm\n"
+           "  tovix-cli \"60 mph to km/h\"\n"
+           "  tovix-cli 175 cm \"ft;in\"\n"
            "\n"
            "Commands:\n"
            "  eval [--input X] EXPRESSION  evaluate an expression, with base = input = X\n"
@@ -233,8 +245,9 @@ const char* UsageText() {
            "  list                         every unit of every category (\"convert.txt\")\n"
            "  find TEXT                    units whose name or abbreviation holds TEXT\n"
            "  units --tsv                  every unit with its fields, tab-separated\n"
-           "  batch [FROM TO]              convert \"VALUE FROM TO\" (or \"VALUE\") lines\n"
-           "                               from standard input\n"
+           "  batch [[FROM] TO]            convert \"VALUE FROM TO\" lines or questions\n"
+           "                               (\"VALUE\" lines with FROM TO, quantity lines\n"
+           "                               with TO alone) from standard input\n"
            "  db dump FILE.tvd             print a database file in source form\n"
            "  db build SOURCE... OUT.tvd   compile source files into a database file\n"
            "  rates update [--source URL|FILE]\n"

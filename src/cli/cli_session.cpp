@@ -190,20 +190,22 @@ bool CliSession::ExactPair(const std::string& from, const std::string& to, UnitP
     return true;
 }
 
-PairLookup CliSession::FindPair(const std::string& from, const std::string& to, UnitPair& pair) {
-    if (ExactPair(from, to, pair)) return PairLookup::Found;
+const UnitResolver* CliSession::Resolver(std::string& error) {
     if (!resolver_) {
-        metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
+        if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
         resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
-        if (category_ && !resolver_->RestrictTo(*category_)) {
-            pair.error = "unknown category '" + *category_ + "'";
-            return PairLookup::Resolved;
-        }
+        if (category_) resolver_->RestrictTo(*category_);
     }
     if (category_ && resolver_->Restriction() == nullptr) {
-        pair.error = "unknown category '" + *category_ + "'";
-        return PairLookup::Resolved;
+        error = "unknown category '" + *category_ + "'";
+        return nullptr;
     }
+    return resolver_.get();
+}
+
+PairLookup CliSession::FindPair(const std::string& from, const std::string& to, UnitPair& pair) {
+    if (ExactPair(from, to, pair)) return PairLookup::Found;
+    if (Resolver(pair.error) == nullptr) return PairLookup::Resolved;
     PairResolution resolution = resolver_->ResolvePair(from, to, converter);
     if (resolution.error == ResolveError::None) {
         pair = UnitPair{resolution.category, resolution.from.unit, resolution.to.unit, {},

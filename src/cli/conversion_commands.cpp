@@ -1,10 +1,13 @@
 // The commands that convert, evaluate and describe: VALUE FROM TO, eval and factor.
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "cli/quantity_question.h"
 #include "conversion/interpreter_globals.h"
 #include "expression/expression_engine.h"
 
@@ -24,9 +27,36 @@ int LoadPairOrReport(CliSession& session, const std::string& from, const std::st
     return exitUsage;
 }
 
+// A question, QUANTITY TO, and VALUE FROM TO with a mixed TO: the forms
+// that read a typed quantity, on the whole database.
+int RunQuantityConvert(const CliOptions& options) {
+    CliSession session(options);
+    if (!session.LoadDatabase()) return exitDatabase;
+    std::string error;
+    const UnitResolver* resolver = session.Resolver(error);
+    if (resolver == nullptr) {
+        PrintError(error);
+        return exitUsage;
+    }
+    QuantityQuestions questions(session, *resolver);
+    const std::vector<std::string>& arguments = options.arguments;
+    const QuantityOutcome outcome =
+        arguments.size() == 1   ? questions.AskQuestion(arguments[0], false, true)
+        : arguments.size() == 2 ? questions.AskQuantity(arguments[0], arguments[1], false, true)
+                                : questions.AskValue(arguments[0], arguments[1], arguments[2], false, true);
+    if (outcome.status == exitSuccess) {
+        PrintLines(outcome.answer);
+    } else if (!outcome.error.empty()) {
+        PrintError(outcome.error);
+    }
+    return outcome.status;
+}
+
 }  // namespace
 
 int RunConvert(const CliOptions& options) {
+    if (options.arguments.size() < 3 || options.arguments[2].find(';') != std::string::npos)
+        return RunQuantityConvert(options);
     const std::string& value = options.arguments[0];
     const std::string& from = options.arguments[1];
     const std::string& to = options.arguments[2];

@@ -58,11 +58,17 @@ bool CategoryPageWidget::ConvertAsTyped() {
     if (from == nullptr || to == nullptr || from->numeric == 0) return false;
     MessageCapture::Quiet quiet(*context_.capture);
     std::string answer;
-    bool read = context_.converter.SetInput(*from, ValueText());
-    if (read) {
-        answer = context_.converter.FormatQuantity(*to, false, true);
-        read = quiet.Text().empty();
+    bool read = false;
+    const std::string text = ValueText();
+    // A quantity written with its units ("5 ft 3 in"), else a number.
+    if (std::optional<std::optional<std::string>> typed = TypedQuantityAnswer(*from, *to, text, *context_.capture)) {
+        read = typed->has_value();
+        if (read) answer = **typed;
+    } else {
+        read = context_.converter.SetInput(*from, text);
+        if (read) answer = context_.converter.FormatQuantity(*to, false, true);
     }
+    read = read && quiet.Text().empty();
     if (read) {
         invalidTimer_->stop();
         ClearInvalid();

@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "conversion/input_number.h"
 #include "conversion/unit_converter.h"
 #include "database/app_settings.h"
 #include "database/category_page.h"
@@ -36,6 +37,8 @@
 #include "platform/qt/list_collator.h"
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
+#include "quantity/quantity_answer.h"
+#include "quantity/unit_resolver.h"
 
 namespace kestu {
 namespace {
@@ -492,7 +495,9 @@ void CategoryPageWidget::Convert() {
         from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     }
     const Unit* to = EntryUnit(toUnit_, toUnit_->currentIndex());
-    if (from != nullptr && to != nullptr && context_.converter.SetInput(*from, text)) {
+    if (from != nullptr && to != nullptr && ConvertTypedQuantity(*from, *to, text)) {
+        // Answered as the quantity typed, whatever the From unit.
+    } else if (from != nullptr && to != nullptr && context_.converter.SetInput(*from, text)) {
         // A named value reads as its list entry, as choosing it shows it.
         SetAnswersText(to->numeric != 0 ? context_.converter.FormatQuantity(*to, false, true) : to->GetName(0, true));
     } else if (!noConversionShown_) {
@@ -501,6 +506,28 @@ void CategoryPageWidget::Convert() {
         SetAnswersText(std::string());
     }
     --convertDepth_;
+}
+
+bool CategoryPageWidget::ConvertTypedQuantity(const Unit& from, const Unit& to, const std::string& text) {
+    const std::optional<std::optional<std::string>> answer = TypedQuantityAnswer(from, to, text, context_.messages);
+    if (!answer) return false;
+    SetAnswersText(answer->value_or(std::string()));
+    return true;
+}
+
+std::optional<std::optional<std::string>> CategoryPageWidget::TypedQuantityAnswer(const Unit& from, const Unit& to,
+                                                                                  const std::string& text,
+                                                                                  MessageDisplay& messages) {
+    // A plain number, and anything on a page of named values, is read as
+    // it always was.
+    if (context_.pages == nullptr || from.numeric == 0 || to.numeric == 0 ||
+        ReadInputNumber(text, context_.converter.Options()).complete)
+        return std::nullopt;
+    UnitResolver resolver(*context_.pages, context_.metadata);
+    if (!resolver.RestrictTo(category_.name) || resolver.Restriction() != &category_) return std::nullopt;
+    PageQuantity quantity = AnswerPageQuantity(resolver, context_.converter, messages, text, to);
+    if (!quantity.isQuantity) return std::nullopt;
+    return std::move(quantity.answer);
 }
 
 void CategoryPageWidget::GoToUnit(const Unit& unit) {

@@ -1,6 +1,7 @@
 // The page that shows one category and converts between its units.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ class QPlainTextEdit;
 namespace kestu {
 
 class CategoryPage;
+class MessageDisplay;
 class Unit;
 struct PageContext;
 
@@ -120,6 +122,14 @@ private:
     void FillUnitList(QComboBox* list, const std::string& system);
     void AddSorted(QComboBox* list, const std::vector<std::pair<QString, const Unit*>>& entries);
     void SetAnswersText(const std::string& text);
+    // Answers a Value box text that is no plain number but a quantity of
+    // this category ("5 ft 3 in"); false, with nothing shown, for any other.
+    bool ConvertTypedQuantity(const Unit& from, const Unit& to, const std::string& text);
+    // The answer to the Value box read as a quantity of the page's category
+    // ("5 ft 3 in"), its messages going to `messages`: nothing when the text
+    // is not such a quantity, an empty answer after a message.
+    std::optional<std::optional<std::string>> TypedQuantityAnswer(const Unit& from, const Unit& to,
+                                                                  const std::string& text, MessageDisplay& messages);
     // "No conversion available." in the Value box and the Answers box.
     void ShowNoConversion();
     void SetDescription(QPlainTextEdit* box, const std::string& text);

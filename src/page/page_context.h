@@ -2,10 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace kestu {
 
+class CategoryMetadataTable;
 class CategoryPage;
 class MessageCapture;
 class MessageDisplay;
@@ -30,6 +33,11 @@ struct PageContext {
     // The converter's format options, which Copy changes for the moment it
     // writes the plain number; without them Copy takes the answer as shown.
     FormatOptions* formatOptions = nullptr;
+    // The sheet's categories and their metadata, for reading a Value box
+    // that holds a quantity such as "5 ft 3 in"; without them the box reads
+    // plain numbers only.
+    const std::vector<std::unique_ptr<CategoryPage>>* pages = nullptr;
+    const CategoryMetadataTable* metadata = nullptr;
 };
 
 }  // namespace kestu

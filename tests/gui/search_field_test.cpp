@@ -87,6 +87,22 @@ TEST_F(SearchFieldTest, AQuestionIsAnsweredInTheFirstRowAndEnterSetsTheWholePage
     EXPECT_EQ(page->AnswersText().substr(0, 7), "100 \xC2\xB0""C");
 }
 
+TEST_F(SearchFieldTest, AQuestionWithAMixedQuantityGoesToThePageWithTheQuantityAsTyped) {
+    Ask("5 ft 3 in in m");
+    ASSERT_FALSE(Rows().isEmpty());
+    EXPECT_EQ(Rows()[0], "5 ft 3 in = 1.600 2 m  (Length)");
+    Sheet()->setCurrentIndex(2);
+    Press(Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(Edit(), Qt::Key_Return);
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    EXPECT_EQ(page->Category().name, "Length");
+    EXPECT_EQ(page->FromUnitList()->currentText(), "foot");
+    EXPECT_EQ(page->ToUnitList()->currentText(), "metre");
+    EXPECT_EQ(page->ValueText(), "5 ft 3 in");
+    EXPECT_EQ(page->AnswersText().substr(0, 9), "1.600 2 m");
+    EXPECT_TRUE(messages.Take().empty());
+}
+
 TEST_F(SearchFieldTest, NothingMatchingSaysSoAndOffersTheClosestNames) {
     Ask("kilometer");
     ASSERT_GE(Rows().size(), 2);

@@ -87,6 +87,16 @@ TEST_F(TypingTest, TheAnswerFollowsEachKeyAndAnInvalidValueIsMarkedWithoutABox) 
     EXPECT_FALSE(page->ValueShownInvalid());
 }
 
+TEST_F(TypingTest, AQuantityWithItsUnitsIsConvertedAsTypedToo) {
+    Type("5 ft 3 i");
+    EXPECT_TRUE(messages.Take().empty());
+    QTest::keyClicks(page->ValueBox(), "n");
+    EXPECT_EQ(FirstLine(), "5.25 ft");
+    EXPECT_FALSE(page->AnswersGreyed());
+    EXPECT_EQ(page->ValueText(), "5 ft 3 in");
+    EXPECT_TRUE(messages.Take().empty());
+}
+
 class TypingOffTest : public TypingTest {
 protected:
     void SetUp() override {
