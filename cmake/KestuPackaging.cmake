@@ -21,6 +21,18 @@ foreach(source IN LISTS kestu_help_sources)
     DEPENDS ${source} VERBATIM)
   list(APPEND kestu_help_outputs ${output})
 endforeach()
+# The contents pages in other languages, one folder per language code; their
+# links lead to the English topics one folder up.
+file(GLOB kestu_translated_help RELATIVE ${PROJECT_SOURCE_DIR}/resources/help CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/resources/help/*/*.html)
+foreach(relative IN LISTS kestu_translated_help)
+  set(source ${PROJECT_SOURCE_DIR}/resources/help/${relative})
+  set(output ${CMAKE_BINARY_DIR}/bin/help/${relative})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${output}
+    DEPENDS ${source} VERBATIM)
+  list(APPEND kestu_help_outputs ${output})
+endforeach()
 set(kestu_readme_output ${CMAKE_BINARY_DIR}/bin/tovix.txt)
 add_custom_command(OUTPUT ${kestu_readme_output}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/resources/tovix.txt ${kestu_readme_output}
@@ -35,6 +47,10 @@ add_dependencies(kestu_app kestu_help_files)
 # Installed: <prefix>/share/kestuconvert holds Tovix.tvd (data/), the read-me
 # (resources/) and the help topics.
 install(FILES ${kestu_help_sources} DESTINATION ${KESTU_DATA_INSTALL_DIR}/help)
+foreach(relative IN LISTS kestu_translated_help)
+  get_filename_component(folder ${relative} DIRECTORY)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/help/${relative} DESTINATION ${KESTU_DATA_INSTALL_DIR}/help/${folder})
+endforeach()
 
 # The program icon in the hicolor theme: scalable (resources/) and the
 # fixed sizes the menus ask for, drawn from the same picture at build time.
@@ -78,7 +94,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The SVG icons are drawn by Qt's SVG plugins, which no library links.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | qalculate-gtk | galculator | mate-calc | x11-apps")
 set(CPACK_GENERATOR DEB)
 include(CPack)

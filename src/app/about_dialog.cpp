@@ -13,6 +13,16 @@
 #include "platform/qt/icon_library.h"
 
 namespace kestu {
+namespace {
+
+// The two sentences among the version strings (cmake/kestu_version.h.in),
+// for lupdate; they are shown translated.
+[[maybe_unused]] const char* const versionSentences[] = {
+    QT_TRANSLATE_NOOP("kestu::AboutDialog", "Converter between units of measure"),
+    QT_TRANSLATE_NOOP("kestu::AboutDialog", "Copyright (C) 2026 the KestuConvert developers"),
+};
+
+}  // namespace
 
 AboutDialog::AboutDialog(const VersionStrings& version, bool autoClose, QWidget* parent,
                          int autoCloseAfter)
@@ -40,8 +50,8 @@ AboutDialog::AboutDialog(const VersionStrings& version, bool autoClose, QWidget*
     fields->addWidget(makeField(version.productVersion, "productVersion"), 1, 1);
     fields->addWidget(new QLabel(tr("Build:"), this), 2, 0);
     fields->addWidget(makeField(version.privateBuild, "privateBuild"), 2, 1);
-    fields->addWidget(makeField(version.fileDescription, "fileDescription"), 3, 0, 1, 2);
-    fields->addWidget(makeField(version.legalCopyright, "legalCopyright"), 4, 0, 1, 2);
+    fields->addWidget(makeField(tr(version.fileDescription.toUtf8().constData()), "fileDescription"), 3, 0, 1, 2);
+    fields->addWidget(makeField(tr(version.legalCopyright.toUtf8().constData()), "legalCopyright"), 4, 0, 1, 2);
     fields->setColumnStretch(1, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

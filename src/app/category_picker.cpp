@@ -5,6 +5,7 @@
 
 #include "database/category_page.h"
 #include "page/category_page_widget.h"
+#include "page/category_texts.h"
 #include "page/category_sheet_widget.h"
 #include "platform/qt/qt_text.h"
 
@@ -29,7 +30,7 @@ void CategoryPicker::Fill() {
     clear();
     for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
         const CategoryPageWidget* page = sheet_.PageAt(tab);
-        addItem(page != nullptr ? ToQString(page->Category().name) : sheet_.tabText(tab));
+        addItem(page != nullptr ? TranslatedCategoryName(page->Category()) : sheet_.tabText(tab));
     }
     setCurrentIndex(sheet_.currentIndex());
 }

@@ -27,6 +27,7 @@
 #include "platform/message_display.h"
 #include "platform/qt/icon_library.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_language.h"
 #include "platform/string_table.h"
 #include "rates/rates_file.h"
 
@@ -38,6 +39,10 @@ constexpr int settingsNotRegularFile = 495;
 
 constexpr int readMeQuestion = 358;
 constexpr int programGroupQuestion = 356;
+// The page a first start opens on, when the database has it: everyday
+// lengths are what a new user most often converts.
+constexpr const char* firstStartCategory = "Length";
+
 constexpr int noRatesPrompt = 451;
 
 // Before the first update the command's prompt says what it brings.
@@ -48,10 +53,6 @@ void UpdateRatesPrompt(frame_c& window, const FileEnvironment& files) {
             action->setStatusTip(ToQString(StringText(noRatesPrompt)).section(QLatin1Char('\n'), 0, 0));
     }
 }
-
-// The page a first start opens on, when the database has it: everyday
-// lengths are what a new user most often converts.
-constexpr const char* firstStartCategory = "Length";
 
 }  // namespace
 
@@ -94,6 +95,16 @@ bool ConverterApp::InitInstance() {
                               MessageButtons::Ok, MessageIcon::Exclamation);
     settings = ReadAppSettings(*profile_);
     ApplyFormatSettings();
+    // The language, before the first window: every text is translated as it
+    // is made.
+    const QStringList translations =
+        !environment_.translationDirectories.isEmpty()
+            ? environment_.translationDirectories
+            : TranslationDirectories(ToQString(environment_.files.executableDirectory),
+                                     ToQString(environment_.files.installedDataDirectory));
+    InstallUiLanguage(ChooseLanguage(ToQString(profile_->GetString(languageSection, languageKey, "")),
+                                     [](const char* name) { return qEnvironmentVariable(name); }),
+                      translations);
     pageContext_ = std::make_unique<PageContext>(PageContext{*converter_, messages_, settings});
     pageContext_->capture = &capture_;
     pageContext_->commonUnit = [this](const CategoryPage& category) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QPointer>
+#include <QStringList>
 
 #include "app/about_dialog.h"
 #include "app/program_help.h"
@@ -41,6 +42,9 @@ struct AppEnvironment {
     // Called when the first page is on the screen (start-up step 10), to
     // measure how long start-up takes.
     std::function<void()> firstPageShown;
+    // Where the translations are looked for; empty: "translations" beside
+    // the executable and in the installed data folder.
+    QStringList translationDirectories;
 };
 
 // Owns the settings, the version strings, the interpreter with its globals
@@ -111,6 +115,10 @@ public:
     // installation.
     static constexpr const char* installedVersionSection = "Previous";
     static constexpr const char* installedVersionKey = "Installed Version";
+    // The language chosen in Options: a code of UiLanguages, or empty (or
+    // absent) for the one the environment names. Read once at start-up.
+    static constexpr const char* languageSection = "Options";
+    static constexpr const char* languageKey = "Language";
 
 private:
     void FirstRunOffers();

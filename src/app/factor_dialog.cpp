@@ -18,7 +18,7 @@ namespace kestu {
 
 FactorDialog::FactorDialog(const std::string& factorText, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FactorDialog"));
-    setWindowTitle(QStringLiteral("Conversion Factor"));
+    setWindowTitle(tr("Conversion Factor"));
 
     text_ = new QLabel(ToQString(factorText), this);
     text_->setObjectName(QStringLiteral("text701"));
@@ -32,10 +32,10 @@ FactorDialog::FactorDialog(const std::string& factorText, QWidget* parent) : QDi
     text_->setFixedWidth(text_->fontMetrics().averageCharWidth() * 52);
     text_->setMinimumHeight(lineHeight * 3 + 4);
 
-    done_ = new QPushButton(QStringLiteral("Done"), this);
+    done_ = new QPushButton(tr("Done"), this);
     done_->setObjectName(QStringLiteral("doneButton"));
     done_->setDefault(true);
-    help_ = new QPushButton(QStringLiteral("&Help"), this);
+    help_ = new QPushButton(HelpButtonText(), this);
     help_->setObjectName(QStringLiteral("helpButton"));
     // Greyed until the command that opens the dialog connects it to the
     // program's help.

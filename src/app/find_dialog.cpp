@@ -54,7 +54,7 @@ QString ShownAbbreviations(const std::string& stored) {
 
 FindDialog::FindDialog(CategorySheetWidget& sheet, QWidget* parent) : QDialog(parent), sheet_(sheet) {
     setObjectName(QStringLiteral("FindDialog"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
 
     list_ = new QComboBox(this);
     list_->setObjectName(QStringLiteral("list501"));
@@ -66,7 +66,7 @@ FindDialog::FindDialog(CategorySheetWidget& sheet, QWidget* parent) : QDialog(pa
     // the whole list; the list is made wide enough for long names instead.
     list_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list_->setMinimumContentsLength(40);
-    auto* label = new QLabel(QStringLiteral("&Unit:"), this);
+    auto* label = new QLabel(tr("&Unit:"), this);
     label->setBuddy(list_);
 
     const DialogButtons dialogButtons = MakeDialogButtons(*this);

@@ -47,30 +47,30 @@ struct CommandEntry {
 
 // Every command of the frame with its menu text, accelerator and toolbar image.
 const CommandEntry commandTable[] = {
-    {command::convert, "&Convert!", QKeySequence(Qt::CTRL | Qt::Key_C), "convert"},
-    {command::conversionFactor, "Con&version Factor...", QKeySequence(Qt::CTRL | Qt::Key_R), "factor"},
-    {command::showAll, "&Show All...", QKeySequence(Qt::CTRL | Qt::Key_A), "show_all"},
-    {command::find, "&Find...", QKeySequence(Qt::CTRL | Qt::Key_F), "find"},
-    {command::options, "&Options...", QKeySequence(Qt::CTRL | Qt::Key_O), nullptr},
-    {command::exit, "E&xit", QKeySequence(), nullptr},
-    {command::categories, "&Categories...", QKeySequence(Qt::CTRL | Qt::Key_G), nullptr},
-    {command::units, "&Units...", QKeySequence(Qt::CTRL | Qt::Key_U), nullptr},
-    {command::calculator, "&Calculator...", QKeySequence(Qt::CTRL | Qt::Key_L), "calculator"},
-    {command::prefixes, "&Prefixes...", QKeySequence(Qt::CTRL | Qt::Key_P), "prefixes"},
-    {command::physicalConstants, "Ph&ysical Constants...", QKeySequence(Qt::CTRL | Qt::Key_S), "constants"},
-    {command::si, "&SI...", QKeySequence(), nullptr},
-    {command::metric, "&Metric...", QKeySequence(), nullptr},
-    {command::imperial, "&Imperial...", QKeySequence(), nullptr},
-    {command::usCustomary, "&U.S. Customary...", QKeySequence(), nullptr},
-    {command::avoirdupois, "A&voirdupois...", QKeySequence(), nullptr},
-    {command::apothecaries, "&Apothecaries'...", QKeySequence(), nullptr},
-    {command::troy, "&Troy...", QKeySequence(), nullptr},
-    {command::otherSystems, "&Other Systems...", QKeySequence(), nullptr},
-    {command::installGroup, "Install &Group && Icons", QKeySequence(), nullptr},
-    {command::updateRates, "Update &Currency Rates...", QKeySequence(), nullptr},
-    {command::helpIndex, "&Index", QKeySequence(), nullptr},
-    {command::usingHelp, "&Using Help", QKeySequence(), nullptr},
-    {command::about, "&About KestuConvert...", QKeySequence(), "about"},
+    {command::convert, QT_TRANSLATE_NOOP("kestu::frame_c", "&Convert!"), QKeySequence(Qt::CTRL | Qt::Key_C), "convert"},
+    {command::conversionFactor, QT_TRANSLATE_NOOP("kestu::frame_c", "Con&version Factor..."), QKeySequence(Qt::CTRL | Qt::Key_R), "factor"},
+    {command::showAll, QT_TRANSLATE_NOOP("kestu::frame_c", "&Show All..."), QKeySequence(Qt::CTRL | Qt::Key_A), "show_all"},
+    {command::find, QT_TRANSLATE_NOOP("kestu::frame_c", "&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), "find"},
+    {command::options, QT_TRANSLATE_NOOP("kestu::frame_c", "&Options..."), QKeySequence(Qt::CTRL | Qt::Key_O), nullptr},
+    {command::exit, QT_TRANSLATE_NOOP("kestu::frame_c", "E&xit"), QKeySequence(), nullptr},
+    {command::categories, QT_TRANSLATE_NOOP("kestu::frame_c", "&Categories..."), QKeySequence(Qt::CTRL | Qt::Key_G), nullptr},
+    {command::units, QT_TRANSLATE_NOOP("kestu::frame_c", "&Units..."), QKeySequence(Qt::CTRL | Qt::Key_U), nullptr},
+    {command::calculator, QT_TRANSLATE_NOOP("kestu::frame_c", "&Calculator..."), QKeySequence(Qt::CTRL | Qt::Key_L), "calculator"},
+    {command::prefixes, QT_TRANSLATE_NOOP("kestu::frame_c", "&Prefixes..."), QKeySequence(Qt::CTRL | Qt::Key_P), "prefixes"},
+    {command::physicalConstants, QT_TRANSLATE_NOOP("kestu::frame_c", "Ph&ysical Constants..."), QKeySequence(Qt::CTRL | Qt::Key_S), "constants"},
+    {command::si, QT_TRANSLATE_NOOP("kestu::frame_c", "&SI..."), QKeySequence(), nullptr},
+    {command::metric, QT_TRANSLATE_NOOP("kestu::frame_c", "&Metric..."), QKeySequence(), nullptr},
+    {command::imperial, QT_TRANSLATE_NOOP("kestu::frame_c", "&Imperial..."), QKeySequence(), nullptr},
+    {command::usCustomary, QT_TRANSLATE_NOOP("kestu::frame_c", "&U.S. Customary..."), QKeySequence(), nullptr},
+    {command::avoirdupois, QT_TRANSLATE_NOOP("kestu::frame_c", "A&voirdupois..."), QKeySequence(), nullptr},
+    {command::apothecaries, QT_TRANSLATE_NOOP("kestu::frame_c", "&Apothecaries'..."), QKeySequence(), nullptr},
+    {command::troy, QT_TRANSLATE_NOOP("kestu::frame_c", "&Troy..."), QKeySequence(), nullptr},
+    {command::otherSystems, QT_TRANSLATE_NOOP("kestu::frame_c", "&Other Systems..."), QKeySequence(), nullptr},
+    {command::installGroup, QT_TRANSLATE_NOOP("kestu::frame_c", "Install &Group && Icons"), QKeySequence(), nullptr},
+    {command::updateRates, QT_TRANSLATE_NOOP("kestu::frame_c", "Update &Currency Rates..."), QKeySequence(), nullptr},
+    {command::helpIndex, QT_TRANSLATE_NOOP("kestu::frame_c", "&Index"), QKeySequence(), nullptr},
+    {command::usingHelp, QT_TRANSLATE_NOOP("kestu::frame_c", "&Using Help"), QKeySequence(), nullptr},
+    {command::about, QT_TRANSLATE_NOOP("kestu::frame_c", "&About KestuConvert..."), QKeySequence(), "about"},
     {command::help, "", QKeySequence(Qt::Key_F1), nullptr},
     {command::contextHelp, "", QKeySequence(Qt::SHIFT | Qt::Key_F1), "context_help"},
 };
@@ -143,7 +143,7 @@ frame_c::~frame_c() {
 
 void frame_c::CreateActions() {
     for (const CommandEntry& entry : commandTable) {
-        auto* action = new QAction(QString::fromUtf8(entry.menuText), this);
+        auto* action = new QAction(*entry.menuText != 0 ? tr(entry.menuText) : QString(), this);
         actions_[entry.id] = action;
         action->setObjectName(QStringLiteral("command%1").arg(entry.id));
         action->setData(entry.id);
@@ -188,11 +188,11 @@ void frame_c::CreateMenus() {
         }
         connect(menu, &QMenu::aboutToShow, this, &frame_c::UpdateCommandStates);
     };
-    fill(QStringLiteral("&Convert"), convertMenu);
-    fill(QStringLiteral("&Edit"), editMenu);
-    fill(QStringLiteral("&Reference"), referenceMenu);
-    fill(QStringLiteral("&Setup"), setupMenu);
-    fill(QStringLiteral("&Help"), helpMenu);
+    fill(tr("&Convert"), convertMenu);
+    fill(tr("&Edit"), editMenu);
+    fill(tr("&Reference"), referenceMenu);
+    fill(tr("&Setup"), setupMenu);
+    fill(tr("&Help"), helpMenu);
 }
 
 bool frame_c::CreateToolBar() {

@@ -8,6 +8,7 @@
 
 #include "app/context_help_mode.h"
 #include "app/help_topics.h"
+#include "platform/qt/dialog_layout.h"
 
 namespace kestu {
 namespace {
@@ -21,8 +22,8 @@ struct KnownDialog {
 // The editors' dialogs by the object names they give themselves.
 constexpr KnownDialog knownDialogs[] = {
     {"categoriesEditor", nullptr, 800},    {"unitsEditor", nullptr, 900},
-    {"nameDialog", "Unit Name", 1000},     {"iconDialog", nullptr, 1100},
-    {"nameDialog", "Category Name", 1300}, {"advancedDialog", nullptr, 1500},
+    {"nameDialog", QT_TRANSLATE_NOOP("kestu::NameDialog", "Unit Name"), 1000},     {"iconDialog", nullptr, 1100},
+    {"nameDialog", QT_TRANSLATE_NOOP("kestu::NameDialog", "Category Name"), 1300}, {"advancedDialog", nullptr, 1500},
 };
 
 }  // namespace
@@ -41,7 +42,7 @@ unsigned HelpButtonBinder::DialogContext(const QDialog* dialog) {
     if (own.isValid()) return own.toUInt();
     for (const KnownDialog& known : knownDialogs) {
         if (dialog->objectName() != QLatin1String(known.objectName)) continue;
-        if (known.caption != nullptr && dialog->windowTitle() != QLatin1String(known.caption)) continue;
+        if (known.caption != nullptr && dialog->windowTitle() != QCoreApplication::translate("kestu::NameDialog", known.caption)) continue;
         return helpContexts::DialogContext(known.templateId);
     }
     return 0;
@@ -49,7 +50,7 @@ unsigned HelpButtonBinder::DialogContext(const QDialog* dialog) {
 
 QAbstractButton* HelpButtonBinder::FindHelpButton(const QDialog* dialog) {
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (button->window() == dialog && button->text() == QLatin1String("&Help")) return button;
+        if (button->window() == dialog && button->text() == HelpButtonText()) return button;
     }
     return nullptr;
 }

@@ -16,7 +16,7 @@ namespace kestu {
 
 HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("helpViewer"));
-    setWindowTitle(QStringLiteral("KestuConvert Help"));
+    setWindowTitle(tr("KestuConvert Help"));
     setWindowIcon(ProgramIcon());
     // A window of its own even when it has an owner, so that it can stay
     // open beside the main window.
@@ -34,9 +34,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent) {
     toolbar->setFloatable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
-    contents_ = toolbar->addAction(QStringLiteral("&Contents"));
-    back_ = toolbar->addAction(QStringLiteral("&Back"));
-    forward_ = toolbar->addAction(QStringLiteral("&Forward"));
+    contents_ = toolbar->addAction(tr("&Contents"));
+    back_ = toolbar->addAction(tr("&Back"));
+    forward_ = toolbar->addAction(tr("&Forward"));
     contents_->setObjectName(QStringLiteral("helpContents"));
     back_->setObjectName(QStringLiteral("helpBack"));
     forward_->setObjectName(QStringLiteral("helpForward"));
@@ -60,7 +60,11 @@ void HelpViewer::ShowTopic(const QString& file, const QString& contentsFile) {
     contentsFile_ = contentsFile;
     // The topics share one style sheet; Qt's rich text does not follow the
     // topics' link to it, so it becomes the document's default style.
-    const QString styleFile = QFileInfo(file).dir().filePath(QStringLiteral("help.css"));
+    // A translated contents page sits one folder below the English topics
+    // and shares their style sheet.
+    QDir folder = QFileInfo(file).dir();
+    if (!folder.exists(QStringLiteral("help.css"))) folder.cdUp();
+    const QString styleFile = folder.filePath(QStringLiteral("help.css"));
     if (styleFile != styleFile_) {
         styleFile_ = styleFile;
         QFile css(styleFile);
@@ -87,9 +91,9 @@ void HelpViewer::ShowContents() {
 
 void HelpViewer::UpdateTitle() {
     const QString topic = browser_->documentTitle();
-    setWindowTitle(topic.isEmpty() || topic == QLatin1String("KestuConvert Help")
-                       ? QStringLiteral("KestuConvert Help")
-                       : QStringLiteral("KestuConvert Help - %1").arg(topic));
+    const bool contents = topic.isEmpty() || topic == QLatin1String("KestuConvert Help") ||
+                          topic == tr("KestuConvert Help");
+    setWindowTitle(contents ? tr("KestuConvert Help") : tr("KestuConvert Help - %1").arg(topic));
 }
 
 }  // namespace kestu

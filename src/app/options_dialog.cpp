@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "platform/message_display.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_language.h"
 #include "platform/string_table.h"
 
 namespace kestu {
@@ -58,25 +60,27 @@ std::int32_t Flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     : QDialog(parent), messages_(messages) {
     setObjectName(QStringLiteral("OptionsDialog"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
 
     digits_ = new QLineEdit(this);
     digits_->setObjectName(QStringLiteral("edit604"));
     digits_->setFixedWidth(digits_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    auto* digitsLabel = new QLabel(QStringLiteral("Significant &Digits:"), this);
+    auto* digitsLabel = new QLabel(tr("Significant &Digits:"), this);
     digitsLabel->setBuddy(digits_);
 
-    auto makeBox = [this](const char* label, int control) {
-        auto* box = new QCheckBox(QString::fromUtf8(label), this);
+    auto makeBox = [this](const QString& label, int control) {
+        auto* box = new QCheckBox(label, this);
         box->setObjectName(QStringLiteral("check%1").arg(control));
         return box;
     };
-    thousands_ = makeBox("&Thousands Separators", 603);
-    thousandths_ = makeBox("Thousandths &Separators", 605);
-    abbreviations_ = makeBox("Show &Abbreviations", 601);
-    alternatives_ = makeBox("Show Alternative &Formats", 602);
-    prefixes_ = makeBox("Show Infrequently Used &Prefixes", 607);
-    editing_ = makeBox("Allow &Editing", 606);
+    thousands_ = makeBox(tr("&Thousands Separators"), 603);
+    thousandths_ = makeBox(tr("Thousandths &Separators"), 605);
+    abbreviations_ = makeBox(tr("Show &Abbreviations"), 601);
+    alternatives_ = makeBox(tr("Show Alternative &Formats"), 602);
+    prefixes_ = makeBox(tr("Show Infrequently Used &Prefixes"), 607);
+    editing_ = makeBox(tr("Allow &Editing"), 606);
+    asYouType_ = makeBox(tr("Convert as You &Type"), 608);
+    copyAsShown_ = makeBox(tr("&Copy Answers as Shown"), 609);
     currencyUpdate_ = new QCheckBox(tr("&Update currency rates at start-up when older than"), this);
     currencyUpdate_->setObjectName(QStringLiteral("currencyUpdate"));
     currencyDays_ = new QSpinBox(this);
@@ -85,10 +89,16 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     currencyDays_->setSuffix(tr(" days"));
     currencyDigits_ = new QCheckBox(tr("Currency amounts with the significant di&gits"), this);
     currencyDigits_->setObjectName(QStringLiteral("currencyDigits"));
-    asYouType_ = makeBox("", 608);
-    asYouType_->setText(tr("Convert as You &Type"));
-    copyAsShown_ = makeBox("", 609);
-    copyAsShown_->setText(tr("&Copy Answers as Shown"));
+
+    language_ = new QComboBox(this);
+    language_->setObjectName(QStringLiteral("languageList"));
+    language_->addItem(tr("System default"), QString());
+    for (const UiLanguage& language : UiLanguages())
+        language_->addItem(QString::fromUtf8(language.nativeName), QString::fromLatin1(language.code));
+    auto* languageLabel = new QLabel(tr("&Language:"), this);
+    languageLabel->setBuddy(language_);
+    auto* languageNote = new QLabel(tr("Used from the next start."), this);
+    languageNote->setObjectName(QStringLiteral("languageNote"));
 
     const DialogButtons dialogButtons = MakeDialogButtons(*this);
     ok_ = dialogButtons.ok;
@@ -117,6 +127,13 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     updateRow->addStretch(1);
     fields->addLayout(updateRow);
     fields->addWidget(currencyDigits_);
+    fields->addSpacing(12);
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(language_);
+    languageRow->addStretch(1);
+    fields->addLayout(languageRow);
+    fields->addWidget(languageNote);
     fields->addStretch(1);
     LayOutBesideButtons(*this, fields, {ok_, cancel, help_}, 12);
 
@@ -147,12 +164,19 @@ void OptionsDialog::SetValues(const AppSettings& settings) {
     thousandths_->setChecked(settings.useDecimalSeparators != 0);
     editing_->setChecked(settings.allowEditing != 0);
     prefixes_->setChecked(settings.showPrefixes != 0);
+    asYouType_->setChecked(settings.convertAsYouType != 0);
+    copyAsShown_->setChecked(settings.copyAsShown != 0);
     currencyUpdate_->setChecked(settings.currencyUpdateAtStart != 0);
     currencyDays_->setValue(settings.currencyUpdateDays);
     currencyDigits_->setChecked(settings.currencySignificantDigits != 0);
-    asYouType_->setChecked(settings.convertAsYouType != 0);
-    copyAsShown_->setChecked(settings.copyAsShown != 0);
 }
+
+void OptionsDialog::SetLanguage(const QString& code) {
+    const int index = language_->findData(code);
+    language_->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+QString OptionsDialog::Language() const { return language_->currentData().toString(); }
 
 void OptionsDialog::GetValues(AppSettings& settings) const {
     settings.significantDigits = values_.significantDigits;
@@ -162,11 +186,11 @@ void OptionsDialog::GetValues(AppSettings& settings) const {
     settings.useDecimalSeparators = values_.useDecimalSeparators;
     settings.allowEditing = values_.allowEditing;
     settings.showPrefixes = values_.showPrefixes;
+    settings.convertAsYouType = values_.convertAsYouType;
+    settings.copyAsShown = values_.copyAsShown;
     settings.currencyUpdateAtStart = values_.currencyUpdateAtStart;
     settings.currencyUpdateDays = values_.currencyUpdateDays;
     settings.currencySignificantDigits = values_.currencySignificantDigits;
-    settings.convertAsYouType = values_.convertAsYouType;
-    settings.copyAsShown = values_.copyAsShown;
 }
 
 void OptionsDialog::accept() {
@@ -197,11 +221,11 @@ void OptionsDialog::accept() {
     values_.useDecimalSeparators = Flag(thousandths_);
     values_.allowEditing = Flag(editing_);
     values_.showPrefixes = Flag(prefixes_);
+    values_.convertAsYouType = Flag(asYouType_);
+    values_.copyAsShown = Flag(copyAsShown_);
     values_.currencyUpdateAtStart = Flag(currencyUpdate_);
     values_.currencyUpdateDays = currencyDays_->value();
     values_.currencySignificantDigits = Flag(currencyDigits_);
-    values_.convertAsYouType = Flag(asYouType_);
-    values_.copyAsShown = Flag(copyAsShown_);
     QDialog::accept();
 }
 
@@ -224,7 +248,15 @@ void RunOptionsCommand(ConverterApp& app, MessageDisplay& messages) {
     OptionsDialog dialog(messages, app.MainWindow());
     app.Help().ConnectHelpButton(dialog.HelpButton(), helpContexts::DialogContext(OptionsDialog::templateId));
     dialog.SetValues(app.settings);
-    if (dialog.exec() == QDialog::Accepted) ApplyOptions(app, dialog);
+    ProfileStore& profile = app.Profile();
+    const std::string language = profile.GetString(ConverterApp::languageSection, ConverterApp::languageKey, "");
+    dialog.SetLanguage(ToQString(language));
+    if (dialog.exec() != QDialog::Accepted) return;
+    ApplyOptions(app, dialog);
+    // Written only when changed, so that a profile without the key keeps
+    // following the system.
+    const std::string chosen = ToStdString(dialog.Language());
+    if (chosen != language) profile.WriteString(ConverterApp::languageSection, ConverterApp::languageKey, chosen);
 }
 
 }  // namespace kestu

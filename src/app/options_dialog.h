@@ -6,6 +6,7 @@
 #include "database/app_settings.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QSpinBox;
 class QPushButton;
@@ -44,6 +45,13 @@ public:
     QPushButton* HelpButton() const { return help_; }
     QPushButton* OkButton() const { return ok_; }
 
+    // The language choice: a code of UiLanguages, or empty for the system's.
+    // Kept apart from AppSettings: it is read once, before the first window,
+    // and takes effect at the next start.
+    void SetLanguage(const QString& code);
+    QString Language() const;
+    QComboBox* LanguageBox() const { return language_; }
+
     // The dialog's template number, which numbers its help topic.
     static constexpr int templateId = 600;
 
@@ -60,11 +68,12 @@ private:
     QCheckBox* thousandths_ = nullptr;
     QCheckBox* editing_ = nullptr;
     QCheckBox* prefixes_ = nullptr;
+    QCheckBox* asYouType_ = nullptr;
+    QCheckBox* copyAsShown_ = nullptr;
+    QComboBox* language_ = nullptr;
     QCheckBox* currencyUpdate_ = nullptr;
     QSpinBox* currencyDays_ = nullptr;
     QCheckBox* currencyDigits_ = nullptr;
-    QCheckBox* asYouType_ = nullptr;
-    QCheckBox* copyAsShown_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "database/profile_store.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
+#include "page/category_texts.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -25,7 +26,8 @@ const Unit* UnitOfEntry(const CategoryPage& category, const std::string& entry) 
 }
 
 QString PairText(const ConversionPair& pair) {
-    QString text = QObject::tr("%1 \u2192 %2  (%3)").arg(ToQString(pair.from), ToQString(pair.to), ToQString(pair.category));
+    QString text = QObject::tr("%1 \u2192 %2  (%3)")
+                       .arg(ToQString(pair.from), ToQString(pair.to), TranslatedCategoryName(pair.category));
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return text;
 }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QShortcut>
@@ -12,8 +13,22 @@
 #include "app/help_viewer.h"
 #include "platform/message_display.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_language.h"
 
 namespace kestu {
+namespace {
+
+// The contents page in the language shown, where the help folder has one
+// (help/<code>/index.html beside help/index.html); the English one otherwise.
+QString ContentsInLanguage(const QString& contents) {
+    const QString language = CurrentUiLanguage();
+    if (contents.isEmpty() || language == QLatin1String("en")) return contents;
+    const QFileInfo english(contents);
+    const QString translated = english.dir().filePath(language + QLatin1Char('/') + english.fileName());
+    return QFileInfo(translated).isReadable() ? translated : contents;
+}
+
+}  // namespace
 
 QStringList HelpDirectories(const FileEnvironment& environment) {
     QStringList directories;
@@ -29,15 +44,16 @@ ProgramHelp::ProgramHelp(QStringList directories, MessageDisplay& messages)
 ProgramHelp::~ProgramHelp() = default;
 
 bool ProgramHelp::Fail() {
-    messages_.ShowMessage(failedText, MessageButtons::Ok, MessageIcon::Exclamation);
+    const QString text = QCoreApplication::translate("kestu::ProgramHelp", failedText);
+    messages_.ShowMessage(ToStdString(text), MessageButtons::Ok, MessageIcon::Exclamation);
     return false;
 }
 
 bool ProgramHelp::ShowHelp(unsigned context) {
     if (!topics_.Load(directories_)) return Fail();
-    const QString contents = topics_.TopicFile(helpContexts::contentsContext);
+    const QString contents = ContentsInLanguage(topics_.TopicFile(helpContexts::contentsContext));
     QString file = topics_.TopicFile(context);
-    if (file.isEmpty()) file = contents;
+    if (file.isEmpty() || context == helpContexts::contentsContext) file = contents;
     if (file.isEmpty() || !QFileInfo(file).isReadable()) return Fail();
     HelpViewer* viewer = nullptr;
     if (QWidget* modal = QApplication::activeModalWidget()) {

@@ -61,7 +61,7 @@ public:
     HelpViewer* Viewer() const;
     const HelpTopics& Topics() const { return topics_; }
 
-    static constexpr const char* failedText = "Failed to launch help.";
+    static constexpr const char* failedText = QT_TRANSLATE_NOOP("kestu::ProgramHelp", "Failed to launch help.");
 
 private:
     bool Fail();

@@ -32,7 +32,7 @@ ReadMeDialog::ReadMeDialog(const QString& currentDirectory, const QString& dataD
                            QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("ReadMeDialog"));
-    setWindowTitle(QStringLiteral("KestuConvert Read Me Information"));
+    setWindowTitle(tr("KestuConvert Read Me Information"));
     text_ = new QPlainTextEdit(this);
     text_->setReadOnly(true);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

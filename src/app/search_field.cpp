@@ -14,6 +14,7 @@
 #include "app/converter_app.h"
 #include "database/category_sheet.h"
 #include "page/category_page_widget.h"
+#include "page/category_texts.h"
 #include "page/category_sheet_widget.h"
 #include "platform/message_capture.h"
 #include "quantity/quantity_answer.h"
@@ -95,7 +96,7 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
             if (answer && quiet.Text().empty()) {
                 const SearchQuestion target{question->quantity, asked->category, asked->terms[0].unit, asked->to[0].unit};
                 found.emplace(tr("%1 = %2  (%3)").arg(ToQString(question->quantity), ToQString(*answer),
-                                                       ToQString(asked->category->name)),
+                                                       TranslatedCategoryName(*asked->category)),
                               target);
             }
         }
@@ -105,7 +106,9 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
 }
 
 const UnitSearch& SearchField::Search() {
-    if (search_ == nullptr) search_ = std::make_unique<UnitSearch>(sheet_.Data().pages);
+    if (search_ == nullptr) search_ = std::make_unique<UnitSearch>(sheet_.Data().pages, [](const CategoryPage& category) {
+            return ToStdString(TranslatedCategoryName(category));
+        });
     return *search_;
 }
 
@@ -140,7 +143,7 @@ QString SearchField::QuestionAnswer(const SearchQuestion& question) {
     shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
     return tr("%1 %2 = %3  (%4)")
         .arg(ToQString(question.value), ToQString(question.from->GetName(0, true)), shown,
-             ToQString(question.category->name));
+             TranslatedCategoryName(*question.category));
 }
 
 void SearchField::AddRow(const QString& text, Row row) {
@@ -182,9 +185,9 @@ void SearchField::Update() {
         if (hit.unit == nullptr)
             line = tr("%1 (category)").arg(line);
         else if (!hit.abbreviation.empty() && hit.abbreviation != hit.name)
-            line = tr("%1  %2  \u2014 %3").arg(line, ToQString(hit.abbreviation), ToQString(hit.category->name));
+            line = tr("%1  %2  \u2014 %3").arg(line, ToQString(hit.abbreviation), TranslatedCategoryName(*hit.category));
         else
-            line = tr("%1  \u2014 %2").arg(line, ToQString(hit.category->name));
+            line = tr("%1  \u2014 %2").arg(line, TranslatedCategoryName(*hit.category));
         if (hit.kind == MatchKind::Suggestion) line = tr("Did you mean: %1").arg(line);
         AddRow(line, {std::move(hit), std::nullopt});
     }

@@ -34,7 +34,7 @@ ShowAllDialog::ShowAllDialog(CategorySheetWidget& sheet, MessageDisplay& message
                              std::string directory, const std::string& noticeLine, QWidget* parent)
     : QDialog(parent), sheet_(sheet), messages_(messages), directory_(std::move(directory)) {
     setObjectName(QStringLiteral("ShowAllDialog"));
-    setWindowTitle(QStringLiteral("Show All"));
+    setWindowTitle(tr("Show All"));
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("list401"));
@@ -44,14 +44,14 @@ ShowAllDialog::ShowAllDialog(CategorySheetWidget& sheet, MessageDisplay& message
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setMinimumSize(list_->fontMetrics().averageCharWidth() * 80, 340);
 
-    done_ = new QPushButton(QStringLiteral("Done"), this);
+    done_ = new QPushButton(tr("Done"), this);
     done_->setObjectName(QStringLiteral("doneButton"));
     done_->setDefault(true);
-    goTo_ = new QPushButton(QStringLiteral("Go To"), this);
+    goTo_ = new QPushButton(tr("Go To"), this);
     goTo_->setObjectName(QStringLiteral("button403"));
-    makeConvertText_ = new QPushButton(QStringLiteral("Make \"convert.txt\""), this);
+    makeConvertText_ = new QPushButton(tr("Make \"convert.txt\""), this);
     makeConvertText_->setObjectName(QStringLiteral("button404"));
-    help_ = new QPushButton(QStringLiteral("&Help"), this);
+    help_ = new QPushButton(HelpButtonText(), this);
     help_->setObjectName(QStringLiteral("helpButton"));
     // Greyed until the command that opens the dialog connects it to the
     // program's help.

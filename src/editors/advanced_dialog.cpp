@@ -46,18 +46,18 @@ void AdvancedSettings::CopyTo(Unit& unit) const {
 AdvancedDialog::AdvancedDialog(const AdvancedSettings& settings, ExpressionEngine& engine,
                                MessageDisplay& messages, QWidget* parent)
     : QDialog(parent), settings_(settings), loaded_(settings), engine_(engine), messages_(messages) {
-    setWindowTitle(QStringLiteral("Advanced"));
+    setWindowTitle(tr("Advanced"));
     setObjectName(QStringLiteral("advancedDialog"));
-    baseUnit_ = FlagBox(QStringLiteral("&Base Unit"), settings.isBase, "baseUnit", this);
-    numeric_ = FlagBox(QStringLiteral("&Numeric"), settings.numeric, "numeric", this);
-    infrequentPrefix_ = FlagBox(QStringLiteral("Infrequently Used &Prefix"),
+    baseUnit_ = FlagBox(tr("&Base Unit"), settings.isBase, "baseUnit", this);
+    numeric_ = FlagBox(tr("&Numeric"), settings.numeric, "numeric", this);
+    infrequentPrefix_ = FlagBox(tr("Infrequently Used &Prefix"),
                                 settings.infrequentPrefix, "infrequentPrefix", this);
-    useExpressions_ = FlagBox(QStringLiteral("Use &Expressions"), settings.useExpressions,
+    useExpressions_ = FlagBox(tr("Use &Expressions"), settings.useExpressions,
                               "useExpressions", this);
 
     // The expression fields stay editable whether or not expressions are
     // used, so a user can prepare them before checking the box.
-    auto* group = new QGroupBox(QStringLiteral("Expressions:"), this);
+    auto* group = new QGroupBox(tr("Expressions:"), this);
     to_ = new QLineEdit(ToQString(settings.toExpression), group);
     to_->setObjectName(QStringLiteral("toExpression"));
     from_ = new QLineEdit(ToQString(settings.fromExpression), group);
@@ -66,8 +66,8 @@ AdvancedDialog::AdvancedDialog(const AdvancedSettings& settings, ExpressionEngin
     shownTo_ = to_->text();
     shownFrom_ = from_->text();
     auto* expressions = new QFormLayout(group);
-    expressions->addRow(QStringLiteral("&To:"), to_);
-    expressions->addRow(QStringLiteral("&From:"), from_);
+    expressions->addRow(tr("&To:"), to_);
+    expressions->addRow(tr("&From:"), from_);
 
     const DialogButtons dialogButtons = MakeDialogButtons(*this);
     QPushButton* ok = dialogButtons.ok;

@@ -38,7 +38,7 @@ CategoriesEditor::CategoriesEditor(CategorySheetWidget& sheet, MessageDisplay& m
                                    std::string userAdditionsFile, QWidget* parent)
     : QDialog(parent), sheet_(sheet), messages_(messages),
       userAdditionsFile_(std::move(userAdditionsFile)) {
-    setWindowTitle(QStringLiteral("Categories"));
+    setWindowTitle(tr("Categories"));
     setObjectName(QStringLiteral("categoriesEditor"));
 
     categoryList_ = new QComboBox(this);
@@ -49,15 +49,15 @@ CategoriesEditor::CategoriesEditor(CategorySheetWidget& sheet, MessageDisplay& m
     description_ = new QLineEdit(this);
     description_->setObjectName(QStringLiteral("description"));
     description_->setMinimumWidth(320);
-    systemsRelated_ = new QCheckBox(QStringLiteral("&Systems Related"), this);
+    systemsRelated_ = new QCheckBox(tr("&Systems Related"), this);
     systemsRelated_->setObjectName(QStringLiteral("systemsRelated"));
 
-    done_ = new QPushButton(QStringLiteral("Done"), this);
+    done_ = new QPushButton(tr("Done"), this);
     done_->setDefault(true);
-    new_ = new QPushButton(QStringLiteral("New..."), this);
-    delete_ = new QPushButton(QStringLiteral("Delete"), this);
-    changeIcon_ = new QPushButton(QStringLiteral("Change &Icon..."), this);
-    help_ = new QPushButton(QStringLiteral("&Help"), this);
+    new_ = new QPushButton(tr("New..."), this);
+    delete_ = new QPushButton(tr("Delete"), this);
+    changeIcon_ = new QPushButton(tr("Change &Icon..."), this);
+    help_ = new QPushButton(HelpButtonText(), this);
     // Greyed until the program's help connects it to the editor's topic.
     help_->setEnabled(false);
 
@@ -68,9 +68,9 @@ CategoriesEditor::CategoriesEditor(CategorySheetWidget& sheet, MessageDisplay& m
         fields->addWidget(label, row, 0);
         fields->addWidget(field, row, 1);
     };
-    addRow(0, QStringLiteral("&Category:"), categoryList_);
-    addRow(1, QStringLiteral("&Name:"), name_);
-    addRow(2, QStringLiteral("&Description:"), description_);
+    addRow(0, tr("&Category:"), categoryList_);
+    addRow(1, tr("&Name:"), name_);
+    addRow(2, tr("&Description:"), description_);
     fields->addWidget(systemsRelated_, 3, 1);
     fields->setRowStretch(4, 1);
     fields->setColumnStretch(1, 1);

@@ -49,7 +49,7 @@ void IconItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 IconDialog::IconDialog(const std::string& fileName, std::int32_t iconIndex,
                        MessageDisplay& messages, QWidget* parent)
     : QDialog(parent), fileName_(fileName), iconIndex_(iconIndex), messages_(messages) {
-    setWindowTitle(QStringLiteral("Icon"));
+    setWindowTitle(tr("Icon"));
     setObjectName(QStringLiteral("iconDialog"));
     chooseFile = [this](const QString& initialFile, const QString& filter) {
         // Qt's dialog never changes the process's current directory and has
@@ -57,12 +57,12 @@ IconDialog::IconDialog(const std::string& fileName, std::int32_t iconIndex,
         return QFileDialog::getOpenFileName(this, QString(), initialFile, filter);
     };
 
-    auto* fileLabel = new QLabel(QStringLiteral("&Filename:"), this);
+    auto* fileLabel = new QLabel(tr("&Filename:"), this);
     fileField_ = new QLineEdit(this);
     fileField_->setObjectName(QStringLiteral("fileName"));
     fileLabel->setBuddy(fileField_);
 
-    auto* listLabel = new QLabel(QStringLiteral("&Current Icon:"), this);
+    auto* listLabel = new QLabel(tr("&Current Icon:"), this);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("iconList"));
     list_->setItemDelegate(new IconItemDelegate(list_));
@@ -85,11 +85,11 @@ IconDialog::IconDialog(const std::string& fileName, std::int32_t iconIndex,
                         visibleRows * cell + scrollBar + 2 * list_->frameWidth() + slack);
     listLabel->setBuddy(list_);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    browse_ = new QPushButton(QStringLiteral("&Browse..."), this);
-    help_ = new QPushButton(QStringLiteral("&Help"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    browse_ = new QPushButton(tr("&Browse..."), this);
+    help_ = new QPushButton(HelpButtonText(), this);
     // Greyed until the program's help connects it to the editor's topic.
     help_->setEnabled(false);
     connect(ok, &QPushButton::clicked, this, &IconDialog::accept);
@@ -110,9 +110,8 @@ IconDialog::IconDialog(const std::string& fileName, std::int32_t iconIndex,
 }
 
 QString IconDialog::FileFilter() {
-    return QStringLiteral(
-        "Icon Files (*.ico *.exe *.dll *.png *.svg);;Programs (*.exe);;Libraries (*.dll);;Icons (*.ico);;"
-        "Pictures (*.png *.svg);;All Files (*)");
+    return tr("Icon Files (*.ico *.exe *.dll *.png *.svg);;Programs (*.exe);;Libraries (*.dll);;Icons (*.ico);;"
+              "Pictures (*.png *.svg);;All Files (*)");
 }
 
 void IconDialog::FillIconList() {

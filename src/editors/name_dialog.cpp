@@ -28,7 +28,7 @@ NameDialog::NameDialog(const QString& title, int emptyNameMessage, MessageDispla
     : QDialog(parent), messages_(messages), emptyNameMessage_(emptyNameMessage) {
     setWindowTitle(title);
     setObjectName(QStringLiteral("nameDialog"));
-    auto* label = new QLabel(QStringLiteral("&Name:"), this);
+    auto* label = new QLabel(tr("&Name:"), this);
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("name"));
     name_->setMinimumWidth(260);
@@ -51,11 +51,11 @@ NameDialog::NameDialog(const QString& title, int emptyNameMessage, MessageDispla
 }
 
 NameDialog* NameDialog::ForCategory(MessageDisplay& messages, QWidget* parent) {
-    return new NameDialog(QStringLiteral("Category Name"), categoryNameMissing, messages, parent);
+    return new NameDialog(tr("Category Name"), categoryNameMissing, messages, parent);
 }
 
 NameDialog* NameDialog::ForUnit(MessageDisplay& messages, QWidget* parent) {
-    return new NameDialog(QStringLiteral("Unit Name"), unitNameMissing, messages, parent);
+    return new NameDialog(tr("Unit Name"), unitNameMissing, messages, parent);
 }
 
 std::string NameDialog::Name() const { return ToStdString(name_->text()); }

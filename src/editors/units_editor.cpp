@@ -71,7 +71,7 @@ UnitsEditor::UnitsEditor(CategoryPage& category, CategoryPageWidget* page, UnitC
                          ExpressionEngine& engine, MessageDisplay& messages, QWidget* parent)
     : QDialog(parent), category_(category), page_(page), converter_(converter), engine_(engine),
       messages_(messages) {
-    setWindowTitle(QStringLiteral("Units"));
+    setWindowTitle(tr("Units"));
     setObjectName(QStringLiteral("unitsEditor"));
 
     unitList_ = new QComboBox(this);
@@ -87,19 +87,19 @@ UnitsEditor::UnitsEditor(CategoryPage& category, CategoryPageWidget* page, UnitC
     subunits_ = EditableList("subunits", this);
     superunits_ = EditableList("superunits", this);
     factor_ = Edit("factor", this);
-    overwrite_ = new QCheckBox(QStringLiteral("&Overwrite"), this);
+    overwrite_ = new QCheckBox(tr("&Overwrite"), this);
     overwrite_->setObjectName(QStringLiteral("overwrite"));
     // The box comes and goes with the unit shown; the dialog keeps its shape.
     QSizePolicy keepPlace = overwrite_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     overwrite_->setSizePolicy(keepPlace);
 
-    done_ = new QPushButton(QStringLiteral("Done"), this);
+    done_ = new QPushButton(tr("Done"), this);
     done_->setDefault(true);
-    new_ = new QPushButton(QStringLiteral("New..."), this);
-    delete_ = new QPushButton(QStringLiteral("Delete"), this);
-    advanced_ = new QPushButton(QStringLiteral("&Advanced..."), this);
-    help_ = new QPushButton(QStringLiteral("&Help"), this);
+    new_ = new QPushButton(tr("New..."), this);
+    delete_ = new QPushButton(tr("Delete"), this);
+    advanced_ = new QPushButton(tr("&Advanced..."), this);
+    help_ = new QPushButton(HelpButtonText(), this);
     // Greyed until the program's help connects it to the editor's topic.
     help_->setEnabled(false);
 
@@ -112,14 +112,14 @@ UnitsEditor::UnitsEditor(CategoryPage& category, CategoryPageWidget* page, UnitC
         fields->addWidget(field, row, 1);
         ++row;
     };
-    addRow(QStringLiteral("&Unit:"), unitList_);
-    addRow(QStringLiteral("&Name:"), name_);
-    addRow(QStringLiteral("&Description:"), description_);
-    addRow(QStringLiteral("&Systems:"), systems_);
-    addRow(QStringLiteral("&Abbreviations:"), abbreviations_);
-    addRow(QStringLiteral("Su&bunits:"), subunits_);
-    addRow(QStringLiteral("Su&perunits:"), superunits_);
-    addRow(QStringLiteral("&Factor:"), factor_);
+    addRow(tr("&Unit:"), unitList_);
+    addRow(tr("&Name:"), name_);
+    addRow(tr("&Description:"), description_);
+    addRow(tr("&Systems:"), systems_);
+    addRow(tr("&Abbreviations:"), abbreviations_);
+    addRow(tr("Su&bunits:"), subunits_);
+    addRow(tr("Su&perunits:"), superunits_);
+    addRow(tr("&Factor:"), factor_);
     fields->addWidget(overwrite_, row, 1);
     fields->setColumnStretch(1, 1);
     fields->setColumnMinimumWidth(1, 380);

@@ -30,6 +30,7 @@
 #include "database/text_operations.h"
 #include "database/windows1252.h"
 #include "conversion/format_options.h"
+#include "page/category_texts.h"
 #include "page/page_context.h"
 #include "platform/message_capture.h"
 #include "platform/message_display.h"
@@ -564,7 +565,7 @@ void CategoryPageWidget::Refresh() {
     emit CaptionChanged(this);
     const QIcon icon = ExtractIcon(category_.iconFile, category_.iconIndex);
     categoryIcon_->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(iconSize, iconSize));
-    static_cast<DescriptionLabel*>(descriptionLine_)->SetDescription(ToQString(category_.description));
+    static_cast<DescriptionLabel*>(descriptionLine_)->SetDescription(TranslatedDescription(category_));
     // A page rebuilt after it was shown keeps its own quantity: the shared
     // BASE may hold another category's by now.
     const bool rebuilt = fromUnit_->count() > 0;

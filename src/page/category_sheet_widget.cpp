@@ -6,6 +6,7 @@
 
 #include "database/category_sheet.h"
 #include "page/category_page_widget.h"
+#include "page/category_texts.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -13,7 +14,7 @@ namespace {
 
 // A tab caption is plain text: a "&" in a name must not become a mnemonic.
 QString TabCaption(const CategoryPage& category) {
-    QString caption = ToQString(category.name);
+    QString caption = TranslatedCategoryName(category);
     caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return caption;
 }

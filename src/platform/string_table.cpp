@@ -17,17 +17,37 @@ constexpr StringEntry stringEntries[] = {
 #include "strings.inc"
 };
 
+using Table = std::array<std::pair<int, std::string>, std::size(stringEntries)>;
+
+Table EnglishTable() {
+    Table sorted{};
+    for (std::size_t i = 0; i < std::size(stringEntries); ++i)
+        sorted[i] = {stringEntries[i].id, stringEntries[i].text};
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return sorted;
+}
+
+Table& CurrentTable() {
+    static Table table = EnglishTable();
+    return table;
+}
+
 }  // namespace
 
+void TranslateStringTable(const std::function<std::string(const std::string& english)>& translate) {
+    Table& table = CurrentTable();
+    table = EnglishTable();
+    for (auto& entry : table) {
+        std::string translated = translate(entry.second);
+        if (!translated.empty()) entry.second = std::move(translated);
+    }
+}
+
+void ResetStringTable() { CurrentTable() = EnglishTable(); }
+
 const std::string& StringText(int id) {
-    static const auto table = [] {
-        std::array<std::pair<int, std::string>, std::size(stringEntries)> sorted{};
-        for (std::size_t i = 0; i < std::size(stringEntries); ++i)
-            sorted[i] = {stringEntries[i].id, stringEntries[i].text};
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        return sorted;
-    }();
+    const Table& table = CurrentTable();
     static const std::string empty;
     auto found = std::lower_bound(table.begin(), table.end(), id,
                                   [](const auto& entry, int key) { return entry.first < key; });

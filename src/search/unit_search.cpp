@@ -67,11 +67,14 @@ int SystemCount(const Unit* unit) {
 
 int UnitSearch::CategorySize(const Entry& entry) { return static_cast<int>(entry.category->units.size()); }
 
-UnitSearch::UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages) {
+UnitSearch::UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages,
+                       const std::function<std::string(const CategoryPage&)>& shownCategoryName) {
     std::size_t order = 0;
     for (const auto& page : pages) {
-        entries_.push_back({page.get(), nullptr, order++, page->name, {}});
+        const std::string shown = shownCategoryName ? shownCategoryName(*page) : page->name;
+        entries_.push_back({page.get(), nullptr, order++, shown, {}});
         AddKey(page->name, entries_.size() - 1);
+        if (shown != page->name) AddKey(shown, entries_.size() - 1);
         for (const auto& unit : page->units) {
             const std::vector<std::string> abbreviations = SplitList(unit->abbreviations);
             std::string shown = abbreviations.empty() ? std::string() : ShownAbbreviation(abbreviations.front());

@@ -7,6 +7,7 @@
 //   search.Suggestions("metr", 5)              -> the closest unit names
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +62,11 @@ struct SearchQuestion {
 // outlive the search and stay unchanged; rebuild it after an edit.
 class UnitSearch {
 public:
-    explicit UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages);
+    // `shownCategoryName`, when given, is the name a category shows (the
+    // desktop program's translation): hits carry it, and the category is
+    // found by it as well as by its stored name.
+    explicit UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages,
+                        const std::function<std::string(const CategoryPage&)>& shownCategoryName = {});
 
     // The units and categories whose names or abbreviations hold the query
     // (normalised, also without a plural ending), best first: by MatchKind,

@@ -90,6 +90,35 @@ TEST_F(CliConvertTest, FailuresGoToStandardErrorWithTheirStatus) {
     }
 }
 
+TEST_F(CliConvertTest, StaysEnglishInEveryLocale) {
+    // Scripts read these texts: a German, French or Spanish desktop changes
+    // nothing in them, whichever variable names the language.
+    const std::vector<std::vector<std::string>> locales = {
+        {"LANG=de_DE.UTF-8"},
+        {"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"},
+        {"LC_ALL=es_ES.UTF-8", "LC_MESSAGES=es_ES.UTF-8"},
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"abc", "inch", "foot"},
+        {"anything", "UK 8", "EU"},
+        {"1", "metre", "loop"},
+        {"1", "hand", "metre"},
+        {"--help"},
+    };
+    for (const auto& command : commands) {
+        const CliResult english = Run(command, "", {"LANG=C", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES="});
+        for (const auto& locale : locales) {
+            SCOPED_TRACE(::testing::PrintToString(command) + " " + ::testing::PrintToString(locale));
+            const CliResult result = Run(command, "", locale);
+            EXPECT_EQ(result.status, english.status);
+            EXPECT_EQ(result.out, english.out);
+            EXPECT_EQ(result.err, english.err);
+        }
+    }
+    EXPECT_EQ(Run({"abc", "inch", "foot"}, "", {"LANG=de_DE.UTF-8"}).err, "The input value is invalid.\n");
+    EXPECT_EQ(Run({"anything", "UK 8", "EU"}, "", {"LANG=de_DE.UTF-8"}).out, "No conversion available.\n");
+}
+
 TEST_F(CliConvertTest, UsageErrorsGiveStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {},

@@ -63,8 +63,10 @@ public:
     std::filesystem::path DataDirectory() const { return root / "data" / "kestuconvert"; }
     std::string File(const std::string& name) const { return (Work() / name).string(); }
 
-    // Runs tovix-cli with `arguments`, `input` on its standard input.
-    CliResult Run(const std::vector<std::string>& arguments, const std::string& input = "") const {
+    // Runs tovix-cli with `arguments`, `input` on its standard input, and
+    // `variables` ("NAME=value") added to or replacing the environment.
+    CliResult Run(const std::vector<std::string>& arguments, const std::string& input = "",
+                  const std::vector<std::string>& variables = {}) const {
         const std::filesystem::path inPath = root / "stdin";
         const std::filesystem::path outPath = root / "stdout";
         const std::filesystem::path errPath = root / "stderr";
@@ -76,11 +78,16 @@ public:
             if (text.rfind("HOME=", 0) == 0 || text.rfind("XDG_CONFIG_HOME=", 0) == 0 ||
                 text.rfind("XDG_DATA_HOME=", 0) == 0)
                 continue;
+            const std::string name = text.substr(0, text.find('=') + 1);
+            if (std::any_of(variables.begin(), variables.end(),
+                            [&name](const std::string& v) { return v.rfind(name, 0) == 0; }))
+                continue;
             environment.push_back(text);
         }
         environment.push_back("HOME=" + root.string());
         environment.push_back("XDG_CONFIG_HOME=" + (root / "config").string());
         environment.push_back("XDG_DATA_HOME=" + (root / "data").string());
+        environment.insert(environment.end(), variables.begin(), variables.end());
         std::vector<char*> envp;
         for (std::string& text : environment) envp.push_back(text.data());
         envp.push_back(nullptr);

@@ -18,10 +18,11 @@ protected:
     void SetUp() override { database = sandbox.BuildDatabase(sampleSource); }
 
     // tovix-cli with the sample database, no user additions, then `arguments`;
-    // `input` is its standard input.
-    CliResult Run(std::vector<std::string> arguments, const std::string& input = "") const {
+    // `input` is its standard input, `variables` are added to its environment.
+    CliResult Run(std::vector<std::string> arguments, const std::string& input = "",
+                  const std::vector<std::string>& variables = {}) const {
         arguments.insert(arguments.begin(), {"--database", database, "--user", "none"});
-        return sandbox.Run(arguments, input);
+        return sandbox.Run(arguments, input, variables);
     }
 
     CliSandbox sandbox;

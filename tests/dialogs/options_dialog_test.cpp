@@ -1,6 +1,7 @@
 // The Options dialog: its controls, the check of the digits and what an accepted dialog changes.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -223,6 +224,49 @@ TEST_F(OptionsDialogTest, CommandCancelledChangesNothingAndOkTakesTheDigits) {
     EXPECT_EQ(*seen, 1);
     EXPECT_EQ(app->settings.significantDigits, 7);
     EXPECT_EQ(app->Format().significantDigits, 7);
+}
+
+TEST_F(OptionsDialogTest, LanguageIsStoredOnlyWhenChangedAndShowsItsNativeName) {
+    dialog.reset();
+    QStringList choices;
+    ProfileStore& profile = app->Profile();
+    const auto languageKey = [&profile] {
+        return profile.GetString(ConverterApp::languageSection, ConverterApp::languageKey, "<absent>");
+    };
+    // OK without touching the choice writes no key: the profile keeps
+    // following the system's language.
+    auto seen = ExpectModal<OptionsDialog>([&choices](OptionsDialog& shown) {
+        for (int i = 0; i < shown.LanguageBox()->count(); ++i) choices << shown.LanguageBox()->itemText(i);
+        EXPECT_EQ(shown.Language(), "");
+        shown.accept();
+    });
+    Frame()->Action(command::options)->trigger();
+    EXPECT_EQ(*seen, 1);
+    EXPECT_EQ(choices, QStringList({"System default", "English", "Deutsch", "Español", "Français"}));
+    EXPECT_EQ(languageKey(), "<absent>");
+
+    seen = ExpectModal<OptionsDialog>([](OptionsDialog& shown) {
+        shown.LanguageBox()->setCurrentIndex(shown.LanguageBox()->findText("Deutsch"));
+        shown.accept();
+    });
+    Frame()->Action(command::options)->trigger();
+    EXPECT_EQ(languageKey(), "de");
+    // Cancel keeps it; the next dialog starts on it; "System default" empties it.
+    seen = ExpectModal<OptionsDialog>([](OptionsDialog& shown) {
+        EXPECT_EQ(shown.Language(), "de");
+        shown.LanguageBox()->setCurrentIndex(shown.LanguageBox()->findText("Français"));
+        shown.reject();
+    });
+    Frame()->Action(command::options)->trigger();
+    EXPECT_EQ(languageKey(), "de");
+    seen = ExpectModal<OptionsDialog>([](OptionsDialog& shown) {
+        shown.LanguageBox()->setCurrentIndex(0);
+        shown.accept();
+    });
+    Frame()->Action(command::options)->trigger();
+    EXPECT_EQ(languageKey(), "");
+    // The change waits for the next start.
+    EXPECT_EQ(Frame()->Action(command::options)->text(), "&Options...");
 }
 
 }  // namespace

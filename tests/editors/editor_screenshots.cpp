@@ -24,6 +24,7 @@
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
 #include "page/page_context.h"
+#include "platform/qt/ui_language.h"
 #include "screenshot_support.h"
 #include "test_database.h"
 
@@ -41,6 +42,9 @@ bool Save(QWidget& widget, const QString& folder, const char* name) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // In the language the locale names, from the translations beside the program.
+    kestu::InstallUiLanguage(kestu::ChooseLanguage({}, [](const char* name) { return qEnvironmentVariable(name); }),
+                             {QDir(QCoreApplication::applicationDirPath()).filePath("translations")});
     if (argc < 2) {
         std::cerr << "usage: editor_screenshots OUTPUT-DIR\n";
         return 2;

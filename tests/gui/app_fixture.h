@@ -46,6 +46,7 @@ protected:
         AppEnvironment environment;
         environment.files = files;
         environment.splashMilliseconds = 10;
+        environment.translationDirectories = translationDirectories;
         app = std::make_unique<ConverterApp>(std::move(environment), messages);
         return app->InitInstance();
     }
@@ -61,6 +62,9 @@ protected:
     }
 
     std::unique_ptr<ConverterApp> app;
+    // Empty: none, since the temporary folders hold no translations and the
+    // program stays English whatever the locale of the test run.
+    QStringList translationDirectories;
 };
 
 }  // namespace kestu::test

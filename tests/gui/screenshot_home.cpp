@@ -45,6 +45,9 @@ AppEnvironment ScreenshotHome::Environment() const {
     environment.files.dataHome = folder_.filePath("data").toStdString();
     environment.files.currentDirectory = CurrentFolder().toStdString();
     environment.splashMilliseconds = 1;
+    // The translations beside the screenshot programs, so that a run with
+    // LANG=de_DE.UTF-8 shows the German window.
+    environment.translationDirectories = {QDir(QCoreApplication::applicationDirPath()).filePath("translations")};
     return environment;
 }
 

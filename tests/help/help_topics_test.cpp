@@ -10,6 +10,7 @@
 #include "app/help_viewer.h"
 #include "app/program_help.h"
 #include "gui_fixture.h"
+#include "platform/qt/ui_language.h"
 
 namespace kestu::test {
 namespace {
@@ -184,6 +185,53 @@ TEST_F(HelpTopicsTest, BackForwardAndContentsMoveThroughTheTopicsShown) {
     viewer->BackAction()->trigger();
     EXPECT_EQ(current(), "index.html");
 }
+
+#ifdef KESTU_TRANSLATIONS_DIR
+// Each translation has a contents page of its own, titled as the help
+// window's title in that language, whose links lead to the English topics.
+TEST_F(HelpTopicsTest, TheContentsOpenInTheLanguageShownAndTopicsStayEnglish) {
+    const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(#[^\"]*)?\""));
+    for (const char* language : {"de", "es", "fr"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(InstallUiLanguage(QString::fromLatin1(language), {QStringLiteral(KESTU_TRANSLATIONS_DIR)}));
+        const QString page = QDir(sourceHelp).filePath(QString::fromLatin1(language) + "/index.html");
+        const QString text = ReadText(page);
+        int links = 0;
+        for (auto it = link.globalMatch(text); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            ++links;
+            EXPECT_TRUE(QFile::exists(QFileInfo(page).dir().filePath(target))) << target.toStdString();
+        }
+        EXPECT_GT(links, 25);
+        // The same topics as the English contents, in the same order.
+        QStringList english, translated;
+        const QString englishText = ReadText(QDir(sourceHelp).filePath("index.html"));
+        for (auto it = link.globalMatch(englishText); it.hasNext();) english << it.next().captured(1);
+        for (auto it = link.globalMatch(text); it.hasNext();) {
+            QString target = it.next().captured(1);
+            if (target.startsWith("../")) target.remove(0, 3);
+            translated << target;
+        }
+        EXPECT_EQ(translated, english);
+
+        ProgramHelp help({buildHelp}, messages);
+        ASSERT_TRUE(help.ShowContents());
+        EXPECT_TRUE(help.Viewer()->CurrentFile().endsWith(QString::fromLatin1(language) + "/index.html"))
+            << help.Viewer()->CurrentFile().toStdString();
+        EXPECT_EQ(help.Viewer()->windowTitle(), QCoreApplication::translate("kestu::HelpViewer", "KestuConvert Help"));
+        EXPECT_NE(help.Viewer()->windowTitle(), "KestuConvert Help");
+        EXPECT_TRUE(help.Viewer()->Browser()->document()->defaultStyleSheet().contains("h1"));
+        // A topic without a translation opens in English.
+        ASSERT_TRUE(help.ShowHelp(helpContexts::CommandContext(117)));
+        EXPECT_EQ(QFileInfo(help.Viewer()->CurrentFile()).dir().absolutePath(), QDir(buildHelp).absolutePath());
+    }
+    InstallUiLanguage(QStringLiteral("en"), {});
+    ProgramHelp help({buildHelp}, messages);
+    ASSERT_TRUE(help.ShowContents());
+    EXPECT_EQ(QFileInfo(help.Viewer()->CurrentFile()).dir().absolutePath(), QDir(buildHelp).absolutePath());
+    EXPECT_TRUE(messages.Take().empty());
+}
+#endif
 
 }  // namespace
 }  // namespace kestu::test

@@ -8,9 +8,12 @@
 #include "app/program_help.h"
 #include "database/file_locations.h"
 #include "database/file_operations.h"
+#include "platform/qt/ui_language.h"
+#include "platform/qt/qt_text.h"
 
 // Prints "database <path>", "help <folder>", "main-window-topic <path>" and
-// "read-me <path>" as the desktop program would find them; exits 1 when one
+// "read-me <path>" as the desktop program would find them, and "german"
+// with a translated text; exits 1 when one
 // of them is missing.
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
@@ -23,6 +26,12 @@ int main(int argc, char* argv[]) {
     const QString readMe = QString::fromStdString(environment.installedDataDirectory) + "/tovix.txt";
     std::printf("database %s\nhelp %s\nmain-window-topic %s\nread-me %s\n", database.c_str(),
                 qPrintable(topics.Directory()), qPrintable(topic), qPrintable(readMe));
+    // "german <menu title>": the Convert menu's title once the German
+    // translation is loaded from where the program looks for it.
+    kestu::InstallUiLanguage(QStringLiteral("de"),
+                             kestu::TranslationDirectories(kestu::ToQString(environment.executableDirectory),
+                                                           kestu::ToQString(environment.installedDataDirectory)));
+    std::printf("german %s\n", qPrintable(QCoreApplication::translate("kestu::frame_c", "&Convert")));
     const bool ok = files.Exists(database) && haveHelp && QFileInfo(topic).isReadable() &&
                     QFileInfo(readMe).isReadable();
     return ok ? 0 : 1;

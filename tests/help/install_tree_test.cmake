@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix and checks that the installed
 # programs, started from another directory, find the database, the help and
 # the read-me, and that every file of the layout is in its place.
-# Arguments: BUILD_DIR, WORK_DIR, PROBE (install_probe), CLI (tovix-cli).
+# Arguments: BUILD_DIR, WORK_DIR, PROBE (install_probe), CLI (tovix-cli),
+# TRANSLATIONS (1 when the build makes the translations).
 set(prefix "${WORK_DIR}/prefix dir")
 set(elsewhere "${WORK_DIR}/elsewhere")
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -58,6 +59,9 @@ if(NOT output MATCHES "database ${prefix}/share/kestuconvert/Tovix.tvd")
 endif()
 if(NOT output MATCHES "help ${prefix}/share/kestuconvert/help")
   message(FATAL_ERROR "the help was not found in the installed tree:\n${output}")
+endif()
+if(TRANSLATIONS AND NOT output MATCHES "german &Umrechnen")
+  message(FATAL_ERROR "the translations were not found in the installed tree:\n${output}")
 endif()
 
 # The installed command line loads the installed database from anywhere.

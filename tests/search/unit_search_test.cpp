@@ -101,6 +101,24 @@ TEST_F(UnitSearchTest, RowsShowTheAbbreviationAsReadAndHideRarePrefixes) {
     EXPECT_EQ(Rows("m", {2, false}).size(), 2u);
 }
 
+TEST_F(UnitSearchTest, ACategoryIsFoundByItsShownNameAsWellAsItsStoredOne) {
+    // The desktop program shows translated category names; the hits carry
+    // them and either name finds the category. Units keep their names.
+    const UnitSearch shown(pages, [](const CategoryPage& category) {
+        return category.name == "Length" ? std::string("L\xC3\xA4nge") : category.name;
+    });
+    const auto rows = [&shown](const char* query) {
+        std::vector<std::string> found;
+        for (const SearchHit& hit : shown.Find(query, {}))
+            found.push_back(hit.name + "|" + hit.category->name + (hit.unit == nullptr ? "|category" : ""));
+        return found;
+    };
+    EXPECT_EQ(rows("L\xC3\xA4nge"), std::vector<std::string>({"L\xC3\xA4nge|Length|category"}));
+    EXPECT_EQ(rows("length"), std::vector<std::string>({"L\xC3\xA4nge|Length|category"}));
+    EXPECT_EQ(rows("speed"), std::vector<std::string>({"Speed|Speed|category"}));
+    EXPECT_EQ(rows("cubit"), std::vector<std::string>({"Ancient cubit|Length"}));
+}
+
 TEST_F(UnitSearchTest, SuggestionsAreTheClosestNames) {
     const std::vector<SearchHit> close = search->Suggestions("metr pre second", 3, {});
     ASSERT_FALSE(close.empty());

@@ -1,6 +1,7 @@
 // The dialogs' shared buttons and their layout of fields beside a column of buttons.
 #include "platform/qt/dialog_layout.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 
 namespace kestu {
@@ -16,10 +17,12 @@ void FinishRow(QHBoxLayout* row, std::initializer_list<QPushButton*> buttons, in
 
 }  // namespace
 
+QString HelpButtonText() { return QCoreApplication::translate("kestu::DialogLayout", "&Help"); }
+
 DialogButtons MakeDialogButtons(QWidget& dialog) {
-    DialogButtons buttons{new QPushButton(QStringLiteral("OK"), &dialog),
-                          new QPushButton(QStringLiteral("Cancel"), &dialog),
-                          new QPushButton(QStringLiteral("&Help"), &dialog)};
+    DialogButtons buttons{new QPushButton(QCoreApplication::translate("kestu::DialogLayout", "OK"), &dialog),
+                          new QPushButton(QCoreApplication::translate("kestu::DialogLayout", "Cancel"), &dialog),
+                          new QPushButton(HelpButtonText(), &dialog)};
     buttons.ok->setObjectName(QStringLiteral("okButton"));
     buttons.ok->setDefault(true);
     buttons.cancel->setObjectName(QStringLiteral("cancelButton"));

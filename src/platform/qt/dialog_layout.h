@@ -17,6 +17,10 @@ struct DialogButtons {
     QPushButton* help;
 };
 
+// The text of every dialog's Help button, "&Help" in the language shown; the
+// program finds the editors' Help buttons by it.
+QString HelpButtonText();
+
 // Makes "OK" (the default button), "Cancel" and "&Help", named "okButton",
 // "cancelButton" and "helpButton". Help is greyed until the program's help
 // connects it to the dialog's topic. Nothing is connected to OK or Cancel.

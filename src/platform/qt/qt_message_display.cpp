@@ -25,7 +25,7 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 MessageAnswer QtMessageDisplay::ShowMessage(const std::string& text, MessageButtons buttons,
                                             MessageIcon icon) {
     QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
-    QMessageBox box(BoxIcon(icon), QStringLiteral("KestuConvert"), ToQString(text),
+    QMessageBox box(BoxIcon(icon), StringQ(200), ToQString(text),
                     QMessageBox::NoButton, parent);
     // The texts carry their own line breaks; rich-text guessing must not
     // swallow a "<" typed by the user.

@@ -1,0 +1,1753 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 → %2  (%3)</source>
+        <translation>%1 → %2  (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>categories</name>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Distance between two points, with the metre as base unit.</source>
+        <translation>Abstand zwischen zwei Punkten, mit dem Meter als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Extent of a surface, with the square metre as base unit.</source>
+        <translation>Ausdehnung einer Fläche, mit dem Quadratmeter als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Space taken up by a body or held by a container, with the cubic metre as base unit.</source>
+        <translation>Raum, den ein Körper einnimmt oder ein Behälter fasst, mit dem Kubikmeter als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Dry volume</source>
+        <translation>Trockenvolumen</translation>
+    </message>
+    <message>
+        <source>Volume of grain, fruit and other loose goods heaped in a measure, with the cubic metre as base unit.</source>
+        <translation>Volumen von Getreide, Obst und anderen Schüttgütern, in einem Maß gehäuft, mit dem Kubikmeter als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Cooking measures</source>
+        <translation>Küchenmaße</translation>
+    </message>
+    <message>
+        <source>Spoons, cups and other kitchen measures of volume, with the millilitre as base unit.</source>
+        <translation>Löffel, Tassen und andere Volumenmaße der Küche, mit dem Milliliter als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Amount of matter, what a balance compares, with the kilogram as base unit.</source>
+        <translation>Menge an Materie, das, was eine Balkenwaage vergleicht, mit dem Kilogramm als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Duration of events and intervals between them, with the second as base unit.</source>
+        <translation>Dauer von Ereignissen und der Abstände zwischen ihnen, mit der Sekunde als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Thermodynamic temperature and the everyday temperature scales, with the kelvin as base unit.</source>
+        <translation>Thermodynamische Temperatur und die Temperaturskalen des Alltags, mit dem Kelvin als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Temperature difference</source>
+        <translation>Temperaturdifferenz</translation>
+    </message>
+    <message>
+        <source>Size of a temperature step or interval (not a reading on a scale), with the kelvin as base unit.</source>
+        <translation>Größe eines Temperaturschritts oder -intervalls (kein Ablesewert einer Skala), mit dem Kelvin als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Distance travelled per unit of time, with the metre per second as base unit.</source>
+        <translation>Zurückgelegte Strecke je Zeiteinheit, mit dem Meter pro Sekunde als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo (Zeit je Strecke)</translation>
+    </message>
+    <message>
+        <source>Time taken per unit of distance, the reciprocal of speed, with the second per metre as base unit.</source>
+        <translation>Benötigte Zeit je Streckeneinheit, der Kehrwert der Geschwindigkeit, mit der Sekunde pro Meter als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Beschleunigung</translation>
+    </message>
+    <message>
+        <source>Rate of change of speed, with the metre per second squared as base unit.</source>
+        <translation>Änderungsrate der Geschwindigkeit, mit dem Meter pro Quadratsekunde als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Plane angle</source>
+        <translation>Ebener Winkel</translation>
+    </message>
+    <message>
+        <source>Opening between two lines that meet, with the radian as base unit.</source>
+        <translation>Öffnung zwischen zwei sich schneidenden Linien, mit dem Radiant als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Solid angle</source>
+        <translation>Raumwinkel</translation>
+    </message>
+    <message>
+        <source>Opening of a cone seen from its apex, with the steradian as base unit.</source>
+        <translation>Öffnung eines Kegels von seiner Spitze aus gesehen, mit dem Steradiant als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Rate of turning, with the radian per second as base unit.</source>
+        <translation>Drehrate, mit dem Radiant pro Sekunde als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Number of repetitions per unit of time, with the hertz as base unit.</source>
+        <translation>Anzahl der Wiederholungen je Zeiteinheit, mit dem Hertz als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Typography</source>
+        <translation>Typografie</translation>
+    </message>
+    <message>
+        <source>Sizes of type, lines and page elements in printing and on screens, with the metre as base unit.</source>
+        <translation>Größen von Schrift, Zeilen und Seitenelementen im Druck und auf Bildschirmen, mit dem Meter als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Stückzahlen</translation>
+    </message>
+    <message>
+        <source>Numbers of things counted in groups: pairs, dozens, grosses, reams and the large numbers, with one item as base unit.</source>
+        <translation>Anzahlen von Dingen, in Gruppen gezählt: Paare, Dutzende, Gros, Ries und die großen Zahlwörter, mit einem Stück als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Ratios</source>
+        <translation>Verhältnisse</translation>
+    </message>
+    <message>
+        <source>Dimensionless ratios and fractions: percent, per mille, parts per million and logarithmic ratio levels, with the plain ratio as base unit.</source>
+        <translation>Dimensionslose Verhältnisse und Anteile: Prozent, Promille, Millionstel und logarithmische Verhältnispegel, mit dem reinen Verhältnis als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Angle of slope</source>
+        <translation>Steigung</translation>
+    </message>
+    <message>
+        <source>Steepness of a road, roof or terrain as a ratio, percentage or angle, with the ratio of rise to run as base unit.</source>
+        <translation>Neigung einer Straße, eines Dachs oder Geländes als Verhältnis, Prozentsatz oder Winkel, mit dem Verhältnis von Höhe zu Länge als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Angular acceleration</source>
+        <translation>Winkelbeschleunigung</translation>
+    </message>
+    <message>
+        <source>Rate of change of angular velocity, with the radian per second squared as base unit.</source>
+        <translation>Änderungsrate der Winkelgeschwindigkeit, mit dem Radiant pro Quadratsekunde als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Print and screen resolution</source>
+        <translation>Druck- und Bildschirmauflösung</translation>
+    </message>
+    <message>
+        <source>Fineness of printing, scanning and displays as dots per length, with the dot per metre as base unit.</source>
+        <translation>Feinheit von Druck, Scan und Bildschirm als Punkte je Länge, mit dem Punkt pro Meter als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Wavenumber</source>
+        <translation>Wellenzahl</translation>
+    </message>
+    <message>
+        <source>Number of waves per unit of length, the reciprocal of a wavelength, with the reciprocal metre as base unit.</source>
+        <translation>Anzahl der Wellen je Längeneinheit, der Kehrwert der Wellenlänge, mit dem reziproken Meter als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Musical interval</source>
+        <translation>Musikalisches Intervall</translation>
+    </message>
+    <message>
+        <source>Distance between two pitches as a frequency ratio, in octaves, semitones and cents, with the plain frequency ratio as base unit.</source>
+        <translation>Abstand zwischen zwei Tonhöhen als Frequenzverhältnis, in Oktaven, Halbtönen und Cent, mit dem reinen Frequenzverhältnis als Basiseinheit.</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>Push or pull on a body, in newtons (kg·m/s²).</source>
+        <translation>Druck oder Zug auf einen Körper, in Newton (kg·m/s²).</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Force per unit area, in pascals (N/m²); also stress.</source>
+        <translation>Kraft je Flächeneinheit, in Pascal (N/m²); auch mechanische Spannung.</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Work, heat and energy, in joules (N·m = W·s).</source>
+        <translation>Arbeit, Wärme und Energie, in Joule (N·m = W·s).</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Rate of doing work or transferring energy, in watts (J/s).</source>
+        <translation>Verrichtete Arbeit oder übertragene Energie je Zeit, in Watt (J/s).</translation>
+    </message>
+    <message>
+        <source>Torque</source>
+        <translation>Drehmoment</translation>
+    </message>
+    <message>
+        <source>Turning effect of a force about an axis, in newton metres.</source>
+        <translation>Drehwirkung einer Kraft um eine Achse, in Newtonmeter.</translation>
+    </message>
+    <message>
+        <source>Momentum</source>
+        <translation>Impuls</translation>
+    </message>
+    <message>
+        <source>Mass times velocity, in kilogram metres per second (N·s).</source>
+        <translation>Masse mal Geschwindigkeit, in Kilogrammmeter pro Sekunde (N·s).</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Mass per unit volume, in kilograms per cubic metre.</source>
+        <translation>Masse je Volumeneinheit, in Kilogramm pro Kubikmeter.</translation>
+    </message>
+    <message>
+        <source>Specific volume</source>
+        <translation>Spezifisches Volumen</translation>
+    </message>
+    <message>
+        <source>Volume per unit mass, the reciprocal of density, in cubic metres per kilogram.</source>
+        <translation>Volumen je Masseneinheit, der Kehrwert der Dichte, in Kubikmeter pro Kilogramm.</translation>
+    </message>
+    <message>
+        <source>Linear density</source>
+        <translation>Längenbezogene Masse</translation>
+    </message>
+    <message>
+        <source>Mass per unit length, in kilograms per metre; includes yarn counts.</source>
+        <translation>Masse je Längeneinheit, in Kilogramm pro Meter; mit den Garnnummern.</translation>
+    </message>
+    <message>
+        <source>Area density</source>
+        <translation>Flächenbezogene Masse</translation>
+    </message>
+    <message>
+        <source>Mass per unit area, in kilograms per square metre; includes paper and fabric weights.</source>
+        <translation>Masse je Flächeneinheit, in Kilogramm pro Quadratmeter; mit Papier- und Stoffgewichten.</translation>
+    </message>
+    <message>
+        <source>Mass flow</source>
+        <translation>Massenstrom</translation>
+    </message>
+    <message>
+        <source>Mass passing per unit time, in kilograms per second.</source>
+        <translation>Durchfließende Masse je Zeiteinheit, in Kilogramm pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>Volume flow</source>
+        <translation>Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Volume passing per unit time, in cubic metres per second.</source>
+        <translation>Durchfließendes Volumen je Zeiteinheit, in Kubikmeter pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>Dynamic viscosity</source>
+        <translation>Dynamische Viskosität</translation>
+    </message>
+    <message>
+        <source>Resistance of a fluid to shear flow, in pascal seconds.</source>
+        <translation>Widerstand eines Fluids gegen Scherströmung, in Pascalsekunden.</translation>
+    </message>
+    <message>
+        <source>Kinematic viscosity</source>
+        <translation>Kinematische Viskosität</translation>
+    </message>
+    <message>
+        <source>Dynamic viscosity divided by density, in square metres per second.</source>
+        <translation>Dynamische Viskosität geteilt durch die Dichte, in Quadratmeter pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>Surface tension</source>
+        <translation>Oberflächenspannung</translation>
+    </message>
+    <message>
+        <source>Force per unit length along a liquid surface, in newtons per metre.</source>
+        <translation>Kraft je Längeneinheit entlang einer Flüssigkeitsoberfläche, in Newton pro Meter.</translation>
+    </message>
+    <message>
+        <source>Fuel economy</source>
+        <translation>Kraftstoffverbrauch</translation>
+    </message>
+    <message>
+        <source>Distance travelled per amount of fuel, or fuel used per distance, on a base of kilometres per litre.</source>
+        <translation>Gefahrene Strecke je Kraftstoffmenge oder verbrauchter Kraftstoff je Strecke, auf der Basis Kilometer pro Liter.</translation>
+    </message>
+    <message>
+        <source>Electric-vehicle consumption</source>
+        <translation>Verbrauch von Elektrofahrzeugen</translation>
+    </message>
+    <message>
+        <source>Electric energy used per distance, or distance per energy, on a base of kilowatt-hours per 100 kilometres.</source>
+        <translation>Verbrauchte elektrische Energie je Strecke oder Strecke je Energie, auf der Basis Kilowattstunden pro 100 Kilometer.</translation>
+    </message>
+    <message>
+        <source>Specific energy</source>
+        <translation>Spezifische Energie</translation>
+    </message>
+    <message>
+        <source>Energy per unit mass, in joules per kilogram; heating values and battery energy.</source>
+        <translation>Energie je Masseneinheit, in Joule pro Kilogramm; Heizwerte und Batterieenergie.</translation>
+    </message>
+    <message>
+        <source>Energy density</source>
+        <translation>Energiedichte</translation>
+    </message>
+    <message>
+        <source>Energy per unit volume, in joules per cubic metre; includes heating values of gases and fuels.</source>
+        <translation>Energie je Volumeneinheit, in Joule pro Kubikmeter; mit den Heizwerten von Gasen und Brennstoffen.</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity</source>
+        <translation>Spezifische Wärmekapazität</translation>
+    </message>
+    <message>
+        <source>Heat needed to warm a unit mass by one degree, in joules per kilogram kelvin.</source>
+        <translation>Wärme, die eine Masseneinheit um ein Grad erwärmt, in Joule pro Kilogramm und Kelvin.</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity</source>
+        <translation>Wärmeleitfähigkeit</translation>
+    </message>
+    <message>
+        <source>Rate of heat flow through a material per unit area and temperature gradient, in watts per metre kelvin.</source>
+        <translation>Wärmestrom durch einen Stoff je Fläche und Temperaturgefälle, in Watt pro Meter und Kelvin.</translation>
+    </message>
+    <message>
+        <source>Heat transfer coefficient</source>
+        <translation>Wärmedurchgangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Heat flow per unit area and temperature difference, in watts per square metre kelvin; also the U-value.</source>
+        <translation>Wärmestrom je Fläche und Temperaturdifferenz, in Watt pro Quadratmeter und Kelvin; auch der U-Wert.</translation>
+    </message>
+    <message>
+        <source>Thermal insulance</source>
+        <translation>Wärmedurchlasswiderstand</translation>
+    </message>
+    <message>
+        <source>Resistance of a layer to heat flow per unit area, in square metre kelvins per watt; the R-value.</source>
+        <translation>Widerstand einer Schicht gegen den Wärmestrom je Fläche, in Quadratmeter-Kelvin pro Watt; der R-Wert.</translation>
+    </message>
+    <message>
+        <source>Heat flux density</source>
+        <translation>Wärmestromdichte</translation>
+    </message>
+    <message>
+        <source>Heat or radiant power per unit area, in watts per square metre; includes irradiance.</source>
+        <translation>Wärme- oder Strahlungsleistung je Fläche, in Watt pro Quadratmeter; mit der Bestrahlungsstärke.</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Leistungspegel</translation>
+    </message>
+    <message>
+        <source>Power on a linear scale in watts, or as a logarithmic level in decibels or nepers against a stated reference power.</source>
+        <translation>Leistung auf linearer Skala in Watt oder als logarithmischer Pegel in Dezibel oder Neper gegenüber einer angegebenen Bezugsleistung.</translation>
+    </message>
+    <message>
+        <source>Sound pressure level</source>
+        <translation>Schalldruckpegel</translation>
+    </message>
+    <message>
+        <source>Sound pressure in pascals, or as a level in decibels or nepers against a stated reference pressure.</source>
+        <translation>Schalldruck in Pascal oder als Pegel in Dezibel oder Neper gegenüber einem angegebenen Bezugsdruck.</translation>
+    </message>
+    <message>
+        <source>Moment of inertia</source>
+        <translation>Trägheitsmoment</translation>
+    </message>
+    <message>
+        <source>Resistance of a body to changes of its rotation, in kilogram square metres.</source>
+        <translation>Widerstand eines Körpers gegen Änderungen seiner Drehung, in Kilogramm-Quadratmeter.</translation>
+    </message>
+    <message>
+        <source>Power-to-weight ratio</source>
+        <translation>Leistungsgewicht</translation>
+    </message>
+    <message>
+        <source>Power per unit mass of a vehicle or engine, in watts per kilogram; also its reciprocal, mass per power.</source>
+        <translation>Leistung je Masse eines Fahrzeugs oder Motors, in Watt pro Kilogramm; auch der Kehrwert, Masse je Leistung.</translation>
+    </message>
+    <message>
+        <source>Molar energy</source>
+        <translation>Molare Energie</translation>
+    </message>
+    <message>
+        <source>Energy per amount of substance, in joules per mole; also energies per particle.</source>
+        <translation>Energie je Stoffmenge, in Joule pro Mol; auch Energien je Teilchen.</translation>
+    </message>
+    <message>
+        <source>Spring rate</source>
+        <translation>Federrate</translation>
+    </message>
+    <message>
+        <source>Stiffness of a spring or structure, force per unit deflection, in newtons per metre.</source>
+        <translation>Steifigkeit einer Feder oder eines Bauteils, Kraft je Auslenkung, in Newton pro Meter.</translation>
+    </message>
+    <message>
+        <source>Electric current</source>
+        <translation>Elektrische Stromstärke</translation>
+    </message>
+    <message>
+        <source>Rate of flow of electric charge, in amperes.</source>
+        <translation>Fluss elektrischer Ladung je Zeit, in Ampere.</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>Electric potential difference and electromotive force, in volts.</source>
+        <translation>Elektrische Potenzialdifferenz und elektromotorische Kraft, in Volt.</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Widerstand</translation>
+    </message>
+    <message>
+        <source>Electric resistance and impedance, in ohms.</source>
+        <translation>Elektrischer Widerstand und Impedanz, in Ohm.</translation>
+    </message>
+    <message>
+        <source>Conductance</source>
+        <translation>Leitwert</translation>
+    </message>
+    <message>
+        <source>Electric conductance and admittance, the inverse of resistance, in siemens.</source>
+        <translation>Elektrischer Leitwert und Admittanz, der Kehrwert des Widerstands, in Siemens.</translation>
+    </message>
+    <message>
+        <source>Capacitance</source>
+        <translation>Kapazität</translation>
+    </message>
+    <message>
+        <source>Ability to store electric charge per volt, in farads.</source>
+        <translation>Fähigkeit, elektrische Ladung je Volt zu speichern, in Farad.</translation>
+    </message>
+    <message>
+        <source>Inductance</source>
+        <translation>Induktivität</translation>
+    </message>
+    <message>
+        <source>Magnetic flux linked per ampere of current, in henries.</source>
+        <translation>Verketteter magnetischer Fluss je Ampere Strom, in Henry.</translation>
+    </message>
+    <message>
+        <source>Electric charge</source>
+        <translation>Elektrische Ladung</translation>
+    </message>
+    <message>
+        <source>Quantity of electricity, in coulombs.</source>
+        <translation>Elektrizitätsmenge, in Coulomb.</translation>
+    </message>
+    <message>
+        <source>Magnetic flux</source>
+        <translation>Magnetischer Fluss</translation>
+    </message>
+    <message>
+        <source>Total magnetic field through a surface, in webers.</source>
+        <translation>Gesamtes Magnetfeld durch eine Fläche, in Weber.</translation>
+    </message>
+    <message>
+        <source>Magnetic flux density</source>
+        <translation>Magnetische Flussdichte</translation>
+    </message>
+    <message>
+        <source>Strength of a magnetic field as flux per area (the B field), in teslas.</source>
+        <translation>Stärke eines Magnetfelds als Fluss je Fläche (das B-Feld), in Tesla.</translation>
+    </message>
+    <message>
+        <source>Magnetic field strength</source>
+        <translation>Magnetische Feldstärke</translation>
+    </message>
+    <message>
+        <source>Magnetising field (the H field), in amperes per metre.</source>
+        <translation>Magnetisierendes Feld (das H-Feld), in Ampere pro Meter.</translation>
+    </message>
+    <message>
+        <source>Luminous intensity</source>
+        <translation>Lichtstärke</translation>
+    </message>
+    <message>
+        <source>Light given out by a source in one direction, weighted for the human eye, in candelas.</source>
+        <translation>Von einer Quelle in eine Richtung abgegebenes Licht, nach dem menschlichen Auge gewichtet, in Candela.</translation>
+    </message>
+    <message>
+        <source>Luminous flux</source>
+        <translation>Lichtstrom</translation>
+    </message>
+    <message>
+        <source>Total light given out by a source, weighted for the human eye, in lumens.</source>
+        <translation>Gesamtes von einer Quelle abgegebenes Licht, nach dem menschlichen Auge gewichtet, in Lumen.</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Luminous flux falling on a surface per area, in lux.</source>
+        <translation>Auf eine Fläche fallender Lichtstrom je Fläche, in Lux.</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Leuchtdichte</translation>
+    </message>
+    <message>
+        <source>Brightness of a surface: luminous intensity per area seen, in candelas per square metre.</source>
+        <translation>Helligkeit einer Fläche: Lichtstärke je gesehener Fläche, in Candela pro Quadratmeter.</translation>
+    </message>
+    <message>
+        <source>Radioactivity</source>
+        <translation>Radioaktivität</translation>
+    </message>
+    <message>
+        <source>Activity of a radioactive source, decays per second, in becquerels.</source>
+        <translation>Aktivität einer radioaktiven Quelle, Zerfälle je Sekunde, in Becquerel.</translation>
+    </message>
+    <message>
+        <source>Absorbed dose</source>
+        <translation>Energiedosis</translation>
+    </message>
+    <message>
+        <source>Energy of ionising radiation absorbed per mass of matter, in grays.</source>
+        <translation>Von Materie je Masse aufgenommene Energie ionisierender Strahlung, in Gray.</translation>
+    </message>
+    <message>
+        <source>Equivalent dose</source>
+        <translation>Äquivalentdosis</translation>
+    </message>
+    <message>
+        <source>Dose of ionising radiation weighted for its harm to the body, in sieverts.</source>
+        <translation>Dosis ionisierender Strahlung, nach ihrer Schädlichkeit für den Körper gewichtet, in Sievert.</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Ionendosis</translation>
+    </message>
+    <message>
+        <source>Charge of the ions that X or gamma rays free in a mass of air, in coulombs per kilogram.</source>
+        <translation>Ladung der Ionen, die Röntgen- oder Gammastrahlen in einer Luftmasse freisetzen, in Coulomb pro Kilogramm.</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Stoffmenge</translation>
+    </message>
+    <message>
+        <source>Number of elementary entities (atoms, molecules, ions), counted in moles.</source>
+        <translation>Anzahl elementarer Teilchen (Atome, Moleküle, Ionen), in Mol gezählt.</translation>
+    </message>
+    <message>
+        <source>Molar concentration</source>
+        <translation>Stoffmengenkonzentration</translation>
+    </message>
+    <message>
+        <source>Amount of a dissolved substance per volume of solution, in moles per cubic metre.</source>
+        <translation>Stoffmenge eines gelösten Stoffs je Volumen der Lösung, in Mol pro Kubikmeter.</translation>
+    </message>
+    <message>
+        <source>Catalytic activity</source>
+        <translation>Katalytische Aktivität</translation>
+    </message>
+    <message>
+        <source>Rate at which a catalyst or enzyme converts a substance, in katals.</source>
+        <translation>Geschwindigkeit, mit der ein Katalysator oder Enzym einen Stoff umsetzt, in Katal.</translation>
+    </message>
+    <message>
+        <source>Data storage</source>
+        <translation>Datenmenge</translation>
+    </message>
+    <message>
+        <source>Amount of digital information, counted in bits and bytes, with decimal and binary multiples.</source>
+        <translation>Menge digitaler Information, in Bits und Bytes gezählt, mit dezimalen und binären Vielfachen.</translation>
+    </message>
+    <message>
+        <source>Data rate</source>
+        <translation>Datenrate</translation>
+    </message>
+    <message>
+        <source>Amount of information moved per time, in bits per second.</source>
+        <translation>Übertragene Informationsmenge je Zeit, in Bit pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>Shoe sizes (men)</source>
+        <translation>Schuhgrößen (Herren)</translation>
+    </message>
+    <message>
+        <source>Men&apos;s shoe sizes of the UK, U.S., EU, Mondopoint and Japanese systems, matched by foot length.</source>
+        <translation>Herrenschuhgrößen der britischen, US-amerikanischen, EU-, Mondopoint- und japanischen Systeme, über die Fußlänge zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Shoe sizes (women)</source>
+        <translation>Schuhgrößen (Damen)</translation>
+    </message>
+    <message>
+        <source>Women&apos;s shoe sizes of the UK, U.S., EU, Mondopoint and Japanese systems, matched by foot length.</source>
+        <translation>Damenschuhgrößen der britischen, US-amerikanischen, EU-, Mondopoint- und japanischen Systeme, über die Fußlänge zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Shoe sizes (children)</source>
+        <translation>Schuhgrößen (Kinder)</translation>
+    </message>
+    <message>
+        <source>Children&apos;s shoe sizes of the UK, U.S., EU, Mondopoint and Japanese systems, matched by foot length.</source>
+        <translation>Kinderschuhgrößen der britischen, US-amerikanischen, EU-, Mondopoint- und japanischen Systeme, über die Fußlänge zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Ring sizes</source>
+        <translation>Ringgrößen</translation>
+    </message>
+    <message>
+        <source>Finger ring sizes of the U.S., UK, ISO, French, Japanese and diameter systems, matched by inside circumference.</source>
+        <translation>Ringgrößen der US-amerikanischen, britischen, ISO-, französischen, japanischen und Durchmesser-Systeme, über den Innenumfang zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Hat sizes</source>
+        <translation>Hutgrößen</translation>
+    </message>
+    <message>
+        <source>Hat sizes of the U.S., UK, metric and inch systems, matched by head circumference.</source>
+        <translation>Hutgrößen der US-amerikanischen, britischen, metrischen und Zoll-Systeme, über den Kopfumfang zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Clothing sizes</source>
+        <translation>Kleidergrößen</translation>
+    </message>
+    <message>
+        <source>Women&apos;s dress and men&apos;s suit, shirt and trouser sizes of several countries, matched by body measure.</source>
+        <translation>Damenkleider- sowie Herrenanzug-, Hemd- und Hosengrößen mehrerer Länder, über das Körpermaß zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Electric field strength</source>
+        <translation>Elektrische Feldstärke</translation>
+    </message>
+    <message>
+        <source>Force on a unit charge, or voltage per distance, in volts per metre.</source>
+        <translation>Kraft auf eine Einheitsladung oder Spannung je Strecke, in Volt pro Meter.</translation>
+    </message>
+    <message>
+        <source>Electric dipole moment</source>
+        <translation>Elektrisches Dipolmoment</translation>
+    </message>
+    <message>
+        <source>Separation of positive and negative charge, charge times distance, in coulomb metres.</source>
+        <translation>Trennung positiver und negativer Ladung, Ladung mal Abstand, in Coulombmeter.</translation>
+    </message>
+    <message>
+        <source>Electrical resistivity</source>
+        <translation>Spezifischer Widerstand</translation>
+    </message>
+    <message>
+        <source>Resistance of a material to current, for a unit cube of it, in ohm metres.</source>
+        <translation>Widerstand eines Stoffs gegen den Strom, für einen Einheitswürfel davon, in Ohmmeter.</translation>
+    </message>
+    <message>
+        <source>Electrical conductivity</source>
+        <translation>Elektrische Leitfähigkeit</translation>
+    </message>
+    <message>
+        <source>Ability of a material to carry current, the inverse of resistivity, in siemens per metre.</source>
+        <translation>Fähigkeit eines Stoffs, Strom zu leiten, der Kehrwert des spezifischen Widerstands, in Siemens pro Meter.</translation>
+    </message>
+    <message>
+        <source>Magnetomotive force</source>
+        <translation>Magnetische Durchflutung</translation>
+    </message>
+    <message>
+        <source>Drive of a magnetic circuit, current times turns, in ampere-turns.</source>
+        <translation>Antrieb eines magnetischen Kreises, Strom mal Windungszahl, in Amperewindungen.</translation>
+    </message>
+    <message>
+        <source>Current density</source>
+        <translation>Stromdichte</translation>
+    </message>
+    <message>
+        <source>Electric current per cross-section of a conductor, in amperes per square metre.</source>
+        <translation>Elektrischer Strom je Querschnitt eines Leiters, in Ampere pro Quadratmeter.</translation>
+    </message>
+    <message>
+        <source>Wire gauge</source>
+        <translation>Drahtstärke</translation>
+    </message>
+    <message>
+        <source>Diameter of round wire and tubing, in metres, with the American Wire Gauge and the French catheter scale.</source>
+        <translation>Durchmesser von Runddraht und Schläuchen, in Meter, mit dem American Wire Gauge und der Charrière-Skala für Katheter.</translation>
+    </message>
+    <message>
+        <source>Equivalent dose rate</source>
+        <translation>Äquivalentdosisleistung</translation>
+    </message>
+    <message>
+        <source>Equivalent or effective dose received per time, in sieverts per second; shown by survey meters and dosimeters.</source>
+        <translation>Je Zeit aufgenommene Äquivalent- oder effektive Dosis, in Sievert pro Sekunde; wie sie Messgeräte und Dosimeter anzeigen.</translation>
+    </message>
+    <message>
+        <source>Absorbed dose rate</source>
+        <translation>Energiedosisleistung</translation>
+    </message>
+    <message>
+        <source>Energy of ionising radiation absorbed per mass and time, in grays per second.</source>
+        <translation>Je Masse und Zeit aufgenommene Energie ionisierender Strahlung, in Gray pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>Exposure rate</source>
+        <translation>Ionendosisleistung</translation>
+    </message>
+    <message>
+        <source>Exposure to X or gamma rays per time, in coulombs per kilogram per second.</source>
+        <translation>Ionendosis durch Röntgen- oder Gammastrahlen je Zeit, in Coulomb pro Kilogramm und Sekunde.</translation>
+    </message>
+    <message>
+        <source>Molality</source>
+        <translation>Molalität</translation>
+    </message>
+    <message>
+        <source>Amount of dissolved substance per mass of solvent, in moles per kilogram.</source>
+        <translation>Stoffmenge des gelösten Stoffs je Masse des Lösungsmittels, in Mol pro Kilogramm.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::AboutDialog</name>
+    <message>
+        <source>About KestuConvert</source>
+        <translation>Über KestuConvert</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>Build:</translation>
+    </message>
+    <message>
+        <source>Converter between units of measure</source>
+        <translation>Umrechner für Maßeinheiten</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the KestuConvert developers</source>
+        <translation>Copyright (C) 2026 die Entwickler von KestuConvert</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::AdvancedDialog</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>&amp;Base Unit</source>
+        <translation>&amp;Basiseinheit</translation>
+    </message>
+    <message>
+        <source>&amp;Numeric</source>
+        <translation>&amp;Numerisch</translation>
+    </message>
+    <message>
+        <source>Infrequently Used &amp;Prefix</source>
+        <translation>Selten verwendetes &amp;Präfix</translation>
+    </message>
+    <message>
+        <source>Use &amp;Expressions</source>
+        <translation>&amp;Ausdrücke verwenden</translation>
+    </message>
+    <message>
+        <source>Expressions:</source>
+        <translation>Ausdrücke:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Zu:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::CategoriesEditor</name>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>&amp;Systems Related</source>
+        <translation>&amp;Systeme verknüpft</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Neu...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon...</source>
+        <translation>Sy&amp;mbol ändern...</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Kategorie:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Beschreibung:</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::CategoryPageWidget</name>
+    <message>
+        <source>System/Group:</source>
+        <translation>System/Gruppe:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>Ergebnisse:</translation>
+    </message>
+    <message>
+        <source>Swap the From and To units (%1)</source>
+        <translation>Von- und Nach-Einheit tauschen (%1)</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Kop&amp;ieren</translation>
+    </message>
+    <message>
+        <source>Copy the first answer (%1)</source>
+        <translation>Das erste Ergebnis kopieren (%1)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>&amp;Alle kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::CategoryPicker</name>
+    <message>
+        <source>Go to a category: open the list or type the first letters of its name</source>
+        <translation>Zu einer Kategorie wechseln: die Liste öffnen oder die ersten Buchstaben ihres Namens tippen</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::DialogLayout</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::FactorDialog</name>
+    <message>
+        <source>Conversion Factor</source>
+        <translation>Umrechnungsfaktor</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::FindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Einheit:</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::HelpViewer</name>
+    <message>
+        <source>KestuConvert Help</source>
+        <translation>KestuConvert-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>KestuConvert Help - %1</source>
+        <translation>KestuConvert-Hilfe – %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::IconDialog</name>
+    <message>
+        <source>Icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>&amp;Filename:</source>
+        <translation>&amp;Dateiname:</translation>
+    </message>
+    <message>
+        <source>&amp;Current Icon:</source>
+        <translation>&amp;Aktuelles Symbol:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Du&amp;rchsuchen...</translation>
+    </message>
+    <message>
+        <source>Icon Files (*.ico *.exe *.dll);;Programs (*.exe);;Libraries (*.dll);;Icons (*.ico);;All Files (*)</source>
+        <translation>Symboldateien (*.ico *.exe *.dll);;Programme (*.exe);;Bibliotheken (*.dll);;Symbole (*.ico);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::NameDialog</name>
+    <message>
+        <source>Unit Name</source>
+        <translation>Einheitenname</translation>
+    </message>
+    <message>
+        <source>Category Name</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Significant &amp;Digits:</source>
+        <translation>Signifikante &amp;Stellen:</translation>
+    </message>
+    <message>
+        <source>&amp;Thousands Separators</source>
+        <translation>&amp;Tausendertrennzeichen</translation>
+    </message>
+    <message>
+        <source>Thousandths &amp;Separators</source>
+        <translation>Trennzeichen in den &amp;Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Abbreviations</source>
+        <translation>&amp;Abkürzungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Infrequently Used &amp;Prefixes</source>
+        <translation>Selten verwendete &amp;Präfixe anzeigen</translation>
+    </message>
+    <message>
+        <source>Allow &amp;Editing</source>
+        <translation>&amp;Bearbeiten erlauben</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemvorgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>Sp&amp;rache:</translation>
+    </message>
+    <message>
+        <source>Used from the next start.</source>
+        <translation>Gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Show Alternative &amp;Formats</source>
+        <translation>Alternative &amp;Formate anzeigen</translation>
+    </message>
+    <message>
+        <source>Convert as You &amp;Type</source>
+        <translation>Beim Tippen &amp;umrechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Answers as Shown</source>
+        <translation>Ergebnisse wie angezeigt &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Update currency rates at start-up when older than</source>
+        <translation>Wechselkurse beim Start aktualisieren, &amp;wenn älter als</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Currency amounts with the significant di&amp;gits</source>
+        <translation>Währungsbeträge mit den si&amp;gnifikanten Stellen</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::PairsMenu</name>
+    <message>
+        <source>Un&amp;pin Current Pair</source>
+        <translation>Aktuelles Paar &amp;lösen</translation>
+    </message>
+    <message>
+        <source>&amp;Pin Current Pair</source>
+        <translation>&amp;Aktuelles Paar anheften</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Letzte Umrechnungen</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::ProgramHelp</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Die Hilfe konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::RatesUpdater</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::ReadMeDialog</name>
+    <message>
+        <source>KestuConvert Read Me Information</source>
+        <translation>KestuConvert – Liesmich</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::SearchField</name>
+    <message>
+        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (Ctrl+K)</source>
+        <translation>Einheiten und Kategorien suchen oder fragen: „60 mph to km/h“ (Strg+K)</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3  (%4)</source>
+        <translation>%1 %2 = %3  (%4)</translation>
+    </message>
+    <message>
+        <source>Nothing matches &quot;%1&quot;.</source>
+        <translation>Keine Treffer für „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 (category)</source>
+        <translation>%1 (Kategorie)</translation>
+    </message>
+    <message>
+        <source>%1  %2  — %3</source>
+        <translation>%1  %2  — %3</translation>
+    </message>
+    <message>
+        <source>%1  — %2</source>
+        <translation>%1  — %2</translation>
+    </message>
+    <message>
+        <source>Did you mean: %1</source>
+        <translation>Meinten Sie: %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2  (%3)</source>
+        <translation>%1 = %2  (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::ShowAllDialog</name>
+    <message>
+        <source>Show All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Go To</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Make &quot;convert.txt&quot;</source>
+        <translation>„convert.txt“ erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::UnitsEditor</name>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Übe&amp;rschreiben</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Neu...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced...</source>
+        <translation>Er&amp;weitert...</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Einheit:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Beschreibung:</translation>
+    </message>
+    <message>
+        <source>&amp;Systems:</source>
+        <translation>&amp;Systeme:</translation>
+    </message>
+    <message>
+        <source>&amp;Abbreviations:</source>
+        <translation>&amp;Abkürzungen:</translation>
+    </message>
+    <message>
+        <source>Su&amp;bunits:</source>
+        <translation>&amp;Untereinheiten:</translation>
+    </message>
+    <message>
+        <source>Su&amp;perunits:</source>
+        <translation>&amp;Obereinheiten:</translation>
+    </message>
+    <message>
+        <source>&amp;Factor:</source>
+        <translation>&amp;Faktor:</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::frame_c</name>
+    <message>
+        <source>&amp;Convert!</source>
+        <translation>&amp;Umrechnen!</translation>
+    </message>
+    <message>
+        <source>Con&amp;version Factor...</source>
+        <translation>Umrechnungs&amp;faktor...</translation>
+    </message>
+    <message>
+        <source>&amp;Show All...</source>
+        <translation>&amp;Alle anzeigen...</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Categories...</source>
+        <translation>&amp;Kategorien...</translation>
+    </message>
+    <message>
+        <source>&amp;Units...</source>
+        <translation>&amp;Einheiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Calculator...</source>
+        <translation>&amp;Rechner...</translation>
+    </message>
+    <message>
+        <source>&amp;Prefixes...</source>
+        <translation>&amp;Präfixe...</translation>
+    </message>
+    <message>
+        <source>Ph&amp;ysical Constants...</source>
+        <translation>Physikalische &amp;Konstanten...</translation>
+    </message>
+    <message>
+        <source>&amp;SI...</source>
+        <translation>&amp;SI...</translation>
+    </message>
+    <message>
+        <source>&amp;Metric...</source>
+        <translation>&amp;Metrisches System...</translation>
+    </message>
+    <message>
+        <source>&amp;Imperial...</source>
+        <translation>&amp;Imperiales System...</translation>
+    </message>
+    <message>
+        <source>&amp;U.S. Customary...</source>
+        <translation>&amp;US-amerikanisches System...</translation>
+    </message>
+    <message>
+        <source>A&amp;voirdupois...</source>
+        <translation>A&amp;voirdupois...</translation>
+    </message>
+    <message>
+        <source>&amp;Apothecaries&apos;...</source>
+        <translation>Apot&amp;hekergewicht...</translation>
+    </message>
+    <message>
+        <source>&amp;Troy...</source>
+        <translation>&amp;Troygewicht...</translation>
+    </message>
+    <message>
+        <source>&amp;Other Systems...</source>
+        <translation>&amp;Andere Systeme...</translation>
+    </message>
+    <message>
+        <source>Install &amp;Group &amp;&amp; Icons</source>
+        <translation>&amp;Gruppe und Symbole einrichten</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;Using Help</source>
+        <translation>Hilfe &amp;benutzen</translation>
+    </message>
+    <message>
+        <source>&amp;About KestuConvert...</source>
+        <translation>&amp;Über KestuConvert...</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>&amp;Umrechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Reference</source>
+        <translation>&amp;Nachschlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Einrichten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <translation>&amp;Kategorie:</translation>
+    </message>
+    <message>
+        <source>Update &amp;Currency Rates...</source>
+        <translation>&amp;Wechselkurse aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>strings</name>
+    <message>
+        <source>The input value is invalid.</source>
+        <translation>Der eingegebene Wert ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The input value is too large or too small.</source>
+        <translation>Der eingegebene Wert ist zu groß oder zu klein.</translation>
+    </message>
+    <message>
+        <source>This is an infrequently used prefix, and the
+&apos;Show Infrequently Used Prefixes&apos; check box is not
+set. Cannot jump to unit!</source>
+        <translation>Dies ist ein selten verwendetes Präfix, und das Kästchen
+„Selten verwendete Präfixe anzeigen“ ist nicht
+angekreuzt. Die Einheit kann nicht angesprungen werden!</translation>
+    </message>
+    <message>
+        <source>KestuConvert has created the file &apos;convert.txt&apos; in the current directory.</source>
+        <translation>KestuConvert hat die Datei „convert.txt“ im aktuellen Verzeichnis angelegt.</translation>
+    </message>
+    <message>
+        <source>KestuConvert could not create &apos;convert.txt&apos;.
+Check to make sure there is enough disk space available and that
+the file is not write protected.</source>
+        <translation>KestuConvert konnte „convert.txt“ nicht anlegen.
+Bitte prüfen Sie, ob genug Speicherplatz frei ist und ob
+die Datei schreibgeschützt ist.</translation>
+    </message>
+    <message>
+        <source>No conversion available.</source>
+        <translation>Keine Umrechnung möglich.</translation>
+    </message>
+    <message>
+        <source>There must be one, and only one base unit!</source>
+        <translation>Es muss genau eine Basiseinheit geben!</translation>
+    </message>
+    <message>
+        <source>At least one system must be supplied.</source>
+        <translation>Mindestens ein System muss angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this unit?</source>
+        <translation>Möchten Sie diese Einheit wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Unit name must be filled out.</source>
+        <translation>Der Einheitenname muss ausgefüllt sein.</translation>
+    </message>
+    <message>
+        <source>Both expressions must be filled out.</source>
+        <translation>Beide Ausdrücke müssen ausgefüllt sein.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to update the data?</source>
+        <translation>Möchten Sie die Daten wirklich aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Cannot delete every category.</source>
+        <translation>Es können nicht alle Kategorien gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>A category description must be supplied.</source>
+        <translation>Eine Kategoriebeschreibung muss angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this category?</source>
+        <translation>Möchten Sie diese Kategorie wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>A category name must be supplied.</source>
+        <translation>Ein Kategoriename muss angegeben werden.</translation>
+    </message>
+    <message>
+        <source>There are no icons in this file.</source>
+        <translation>Diese Datei enthält keine Symbole.</translation>
+    </message>
+    <message>
+        <source>Factor recursively defined!</source>
+        <translation>Faktor ist rekursiv definiert!</translation>
+    </message>
+    <message>
+        <source>Loading unit %s.
+%i total units.</source>
+        <translation>Einheit %s wird geladen.
+%i Einheiten insgesamt.</translation>
+    </message>
+    <message>
+        <source>Please wait, while KestuConvert loads units.</source>
+        <translation>Bitte warten, KestuConvert lädt die Einheiten.</translation>
+    </message>
+    <message>
+        <source>Loading Units...</source>
+        <translation>Einheiten werden geladen...</translation>
+    </message>
+    <message>
+        <source>Could not open file &apos;%1&apos; for reading.  Try reinstalling this file.</source>
+        <translation>Die Datei „%1“ konnte nicht zum Lesen geöffnet werden. Installieren Sie diese Datei gegebenenfalls neu.</translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;.  Try reinstalling this file.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden. Installieren Sie diese Datei gegebenenfalls neu.</translation>
+    </message>
+    <message>
+        <source>Could not open file &apos;%1&apos; for writing.  Make sure this file is not 
+write protected.  If the problem persists, try reinstalling this file.</source>
+        <translation>Die Datei „%1“ konnte nicht zum Schreiben geöffnet werden. Prüfen Sie, ob die Datei
+schreibgeschützt ist. Besteht das Problem weiter, installieren Sie diese Datei neu.</translation>
+    </message>
+    <message>
+        <source>Could not write to file &apos;%1&apos;.   Check for available file space or try reinstalling this file.</source>
+        <translation>In die Datei „%1“ konnte nicht geschrieben werden. Prüfen Sie den freien Speicherplatz oder installieren Sie diese Datei neu.</translation>
+    </message>
+    <message>
+        <source>Unable to create a new group or some of the icons.</source>
+        <translation>Die neue Gruppe oder einige der Symbole konnten nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Successfully created a new group and icons.</source>
+        <translation>Die neue Gruppe und die Symbole wurden angelegt.</translation>
+    </message>
+    <message>
+        <source>Internal application error.</source>
+        <translation>Interner Programmfehler.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl von %1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>KestuConvert</source>
+        <translation>KestuConvert</translation>
+    </message>
+    <message>
+        <source>Show all conversions
+Show All</source>
+        <translation>Alle Umrechnungen anzeigen
+Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Change options
+Options</source>
+        <translation>Optionen ändern
+Optionen</translation>
+    </message>
+    <message>
+        <source>Convert the current input value
+Convert!</source>
+        <translation>Den eingegebenen Wert umrechnen
+Umrechnen!</translation>
+    </message>
+    <message>
+        <source>Find the specified conversion
+Find</source>
+        <translation>Die angegebene Umrechnung suchen
+Suchen</translation>
+    </message>
+    <message>
+        <source>Show conversion factor between units
+Factor</source>
+        <translation>Umrechnungsfaktor zwischen den Einheiten anzeigen
+Faktor</translation>
+    </message>
+    <message>
+        <source>Add, delete and edit categories
+Categories</source>
+        <translation>Kategorien hinzufügen, löschen und bearbeiten
+Kategorien</translation>
+    </message>
+    <message>
+        <source>Add, delete and edit units
+Units</source>
+        <translation>Einheiten hinzufügen, löschen und bearbeiten
+Einheiten</translation>
+    </message>
+    <message>
+        <source>Show physical constants
+Constants</source>
+        <translation>Physikalische Konstanten anzeigen
+Konstanten</translation>
+    </message>
+    <message>
+        <source>Show SI and metric prefixes
+Prefixes</source>
+        <translation>SI- und metrische Präfixe anzeigen
+Präfixe</translation>
+    </message>
+    <message>
+        <source>Information about the SI system
+SI</source>
+        <translation>Informationen zum SI
+SI</translation>
+    </message>
+    <message>
+        <source>Information about the metric system
+Metric</source>
+        <translation>Informationen zum metrischen System
+Metrisch</translation>
+    </message>
+    <message>
+        <source>Information about the avoirdupois system
+Avoirdupois</source>
+        <translation>Informationen zum Avoirdupois-System
+Avoirdupois</translation>
+    </message>
+    <message>
+        <source>Information about the apothecaries&apos; system
+Apothecaries&apos;</source>
+        <translation>Informationen zum Apothekergewicht
+Apothekergewicht</translation>
+    </message>
+    <message>
+        <source>Information about the troy system
+Troy</source>
+        <translation>Informationen zum Troygewicht
+Troy</translation>
+    </message>
+    <message>
+        <source>Information about the imperial system
+Imperial</source>
+        <translation>Informationen zum imperialen System
+Imperial</translation>
+    </message>
+    <message>
+        <source>Information about the U.S. customary system
+U.S. Customary</source>
+        <translation>Informationen zum US-amerikanischen System
+US-amerikanisch</translation>
+    </message>
+    <message>
+        <source>Information on other systems
+Other Systems</source>
+        <translation>Informationen zu anderen Systemen
+Andere Systeme</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Programminformationen, Versionsnummer und Urheberrecht anzeigen
+Über</translation>
+    </message>
+    <message>
+        <source>Quit KestuConvert
+Exit</source>
+        <translation>KestuConvert beenden
+Beenden</translation>
+    </message>
+    <message>
+        <source>List Help topics
+Help Index</source>
+        <translation>Die Hilfethemen auflisten
+Hilfeindex</translation>
+    </message>
+    <message>
+        <source>Display instructions about how to use help
+Help</source>
+        <translation>Anleitung zur Benutzung der Hilfe anzeigen
+Hilfe</translation>
+    </message>
+    <message>
+        <source>Display help for clicked on buttons, menus and windows
+Help</source>
+        <translation>Hilfe zu angeklickten Schaltflächen, Menüs und Fenstern anzeigen
+Hilfe</translation>
+    </message>
+    <message>
+        <source>Display help for current task or command
+Help</source>
+        <translation>Hilfe zur aktuellen Aufgabe oder zum Befehl anzeigen
+Hilfe</translation>
+    </message>
+    <message>
+        <source>For Help, press F1</source>
+        <translation>Drücken Sie F1, um Hilfe zu erhalten</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>ROLLEN</translation>
+    </message>
+    <message>
+        <source>Would you like to install a menu folder 
+and icons for starting KestuConvert?</source>
+        <translation>Möchten Sie einen Menüordner mit Symbolen einrichten,
+um KestuConvert von dort zu starten?</translation>
+    </message>
+    <message>
+        <source>Would you like to view the latest information on KestuConvert?</source>
+        <translation>Möchten Sie die neuesten Informationen zu KestuConvert lesen?</translation>
+    </message>
+    <message>
+        <source>No calculator was found. Install one of these programs: %1.</source>
+        <translation>Es wurde kein Taschenrechner gefunden. Installieren Sie eines dieser Programme: %1.</translation>
+    </message>
+    <message>
+        <source>Install a menu folder and icons
+Install Group</source>
+        <translation>Einen Menüordner mit Symbolen einrichten
+Gruppe einrichten</translation>
+    </message>
+    <message>
+        <source>Start the calculator
+Calculator</source>
+        <translation>Den Taschenrechner starten
+Rechner</translation>
+    </message>
+    <message>
+        <source>Download the latest currency exchange rates
+Update Currency Rates</source>
+        <translation>Die neuesten Wechselkurse herunterladen
+Wechselkurse aktualisieren</translation>
+    </message>
+    <message>
+        <source>No currency rates yet: download the European Central Bank&apos;s reference rates to get the Currency category
+Update Currency Rates</source>
+        <translation>Noch keine Wechselkurse: die Referenzkurse der Europäischen Zentralbank herunterladen, um die Kategorie „Währung“ zu erhalten
+Wechselkurse aktualisieren</translation>
+    </message>
+    <message>
+        <source>Downloading currency rates from %1...</source>
+        <translation>Wechselkurse werden von %1 heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>%1 currency rates of %2 were read from %3.</source>
+        <translation>%1 Wechselkurse vom %2 wurden aus %3 gelesen.</translation>
+    </message>
+    <message>
+        <source>European Central Bank reference rates of %1</source>
+        <translation>Referenzkurse der Europäischen Zentralbank vom %1</translation>
+    </message>
+    <message>
+        <source>Rates of %1 from %2</source>
+        <translation>Kurse vom %1 aus %2</translation>
+    </message>
+    <message>
+        <source>rates of %1, %2 days old</source>
+        <translation>Kurse vom %1, %2 Tage alt</translation>
+    </message>
+    <message>
+        <source>The currency rates could not be updated: %1</source>
+        <translation>Die Wechselkurse konnten nicht aktualisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>A user category named &quot;Currency&quot; is kept; the currency rates are not shown in it.</source>
+        <translation>Eine eigene Kategorie namens „Currency“ bleibt erhalten; die Wechselkurse werden darin nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Updating the currency rates</source>
+        <translation>Wechselkurse werden aktualisiert</translation>
+    </message>
+    <message>
+        <source>The base of the rates: every rate is an amount per euro.</source>
+        <translation>Die Basis der Kurse: Jeder Kurs ist ein Betrag je Euro.</translation>
+    </message>
+    <message>
+        <source>1 EUR = %1 %2 on %3.</source>
+        <translation>1 EUR = %1 %2 am %3.</translation>
+    </message>
+</context>
+</TS>

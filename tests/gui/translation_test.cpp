@@ -1,0 +1,294 @@
+// The desktop program in another language: what is translated, what chooses
+// the language, and what must stay English.
+#include <QDir>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "app/category_picker.h"
+#include "app/command_ids.h"
+#include "app/options_dialog.h"
+#include "app/pairs_menu.h"
+#include "app/search_field.h"
+#include "app_fixture.h"
+#include "page/category_page_widget.h"
+#include "platform/qt/ui_language.h"
+#include "platform/string_table.h"
+
+namespace kestu::test {
+namespace {
+
+// Sets environment variables for one test and puts the old values back.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const std::map<std::string, std::optional<std::string>>& values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved_[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+            Set(name, value);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : saved_) Set(name, value);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    static void Set(const std::string& name, const std::optional<std::string>& value) {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+class TranslationTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        translationDirectories = {QStringLiteral(KESTU_TRANSLATIONS_DIR)};
+        WriteDatabase();
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        // The next test of this process starts English again.
+        InstallUiLanguage(QStringLiteral("en"), {});
+    }
+
+    QStringList MenuTitles() const {
+        QStringList titles;
+        for (QAction* menu : Frame()->menuBar()->actions()) titles << menu->text();
+        return titles;
+    }
+
+    QString IdlePrompt() const { return Frame()->findChild<QLabel*>("idlePrompt")->text(); }
+
+    std::string ReadSettingsFile() const {
+        QFile file(QString::fromStdString(SettingsFile()));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return file.readAll().toStdString();
+    }
+};
+
+TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
+    // A French locale loses against the language chosen in Options.
+    const ScopedEnvironment environment({{"LANGUAGE", std::nullopt},
+                                         {"LC_ALL", std::nullopt},
+                                         {"LC_MESSAGES", std::nullopt},
+                                         {"LANG", "fr_FR.UTF-8"}});
+    WriteSettings("[Options]\nLanguage=de\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(CurrentUiLanguage(), "de");
+    EXPECT_EQ(MenuTitles(),
+              QStringList({"&Umrechnen", "&Bearbeiten", "&Nachschlagen", "&Einrichten", "&Verlauf", "&Hilfe"}));
+    EXPECT_EQ(Frame()->Action(command::convert)->text(), "&Umrechnen!");
+    EXPECT_EQ(Frame()->Action(command::installGroup)->text(), "&Gruppe und Symbole einrichten");
+    EXPECT_EQ(Frame()->Action(command::showAll)->toolTip(), "Alle anzeigen");
+    EXPECT_EQ(Frame()->Action(command::showAll)->statusTip(), "Alle Umrechnungen anzeigen");
+    EXPECT_EQ(IdlePrompt(), "Drücken Sie F1, um Hilfe zu erhalten");
+
+    // Shipped category names come translated; one the database does not
+    // ship ("Shirt Sizes") shows as it is stored. The tabs keep the order of
+    // the database.
+    QStringList tabs;
+    for (int i = 0; i < Sheet()->count(); ++i) tabs << Sheet()->tabText(i);
+    EXPECT_EQ(tabs.join('|'), "Länge|Shirt Sizes|Temperatur");
+
+    // The category drop-down lists the translated names, in the tabs' order,
+    // and the search finds a category by its translated name.
+    QStringList picked;
+    for (int i = 0; i < Frame()->Picker()->count(); ++i) picked << Frame()->Picker()->itemText(i);
+    EXPECT_EQ(picked.join('|'), "Länge|Shirt Sizes|Temperatur");
+    Frame()->Search()->Edit()->setText("Tempera");
+    QStringList rows;
+    for (int i = 0; i < Frame()->Search()->List()->count(); ++i) rows << Frame()->Search()->List()->item(i)->text();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0], "Temperatur (Kategorie)");
+
+    // The recent conversions show the category translated and keep it as stored.
+    Sheet()->ActivatePage(0);
+    Sheet()->setCurrentIndex(2);
+    ASSERT_FALSE(Frame()->Pairs()->Recent().Pairs().empty());
+    EXPECT_EQ(Frame()->Pairs()->Recent().Pairs()[0].category, "Length");
+    emit Frame()->Pairs()->Menu()->aboutToShow();
+    QStringList recent;
+    for (QAction* action : Frame()->Pairs()->Menu()->actions()) recent << action->text();
+    EXPECT_TRUE(recent.contains("metre \u2192 foot  (Länge)")) << recent.join(", ").toStdString();
+
+    // A message of the string table, through the engine.
+    Sheet()->ActivatePage(0);
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    ASSERT_NE(page, nullptr);
+    page->ValueBox()->setText("12abc");
+    Sheet()->ConvertActivePage();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>({"Der eingegebene Wert ist ungültig."}));
+
+    // Nothing translated is stored: the remembered selections stay under the
+    // English category name.
+    ShutDown();
+    const std::string written = ReadSettingsFile();
+    EXPECT_NE(written.find("[Length Category]"), std::string::npos) << written;
+    EXPECT_EQ(written.find("Länge"), std::string::npos) << written;
+}
+
+TEST_F(TranslationTest, WithoutASettingTheLocaleDecidesAndEnglishNeedsNoFile) {
+    {
+        const ScopedEnvironment environment({{"LANGUAGE", std::nullopt},
+                                             {"LC_ALL", std::nullopt},
+                                             {"LC_MESSAGES", "es_ES.UTF-8"},
+                                             {"LANG", "fr_FR.UTF-8"}});
+        WriteSettings();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(MenuTitles().first(), "&Convertir");
+        EXPECT_EQ(Frame()->Action(command::convert)->text(), "¡&Convertir!");
+        ShutDown();
+    }
+    {
+        const ScopedEnvironment environment({{"LANGUAGE", "de:fr"},
+                                             {"LC_ALL", std::nullopt},
+                                             {"LC_MESSAGES", std::nullopt},
+                                             {"LANG", "C"}});
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(CurrentUiLanguage(), "en");
+        EXPECT_EQ(MenuTitles().first(), "&Convert");
+        EXPECT_EQ(StringText(300), "The input value is invalid.");
+        ShutDown();
+    }
+}
+
+// The mnemonic letters of `texts`, lower-cased, "&&" skipped.
+QStringList MnemonicLetters(const QStringList& texts) {
+    QStringList letters;
+    for (QString text : texts) {
+        text.remove(QStringLiteral("&&"));
+        const qsizetype at = text.indexOf('&');
+        if (at >= 0 && at + 1 < text.size()) letters << text.mid(at + 1, 1).toLower();
+    }
+    return letters;
+}
+
+// Duplicates among `letters`, as "x" once per letter taken twice.
+QStringList Duplicates(QStringList letters) {
+    letters.sort();
+    QStringList twice;
+    for (qsizetype i = 1; i < letters.size(); ++i)
+        if (letters[i] == letters[i - 1] && !twice.contains(letters[i])) twice << letters[i];
+    return twice;
+}
+
+TEST_F(TranslationTest, MnemonicsAreUniqueInEveryMenuAndInOptionsInEachLanguage) {
+    const ScopedEnvironment environment({{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt},
+                                         {"LC_MESSAGES", std::nullopt}, {"LANG", std::nullopt}});
+    // The English texts are the sources; these are the translations' own.
+    for (const char* language : {"de", "es", "fr"}) {
+        SCOPED_TRACE(language);
+        WriteSettings(std::string("[Options]\nLanguage=") + language + "\n");
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(CurrentUiLanguage(), language);
+        QStringList titles;
+        for (QAction* menu : Frame()->menuBar()->actions()) {
+            titles << menu->text();
+            // Every command has a mnemonic; a greyed placeholder such as an
+            // empty list's "(none)" needs none.
+            QStringList items, commands;
+            for (QAction* action : menu->menu()->actions()) {
+                if (action->isSeparator()) continue;
+                items << action->text();
+                if (action->isEnabled() || action->data().isValid()) commands << action->text();
+            }
+            EXPECT_EQ(MnemonicLetters(commands).size(), commands.size()) << commands.join(", ").toStdString();
+            EXPECT_EQ(Duplicates(MnemonicLetters(items)), QStringList()) << items.join(", ").toStdString();
+        }
+        EXPECT_EQ(Duplicates(MnemonicLetters(titles)), QStringList()) << titles.join(", ").toStdString();
+
+        {
+            // Gone before its parent, the main window.
+            OptionsDialog dialog(messages, Frame());
+            QStringList controls;
+            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) controls << button->text();
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                if (label->buddy() != nullptr) controls << label->text();
+            EXPECT_EQ(Duplicates(MnemonicLetters(controls)), QStringList()) << controls.join(", ").toStdString();
+            EXPECT_GE(MnemonicLetters(controls).size(), 9);
+        }
+        ShutDown();
+    }
+}
+
+struct ChoiceCase {
+    const char* setting;
+    std::map<std::string, std::string> environment;
+    const char* expected;
+};
+
+TEST(ChooseLanguageTest, SettingThenLanguageListThenTheFirstSetLocaleVariable) {
+    const ChoiceCase cases[] = {
+        {"", {}, "en"},
+        {"", {{"LANG", "de_DE.UTF-8"}}, "de"},
+        {"", {{"LANG", "fr_CA.UTF-8@euro"}}, "fr"},
+        {"", {{"LANG", "es"}}, "es"},
+        // LC_ALL over LC_MESSAGES over LANG; the first set one decides, even
+        // when it names a language without a translation.
+        {"", {{"LC_ALL", "es_MX.UTF-8"}, {"LC_MESSAGES", "de_DE"}, {"LANG", "fr_FR"}}, "es"},
+        {"", {{"LC_MESSAGES", "de_DE"}, {"LANG", "fr_FR"}}, "de"},
+        {"", {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "de_DE"}}, "en"},
+        // LANGUAGE: the first entry we have, over the locale variables.
+        {"", {{"LANGUAGE", "pt_BR:fr:de"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
+        {"", {{"LANGUAGE", "pt:ja"}, {"LANG", "de_DE.UTF-8"}}, "de"},
+        // ...but not in the "C" locale, as gettext.
+        {"", {{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}}, "en"},
+        {"", {{"LANGUAGE", "de"}}, "en"},
+        {"", {{"LANG", "POSIX"}}, "en"},
+        // The Options setting wins; one we do not know is ignored.
+        {"fr", {{"LANGUAGE", "de"}, {"LANG", "de_DE"}}, "fr"},
+        {"en", {{"LANG", "de_DE"}}, "en"},
+        {"xx", {{"LANG", "es_ES"}}, "es"},
+    };
+    for (const ChoiceCase& c : cases) {
+        const auto environment = [&c](const char* name) {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? QString() : QString::fromStdString(found->second);
+        };
+        EXPECT_EQ(ChooseLanguage(QString::fromLatin1(c.setting), environment), c.expected)
+            << c.setting << " " << ::testing::PrintToString(c.environment);
+    }
+}
+
+TEST(InstallUiLanguageTest, QtsOwnButtonsComeTranslatedWithOurs) {
+    const QString qtFile = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath("qtbase_de.qm");
+    if (!QFile::exists(qtFile)) GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
+    ASSERT_TRUE(InstallUiLanguage(QStringLiteral("de"), {QStringLiteral(KESTU_TRANSLATIONS_DIR)}));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+    InstallUiLanguage(QStringLiteral("en"), {});
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+}
+
+TEST(InstallUiLanguageTest, AMissingTranslationLeavesEverythingEnglish) {
+    EXPECT_FALSE(InstallUiLanguage(QStringLiteral("de"), {QStringLiteral("/nonexistent")}));
+    EXPECT_EQ(CurrentUiLanguage(), "en");
+    EXPECT_EQ(StringText(305), "No conversion available.");
+    ASSERT_TRUE(InstallUiLanguage(QStringLiteral("fr"), {QStringLiteral("/nonexistent"),
+                                                       QStringLiteral(KESTU_TRANSLATIONS_DIR)}));
+    EXPECT_EQ(StringText(305), "Aucune conversion possible.");
+    // Switching replaces the first language entirely.
+    ASSERT_TRUE(InstallUiLanguage(QStringLiteral("es"), {QStringLiteral(KESTU_TRANSLATIONS_DIR)}));
+    EXPECT_EQ(StringText(305), "No hay conversión posible.");
+    EXPECT_EQ(QCoreApplication::translate("kestu::frame_c", "E&xit"), "&Salir");
+    InstallUiLanguage(QStringLiteral("en"), {});
+    EXPECT_EQ(StringText(305), "No conversion available.");
+    EXPECT_EQ(QCoreApplication::translate("kestu::frame_c", "E&xit"), "E&xit");
+}
+
+}  // namespace
+}  // namespace kestu::test
