@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "conversion/input_number.h"
 #include "conversion/number_format.h"
 #include "platform/string_table.h"
@@ -77,7 +79,7 @@ bool SplitFields(std::string_view line, std::string_view (&fields)[3]) {
 // converter for every line, as the desktop program would.
 class BatchConverter {
 public:
-    explicit BatchConverter(CliSession& session) : session_(session) {}
+    BatchConverter(CliSession& session, bool json) : session_(session), json_(json) {}
 
     // Takes the pair found for every line. False after printing why.
     bool FixPair(const std::string& from, const std::string& to, PairLookup lookup,
@@ -182,8 +184,8 @@ private:
         const std::string_view line = TrimLine(raw);
         if (line.empty()) {
             // A blank line has no answer; its empty line keeps the answers in
-            // step with the input lines.
-            out_ += '\n';
+            // step with the input lines. A JSON answer names its line instead.
+            if (!json_) out_ += '\n';
             return;
         }
         std::string_view value = line;
@@ -232,12 +234,21 @@ private:
             return;
         }
         const double base = entry.fromFactor * number.value;
-        out_ += FormatNumber(base / entry.toFactor, format.significantDigits, format);
+        const double result = base / entry.toFactor;
+        if (json_) {
+            AppendJsonAnswer(value, result, FormatNumber(result, format.significantDigits, format));
+            return;
+        }
+        out_ += FormatNumber(result, format.significantDigits, format);
         out_ += '\n';
     }
 
     void ConvertThroughEngine(const PairEntry& entry, std::string_view value) {
         if (entry.pair.from->numeric == 0) {
+            if (json_) {
+                AppendJsonAnswer(value, std::nullopt, CliSession::NamedValueAnswer(entry.pair));
+                return;
+            }
             out_ += CliSession::NamedValueAnswer(entry.pair);
             out_ += '\n';
             return;
@@ -253,6 +264,15 @@ private:
         const std::string answer = converter.FormatQuantity(*entry.pair.to, true, false);
         if (session_.messages.count != shown || answer.empty()) {
             FailedLine();
+            return;
+        }
+        if (json_) {
+            const std::optional<double> number = converter.GetValueInUnit(*entry.pair.to);
+            if (session_.messages.count != shown || !number) {
+                FailedLine();
+                return;
+            }
+            AppendJsonAnswer(value, number, answer);
             return;
         }
         out_ += answer;
@@ -280,6 +300,33 @@ private:
     // step with the input lines.
     void FailedLine() {
         failed_ = true;
+        if (json_) {
+            JsonWriter json;
+            json.BeginObject().Key("line").Integer(static_cast<long long>(lineNumber_));
+            json.Key("error").BeginObject();
+            json.Key("message").String(TakeJsonErrors());
+            json.Key("status").Integer(exitFailure);
+            json.EndObject().EndObject();
+            out_ += json.Text();
+        }
+        out_ += '\n';
+    }
+
+    // One line of JSON Lines: the input line's number, its VALUE, the value
+    // in TO (null for a named value) and the answer as the text shows it.
+    void AppendJsonAnswer(std::string_view input, std::optional<double> number, const std::string& answer) {
+        JsonWriter json;
+        json.BeginObject().Key("line").Integer(static_cast<long long>(lineNumber_));
+        json.Key("input").String(input);
+        json.Key("value");
+        if (number) {
+            json.Number(*number);
+        } else {
+            json.Null();
+        }
+        json.Key("answer").Strings(AnswerLines(answer));
+        json.EndObject();
+        out_ += json.Text();
         out_ += '\n';
     }
 
@@ -290,6 +337,7 @@ private:
     }
 
     CliSession& session_;
+    const bool json_;
     const PairEntry* fixed_ = nullptr;
     std::unordered_map<std::string, PairEntry> pairs_;
     std::string key_;
@@ -302,6 +350,13 @@ private:
     PairEntry fixedEntry_;
 };
 
+// With --json the lines themselves carry their errors: no error object follows.
+int RunToEnd(BatchConverter& batch, const CliOptions& options) {
+    const int status = batch.Run();
+    if (options.json) MarkJsonAnswered();
+    return status;
+}
+
 }  // namespace
 
 int RunBatch(const CliOptions& options) {
@@ -309,7 +364,7 @@ int RunBatch(const CliOptions& options) {
     CliOptions batchOptions = options;
     batchOptions.noGrouping = true;
     CliSession session(batchOptions);
-    BatchConverter batch(session);
+    BatchConverter batch(session, options.json);
     if (options.arguments.size() == 2) {
         // With one pair for every line, only the categories that can hold
         // it are read, as for a single conversion.
@@ -318,10 +373,10 @@ int RunBatch(const CliOptions& options) {
         if (!session.LoadAndFindPair(options.arguments[0], options.arguments[1], pair, lookup))
             return exitDatabase;
         if (!batch.FixPair(options.arguments[0], options.arguments[1], lookup, pair)) return exitUsage;
-        return batch.Run();
+        return RunToEnd(batch, options);
     }
     if (!session.LoadDatabase()) return exitDatabase;
-    return batch.Run();
+    return RunToEnd(batch, options);
 }
 
 }  // namespace kestu

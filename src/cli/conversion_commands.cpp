@@ -5,6 +5,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "conversion/interpreter_globals.h"
 #include "expression/expression_engine.h"
 
@@ -23,6 +24,14 @@ int LoadPairOrReport(CliSession& session, const std::string& from, const std::st
     return exitUsage;
 }
 
+void PrintJsonConversion(const JsonConversion& conversion) {
+    JsonWriter json;
+    json.BeginObject();
+    WriteJsonConversion(json, conversion);
+    json.EndObject();
+    PrintJsonLine(json);
+}
+
 }  // namespace
 
 int RunConvert(const CliOptions& options) {
@@ -35,7 +44,12 @@ int RunConvert(const CliOptions& options) {
         return status;
 
     if (pair.from->numeric == 0) {
-        PrintLines(CliSession::NamedValueAnswer(pair));
+        const std::string answer = CliSession::NamedValueAnswer(pair);
+        if (options.json) {
+            PrintJsonConversion({pair.from, pair.to, pair.toGroup, std::nullopt, std::nullopt, answer, {}});
+        } else {
+            PrintLines(answer);
+        }
         return exitSuccess;
     }
     // Any message the engine prints (a bad value, a factor it cannot
@@ -44,6 +58,12 @@ int RunConvert(const CliOptions& options) {
     if (!session.converter.SetInput(*pair.from, value)) return exitFailure;
     const std::string answer = session.converter.FormatQuantity(*pair.to, false, true);
     if (session.messages.count != shown || answer.empty()) return exitFailure;
+    if (options.json) {
+        const std::optional<double> number = session.converter.GetValueInUnit(*pair.to);
+        if (session.messages.count != shown || !number) return exitFailure;
+        PrintJsonConversion({pair.from, pair.to, {}, value, number, answer, {}});
+        return exitSuccess;
+    }
     PrintLines(answer);
     return exitSuccess;
 }
@@ -66,6 +86,17 @@ int RunEval(const CliOptions& options) {
     *globals.inputValue = input;
     double result = 0.0;
     if (!engine.Evaluate(options.arguments[0], "Expression", &result)) return exitFailure;
+    if (options.json) {
+        JsonWriter json;
+        json.BeginObject();
+        json.Key("expression").String(options.arguments[0]);
+        json.Key("input").Number(input);
+        json.Key("value").Number(result);
+        json.Key("answer").Strings({ExactNumber(result)});
+        json.EndObject();
+        PrintJsonLine(json);
+        return exitSuccess;
+    }
     PrintLines(ExactNumber(result));
     return exitSuccess;
 }
@@ -84,6 +115,30 @@ int RunFactor(const CliOptions& options) {
     const int shown = session.messages.count;
     const std::string text = session.converter.FactorText(*pair.from, *pair.to);
     if (session.messages.count != shown) return exitFailure;
+    if (options.json) {
+        JsonWriter json;
+        json.BeginObject();
+        json.Key("category").String(pair.category->name);
+        json.Key("from");
+        WriteJsonUnit(json, *pair.from);
+        json.Key("to");
+        WriteJsonUnit(json, *pair.to);
+        // What one FROM is in TO, when both are numeric: the factor itself
+        // for two factor units.
+        json.Key("value");
+        std::optional<double> one;
+        if (pair.from->numeric != 0 && pair.to->numeric != 0 && session.converter.SetInput(*pair.from, "1"))
+            one = session.converter.GetValueInUnit(*pair.to);
+        if (one && session.messages.count == shown) {
+            json.Number(*one);
+        } else {
+            json.Null();
+        }
+        json.Key("answer").Strings(AnswerLines(text));
+        json.EndObject();
+        PrintJsonLine(json);
+        return exitSuccess;
+    }
     PrintLines(text);
     return exitSuccess;
 }

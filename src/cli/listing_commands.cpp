@@ -1,12 +1,15 @@
 // The commands that list units: list, find and units --tsv.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "conversion/show_all_listing.h"
+#include "database/category_page.h"
 #include "database/windows1252.h"
 #include "kestu_version.h"
 
@@ -28,6 +31,35 @@ bool AnyPieceContains(std::string_view list, const std::string& upperText) {
 
 void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
+// The line of `units --json` for one unit: every field, the factor's value
+// as a number (null for a named value and for a factor that fails, which
+// then carries its error).
+std::string UnitJsonLine(const Unit& unit, const std::optional<double>& value, const std::string& error) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("category").String(unit.category != nullptr ? unit.category->name : std::string());
+    json.Key("name").String(unit.GetName(0, false));
+    json.Key("names").Strings(ListPieces(unit.names));
+    json.Key("abbreviations").Strings(ListPieces(unit.abbreviations));
+    json.Key("systems").Strings(ListPieces(unit.systems));
+    json.Key("numeric").Bool(unit.numeric != 0);
+    json.Key("base").Bool(unit.isBase != 0);
+    json.Key("infrequentPrefix").Bool(unit.infrequentPrefix != 0);
+    json.Key("useExpressions").Bool(unit.useExpressions != 0);
+    json.Key(unit.numeric != 0 ? "factor" : "key").String(unit.factor);
+    json.Key("value");
+    if (value) {
+        json.Number(*value);
+    } else {
+        json.Null();
+    }
+    json.Key("toExpression").String(unit.toExpression);
+    json.Key("fromExpression").String(unit.fromExpression);
+    if (!error.empty()) json.Key("error").String(error);
+    json.EndObject();
+    return json.Text() + '\n';
+}
+
 }  // namespace
 
 int RunList(const CliOptions& options) {
@@ -37,7 +69,20 @@ int RunList(const CliOptions& options) {
     for (const auto& category : session.Sheet().pages) tabs.push_back(category.get());
     std::string out;
     for (const ShowAllLine& line : BuildShowAllListing(tabs, version::legalCopyright)) {
-        out += line.text;
+        if (options.json) {
+            // One object per line of the listing; a unit's line names its unit.
+            JsonWriter json;
+            json.BeginObject().Key("line").String(line.text);
+            if (line.unit != nullptr) {
+                if (line.unit->category != nullptr) json.Key("category").String(line.unit->category->name);
+                json.Key("unit");
+                WriteJsonUnit(json, *line.unit);
+            }
+            json.EndObject();
+            out += json.Text();
+        } else {
+            out += line.text;
+        }
         out += '\n';
     }
     Write(out);
@@ -49,13 +94,27 @@ int RunFind(const CliOptions& options) {
     if (!session.LoadDatabase()) return exitDatabase;
     const std::string text = UpperCase(options.arguments[0]);
     std::string out;
+    JsonWriter json;
+    json.BeginObject().Key("text").String(options.arguments[0]).Key("units").BeginArray();
     for (const auto& category : session.Sheet().pages) {
         for (const auto& unit : category->units) {
             if (!AnyPieceContains(unit->names, text) && !AnyPieceContains(unit->abbreviations, text))
                 continue;
+            if (options.json) {
+                json.BeginObject().Key("category").String(category->name).Key("unit");
+                WriteJsonUnit(json, *unit);
+                json.EndObject();
+                continue;
+            }
             out += TsvField(category->name) + '\t' + TsvField(unit->names) + '\t' +
                    TsvField(unit->abbreviations) + '\n';
         }
+    }
+    // One answer, the matches in an array, so that no match is still valid JSON.
+    if (options.json) {
+        json.EndArray().EndObject();
+        PrintJsonLine(json);
+        return exitSuccess;
     }
     Write(out);
     return exitSuccess;
@@ -64,9 +123,9 @@ int RunFind(const CliOptions& options) {
 int RunUnits(const CliOptions& options) {
     CliSession session(options);
     if (!session.LoadDatabase()) return exitDatabase;
-    std::string out =
+    std::string out = options.json ? std::string() : std::string(
         "category\tfirst name\tnames\tabbreviations\tsystems\tnumeric\tbase\tinfrequent prefix\t"
-        "use expressions\tfactor text\tfactor value\tto expression\tfrom expression\n";
+        "use expressions\tfactor text\tfactor value\tto expression\tfrom expression\n");
     bool failed = false;
     for (const auto& category : session.Sheet().pages) {
         for (const auto& unit : category->units) {
@@ -74,15 +133,23 @@ int RunUnits(const CliOptions& options) {
             // A named value has no number: its factor is a matching key, not
             // an expression, so it is not evaluated.
             std::string factorValue;
+            std::optional<double> number;
+            std::string error;
             if (unit->numeric != 0) {
                 session.messages.prefix = category->name + ", " + firstName + ": ";
                 const int shown = session.messages.count;
                 const double value = session.converter.GetFactorValue(*unit);
                 if (session.messages.count == shown) {
                     factorValue = ExactNumber(value);
+                    number = value;
                 } else {
                     failed = true;
+                    error = TakeJsonErrors();
                 }
+            }
+            if (options.json) {
+                out += UnitJsonLine(*unit, number, error);
+                continue;
             }
             out += TsvField(category->name) + '\t' + TsvField(firstName) + '\t' + TsvField(unit->names) +
                    '\t' + TsvField(unit->abbreviations) + '\t' + TsvField(unit->systems) + '\t' +
@@ -93,6 +160,8 @@ int RunUnits(const CliOptions& options) {
         }
     }
     Write(out);
+    // The failures are in the lines themselves; no error object follows.
+    if (options.json) MarkJsonAnswered();
     return failed ? exitFailure : exitSuccess;
 }
 

@@ -21,13 +21,19 @@ set(expected
   share/kestuconvert/help/contexts.txt
   share/kestuconvert/help/index.html
   share/kestuconvert/help/help.css
-  share/applications/kestuconvert.desktop
+  share/applications/io.github.kestuconvert.KestuConvert.desktop
+  share/metainfo/io.github.kestuconvert.KestuConvert.metainfo.xml
   share/icons/hicolor/scalable/apps/tovix.svg
   share/icons/hicolor/16x16/apps/tovix.png
   share/icons/hicolor/48x48/apps/tovix.png
   share/icons/hicolor/256x256/apps/tovix.png
-  share/man/man1/tovix.1
-  share/man/man1/tovix-cli.1)
+  share/man/man1/tovix.1.gz
+  share/man/man1/tovix-cli.1.gz
+  share/doc/kestuconvert/copyright
+  share/doc/kestuconvert/changelog.gz
+  share/bash-completion/completions/tovix-cli
+  share/zsh/site-functions/_tovix-cli
+  share/fish/vendor_completions.d/tovix-cli.fish)
 foreach(path IN LISTS expected)
   if(NOT EXISTS "${prefix}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
