@@ -52,14 +52,27 @@ endforeach()
 set(KESTU_PACKAGE_MAINTAINER "" CACHE STRING
   "Maintainer of the Debian package, as \"Name <address>\"; cpack -G DEB needs it")
 set(kestu_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/kestuconvert)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${CMAKE_BINARY_DIR}/doc/changelog @ONLY)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
-  COMMAND ${KESTU_GZIP} -9nf ${CMAKE_BINARY_DIR}/doc/changelog -c > ${CMAKE_BINARY_DIR}/doc/changelog.gz
-  DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog)
-list(APPEND kestu_compressed_docs ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+set(kestu_changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${kestu_changelog}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND ${CMAKE_COMMAND}
+    -DKESTU_CHANGELOG_TEMPLATE=${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in
+    -DKESTU_CHANGELOG_OUTPUT=${kestu_changelog} -DKESTU_GZIP=${KESTU_GZIP}
+    -DPROJECT_VERSION=${PROJECT_VERSION} "-DKESTU_PACKAGE_MAINTAINER=${KESTU_PACKAGE_MAINTAINER}"
+    -P ${PROJECT_SOURCE_DIR}/cmake/KestuChangelog.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${PROJECT_SOURCE_DIR}/cmake/KestuChangelog.cmake
+  VERBATIM)
+list(APPEND kestu_compressed_docs ${kestu_changelog})
 add_custom_target(kestu_compressed_docs ALL DEPENDS ${kestu_compressed_docs})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
-  DESTINATION ${kestu_doc_dir})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright DESTINATION ${kestu_doc_dir})
+# cpack writes a changelog of its own, naming the maintainer it was given,
+# and passes it on through the environment of its install step.
+install(CODE "
+  set(kestu_changelog \"${kestu_changelog}\")
+  if(DEFINED ENV{KESTU_PACKAGE_CHANGELOG})
+    set(kestu_changelog \"\$ENV{KESTU_PACKAGE_CHANGELOG}\")
+  endif()
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${kestu_doc_dir}\" TYPE FILE FILES \"\${kestu_changelog}\")")
 
 # Shell completion of tovix-cli, in the directories each shell searches.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/completion/tovix-cli.bash
@@ -113,13 +126,17 @@ set(CPACK_PACKAGE_VENDOR "KestuConvert")
 set(CPACK_PACKAGE_CONTACT "${KESTU_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KESTU_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converter between units of measure")
-# dpkg shows the long description as it stands, so it is wrapped here.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "converter between units of measure
-KestuConvert converts values between the units of many categories of
+# The extended description, below the summary; dpkg shows it as it stands,
+# so it is wrapped here.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "KestuConvert converts values between the units of many categories of
 measure: lengths, masses, temperatures, pressures, shoe sizes and a
 hundred more. It has a Qt desktop program (tovix) and a command line
 (tovix-cli) on the same engine and units database.")
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/KestuCPackOptions.cmake)
+# What KestuCPackOptions.cmake needs to write the changelog again.
+set(CPACK_KESTU_CHANGELOG_TEMPLATE ${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in)
+set(CPACK_KESTU_CHANGELOG_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/KestuChangelog.cmake)
+set(CPACK_KESTU_GZIP ${KESTU_GZIP})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY kestuconvert)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

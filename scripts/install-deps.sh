@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake git pkg-config libgtest-dev libgmock-dev
-          libbenchmark-dev qt6-base-dev qt6-svg-dev desktop-file-utils dpkg-dev)
+          libbenchmark-dev qt6-base-dev qt6-svg-dev desktop-file-utils dpkg-dev
+          appstream lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
