@@ -95,6 +95,18 @@ TEST(CompletionWordsTest, TheOptionsOfferedAreTheOptionsTheProgramTakes) {
     EXPECT_EQ(OptionCandidates("--no-a"), Lines({"--no-abbreviations", "--no-alternatives"}));
 }
 
+TEST(CompletionWordsTest, TheManPageNamesEveryOptionAndCommand) {
+    const std::string page = ReadWholeFile(KESTU_CLI_MAN_PAGE);
+    ASSERT_FALSE(page.empty());
+    for (const std::string& option : OptionCandidates("--")) {
+        std::string escaped;
+        for (const char c : option) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.find(escaped), std::string::npos) << option;
+    }
+    for (const std::string& command : CommandCandidates(""))
+        EXPECT_NE(page.find("\\fB" + command + "\\fR"), std::string::npos) << command;
+}
+
 class CliCompletionTest : public SampleCliTest {
 protected:
     CliResult Complete(Lines words) {
