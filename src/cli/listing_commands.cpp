@@ -72,7 +72,7 @@ int RunList(const CliOptions& options) {
         if (options.json) {
             // One object per line of the listing; a unit's line names its unit.
             JsonWriter json;
-            json.BeginObject().Key("line").String(line.text);
+            json.BeginObject().Key("text").String(line.text);
             if (line.unit != nullptr) {
                 if (line.unit->category != nullptr) json.Key("category").String(line.unit->category->name);
                 json.Key("unit");

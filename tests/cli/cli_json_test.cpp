@@ -121,7 +121,7 @@ TEST_F(CliJsonTest, ListUnitsAndBatchPrintJsonLines) {
     std::optional<std::vector<JsonValue>> lines = JsonReader::ParseLines(listJson.out, &error);
     ASSERT_TRUE(lines) << error;
     std::vector<std::string> texts;
-    for (const JsonValue& line : *lines) texts.push_back(line["line"].text);
+    for (const JsonValue& line : *lines) texts.push_back(line["text"].text);
     EXPECT_EQ(texts, TextLines(listText.out));
     bool sawUnit = false;
     for (const JsonValue& line : *lines) {
