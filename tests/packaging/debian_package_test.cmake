@@ -3,7 +3,7 @@
 # metainfo, completions), the maintainer given to cpack, a description
 # wrapped for dpkg, and lintian's verdict, which must hold no error.
 # Skipped (status 77) without dpkg-deb or lintian.
-# Arguments: BUILD_DIR, WORK_DIR, APP_ID.
+# Arguments: BUILD_DIR, WORK_DIR, CPACK, APP_ID.
 find_program(DPKG_DEB dpkg-deb)
 find_program(LINTIAN lintian)
 if(NOT DPKG_DEB OR NOT LINTIAN)
@@ -14,7 +14,7 @@ endif()
 set(maintainer "Package Test <package-test@example.org>")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-execute_process(COMMAND cpack -G DEB -B "${WORK_DIR}" -D "CPACK_DEBIAN_PACKAGE_MAINTAINER=${maintainer}"
+execute_process(COMMAND "${CPACK}" -G DEB -B "${WORK_DIR}" -D "CPACK_DEBIAN_PACKAGE_MAINTAINER=${maintainer}"
   WORKING_DIRECTORY "${BUILD_DIR}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cpack failed:\n${output}")
