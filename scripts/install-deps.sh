@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake git pkg-config libgtest-dev libgmock-dev
-          libbenchmark-dev qt6-base-dev qt6-svg-dev desktop-file-utils dpkg-dev
+          libbenchmark-dev libcurl4-openssl-dev libexpat1-dev qt6-base-dev qt6-svg-dev desktop-file-utils dpkg-dev
           appstream lintian)
 missing=()
 for p in "${packages[@]}"; do

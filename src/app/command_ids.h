@@ -22,6 +22,7 @@ inline constexpr int troy = 121;
 inline constexpr int imperial = 122;
 inline constexpr int usCustomary = 123;
 inline constexpr int otherSystems = 124;
+inline constexpr int updateRates = 450;
 inline constexpr int about = 57664;
 inline constexpr int exit = 57665;
 inline constexpr int helpIndex = 57666;

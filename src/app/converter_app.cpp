@@ -3,9 +3,12 @@
 
 #include <clocale>
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
 
 #include "app/command_ids.h"
 #include "app/factor_dialog.h"
@@ -13,6 +16,7 @@
 #include "app/frame_c.h"
 #include "app/loading_dialog.h"
 #include "app/options_dialog.h"
+#include "app/rates_updater.h"
 #include "app/read_me_dialog.h"
 #include "app/show_all_dialog.h"
 #include "database/category_sheet.h"
@@ -24,12 +28,23 @@
 #include "platform/qt/icon_library.h"
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
+#include "rates/rates_file.h"
 
 namespace kestu {
 namespace {
 
 constexpr int readMeQuestion = 358;
 constexpr int programGroupQuestion = 356;
+constexpr int noRatesPrompt = 451;
+
+// Before the first update the command's prompt says what it brings.
+void UpdateRatesPrompt(frame_c& window, const FileEnvironment& files) {
+    LocalFileOperations operations;
+    if (!operations.Exists(RatesFilePath(files))) {
+        if (QAction* action = window.Action(command::updateRates))
+            action->setStatusTip(ToQString(StringText(noRatesPrompt)).section(QLatin1Char('\n'), 0, 0));
+    }
+}
 
 }  // namespace
 
@@ -37,6 +52,8 @@ ConverterApp::ConverterApp(AppEnvironment environment, MessageDisplay& messages)
     : environment_(std::move(environment)), messages_(messages), engine_(messages) {}
 
 ConverterApp::~ConverterApp() {
+    // A download still running is cancelled before anything it could touch goes.
+    rates_.reset();
     // The main window goes first: closing it records the last category and
     // offers to save, deleting it makes the sheet write the remembered
     // selections.
@@ -103,6 +120,8 @@ bool ConverterApp::InitInstance() {
     window->SetCategoriesEditor([this, window] {
         RunCategoriesEditor(*window->Sheet(), messages_, settings.userAdditionsFile, window);
     });
+    window->SetCommandHandler(command::updateRates, [this] { Rates().Start(true); });
+    UpdateRatesPrompt(*window, environment_.files);
     window->SetUnitsEditor([this, window] {
         RunUnitsEditor(*window->Sheet(), *converter_, engine_, messages_, window);
     });
@@ -112,6 +131,7 @@ bool ConverterApp::InitInstance() {
     window->show();
     window->repaint();
     window->UpdateCommandStates();
+    if (!ratesNote_.empty()) window->statusBar()->showMessage(ToQString(ratesNote_), 15000);
     if (environment_.firstPageShown) environment_.firstPageShown();
 
     // 11. The About box as a splash.
@@ -119,6 +139,9 @@ bool ConverterApp::InitInstance() {
 
     // 12. The offers made on the first start after an installation.
     FirstRunOffers();
+
+    // Old rates are updated in the background once the window is up.
+    if (StartUpUpdateDue(*this)) QTimer::singleShot(0, mainWindow_, [this] { Rates().Start(false); });
     return true;
 }
 
@@ -127,6 +150,12 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     auto data = std::make_unique<CategorySheet>(messages_, *profile_, std::move(locations));
     data->showProgressText = [this](const std::string& text) {
         if (loading_ != nullptr) loading_->ShowProgressText(ToQString(text));
+    };
+    data->addGeneratedCategories = [this](CategorySheet& loaded) {
+        AddCurrencyFromRatesFile(*this, loaded, false, [this](const std::string& note) {
+            if (loading_ != nullptr) loading_->ShowProgressText(ToQString(note));
+            ratesNote_ = note;
+        });
     };
     auto sheet = std::make_unique<CategorySheetWidget>(*pageContext_, std::move(data), parent);
     if (!sheet->LoadDatabase()) return nullptr;
@@ -159,6 +188,11 @@ void ConverterApp::FirstRunOffers() {
         installProgramGroup();
 }
 
+RatesUpdater& ConverterApp::Rates() {
+    if (rates_ == nullptr) rates_ = std::make_unique<RatesUpdater>(*this);
+    return *rates_;
+}
+
 frame_c* ConverterApp::MainWindow() const { return mainWindow_.data(); }
 
 void ConverterApp::MainWindowDestroyed(frame_c* window) {
@@ -171,6 +205,7 @@ void ConverterApp::ApplyFormatSettings() {
     formatOptions_.showAlternativeFormat = settings.showAlternativeFormat;
     formatOptions_.useThousandsSeparators = settings.useThousandsSeparators;
     formatOptions_.useDecimalSeparators = settings.useDecimalSeparators;
+    formatOptions_.useFixedDecimals = settings.currencySignificantDigits != 0 ? 0 : 1;
 }
 
 }  // namespace kestu

@@ -25,6 +25,7 @@ namespace kestu {
 
 class CategorySheetWidget;
 class LoadingDialog;
+class RatesUpdater;
 class MessageDisplay;
 class frame_c;
 
@@ -78,6 +79,9 @@ public:
 
     // The help topics; the dialogs' Help buttons open theirs through
     // ShowHelp with 0x20000 plus the dialog's template id.
+    // The currency rates' updates; made on first use.
+    RatesUpdater& Rates();
+
     ProgramHelp& Help() {
         if (help_ == nullptr) help_ = std::make_unique<ProgramHelp>(HelpDirectories(environment_.files), messages_);
         return *help_;
@@ -113,6 +117,10 @@ private:
     QPointer<frame_c> mainWindow_;
     LoadingDialog* loading_ = nullptr;
     std::unique_ptr<ProgramHelp> help_;
+    std::unique_ptr<RatesUpdater> rates_;
+    // What loading the rates had to say, shown in the status bar once the
+    // window is up (the loading window closes too soon to be read).
+    std::string ratesNote_;
     bool terminated_ = false;
 };
 

@@ -51,6 +51,7 @@ const CommandEntry commandTable[] = {
     {command::troy, "&Troy...", QKeySequence(), nullptr},
     {command::otherSystems, "&Other Systems...", QKeySequence(), nullptr},
     {command::installGroup, "Install &Group && Icons", QKeySequence(), nullptr},
+    {command::updateRates, "Update &Currency Rates...", QKeySequence(), nullptr},
     {command::helpIndex, "&Index", QKeySequence(), nullptr},
     {command::usingHelp, "&Using Help", QKeySequence(), nullptr},
     {command::about, "&About KestuConvert...", QKeySequence(), "about"},
@@ -66,7 +67,7 @@ constexpr int referenceMenu[] = {command::calculator, 0, command::prefixes,
                                  command::physicalConstants, 0, command::si, command::metric, 0,
                                  command::imperial, command::usCustomary, 0, command::avoirdupois,
                                  command::apothecaries, command::troy, command::otherSystems};
-constexpr int setupMenu[] = {command::installGroup};
+constexpr int setupMenu[] = {command::installGroup, 0, command::updateRates};
 constexpr int helpMenu[] = {command::helpIndex, command::usingHelp, 0, command::about};
 constexpr int toolbarButtons[] = {command::convert, 0, command::conversionFactor,
                                   command::showAll, command::find, 0, command::calculator,

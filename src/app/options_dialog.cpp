@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "app/converter_app.h"
@@ -76,6 +77,14 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     alternatives_ = makeBox("Show Altenative &Formats", 602);
     prefixes_ = makeBox("Show Infrequently Used &Prefixes", 607);
     editing_ = makeBox("Allow &Editing", 606);
+    currencyUpdate_ = new QCheckBox(tr("&Update currency rates at start-up when older than"), this);
+    currencyUpdate_->setObjectName(QStringLiteral("currencyUpdate"));
+    currencyDays_ = new QSpinBox(this);
+    currencyDays_->setObjectName(QStringLiteral("currencyDays"));
+    currencyDays_->setRange(1, 365);
+    currencyDays_->setSuffix(tr(" days"));
+    currencyDigits_ = new QCheckBox(tr("Currency amounts with the significant di&gits"), this);
+    currencyDigits_->setObjectName(QStringLiteral("currencyDigits"));
 
     const DialogButtons dialogButtons = MakeDialogButtons(*this);
     ok_ = dialogButtons.ok;
@@ -94,6 +103,13 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     // "Allow Editing" stands apart from the display options.
     fields->addSpacing(12);
     fields->addWidget(editing_);
+    fields->addSpacing(12);
+    auto* updateRow = new QHBoxLayout;
+    updateRow->addWidget(currencyUpdate_);
+    updateRow->addWidget(currencyDays_);
+    updateRow->addStretch(1);
+    fields->addLayout(updateRow);
+    fields->addWidget(currencyDigits_);
     fields->addStretch(1);
     LayOutBesideButtons(*this, fields, {ok_, cancel, help_}, 12);
 
@@ -122,6 +138,9 @@ void OptionsDialog::SetValues(const AppSettings& settings) {
     thousandths_->setChecked(settings.useDecimalSeparators != 0);
     editing_->setChecked(settings.allowEditing != 0);
     prefixes_->setChecked(settings.showPrefixes != 0);
+    currencyUpdate_->setChecked(settings.currencyUpdateAtStart != 0);
+    currencyDays_->setValue(settings.currencyUpdateDays);
+    currencyDigits_->setChecked(settings.currencySignificantDigits != 0);
 }
 
 void OptionsDialog::GetValues(AppSettings& settings) const {
@@ -132,6 +151,9 @@ void OptionsDialog::GetValues(AppSettings& settings) const {
     settings.useDecimalSeparators = values_.useDecimalSeparators;
     settings.allowEditing = values_.allowEditing;
     settings.showPrefixes = values_.showPrefixes;
+    settings.currencyUpdateAtStart = values_.currencyUpdateAtStart;
+    settings.currencyUpdateDays = values_.currencyUpdateDays;
+    settings.currencySignificantDigits = values_.currencySignificantDigits;
 }
 
 void OptionsDialog::accept() {
@@ -162,6 +184,9 @@ void OptionsDialog::accept() {
     values_.useDecimalSeparators = Flag(thousandths_);
     values_.allowEditing = Flag(editing_);
     values_.showPrefixes = Flag(prefixes_);
+    values_.currencyUpdateAtStart = Flag(currencyUpdate_);
+    values_.currencyUpdateDays = currencyDays_->value();
+    values_.currencySignificantDigits = Flag(currencyDigits_);
     QDialog::accept();
 }
 

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QSpinBox;
 class QPushButton;
 
 namespace kestu {
@@ -35,6 +36,11 @@ public:
     QLineEdit* DigitsBox() const { return digits_; }
     // Check box `control` (601, 602, 603, 605, 606 or 607), or nullptr.
     QCheckBox* CheckBox(int control) const;
+    // The currency options: update at start-up, after how many days, and
+    // currency amounts with the significant digits.
+    QCheckBox* CurrencyUpdateBox() const { return currencyUpdate_; }
+    QSpinBox* CurrencyDaysBox() const { return currencyDays_; }
+    QCheckBox* CurrencyDigitsBox() const { return currencyDigits_; }
     QPushButton* HelpButton() const { return help_; }
     QPushButton* OkButton() const { return ok_; }
 
@@ -54,6 +60,9 @@ private:
     QCheckBox* thousandths_ = nullptr;
     QCheckBox* editing_ = nullptr;
     QCheckBox* prefixes_ = nullptr;
+    QCheckBox* currencyUpdate_ = nullptr;
+    QSpinBox* currencyDays_ = nullptr;
+    QCheckBox* currencyDigits_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

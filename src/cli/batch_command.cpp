@@ -88,6 +88,7 @@ public:
         fixed_ = &fixedEntry_;
         if (fixed_->lookup == PairLookup::Found) return true;
         PrintError(fixed_->error);
+        session_.HintAtRates(from, to);
         return false;
     }
 
@@ -162,6 +163,7 @@ private:
         PairEntry entry;
         entry.lookup = lookup;
         entry.pair = pair;
+        if (entry.lookup == PairLookup::Found) session_.NoteCurrencyAnswer(entry.pair);
         if (entry.lookup != PairLookup::Found) {
             entry.error = CliSession::PairError(entry.lookup, from, to);
         } else if (entry.pair.from->numeric != 0 && entry.pair.to != nullptr &&
@@ -234,12 +236,16 @@ private:
             return;
         }
         const double base = entry.fromFactor * number.value;
-        const double result = base / entry.toFactor;
+        const double answer = base / entry.toFactor;
+        const std::string text = entry.pair.to->fixedDecimals >= 0 && format.useFixedDecimals != 0
+                                     ? FormatFixedDecimals(answer, entry.pair.to->fixedDecimals,
+                                                           format.significantDigits, format)
+                                     : FormatNumber(answer, format.significantDigits, format);
         if (json_) {
-            AppendJsonAnswer(value, result, FormatNumber(result, format.significantDigits, format));
+            AppendJsonAnswer(value, answer, text);
             return;
         }
-        out_ += FormatNumber(result, format.significantDigits, format);
+        out_ += text;
         out_ += '\n';
     }
 

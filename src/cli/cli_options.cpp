@@ -76,7 +76,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             name.erase(equals);
         }
         const bool takesValue = name == "database" || name == "user" || name == "settings" ||
-                                name == "digits" || name == "input";
+                                name == "digits" || name == "input" ||
+                                name == "rates" || name == "source";
         if (!takesValue && attached) {
             error = "option '--" + name + "' takes no value";
             return false;
@@ -109,6 +110,14 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             options.digits = digits;
         } else if (name == "input") {
             options.input = value;
+        } else if (name == "rates") {
+            if (value != "none") {
+                error = "--rates takes 'none', not '" + value + "'";
+                return false;
+            }
+            options.noRates = true;
+        } else if (name == "source") {
+            options.source = value;
         } else if (name == "no-abbreviations") {
             options.noAbbreviations = true;
         } else if (name == "no-alternatives") {
@@ -171,6 +180,22 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             }
             first = 2;
         }
+        if (word == "rates") {
+            const std::string sub = positional.size() > 1 && positionalBeforeEnd > 1 ? positional[1] : "";
+            if (sub == "update") {
+                options.command = CliCommand::RatesUpdate;
+                usage = "rates update";
+            } else if (sub == "show") {
+                options.command = CliCommand::RatesShow;
+                usage = "rates show";
+            } else {
+                error = "'rates' is followed by 'update' or 'show'";
+                return false;
+            }
+            minimum = 0;
+            maximum = 0;
+            first = 2;
+        }
     }
     options.arguments.assign(positional.begin() + static_cast<std::ptrdiff_t>(first), positional.end());
     const std::size_t count = options.arguments.size();
@@ -194,6 +219,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
     }
     if (options.input && options.command != CliCommand::Eval) {
         error = "--input belongs to 'eval'";
+        return false;
+    }
+    if (options.source && options.command != CliCommand::RatesUpdate) {
+        error = "--source belongs to 'rates update'";
         return false;
     }
     return true;
@@ -225,13 +254,19 @@ const char* UsageText() {
            "                               from standard input\n"
            "  db dump FILE.tvd             print a database file in source form\n"
            "  db build SOURCE... OUT.tvd   compile source files into a database file\n"
+           "  rates update [--source URL|FILE]\n"
+           "                               download the currency rates (by default the\n"
+           "                               European Central Bank's reference rates)\n"
+           "  rates show                   the date, source and rates in use\n"
            "\n"
            "Options:\n"
            "  --database PATH     the main data file (default: Tovix.tvd found as the\n"
            "                      desktop program finds it)\n"
            "  --user PATH|none    the user additions file, or none\n"
            "  --settings PATH     take the format settings from this INI file\n"
-           "  --digits N          significant digits, 2 to 50\n"
+           "  --digits N          significant digits, 2 to 50 (currency amounts too,\n"
+           "                      instead of their minor unit's decimals)\n"
+           "  --rates none        leave the Currency category out\n"
            "  --no-abbreviations  answers without abbreviations\n"
            "  --no-alternatives   answers without alternative formats\n"
            "  --no-grouping       no digit grouping\n"
@@ -242,7 +277,8 @@ const char* UsageText() {
            "  --version           the program's version\n"
            "\n"
            "Exit status: 0 success, 1 conversion or evaluation error, 2 usage error or\n"
-           "unknown unit, 3 database unreadable.\n";
+           "unknown unit or refused rate source, 3 a file or download could not be\n"
+           "read or written.\n";
 }
 
 }  // namespace kestu

@@ -12,10 +12,11 @@ enum ExitStatus : int {
     exitSuccess = 0,
     exitFailure = 1,   // a conversion or evaluation failed
     exitUsage = 2,     // bad arguments, or a unit that is not in the database
-    exitDatabase = 3,  // a database or source file could not be read or written
+    exitDatabase = 3,  // a file or download could not be read or written
 };
 
-enum class CliCommand { Convert, Eval, Factor, List, Find, Units, Batch, DbBuild, DbDump, Help, Version };
+enum class CliCommand { Convert, Eval, Factor, List, Find, Units, Batch, DbBuild, DbDump, RatesUpdate, RatesShow,
+                             Help, Version };
 
 struct CliOptions {
     CliCommand command = CliCommand::Convert;
@@ -32,6 +33,8 @@ struct CliOptions {
     bool tsv = false;                         // units --tsv
     bool json = false;                        // --json: answers and errors as JSON
     std::optional<std::string> input;         // eval --input
+    bool noRates = false;                     // --rates none: no Currency category
+    std::optional<std::string> source;        // rates update --source
 };
 
 // True when the arguments ask for --json before any "--", whether or not

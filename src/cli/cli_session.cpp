@@ -11,7 +11,10 @@
 #include "database/mapped_file.h"
 #include "database/text_operations.h"
 #include "database/windows1252.h"
+#include "cli/cli_output.h"
 #include "platform/string_table.h"
+#include "rates/currency_category.h"
+#include "rates/rates_file.h"
 
 namespace kestu {
 
@@ -104,6 +107,8 @@ FormatOptions CliFormatOptions(const AppSettings& settings, const CliOptions& op
     format.useDecimalSeparators = options.noGrouping ? 0 : settings.useDecimalSeparators;
     format.decimalPoint = ".";
     format.thousandsSeparator = ",";
+    // Asked-for digits apply to currency amounts too.
+    format.useFixedDecimals = options.digits || settings.currencySignificantDigits != 0 ? 0 : 1;
     return format;
 }
 
@@ -114,10 +119,61 @@ CliSession::CliSession(const CliOptions& options, const AppSettings& settings)
       engine(messages),
       globals(DefineInterpreterGlobals(engine)),
       converter(engine, messages, format, globals),
-      locations_(CliLocations(options, settings)) {}
+      useRates_(!options.noRates),
+      locations_(CliLocations(options, settings)) {
+    if (!useRates_) return;
+    LocalFileOperations files;
+    RatesFileReading reading = ReadRatesFile(files, RatesFilePath(ProcessFileEnvironment()));
+    ratesMissing_ = reading.missing;
+    if (!reading.error.empty()) PrintError(reading.error + "; the Currency category is left out");
+    rates_ = std::move(reading.table);
+}
+
+const CurrencyTable& CliSession::Currencies() {
+    if (!currencies_) {
+        LocalFileOperations files;
+        currencies_ = LoadCurrencyTable(ProcessFileEnvironment(), files);
+    }
+    return *currencies_;
+}
+
+void CliSession::AddCurrencyCategory(CategorySheet& sheet) {
+    if (!rates_) return;
+    if (PlaceCurrencyCategory(sheet, MakeCurrencyCategory(*rates_, Currencies(), TodayUtc())) ==
+        CurrencyPlacement::UserCategoryWins)
+        PrintError(UserCurrencyCategoryNote());
+}
+
+bool CliSession::CurrencyHolds(const std::string& from, const std::string& to) {
+    if (!rates_) return false;
+    if (currencyProbe_ == nullptr) currencyProbe_ = MakeCurrencyCategory(*rates_, Currencies(), TodayUtc());
+    return currencyProbe_->FindUnit(from, true) != nullptr || currencyProbe_->FindUnit(to, true) != nullptr;
+}
+
+void CliSession::NoteCurrencyAnswer(const UnitPair& pair) {
+    if (currencyNoted_ || pair.category == nullptr || pair.category->generated == 0) return;
+    currencyNoted_ = true;
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", pair.category->description.c_str());
+}
+
+void CliSession::HintAtRates(const std::string& from, const std::string& to) {
+    if (!useRates_ || !ratesMissing_) return;
+    const CurrencyTable& currencies = Currencies();
+    for (const std::string* name : {&from, &to}) {
+        const std::string trimmed = TrimText(*name).value_or(std::string());
+        bool known = currencies.count(trimmed) != 0;
+        for (const auto& [code, info] : currencies) known = known || info.name == trimmed;
+        if (known) {
+            PrintError("there are no currency rates yet: run 'tovix-cli rates update' to download them");
+            return;
+        }
+    }
+}
 
 bool CliSession::LoadDatabase() {
     sheet_ = std::make_unique<CategorySheet>(messages, sheetProfile_, locations_);
+    sheet_->addGeneratedCategories = [this](CategorySheet& sheet) { AddCurrencyCategory(sheet); };
     return sheet_->LoadDatabase();
 }
 
@@ -132,6 +188,13 @@ PairLookup CliSession::FindPair(const std::string& from, const std::string& to, 
 
 bool CliSession::LoadAndFindPair(const std::string& from, const std::string& to, UnitPair& pair,
                                  PairLookup& lookup) {
+    // The skim knows only the main data file; a pair the rates may answer
+    // takes the full load, which adds the Currency category.
+    if (CurrencyHolds(from, to)) {
+        if (!LoadDatabase()) return false;
+        lookup = FindPair(from, to, pair);
+        return true;
+    }
     if (std::optional<PairLookup> skimmed = SkimAndFindPair(from, to, pair)) {
         lookup = *skimmed;
         return true;

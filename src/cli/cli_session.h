@@ -16,6 +16,8 @@
 #include "database/file_locations.h"
 #include "database/profile_store.h"
 #include "expression/expression_engine.h"
+#include "rates/currency_table.h"
+#include "rates/rate_table.h"
 
 namespace kestu {
 
@@ -67,6 +69,16 @@ public:
 
     const CategorySheet& Sheet() const { return *sheet_; }
 
+    // The rates the Currency category is made from; nothing with --rates
+    // none, before the first update, or when the rates file was refused.
+    const std::optional<RateTable>& Rates() const { return rates_; }
+    // Prints the rates' description line (and age) on standard error the
+    // first time an answer of the pair's category comes from the rates.
+    void NoteCurrencyAnswer(const UnitPair& pair);
+    // After a failed lookup: when a name that was not found is a currency
+    // and there are no rates yet, says how to get them.
+    void HintAtRates(const std::string& from, const std::string& to);
+
     StderrMessages messages;
     FormatOptions format;
     ExpressionEngine engine;
@@ -80,6 +92,17 @@ private:
     std::optional<PairLookup> SkimAndFindPair(const std::string& from, const std::string& to,
                                               UnitPair& pair);
 
+    void AddCurrencyCategory(CategorySheet& sheet);
+    // True when the Currency category would hold FROM or TO.
+    bool CurrencyHolds(const std::string& from, const std::string& to);
+
+    bool useRates_ = true;
+    bool ratesMissing_ = false;
+    bool currencyNoted_ = false;
+    std::optional<RateTable> rates_;
+    std::optional<CurrencyTable> currencies_;
+    std::unique_ptr<CategoryPage> currencyProbe_;
+    const CurrencyTable& Currencies();
     DatabaseLocations locations_;
     ProfileStore sheetProfile_;
     std::unique_ptr<CategorySheet> sheet_;

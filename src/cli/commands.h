@@ -14,5 +14,7 @@ int RunUnits(const CliOptions& options);     // units --tsv
 int RunBatch(const CliOptions& options);     // batch [FROM TO]
 int RunDbBuild(const CliOptions& options);   // db build SOURCE... OUT.tvd
 int RunDbDump(const CliOptions& options);    // db dump FILE.tvd
+int RunRatesUpdate(const CliOptions& options);  // rates update [--source URL|FILE]
+int RunRatesShow(const CliOptions& options);    // rates show
 
 }  // namespace kestu

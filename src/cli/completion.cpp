@@ -15,19 +15,20 @@ namespace kestu {
 namespace {
 
 // Kept in step with ParseCommandLine and UsageText; a test compares them.
-constexpr const char* valueOptions[] = {"--database", "--user", "--settings", "--digits", "--input"};
+constexpr const char* valueOptions[] = {"--database", "--user", "--settings", "--digits",
+                                        "--input",    "--rates", "--source"};
 constexpr const char* switchOptions[] = {"--help",          "--version",     "--no-abbreviations",
                                          "--no-alternatives", "--no-grouping", "--tsv",
                                          "--json"};
-constexpr const char* commandWords[] = {"eval", "factor", "list", "find", "units", "batch", "db"};
-constexpr const char* dbWords[] = {"build", "dump"};
+constexpr const char* commandWords[] = {"eval", "factor", "list", "find", "units", "batch", "db", "rates"};
 
 bool IsValueOption(std::string_view word) {
     return std::find(std::begin(valueOptions), std::end(valueOptions), word) != std::end(valueOptions);
 }
 
+// --source takes a URL or a file; only the file can be completed.
 bool IsFileOption(std::string_view word) {
-    return word == "--database" || word == "--user" || word == "--settings";
+    return word == "--database" || word == "--user" || word == "--settings" || word == "--source";
 }
 
 bool LooksLikeNegativeNumber(std::string_view word) {
@@ -59,7 +60,8 @@ CompletionKind PositionalKind(const std::vector<std::string>& positional, bool c
     if (command == "factor" || command == "batch")
         return index <= 2 ? CompletionKind::UnitName : CompletionKind::Nothing;
     if (command == "find") return index == 1 ? CompletionKind::UnitName : CompletionKind::Nothing;
-    if (command == "db") return index == 1 ? CompletionKind::DbSubcommand : CompletionKind::FileName;
+    if (command == "db") return index == 1 ? CompletionKind::Choice : CompletionKind::FileName;
+    if (command == "rates") return index == 1 ? CompletionKind::Choice : CompletionKind::Nothing;
     if (!command.empty()) return CompletionKind::Nothing;
     // VALUE FROM TO
     return index == 1 || index == 2 ? CompletionKind::UnitName : CompletionKind::Nothing;
@@ -100,6 +102,10 @@ CompletionRequest AnalyseCompletionWords(const std::vector<std::string>& words) 
             if (i + 2 == words.size()) {
                 // The word being completed is this option's value.
                 request.kind = IsFileOption(word) ? CompletionKind::FileName : CompletionKind::Nothing;
+                if (word == "--rates") {
+                    request.kind = CompletionKind::Choice;
+                    request.choices = {"none"};
+                }
                 return request;
             }
             TakeDatabaseOption(request.databaseOptions, word, words[i + 1]);
@@ -112,6 +118,10 @@ CompletionRequest AnalyseCompletionWords(const std::vector<std::string>& words) 
         return request;
     }
     request.kind = PositionalKind(positional, commandGiven, positional.size());
+    if (request.kind == CompletionKind::Choice) {
+        request.choices = positional[0] == "db" ? std::vector<std::string>{"build", "dump"}
+                                                : std::vector<std::string>{"show", "update"};
+    }
     if (endOfOptions && request.kind == CompletionKind::CommandOrValue) request.kind = CompletionKind::Nothing;
     // TO follows FROM: the word before it in VALUE FROM TO, factor and batch.
     if (request.kind == CompletionKind::UnitName && positional.size() == 2 && !(commandGiven && positional[0] == "find"))
@@ -183,7 +193,11 @@ int RunComplete(const std::vector<std::string>& words) {
         case CompletionKind::FileName: return exitFailure;
         case CompletionKind::Option: candidates = OptionCandidates(request.current); break;
         case CompletionKind::CommandOrValue: candidates = CommandCandidates(request.current); break;
-        case CompletionKind::DbSubcommand: candidates = StartingWith(dbWords, request.current); break;
+        case CompletionKind::Choice:
+            for (const std::string& choice : request.choices) {
+                if (choice.compare(0, request.current.size(), request.current) == 0) candidates.push_back(choice);
+            }
+            break;
         case CompletionKind::UnitName: {
             CliSession session(request.databaseOptions);
             // A database that cannot be read offers nothing; its message

@@ -22,7 +22,7 @@ enum class CompletionKind {
     CommandOrValue,  // the first word: a subcommand, or else a VALUE
     Option,          // a word starting with "-"
     UnitName,        // FROM or TO
-    DbSubcommand,    // the word after "db"
+    Choice,          // one of a few fixed words: after "db", "rates", "--rates"
     FileName,        // a file: the shell offers its own candidates
 };
 
@@ -31,6 +31,8 @@ struct CompletionRequest {
     std::string current;  // the partial word
     // For TO: the FROM already typed, whose categories limit the candidates.
     std::string from;
+    // For Choice: the words that may stand here.
+    std::vector<std::string> choices;
     // The options among the words that choose the database.
     CliOptions databaseOptions;
 };

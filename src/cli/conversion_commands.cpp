@@ -21,7 +21,14 @@ int LoadPairOrReport(CliSession& session, const std::string& from, const std::st
     if (!session.LoadAndFindPair(from, to, pair, lookup)) return exitDatabase;
     if (lookup == PairLookup::Found) return exitSuccess;
     PrintError(CliSession::PairError(lookup, from, to));
+    session.HintAtRates(from, to);
     return exitUsage;
+}
+
+// The rates a currency answer comes from; none for any other category.
+const RateTable* RatesOf(const CliSession& session, const UnitPair& pair) {
+    if (pair.category == nullptr || pair.category->generated == 0 || !session.Rates()) return nullptr;
+    return &*session.Rates();
 }
 
 void PrintJsonConversion(const JsonConversion& conversion) {
@@ -61,10 +68,14 @@ int RunConvert(const CliOptions& options) {
     if (options.json) {
         const std::optional<double> number = session.converter.GetValueInUnit(*pair.to);
         if (session.messages.count != shown || !number) return exitFailure;
-        PrintJsonConversion({pair.from, pair.to, {}, value, number, answer, {}});
+        JsonConversion conversion{pair.from, pair.to, {}, value, number, answer, {}};
+        conversion.rates = RatesOf(session, pair);
+        PrintJsonConversion(conversion);
+        session.NoteCurrencyAnswer(pair);
         return exitSuccess;
     }
     PrintLines(answer);
+    session.NoteCurrencyAnswer(pair);
     return exitSuccess;
 }
 
@@ -134,12 +145,15 @@ int RunFactor(const CliOptions& options) {
         } else {
             json.Null();
         }
+        if (const RateTable* rates = RatesOf(session, pair)) WriteJsonRates(json, *rates);
         json.Key("answer").Strings(AnswerLines(text));
         json.EndObject();
         PrintJsonLine(json);
+        session.NoteCurrencyAnswer(pair);
         return exitSuccess;
     }
     PrintLines(text);
+    session.NoteCurrencyAnswer(pair);
     return exitSuccess;
 }
 

@@ -60,6 +60,13 @@ void FinishJsonRun(int status) {
     std::fflush(stdout);
 }
 
+void WriteJsonRates(JsonWriter& json, const RateTable& rates) {
+    json.Key("rates").BeginObject();
+    json.Key("date").String(rates.date);
+    json.Key("source").String(rates.source);
+    json.EndObject();
+}
+
 std::vector<std::string> ListPieces(std::string_view list) {
     std::vector<std::string> pieces;
     if (list.empty()) return pieces;
@@ -115,6 +122,7 @@ void WriteJsonConversion(JsonWriter& json, const JsonConversion& conversion) {
     // A named value answers by its matching key instead of a number.
     if (conversion.from->numeric == 0) json.Key("key").String(conversion.from->factor);
     json.Key("answer").Strings(AnswerLines(conversion.answer));
+    if (conversion.rates != nullptr) WriteJsonRates(json, *conversion.rates);
     if (!conversion.parts.empty()) {
         json.Key("parts").BeginArray();
         for (const JsonAnswerPart& part : conversion.parts) {

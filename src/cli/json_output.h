@@ -8,6 +8,7 @@
 
 #include "cli/json_writer.h"
 #include "database/unit.h"
+#include "rates/rate_table.h"
 
 namespace kestu {
 
@@ -49,7 +50,11 @@ struct JsonConversion {
     std::optional<double> value;       // in TO; none for a named value
     std::string answer;                // as the text output prints it, lines by "\r\n" or "\n"
     std::vector<JsonAnswerPart> parts; // a mixed answer's parts; empty otherwise
+    const RateTable* rates = nullptr;  // the rates a currency answer comes from
 };
+
+// "rates":{"date":...,"source":...}, the member a currency answer carries.
+void WriteJsonRates(JsonWriter& json, const RateTable& rates);
 
 // The "|" pieces of a names or abbreviations field.
 std::vector<std::string> ListPieces(std::string_view list);

@@ -31,6 +31,8 @@ int RunCommand(const kestu::CliOptions& options) {
         case CliCommand::Batch: return RunBatch(options);
         case CliCommand::DbBuild: return RunDbBuild(options);
         case CliCommand::DbDump: return RunDbDump(options);
+        case CliCommand::RatesUpdate: return RunRatesUpdate(options);
+        case CliCommand::RatesShow: return RunRatesShow(options);
     }
     return exitUsage;
 }

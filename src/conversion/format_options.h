@@ -16,6 +16,9 @@ struct FormatOptions {
     std::int32_t showAlternativeFormat = 1;
     std::int32_t useThousandsSeparators = 1;
     std::int32_t useDecimalSeparators = 1;
+    // 1: a unit with fixed decimals (a currency) is shown with them; 0: with
+    // the significant digits like every other unit.
+    std::int32_t useFixedDecimals = 1;
     // Filled from the user's locale at start-up. Numbers are shown with
     // `decimalPoint` and typed values are read with it, so that what the
     // program shows it can also read back.

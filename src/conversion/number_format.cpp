@@ -194,4 +194,31 @@ std::string FormatNumber(double value, int digits, const FormatOptions& options)
     return text;
 }
 
+std::string FormatFixedDecimals(double value, int decimals, int fallbackDigits,
+                                const FormatOptions& options) {
+    decimals = std::clamp(decimals, 0, 4);
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15) return FormatNumber(value, fallbackDigits, options);
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0.0) rounded = 0.0;  // no "-0.00"
+    const double magnitude = std::fabs(rounded);
+    const int wholeDigits = magnitude < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    // With at most four places below a whole digit the %g form never takes
+    // an exponent; it drops trailing zeros, which are put back here.
+    FormatOptions plain = options;
+    plain.useDecimalSeparators = 0;
+    std::string text = FormatNumber(rounded, wholeDigits + decimals, plain);
+    if (decimals == 0) return text;
+    const std::string point = options.decimalPoint.empty() ? std::string(".") : options.decimalPoint;
+    std::size_t at = text.rfind(point);
+    if (at == std::string::npos) {
+        at = text.size();
+        text += point;
+    }
+    const std::size_t first = at + point.size();
+    while (static_cast<int>(text.size() - first) < decimals) text += '0';
+    if (options.useDecimalSeparators != 0 && decimals > 3) text.insert(first + 3, 1, ' ');
+    return text;
+}
+
 }  // namespace kestu

@@ -20,4 +20,11 @@ inline constexpr int maxFormatDigits = 800;
 // "-inf" and "nan".
 std::string FormatNumber(double value, int digits, const FormatOptions& options);
 
+// The value rounded to `decimals` places (0 to 4) and shown with exactly that
+// many, grouped as FormatNumber groups: "92.20", "1,235" for 0 places. A
+// value too large for its places to mean anything (1e15 or more) and
+// infinities fall back to FormatNumber with `fallbackDigits`.
+std::string FormatFixedDecimals(double value, int decimals, int fallbackDigits,
+                                const FormatOptions& options);
+
 }  // namespace kestu

@@ -245,7 +245,10 @@ std::optional<std::string> UnitConverter::QuantityText(const Unit& unit, bool ba
     if (unit.numeric == 0) return unit.GetName(0, false);
     const std::optional<double> value = GetValueInUnit(unit);
     if (!value) return std::nullopt;
-    std::string number = FormatNumber(*value, options_.significantDigits);
+    std::string number =
+        unit.fixedDecimals >= 0 && options_.useFixedDecimals != 0
+            ? FormatFixedDecimals(*value, unit.fixedDecimals, options_.significantDigits, options_)
+            : FormatNumber(*value, options_.significantDigits);
     if (bareNumber || options_.showAbbreviations == 0) return number;
 
     const bool moreLines = alternatives && options_.showAlternativeFormat != 0;

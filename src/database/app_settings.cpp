@@ -14,6 +14,9 @@ AppSettings ReadAppSettings(const ProfileStore& profile) {
     s.lastCategory = profile.GetInt("Previous", "Last Category", 0);
     s.allowEditing = profile.GetInt("Options", "Allow Editing", 0);
     s.userAdditionsFile = profile.GetString("Options", "User Additions", "user.tvd");
+    s.currencyUpdateAtStart = profile.GetInt("Currency", "Update At Start-up", 0);
+    s.currencyUpdateDays = profile.GetInt("Currency", "Update After Days", 7);
+    s.currencySignificantDigits = profile.GetInt("Currency", "Significant Digits", 0);
     return s;
 }
 
@@ -25,6 +28,14 @@ void WriteAppSettings(const AppSettings& s, ProfileStore& profile) {
     profile.WriteInt("Format", "Use Decimal Separators", s.useDecimalSeparators);
     profile.WriteInt("Options", "Show Prefixes", s.showPrefixes);
     profile.WriteInt("Options", "Allow Editing", s.allowEditing);
+    // A settings file that never had them stays as it was.
+    const auto writeCurrency = [&profile](const char* key, std::int32_t value, std::int32_t fallback) {
+        const bool present = profile.GetString("Currency", key, "\x01") != "\x01";
+        if (present || value != fallback) profile.WriteInt("Currency", key, value);
+    };
+    writeCurrency("Update At Start-up", s.currencyUpdateAtStart, 0);
+    writeCurrency("Update After Days", s.currencyUpdateDays, 7);
+    writeCurrency("Significant Digits", s.currencySignificantDigits, 0);
 }
 
 }  // namespace kestu

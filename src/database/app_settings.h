@@ -20,13 +20,21 @@ struct AppSettings {
     std::int32_t showPrefixes = 0;
     std::int32_t lastCategory = 0;
     std::string userAdditionsFile = "user.tvd";
+    // Section [Currency]: update the rates at start-up when they are older
+    // than `currencyUpdateDays` days; show currency amounts with the
+    // significant digits instead of their minor unit's decimals.
+    std::int32_t currencyUpdateAtStart = 0;
+    std::int32_t currencyUpdateDays = 7;
+    std::int32_t currencySignificantDigits = 0;
 };
 
 // Reads every setting, absent keys giving the defaults above. No value is
 // checked here: the Options dialog limits what the user enters.
 AppSettings ReadAppSettings(const ProfileStore& profile);
 
-// Writes the seven settings the Options dialog edits, at the end of the run.
+// Writes the seven settings the Options dialog edits, at the end of the run,
+// and the [Currency] keys when they are in the file or differ from their
+// defaults.
 // "Last Category" is the sheet's to write; "User Additions" is never written.
 void WriteAppSettings(const AppSettings& settings, ProfileStore& profile);
 

@@ -76,6 +76,10 @@ public:
     std::int32_t toUnitIndex = 0;
     std::int32_t pendingPage = 0;
     std::int32_t isUserCategory = 0;
+    // 1 for a category made in memory at load (the Currency category from
+    // the rates file); it is shown like any other but never written into a
+    // database file.
+    std::int32_t generated = 0;
     // Units in list order; unique_ptr so that a Unit* stays valid while
     // the list is reordered or grows.
     std::vector<std::unique_ptr<Unit>> units;

@@ -183,6 +183,7 @@ bool CategorySheet::LoadDatabase() {
     if (!locations.userAdditionsFile.empty() && !locations.userFileIsMain &&
         !ReadFile(locations.userAdditionsFile, Source::UserFile))
         return false;
+    if (addGeneratedCategories) addGeneratedCategories(*this);
     loadFailed = false;
     return true;
 }

@@ -59,6 +59,10 @@ public:
     // The page to show first: `lastCategory` when it is a valid index, else 0.
     int FirstPage(int lastCategory) const;
 
+    // Called after both files were read, to add the categories made in
+    // memory (marked `generated`, never saved).
+    std::function<void(CategorySheet&)> addGeneratedCategories;
+
     // Called with the filled-in progress text (string 329) while loading.
     std::function<void(const std::string&)> showProgressText;
 

@@ -22,10 +22,16 @@ CategoryList ReadDatabaseBytes(std::span<const std::uint8_t> bytes, std::int32_t
 }
 
 std::vector<std::uint8_t> WriteDatabaseBytes(const CategoryList& pages, bool userOnly) {
-    if (pages.size() > 0xFFFF) throw ArchiveError("more categories than the file can count");
+    // Categories made in memory come from files of their own and are
+    // never stored.
+    std::size_t stored = 0;
+    for (const auto& page : pages)
+        if (page->generated == 0) ++stored;
+    if (stored > 0xFFFF) throw ArchiveError("more categories than the file can count");
     ArchiveWriter archive;
-    archive.WriteWord(static_cast<std::uint16_t>(pages.size()));
+    archive.WriteWord(static_cast<std::uint16_t>(stored));
     for (const auto& page : pages) {
+        if (page->generated != 0) continue;
         archive.WriteString(page->name);
         page->SerializeCategory(archive, userOnly);
     }

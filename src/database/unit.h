@@ -47,6 +47,10 @@ public:
     std::int32_t numeric = 1;
     std::int32_t infrequentPrefix = 0;
     std::int32_t editState = MainFile;
+    // Decimals an amount of this unit is shown with instead of the
+    // significant digits (a currency's minor unit); -1 for none. Set only on
+    // units made in memory, never stored.
+    std::int32_t fixedDecimals = -1;
     std::int32_t categoryIndex = 0;
     CategoryPage* category = nullptr;  // the owning category, not owned
 };

@@ -47,7 +47,10 @@ TEST(CompletionWordsTest, EachPositionHasItsKind) {
         {{"find", "gal"}, CompletionKind::UnitName, ""},
         {{"eval", "2*"}, CompletionKind::Nothing, ""},
         {{"list", ""}, CompletionKind::Nothing, ""},
-        {{"db", "d"}, CompletionKind::DbSubcommand, ""},
+        {{"db", "d"}, CompletionKind::Choice, ""},
+        {{"rates", ""}, CompletionKind::Choice, ""},
+        {{"--rates", ""}, CompletionKind::Choice, ""},
+        {{"rates", "update", "--source", ""}, CompletionKind::FileName, ""},
         {{"db", "dump", "Tov"}, CompletionKind::FileName, ""},
         {{"--database", "Tov"}, CompletionKind::FileName, ""},
         {{"--user", ""}, CompletionKind::FileName, ""},
@@ -78,6 +81,8 @@ TEST(CompletionWordsTest, TheOptionsOfferedAreTheOptionsTheProgramTakes) {
         arguments.insert(arguments.end(), {"1", "m", "ft"});
         if (option == "--tsv") arguments = {"units", "--tsv"};
         if (option == "--input") arguments = {"eval", "--input", "1", "1"};
+        if (option == "--rates") arguments = {"--rates", "none", "list"};
+        if (option == "--source") arguments = {"rates", "update", "--source", "x"};
         CliOptions options;
         std::string error;
         EXPECT_TRUE(ParseCommandLine(arguments, options, error)) << option << ": " << error;
@@ -103,8 +108,13 @@ TEST(CompletionWordsTest, TheManPageNamesEveryOptionAndCommand) {
         for (const char c : option) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
         EXPECT_NE(page.find(escaped), std::string::npos) << option;
     }
-    for (const std::string& command : CommandCandidates(""))
-        EXPECT_NE(page.find("\\fB" + command + "\\fR"), std::string::npos) << command;
+    // A command is set in bold, alone or with its first argument.
+    for (const std::string& command : CommandCandidates("")) {
+        const bool named = page.find("\\fB" + command + "\\fR") != std::string::npos ||
+                           page.find("\\fB" + command + " ") != std::string::npos ||
+                           page.find(".B tovix-cli " + command) != std::string::npos;
+        EXPECT_TRUE(named) << command;
+    }
 }
 
 class CliCompletionTest : public SampleCliTest {
@@ -148,6 +158,8 @@ TEST_F(CliCompletionTest, ToIsOfferedFromTheCategoriesThatHoldFrom) {
 TEST_F(CliCompletionTest, CommandsOptionsAndFiles) {
     EXPECT_EQ(Candidates({"b"}), Lines({"batch"}));
     EXPECT_EQ(Candidates({"db", ""}), Lines({"build", "dump"}));
+    EXPECT_EQ(Candidates({"rates", ""}), Lines({"show", "update"}));
+    EXPECT_EQ(Candidates({"--rates", "n"}), Lines({"none"}));
     EXPECT_EQ(Candidates({"--ver"}), Lines({"--version"}));
     EXPECT_EQ(Candidates({"eval", ""}), Lines{});
     // A file name is left to the shell: status 1 and nothing printed.

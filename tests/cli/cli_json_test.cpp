@@ -211,6 +211,39 @@ TEST_F(CliJsonTest, EveryErrorIsOneObjectWithItsMessageAndTheExitStatus) {
     EXPECT_TRUE(Run({"--", "--json", "mile", "foot"}).out.empty());
 }
 
+TEST_F(CliJsonTest, RatesAndCurrencyAnswersNameTheRatesDateAndSource) {
+    const std::string source = sandbox.File("rates.txt");
+    WriteWholeFile(source, "2026-12-18\nUSD 1.25\nJPY 160.5\n");
+    const CliResult update = Run({"--json", "rates", "update", "--source", source});
+    ASSERT_EQ(update.status, 0) << update.err;
+    JsonValue updated = ParseOne(update.out);
+    EXPECT_EQ(updated["date"].text, "2026-12-18");
+    EXPECT_EQ(updated["count"].number, 2);
+    EXPECT_EQ(updated["answer"].items.size(), 1u);
+
+    const CliResult show = Run({"--json", "rates", "show"});
+    ASSERT_EQ(show.status, 0) << show.err;
+    JsonValue shown = ParseOne(show.out);
+    ASSERT_EQ(shown["rates"].items.size(), 2u);
+    EXPECT_EQ(shown["rates"].items[0]["code"].text, "USD");
+    EXPECT_EQ(shown["rates"].items[0]["perEuro"].number, 1.25);
+    EXPECT_EQ(shown["source"].text, updated["source"].text);
+
+    JsonValue currency = Compare({"100", "USD", "EUR"});
+    EXPECT_EQ(currency["value"].number, 80.0);
+    EXPECT_EQ(currency["rates"]["date"].text, "2026-12-18");
+    EXPECT_EQ(currency["rates"]["source"].text, updated["source"].text);
+    // Other categories name no rates.
+    EXPECT_FALSE(Compare({"1", "mile", "foot"}).Has("rates"));
+    EXPECT_EQ(Compare({"factor", "USD", "JPY"})["value"].number, 160.5 / 1.25);
+
+    // Without rates, the error object.
+    ASSERT_TRUE(std::filesystem::remove(sandbox.DataDirectory() / "currency-rates.txt"));
+    const CliResult missing = Run({"--json", "rates", "show"});
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_EQ(ParseOne(missing.out)["error"]["status"].number, 3);
+}
+
 TEST(JsonWriterTest, StringsAreEscapedAndAlwaysValidUtf8) {
     struct Case {
         std::string text;

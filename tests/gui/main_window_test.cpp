@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithMnemonicsSeparatorsAndAccelerato
                            "&Imperial...|", "&U.S. Customary...|", "-", "A&voirdupois...|",
                            "&Apothecaries'...|", "&Troy...|", "&Other Systems...|"}));
     EXPECT_EQ(menus[3]->text(), "&Setup");
-    EXPECT_EQ(Items(menus[3]->menu()), QStringList({"Install &Group && Icons|"}));
+    EXPECT_EQ(Items(menus[3]->menu()), QStringList({"Install &Group && Icons|", "-", "Update &Currency Rates...|"}));
     EXPECT_EQ(menus[4]->text(), "&Help");
     EXPECT_EQ(Items(menus[4]->menu()),
               QStringList({"&Index|", "&Using Help|", "-", "&About KestuConvert...|"}));

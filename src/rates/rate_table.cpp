@@ -1,0 +1,86 @@
+// Calendar dates of rate tables and the lines that describe them.
+#include "rates/rate_table.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "platform/string_table.h"
+
+namespace kestu {
+namespace {
+
+constexpr int ecbDescriptionString = 454;
+constexpr int otherDescriptionString = 455;
+constexpr int ageNoteString = 456;
+constexpr int updatedString = 453;
+
+std::string Fill(std::string text, std::string_view marker, const std::string& value) {
+    if (const std::size_t at = text.find(marker); at != std::string::npos)
+        text.replace(at, marker.size(), value);
+    return text;
+}
+
+bool Digits(std::string_view text) {
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+int Number(std::string_view digits) {
+    int value = 0;
+    for (char c : digits) value = value * 10 + (c - '0');
+    return value;
+}
+
+}  // namespace
+
+std::optional<DayNumber> ParseIsoDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const std::string_view year = text.substr(0, 4), month = text.substr(5, 2), day = text.substr(8, 2);
+    if (!Digits(year) || !Digits(month) || !Digits(day)) return std::nullopt;
+    const int y = Number(year);
+    if (y < 1900) return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(y),
+                                           std::chrono::month(static_cast<unsigned>(Number(month))),
+                                           std::chrono::day(static_cast<unsigned>(Number(day)))};
+    if (!date.ok()) return std::nullopt;
+    return std::chrono::sys_days(date).time_since_epoch().count();
+}
+
+DayNumber TodayUtc() {
+    const auto now = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return now.time_since_epoch().count();
+}
+
+std::string FormatIsoDate(DayNumber day) {
+    const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(day))};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+bool IsCurrencyCode(std::string_view text) {
+    if (text.size() != 3) return false;
+    for (char c : text)
+        if (c < 'A' || c > 'Z') return false;
+    return true;
+}
+
+std::string AgeNote(const RateTable& table, DayNumber today) {
+    const std::optional<DayNumber> day = ParseIsoDate(table.date);
+    if (!day || today - *day <= staleRateDays) return {};
+    return Fill(Fill(StringText(ageNoteString), "%1", table.date), "%2", std::to_string(today - *day));
+}
+
+std::string RatesDescription(const RateTable& table) {
+    if (table.source == ecbRatesUrl) return Fill(StringText(ecbDescriptionString), "%1", table.date);
+    return Fill(Fill(StringText(otherDescriptionString), "%1", table.date), "%2", table.source);
+}
+
+std::string UpdatedRatesText(const RateTable& table) {
+    return Fill(Fill(Fill(StringText(updatedString), "%1", std::to_string(table.rates.size())), "%2", table.date),
+                "%3", table.source);
+}
+
+}  // namespace kestu
