@@ -35,6 +35,17 @@ bool LooksLikeNegativeNumber(std::string_view word) {
     return word.size() > 1 && word[0] == '-' && ((word[1] >= '0' && word[1] <= '9') || word[1] == '.');
 }
 
+std::vector<std::string> SplitPieces(std::string_view list) {
+    std::vector<std::string> pieces;
+    while (!list.empty()) {
+        const std::size_t bar = list.find('|');
+        pieces.emplace_back(list.substr(0, bar));
+        if (bar == std::string_view::npos) break;
+        list.remove_prefix(bar + 1);
+    }
+    return pieces;
+}
+
 template <std::size_t N>
 std::vector<std::string> StartingWith(const char* const (&words)[N], const std::string& prefix) {
     std::vector<std::string> found;
@@ -142,9 +153,15 @@ std::vector<std::string> CommandCandidates(const std::string& prefix) { return S
 std::vector<std::string> UnitNameCandidates(const CategorySheet& sheet, const std::string& prefix,
                                             const std::string& from) {
     std::vector<const CategoryPage*> categories;
+    // A named value may also be matched within a system or group of its
+    // category, which TO then names.
+    std::vector<const CategoryPage*> groupsOf;
     if (!from.empty()) {
         for (const auto& category : sheet.pages) {
-            if (category->FindUnit(from, true) != nullptr) categories.push_back(category.get());
+            const Unit* unit = category->FindUnit(from, true);
+            if (unit == nullptr) continue;
+            categories.push_back(category.get());
+            if (unit->numeric == 0) groupsOf.push_back(category.get());
         }
     }
     if (categories.empty()) {
@@ -178,6 +195,11 @@ std::vector<std::string> UnitNameCandidates(const CategorySheet& sheet, const st
                 if (bar == std::string_view::npos) break;
                 abbreviations.remove_prefix(bar + 1);
             }
+        }
+    }
+    for (const CategoryPage* category : groupsOf) {
+        for (const auto& unit : category->units) {
+            for (const std::string& group : SplitPieces(unit->systems)) consider(group);
         }
     }
     std::sort(found.begin(), found.end());

@@ -48,7 +48,8 @@ std::vector<std::string> CommandCandidates(const std::string& prefix);
 // The unit names and abbreviations of the sheet that start with `prefix`,
 // ignoring case, sorted and each once. With `from` set, only the categories
 // that hold a unit of that name or abbreviation give candidates, as only
-// they can convert it; all categories when none does.
+// they can convert it; all categories when none does. For a named value
+// FROM the systems and groups of its categories are candidates too.
 std::vector<std::string> UnitNameCandidates(const CategorySheet& sheet, const std::string& prefix,
                                             const std::string& from);
 

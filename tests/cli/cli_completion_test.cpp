@@ -139,6 +139,9 @@ TEST_F(CliCompletionTest, PartialUnitNamesGiveTheNamesAndAbbreviationsThatStartS
     // Blanks and brackets belong to the name.
     EXPECT_EQ(Candidates({"x", "size 8 ["}), Lines({"size 8 [UK]"}));
     EXPECT_EQ(Candidates({"x", "size 8 [UK]", "size 1"}), Lines({"size 10 [US]"}));
+    // A named value's TO may be a system of its category.
+    EXPECT_EQ(Candidates({"x", "size 8 [UK]", "U"}), Lines({"UK", "UK 8", "US", "US 10", "US 9"}));
+    EXPECT_EQ(Candidates({"1", "inch", "Imp"}), Lines{});
     // Abbreviations without the blank that joins them to the number.
     EXPECT_EQ(Candidates({"1", "f"}), Lines({"fahrenheit", "feet", "foot", "ft"}));
     EXPECT_EQ(Candidates({"1", "zz"}), Lines{});
