@@ -18,6 +18,9 @@ _tovix_cli() {
     local i w
     for ((i = 1; i < COMP_CWORD; i++)); do
         w=${COMP_WORDS[i]}
+        # bash splits "--database=FILE" at the "="; without it the value is
+        # the word after the option, as tovix-cli also reads it.
+        [[ $w == "=" ]] && continue
         case $w in
             \"*\") w=${w:1:${#w}-2} ;;
             \'*\') w=${w:1:${#w}-2} ;;

@@ -21,12 +21,16 @@ reply=$(bash -c '
   echo --
   COMP_WORDS=(tovix-cli 1 "\"gallon [US]\"" "lit"); COMP_CWORD=3; _tovix_cli; printf "%s\n" "${COMPREPLY[@]}"
   echo --
-  COMP_WORDS=(tovix-cli fa); COMP_CWORD=1; _tovix_cli; printf "%s\n" "${COMPREPLY[@]}"' _ "$scripts/tovix-cli.bash")
+  COMP_WORDS=(tovix-cli fa); COMP_CWORD=1; _tovix_cli; printf "%s\n" "${COMPREPLY[@]}"
+  echo --
+  COMP_WORDS=(tovix-cli --settings = "$2/"); COMP_CWORD=3; _tovix_cli; printf "%s\n" "${COMPREPLY[@]}"' \
+  _ "$scripts/tovix-cli.bash" "$scripts")
 grep -qxF 'gallon\ \[US\]' <<<"$reply" || fail "bash: no quoted 'gallon [US]' in: $reply"
 grep -qxF 'gallon\ \[UK\]' <<<"$reply" || fail "bash: no quoted 'gallon [UK]' in: $reply"
 grep -qxF 'litre' <<<"$reply" || fail "bash: no 'litre' after a quoted FROM in: $reply"
 grep -qx 'metre' <<<"$reply" && fail "bash: 'metre' offered for a volume"
 grep -qxF 'factor' <<<"$reply" || fail "bash: no subcommand 'factor' in: $reply"
+grep -qxF "$scripts/tovix-cli.bash" <<<"$reply" || fail "bash: no file names after --settings= in: $reply"
 
 if command -v fish >/dev/null; then
   reply=$(fish -c "source '$scripts/tovix-cli.fish'
