@@ -3,9 +3,10 @@
 #
 # Usage: bench/bench_batch.sh [BUILD_DIR] [LINES]
 #
-# Converts LINES lines (default 100,000) three ways: "VALUE FROM TO" lines
-# over six factor pairs, bare values with a fixed factor pair, and bare
-# values with a fixed pair of expression units (temperatures). Each run is
+# Converts LINES lines (default 100,000) five ways: "VALUE FROM TO" lines
+# over six factor pairs, bare values with a fixed factor pair, bare values
+# with a fixed pair of expression units (temperatures), quantities of feet
+# and inches with a fixed TO, and the same as questions "... to cm". Each run is
 # made five times and the best time is reported, start-up and the loading of
 # the database included.
 set -euo pipefail
@@ -31,6 +32,9 @@ awk -v n="$lines" 'BEGIN {
     split(pairs[int(rand() * 6) + 1], pair, " ")
     printf "%.6g\t%s\t%s\n", rand() * 2000 - 1000, pair[1], pair[2] > "'"$work"'/pairs.txt"
     printf "%.6g\n", rand() * 2000 - 1000 > "'"$work"'/values.txt"
+    feet = int(rand() * 10); inches = int(rand() * 12)
+    printf "%d ft %d in\n", feet, inches > "'"$work"'/quantities.txt"
+    printf "%d ft %d in to cm\n", feet, inches > "'"$work"'/questions.txt"
   }
 }'
 
@@ -58,8 +62,12 @@ run() { "$cli" --database "$database" --user none batch "$@"; }
 run_pairs() { run < "$work/pairs.txt"; }
 run_fixed() { run mile kilometre < "$work/values.txt"; }
 run_expressions() { run "degree Celsius" "degree Fahrenheit" < "$work/values.txt"; }
+run_quantities() { run cm < "$work/quantities.txt"; }
+run_questions() { run < "$work/questions.txt"; }
 
 echo "tovix-cli batch, $lines lines"
 report "VALUE FROM TO, six factor pairs" "$(best_ms run_pairs)"
 report "VALUE, fixed factor pair" "$(best_ms run_fixed)"
 report "VALUE, fixed expression pair" "$(best_ms run_expressions)"
+report "QUANTITY (\"5 ft 3 in\"), fixed TO" "$(best_ms run_quantities)"
+report "questions (\"5 ft 3 in to cm\")" "$(best_ms run_questions)"

@@ -1,8 +1,8 @@
 # kestu_link_engine(target): links `target` with every engine library that
-# this tree defines (expression, database, conversion) and the command line's
+# this tree defines (expression, database, conversion, quantity) and the command line's
 # core, which holds the database source reader.
 function(kestu_link_engine target)
-  foreach(lib Kestu::expression Kestu::database Kestu::conversion Kestu::rates Kestu::cli_core)
+  foreach(lib Kestu::expression Kestu::database Kestu::conversion Kestu::quantity Kestu::rates Kestu::cli_core)
     if(TARGET ${lib})
       target_link_libraries(${target} PRIVATE ${lib})
     endif()

@@ -147,6 +147,7 @@ bool ConverterApp::InitInstance() {
 
 std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) {
     DatabaseLocations locations = LocateDatabase(environment_.files, files_, settings.userAdditionsFile);
+    metadata_ = LoadCategoryMetadata(locations.mainDataFile);
     auto data = std::make_unique<CategorySheet>(messages_, *profile_, std::move(locations));
     data->showProgressText = [this](const std::string& text) {
         if (loading_ != nullptr) loading_->ShowProgressText(ToQString(text));
@@ -159,6 +160,8 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     };
     auto sheet = std::make_unique<CategorySheetWidget>(*pageContext_, std::move(data), parent);
     if (!sheet->LoadDatabase()) return nullptr;
+    pageContext_->pages = &sheet->Data().pages;
+    pageContext_->metadata = metadata_ ? &*metadata_ : nullptr;
     sheet->ActivatePage(sheet->Data().FirstPage(settings.lastCategory));
     return sheet;
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include "database/profile_store.h"
 #include "expression/expression_engine.h"
 #include "page/page_context.h"
+#include "quantity/category_metadata.h"
 
 class QWidget;
 
@@ -114,6 +116,9 @@ private:
     std::unique_ptr<ProfileStore> profile_;
     VersionStrings version_;
     std::unique_ptr<PageContext> pageContext_;
+    // The category metadata beside the main data file, which lets the Value
+    // box read composed units; nothing when that file is missing or damaged.
+    std::optional<CategoryMetadataTable> metadata_;
     QPointer<frame_c> mainWindow_;
     LoadingDialog* loading_ = nullptr;
     std::unique_ptr<ProgramHelp> help_;

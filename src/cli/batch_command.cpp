@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
+#include "cli/quantity_question.h"
 #include "conversion/input_number.h"
 #include "conversion/number_format.h"
 #include "platform/string_table.h"
@@ -92,6 +94,9 @@ public:
         return false;
     }
 
+    // Reads every line as a quantity and answers it in `to`.
+    void FixAnswerUnits(const std::string& to) { fixedTo_ = to; }
+
     // Reads standard input to its end; returns the exit status.
     int Run() {
         std::string pending;
@@ -165,7 +170,7 @@ private:
         entry.pair = pair;
         if (entry.lookup == PairLookup::Found) session_.NoteCurrencyAnswer(entry.pair);
         if (entry.lookup != PairLookup::Found) {
-            entry.error = CliSession::PairError(entry.lookup, from, to);
+            entry.error = CliSession::PairError(entry.lookup, pair, from, to);
         } else if (entry.pair.from->numeric != 0 && entry.pair.to != nullptr &&
                    entry.pair.to->numeric != 0 && entry.pair.from->useExpressions == 0 &&
                    entry.pair.to->useExpressions == 0) {
@@ -190,21 +195,39 @@ private:
             if (!json_) out_ += '\n';
             return;
         }
+        if (!fixedTo_.empty()) {
+            AskQuantity(line);
+            return;
+        }
         std::string_view value = line;
         const PairEntry* entry = fixed_;
         if (entry == nullptr) {
             std::string_view fields[3];
             if (!SplitFields(line, fields)) {
-                Fail("expected \"VALUE FROM TO\"");
+                if (QuantityQuestions::LooksLikeQuestion(line)) {
+                    AskQuestion(line);
+                } else {
+                    Fail("expected \"VALUE FROM TO\"");
+                }
                 return;
             }
             value = fields[0];
             from_.assign(fields[1]);
             to_.assign(fields[2]);
+            if (to_.find(';') != std::string::npos) {
+                SetLinePrefix(lineNumber_);
+                Report(Questions().AskValue(value, from_, to_, true, false), value);
+                return;
+            }
             const int shown = session_.messages.count;
             entry = &Resolve(from_, to_, lineNumber_);
             if (entry->lookup != PairLookup::Found) {
-                Fail(entry->error);
+                // "5ft to cm" splits into three fields too.
+                if (QuantityQuestions::LooksLikeQuestion(line)) {
+                    AskQuestion(line);
+                } else {
+                    Fail(entry->error);
+                }
                 return;
             }
             // A factor that failed while the pair was looked up has been
@@ -285,6 +308,42 @@ private:
         out_ += '\n';
     }
 
+    // The questions are answered on the loaded database, made when a line
+    // first needs them; RunBatch has made sure there is a resolver.
+    QuantityQuestions& Questions() {
+        if (!questions_) {
+            std::string error;
+            questions_ = std::make_unique<QuantityQuestions>(session_, *session_.Resolver(error));
+        }
+        return *questions_;
+    }
+
+    void AskQuestion(std::string_view line) {
+        SetLinePrefix(lineNumber_);
+        Report(Questions().AskQuestion(line, true, false), line);
+    }
+
+    void AskQuantity(std::string_view line) {
+        SetLinePrefix(lineNumber_);
+        Report(Questions().AskQuantity(line, fixedTo_, true, false), line);
+    }
+
+    // The answer line of a question, or its failure.
+    void Report(const QuantityOutcome& outcome, std::string_view line) {
+        if (outcome.status == exitSuccess && json_) {
+            // A quantity's answer carries no value of its own yet.
+            AppendJsonAnswer(line, std::nullopt, outcome.answer);
+        } else if (outcome.status == exitSuccess) {
+            out_ += outcome.answer;
+            out_ += '\n';
+        } else if (!outcome.error.empty()) {
+            Fail(outcome.error);
+        } else {
+            FailedLine();
+        }
+        if (out_.size() >= outputBlock) Flush();
+    }
+
     // Runs for every line converted through the engine, so the prefix is
     // written into its kept buffer.
     void SetLinePrefix(std::size_t line) {
@@ -354,6 +413,8 @@ private:
     std::size_t lineNumber_ = 0;
     bool failed_ = false;
     PairEntry fixedEntry_;
+    std::string fixedTo_;
+    std::unique_ptr<QuantityQuestions> questions_;
 };
 
 // With --json the lines themselves carry their errors: no error object follows.
@@ -382,6 +443,12 @@ int RunBatch(const CliOptions& options) {
         return RunToEnd(batch, options);
     }
     if (!session.LoadDatabase()) return exitDatabase;
+    std::string error;
+    if (session.Resolver(error) == nullptr) {
+        PrintError(error);
+        return exitUsage;
+    }
+    if (options.arguments.size() == 1) batch.FixAnswerUnits(options.arguments[0]);
     return RunToEnd(batch, options);
 }
 

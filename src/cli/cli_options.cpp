@@ -75,9 +75,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             attached = name.substr(equals + 1);
             name.erase(equals);
         }
-        const bool takesValue = name == "database" || name == "user" || name == "settings" ||
-                                name == "digits" || name == "input" ||
-                                name == "rates" || name == "source";
+        const bool takesValue = name == "database" || name == "category" || name == "user" || name == "settings" ||
+                                name == "digits" || name == "input" || name == "rates" || name == "source";
         if (!takesValue && attached) {
             error = "option '--" + name + "' takes no value";
             return false;
@@ -97,6 +96,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             version = true;
         } else if (name == "database") {
             options.databasePath = value;
+        } else if (name == "category") {
+            options.category = value;
         } else if (name == "user") {
             options.userPath = value == "none" ? std::string() : value;
         } else if (name == "settings") {
@@ -147,8 +148,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
         return false;
     }
 
+    // One argument is a question ("5 ft to cm"), two a quantity and the
+    // unit it is asked in, three a value and its two units.
     std::size_t first = 0;
-    std::size_t minimum = 3;
+    std::size_t minimum = 1;
     std::size_t maximum = 3;
     std::string usage = "VALUE FROM TO";
     options.command = CliCommand::Convert;
@@ -199,10 +202,9 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
     }
     options.arguments.assign(positional.begin() + static_cast<std::ptrdiff_t>(first), positional.end());
     const std::size_t count = options.arguments.size();
-    const bool batchHalfPair = options.command == CliCommand::Batch && count == 1;
-    if (count < minimum || count > maximum || batchHalfPair) {
+    if (count < minimum || count > maximum) {
         error = "wrong number of arguments for '" + usage + "'";
-        if (options.command == CliCommand::Batch) error += " (give FROM and TO, or neither)";
+        if (options.command == CliCommand::Batch) error += " (give FROM and TO, TO alone, or neither)";
         return false;
     }
     if (options.tsv && options.command != CliCommand::Units) {
@@ -238,10 +240,22 @@ bool AsksForJson(const std::vector<std::string>& arguments) {
 
 const char* UsageText() {
     return "Usage: tovix-cli [OPTIONS] VALUE FROM TO\n"
+           "       tovix-cli [OPTIONS] QUANTITY TO\n"
+           "       tovix-cli [OPTIONS] \"QUANTITY to TO\"\n"
            "       tovix-cli [OPTIONS] COMMAND ARGUMENTS...\n"
            "\n"
            "Converts VALUE from unit FROM to unit TO and prints the answer as the\n"
-           "desktop program shows it.\n"
+           "desktop program shows it. Units are found as people write them (kwh, lbs,\n"
+           "metres, degC, gallon [US]) and may be composed: mile/hour, kW*h, W/(m^2*K).\n"
+           "A QUANTITY is a sum of numbers with units, such as \"5 ft 3 in\" or\n"
+           "\"1 h 30 min\"; a question splits at \"to\", \"->\" or \"in\". TO may list\n"
+           "units for a mixed answer: \"ft;in\".\n"
+           "\n"
+           "Examples:\n"
+           "  tovix-cli 12 inch ft\n"
+           "  tovix-cli \"5 ft 3 in\" cm\n"
+           "  tovix-cli \"60 mph to km/h\"\n"
+           "  tovix-cli 175 cm \"ft;in\"\n"
            "\n"
            "Commands:\n"
            "  eval [--input X] EXPRESSION  evaluate an expression, with base = input = X\n"
@@ -250,8 +264,9 @@ const char* UsageText() {
            "  find TEXT                    units whose name or abbreviation holds TEXT\n"
            "  units --tsv|--json           every unit with its fields, tab-separated or\n"
            "                               as JSON Lines\n"
-           "  batch [FROM TO]              convert \"VALUE FROM TO\" (or \"VALUE\") lines\n"
-           "                               from standard input\n"
+           "  batch [[FROM] TO]            convert \"VALUE FROM TO\" lines or questions\n"
+           "                               (\"VALUE\" lines with FROM TO, quantity lines\n"
+           "                               with TO alone) from standard input\n"
            "  db dump FILE.tvd             print a database file in source form\n"
            "  db build SOURCE... OUT.tvd   compile source files into a database file\n"
            "  rates update [--source URL|FILE]\n"
@@ -262,6 +277,7 @@ const char* UsageText() {
            "Options:\n"
            "  --database PATH     the main data file (default: Tovix.tvd found as the\n"
            "                      desktop program finds it)\n"
+           "  --category NAME     look for the units in this category only\n"
            "  --user PATH|none    the user additions file, or none\n"
            "  --settings PATH     take the format settings from this INI file\n"
            "  --digits N          significant digits, 2 to 50 (currency amounts too,\n"
@@ -277,8 +293,8 @@ const char* UsageText() {
            "  --version           the program's version\n"
            "\n"
            "Exit status: 0 success, 1 conversion or evaluation error, 2 usage error or\n"
-           "unknown unit or refused rate source, 3 a file or download could not be\n"
-           "read or written.\n";
+           "unknown, ambiguous or mismatched unit, or refused rate source, 3 a file or\n"
+           "download could not be read or written.\n";
 }
 
 }  // namespace kestu

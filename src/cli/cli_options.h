@@ -24,6 +24,7 @@ struct CliOptions {
     std::vector<std::string> arguments;
 
     std::optional<std::string> databasePath;  // --database
+    std::optional<std::string> category;      // --category: every lookup in this category only
     std::optional<std::string> userPath;      // --user; empty for "--user none"
     std::optional<std::string> settingsPath;  // --settings
     std::optional<int> digits;                // --digits, 2 to 50

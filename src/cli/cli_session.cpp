@@ -41,30 +41,8 @@ bool CategoryHasGroup(const CategoryPage& category, std::string_view group) {
     return false;
 }
 
-// FindPair's step for one category: true when the category settles the
-// lookup, with `pair` filled.
-bool PairInCategory(const CategoryPage& category, const std::string& from, const std::string& to,
-                    const std::string& group, bool& sawFrom, bool& sawTo, UnitPair& pair) {
-    const Unit* fromUnit = category.FindUnit(from, true);
-    const Unit* toUnit = category.FindUnit(to, true);
-    sawFrom = sawFrom || fromUnit != nullptr;
-    sawTo = sawTo || toUnit != nullptr;
-    if (fromUnit == nullptr) return false;
-    if (toUnit != nullptr) {
-        pair = UnitPair{&category, fromUnit, toUnit, {}};
-        return true;
-    }
-    if (fromUnit->numeric == 0 && !group.empty() && CategoryHasGroup(category, group)) {
-        pair = UnitPair{&category, fromUnit, nullptr, group};
-        return true;
-    }
-    return false;
-}
-
-PairLookup FailedLookup(bool sawFrom, bool sawTo) {
-    if (!sawFrom) return PairLookup::UnknownFrom;
-    if (!sawTo) return PairLookup::UnknownTo;
-    return PairLookup::NoCommonCategory;
+bool ConvertsByFactor(const Unit& from, const Unit& to) {
+    return from.useExpressions == 0 && to.useExpressions == 0 && from.numeric != 0 && to.numeric != 0;
 }
 
 DatabaseLocations CliLocations(const CliOptions& options, const AppSettings& settings) {
@@ -119,6 +97,7 @@ CliSession::CliSession(const CliOptions& options, const AppSettings& settings)
       engine(messages),
       globals(DefineInterpreterGlobals(engine)),
       converter(engine, messages, format, globals),
+      category_(options.category),
       useRates_(!options.noRates),
       locations_(CliLocations(options, settings)) {
     if (!useRates_) return;
@@ -177,13 +156,73 @@ bool CliSession::LoadDatabase() {
     return sheet_->LoadDatabase();
 }
 
-PairLookup CliSession::FindPair(const std::string& from, const std::string& to, UnitPair& pair) const {
+bool CliSession::DimensionsDiffer(const std::string& first, const std::string& second) {
+    if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
+    if (!metadata_) return false;
+    const CategoryMetadata* one = metadata_->Find(first);
+    const CategoryMetadata* other = metadata_->Find(second);
+    return one != nullptr && other != nullptr && one->dimension && other->dimension &&
+           !(*one->dimension == *other->dimension);
+}
+
+bool CliSession::ExactPair(const std::string& from, const std::string& to, UnitPair& pair) {
+    // Both names as written: the resolver would choose among exactly these
+    // categories, the same way, so its name index is not needed.
+    const UnitPair* chosen = nullptr;
+    UnitPair first;
+    for (const auto& page : sheet_->pages) {
+        if (category_ && page->name != *category_) continue;
+        const Unit* fromUnit = page->FindUnit(from, true);
+        const Unit* toUnit = fromUnit == nullptr ? nullptr : page->FindUnit(to, true);
+        if (toUnit == nullptr) continue;
+        const bool byFactor = ConvertsByFactor(*fromUnit, *toUnit);
+        if (chosen == nullptr) {
+            first = UnitPair{page.get(), fromUnit, toUnit, {}, {}, {}, {}};
+            chosen = &first;
+            if (byFactor) break;
+        } else if (byFactor && DimensionsDiffer(chosen->category->name, page->name)) {
+            pair = UnitPair{page.get(), fromUnit, toUnit, {}, {}, {}, {}};
+            return true;
+        }
+    }
+    if (chosen == nullptr) return false;
+    pair = *chosen;
+    return true;
+}
+
+const UnitResolver* CliSession::Resolver(std::string& error) {
+    if (!resolver_) {
+        if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
+        resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
+        if (category_) resolver_->RestrictTo(*category_);
+    }
+    if (category_ && resolver_->Restriction() == nullptr) {
+        error = "unknown category '" + *category_ + "'";
+        return nullptr;
+    }
+    return resolver_.get();
+}
+
+PairLookup CliSession::FindPair(const std::string& from, const std::string& to, UnitPair& pair) {
+    if (ExactPair(from, to, pair)) return PairLookup::Found;
+    if (Resolver(pair.error) == nullptr) return PairLookup::Resolved;
+    PairResolution resolution = resolver_->ResolvePair(from, to, converter);
+    if (resolution.error == ResolveError::None) {
+        pair = UnitPair{resolution.category, resolution.from.unit, resolution.to.unit, {},
+                        resolution.from.made, resolution.to.made, {}};
+        return PairLookup::Found;
+    }
+    // A named value's TO may be a System/Group of its category instead.
     const std::string group = TrimText(to).value_or(std::string());
-    bool sawFrom = false;
-    bool sawTo = false;
-    for (const auto& category : sheet_->pages)
-        if (PairInCategory(*category, from, to, group, sawFrom, sawTo, pair)) return PairLookup::Found;
-    return FailedLookup(sawFrom, sawTo);
+    if (!group.empty()) {
+        for (const UnitCandidate& candidate : resolver_->FindCandidates(from))
+            if (candidate.unit->numeric == 0 && CategoryHasGroup(*candidate.category, group)) {
+                pair = UnitPair{candidate.category, candidate.unit, nullptr, group, {}, {}, {}};
+                return PairLookup::Found;
+            }
+    }
+    pair.error = resolution.message;
+    return PairLookup::Resolved;
 }
 
 bool CliSession::LoadAndFindPair(const std::string& from, const std::string& to, UnitPair& pair,
@@ -232,17 +271,39 @@ std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, c
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& left, const auto& right) { return left.first < right.first; });
 
-    const std::string group = TrimText(to).value_or(std::string());
+    // Only a pair that both names find as written is settled here: the
+    // categories holding both are built, and among them one where both
+    // convert by factor comes before page order. Everything else (a FROM
+    // only, other spellings, composed units) is left to the full load and
+    // the resolver, which chooses the same way and explains a failure.
+    if (category_) return std::nullopt;
     const std::int32_t unitState = locations_.userFileIsMain ? UserAdded : MainFile;
-    bool sawFrom = false;
-    bool sawTo = false;
-    for (const SkimmedCategory& category : *skimmed) sawTo = sawTo || category.hasSecond;
     try {
+        UnitPair byExpressions;
+        bool haveByExpressions = false;
         for (const auto& entry : order) {
-            if (!entry.second->hasFirst) continue;
+            if (!entry.second->hasFirst || !entry.second->hasSecond) continue;
+            // After a pair by expressions only a category of another
+            // dimension can answer, and only by factor.
+            if (haveByExpressions && !DimensionsDiffer(byExpressions.category->name, entry.second->name)) continue;
             skimmedPages_.push_back(ReadSkimmedCategory(bytes, *entry.second, unitState));
-            if (PairInCategory(*skimmedPages_.back(), from, to, group, sawFrom, sawTo, pair))
+            const CategoryPage& category = *skimmedPages_.back();
+            const Unit* fromUnit = category.FindUnit(from, true);
+            const Unit* toUnit = category.FindUnit(to, true);
+            if (fromUnit == nullptr || toUnit == nullptr) continue;
+            const bool byFactor = ConvertsByFactor(*fromUnit, *toUnit);
+            if (byFactor) {
+                pair = UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}};
                 return PairLookup::Found;
+            }
+            if (!haveByExpressions) {
+                byExpressions = UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}};
+                haveByExpressions = true;
+            }
+        }
+        if (haveByExpressions) {
+            pair = byExpressions;
+            return PairLookup::Found;
         }
     } catch (const ArchiveError&) {
         skimmedPages_.clear();
@@ -251,11 +312,19 @@ std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, c
         skimmedPages_.clear();
         return std::nullopt;
     }
-    return FailedLookup(sawFrom, sawTo);
+    skimmedPages_.clear();
+    return std::nullopt;
+}
+
+std::string CliSession::PairError(PairLookup lookup, const UnitPair& pair, const std::string& from,
+                                  const std::string& to) {
+    if (lookup == PairLookup::Resolved) return pair.error;
+    return PairError(lookup, from, to);
 }
 
 std::string CliSession::PairError(PairLookup lookup, const std::string& from, const std::string& to) {
     switch (lookup) {
+        case PairLookup::Resolved: break;
         case PairLookup::UnknownFrom: return "unknown unit '" + from + "'";
         case PairLookup::UnknownTo: return "unknown unit '" + to + "'";
         case PairLookup::NoCommonCategory:

@@ -18,6 +18,8 @@
 #include "expression/expression_engine.h"
 #include "rates/currency_table.h"
 #include "rates/rate_table.h"
+#include "quantity/category_metadata.h"
+#include "quantity/unit_resolver.h"
 
 namespace kestu {
 
@@ -29,9 +31,15 @@ struct UnitPair {
     const Unit* from = nullptr;
     const Unit* to = nullptr;
     std::string toGroup;
+    // The units made for composed FROM or TO sides, which `from` and `to`
+    // then point to; the message when the lookup failed otherwise.
+    std::shared_ptr<Unit> madeFrom;
+    std::shared_ptr<Unit> madeTo;
+    std::string error;
 };
 
-enum class PairLookup { Found, UnknownFrom, UnknownTo, NoCommonCategory };
+// Resolved: the resolver answered with a message of its own in `error`.
+enum class PairLookup { Found, UnknownFrom, UnknownTo, NoCommonCategory, Resolved };
 
 // The text shown when a named value has no counterpart.
 const std::string& NoConversionText();
@@ -57,10 +65,17 @@ public:
     bool LoadAndFindPair(const std::string& from, const std::string& to, UnitPair& pair,
                          PairLookup& lookup);
 
-    // FROM and TO in the first category, in `pages` order, that has both.
-    PairLookup FindPair(const std::string& from, const std::string& to, UnitPair& pair) const;
+    // FROM and TO as the resolver reads them (names as typed, composed
+    // units), in the category it chooses; a named-value FROM with a TO that
+    // is a System/Group of its category when no unit answers to TO.
+    PairLookup FindPair(const std::string& from, const std::string& to, UnitPair& pair);
+    // The resolver over the loaded categories, restricted by --category;
+    // nullptr with `error` set when --category names no category.
+    const UnitResolver* Resolver(std::string& error);
     // The message for a lookup that failed.
     static std::string PairError(PairLookup lookup, const std::string& from, const std::string& to);
+    static std::string PairError(PairLookup lookup, const UnitPair& pair, const std::string& from,
+                                 const std::string& to);
 
     // The answer for a named-value FROM: the first name of TO, or of the
     // first unit of TO's System/Group, whose factor key equals FROM's
@@ -89,6 +104,10 @@ private:
     CliSession(const CliOptions& options, const AppSettings& settings);
     // The lookup of LoadAndFindPair from a skim of the main data file;
     // nothing when the skim cannot stand for the full load.
+    // FindPair for two names both found as written, without the resolver.
+    bool ExactPair(const std::string& from, const std::string& to, UnitPair& pair);
+    // True when the metadata gives both categories dimensions, and they differ.
+    bool DimensionsDiffer(const std::string& first, const std::string& second);
     std::optional<PairLookup> SkimAndFindPair(const std::string& from, const std::string& to,
                                               UnitPair& pair);
 
@@ -103,6 +122,9 @@ private:
     std::optional<CurrencyTable> currencies_;
     std::unique_ptr<CategoryPage> currencyProbe_;
     const CurrencyTable& Currencies();
+    std::optional<CategoryMetadataTable> metadata_;
+    std::unique_ptr<UnitResolver> resolver_;
+    std::optional<std::string> category_;
     DatabaseLocations locations_;
     ProfileStore sheetProfile_;
     std::unique_ptr<CategorySheet> sheet_;

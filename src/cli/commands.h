@@ -5,13 +5,13 @@
 
 namespace kestu {
 
-int RunConvert(const CliOptions& options);   // VALUE FROM TO
+int RunConvert(const CliOptions& options);   // VALUE FROM TO, QUANTITY TO, or a question
 int RunEval(const CliOptions& options);      // eval [--input X] EXPRESSION
 int RunFactor(const CliOptions& options);    // factor FROM TO
 int RunList(const CliOptions& options);      // list
 int RunFind(const CliOptions& options);      // find TEXT
 int RunUnits(const CliOptions& options);     // units --tsv
-int RunBatch(const CliOptions& options);     // batch [FROM TO]
+int RunBatch(const CliOptions& options);     // batch [[FROM] TO]
 int RunDbBuild(const CliOptions& options);   // db build SOURCE... OUT.tvd
 int RunDbDump(const CliOptions& options);    // db dump FILE.tvd
 int RunRatesUpdate(const CliOptions& options);  // rates update [--source URL|FILE]

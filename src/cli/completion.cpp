@@ -15,8 +15,8 @@ namespace kestu {
 namespace {
 
 // Kept in step with ParseCommandLine and UsageText; a test compares them.
-constexpr const char* valueOptions[] = {"--database", "--user", "--settings", "--digits",
-                                        "--input",    "--rates", "--source"};
+constexpr const char* valueOptions[] = {"--database", "--user",   "--settings", "--digits",
+                                        "--input",    "--rates",  "--source",   "--category"};
 constexpr const char* switchOptions[] = {"--help",          "--version",     "--no-abbreviations",
                                          "--no-alternatives", "--no-grouping", "--tsv",
                                          "--json"};

@@ -1,11 +1,14 @@
 // The commands that convert, evaluate and describe: VALUE FROM TO, eval and factor.
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
+#include "cli/quantity_question.h"
 #include "conversion/interpreter_globals.h"
 #include "expression/expression_engine.h"
 
@@ -20,7 +23,7 @@ int LoadPairOrReport(CliSession& session, const std::string& from, const std::st
     PairLookup lookup = PairLookup::Found;
     if (!session.LoadAndFindPair(from, to, pair, lookup)) return exitDatabase;
     if (lookup == PairLookup::Found) return exitSuccess;
-    PrintError(CliSession::PairError(lookup, from, to));
+    PrintError(CliSession::PairError(lookup, pair, from, to));
     session.HintAtRates(from, to);
     return exitUsage;
 }
@@ -39,9 +42,52 @@ void PrintJsonConversion(const JsonConversion& conversion) {
     PrintJsonLine(json);
 }
 
+// A quantity answer in JSON: its lines, its value unknown.
+void JsonConversionLines(const std::string& answer) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("value").Null();
+    json.Key("answer").Strings(AnswerLines(answer));
+    json.EndObject();
+    PrintJsonLine(json);
+}
+
+// A question, QUANTITY TO, and VALUE FROM TO with a mixed TO: the forms
+// that read a typed quantity, on the whole database.
+int RunQuantityConvert(const CliOptions& options) {
+    CliSession session(options);
+    if (!session.LoadDatabase()) return exitDatabase;
+    std::string error;
+    const UnitResolver* resolver = session.Resolver(error);
+    if (resolver == nullptr) {
+        PrintError(error);
+        return exitUsage;
+    }
+    QuantityQuestions questions(session, *resolver);
+    const std::vector<std::string>& arguments = options.arguments;
+    const QuantityOutcome outcome =
+        arguments.size() == 1   ? questions.AskQuestion(arguments[0], false, true)
+        : arguments.size() == 2 ? questions.AskQuantity(arguments[0], arguments[1], false, true)
+                                : questions.AskValue(arguments[0], arguments[1], arguments[2], false, true);
+    if (outcome.status == exitSuccess) {
+        if (options.json) {
+            // The quantity forms give their answer lines; the value and a
+            // mixed answer's parts are not reported by them yet.
+            JsonConversionLines(outcome.answer);
+        } else {
+            PrintLines(outcome.answer);
+        }
+    } else if (!outcome.error.empty()) {
+        PrintError(outcome.error);
+    }
+    return outcome.status;
+}
+
 }  // namespace
 
 int RunConvert(const CliOptions& options) {
+    if (options.arguments.size() < 3 || options.arguments[2].find(';') != std::string::npos)
+        return RunQuantityConvert(options);
     const std::string& value = options.arguments[0];
     const std::string& from = options.arguments[1];
     const std::string& to = options.arguments[2];

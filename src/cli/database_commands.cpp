@@ -1,4 +1,5 @@
 // The commands between database files and their source form: db build and db dump.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,8 @@
 #include "cli/commands.h"
 #include "cli/database_source.h"
 #include "database/database_file.h"
+#include "database/file_operations.h"
+#include "database/file_replacement.h"
 #include "platform/string_table.h"
 
 namespace kestu {
@@ -41,6 +44,7 @@ int RunDbBuild(const CliOptions& options) {
     const std::vector<std::string>& arguments = options.arguments;
     const std::string& output = arguments.back();
     CategoryList pages;
+    CategoryMetadataTable metadata;
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
         std::string text;
         if (!ReadTextFile(arguments[i], text)) {
@@ -48,7 +52,7 @@ int RunDbBuild(const CliOptions& options) {
             return exitDatabase;
         }
         try {
-            ReadDatabaseSource(text, arguments[i], pages);
+            ReadDatabaseSource(text, arguments[i], pages, &metadata);
         } catch (const SourceError& error) {
             std::fflush(stdout);
             std::fprintf(stderr, "%s\n", error.what());
@@ -59,9 +63,31 @@ int RunDbBuild(const CliOptions& options) {
         PrintError("more than 65535 categories: the file format cannot count them");
         return exitDatabase;
     }
+    for (const CategoryMetadata& entry : metadata.Entries()) {
+        if (entry.commonUnit.empty()) continue;
+        const auto category = std::find_if(pages.begin(), pages.end(),
+                                           [&](const auto& page) { return page->name == entry.category; });
+        if ((*category)->FindUnit(entry.commonUnit, true) == nullptr) {
+            PrintError("common-unit '" + entry.commonUnit + "' of category '" + entry.category +
+                       "' names no unit of it");
+            return exitDatabase;
+        }
+    }
     WriteResult result = WriteResult::Ok;
     if (!WriteDatabaseFile(output, pages, false, &result)) {
         PrintMessage(result == WriteResult::OpenFailed ? cannotOpenForWriting : cannotWrite, output);
+        return exitDatabase;
+    }
+    // The metadata file goes beside the database, replaced whole so that a
+    // failure never leaves a half-written one for the programs to read.
+    const std::string metadataPath = MetadataPathFor(output);
+    const std::string metadataText = WriteCategoryMetadata(metadata);
+    LocalFileOperations files;
+    const ReplaceOutcome replaced = ReplaceFileSafely(
+        files, metadataPath, "",
+        std::span(reinterpret_cast<const std::uint8_t*>(metadataText.data()), metadataText.size()));
+    if (replaced.result != WriteResult::Ok) {
+        PrintMessage(replaced.result == WriteResult::OpenFailed ? cannotOpenForWriting : cannotWrite, metadataPath);
         return exitDatabase;
     }
     return exitSuccess;
@@ -75,7 +101,8 @@ int RunDbDump(const CliOptions& options) {
         PrintMessage(result == ReadResult::OpenFailed ? cannotOpenForReading : cannotRead, path);
         return exitDatabase;
     }
-    const std::string text = WriteDatabaseSource(pages);
+    const std::optional<CategoryMetadataTable> metadata = LoadCategoryMetadata(path);
+    const std::string text = WriteDatabaseSource(pages, metadata ? &*metadata : nullptr);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return exitSuccess;
 }

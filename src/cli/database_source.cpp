@@ -1,12 +1,14 @@
 // Reading and writing the readable source form of a units database.
 #include "cli/database_source.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <memory>
 
 #include "database/windows1252.h"
+#include "quantity/dimension.h"
 
 namespace kestu {
 
@@ -35,6 +37,9 @@ constexpr std::array<SourceField<CategoryPage>, 5> categoryFields{{
     {"icon-index", nullptr, &CategoryPage::iconIndex, 0xFFFF},
     {"systems-related", nullptr, &CategoryPage::systemsRelated, 0xFF},
 }};
+
+// Written after the fields above when the category has them.
+constexpr std::array<std::string_view, 3> metadataKeys = {"dimension", "si-size", "common-unit"};
 
 constexpr std::array<SourceField<Unit>, 13> unitFields{{
     {"names", &Unit::names, nullptr, 0},
@@ -94,8 +99,9 @@ int HexDigit(char c) {
 // read are checked off as they come so that a repeated key is found.
 class SourceReader {
 public:
-    SourceReader(std::string_view text, const std::string& fileName, CategoryList& out)
-        : text_(text), fileName_(fileName), out_(out) {}
+    SourceReader(std::string_view text, const std::string& fileName, CategoryList& out,
+                 CategoryMetadataTable* metadata)
+        : text_(text), fileName_(fileName), out_(out), metadata_(metadata) {}
 
     void Read() {
         // A byte-order mark some editors put first is no part of the text.
@@ -147,6 +153,8 @@ private:
             category_ = out_.back().get();
             kind_ = RecordKind::Category;
             seen_.fill(false);
+            entry_ = CategoryMetadata{};
+            metadataSeen_.fill(false);
         } else if (header == "[unit]") {
             if (category_ == nullptr) Fail("a [unit] record before any [category] record");
             if (category_->units.size() >= maxUnitsPerCategory)
@@ -163,6 +171,15 @@ private:
     void FinishRecord() {
         if (kind_ == RecordKind::Category && !seen_[0])
             throw SourceError(fileName_, recordLine_, "a [category] record without a name");
+        if (kind_ == RecordKind::Category && metadata_ != nullptr &&
+            (entry_.dimension || !entry_.siSize.empty() || !entry_.commonUnit.empty())) {
+            if (entry_.dimension.has_value() != !entry_.siSize.empty())
+                throw SourceError(fileName_, recordLine_, "'dimension' and 'si-size' go together");
+            entry_.category = category_->name;
+            if (!metadata_->Add(std::move(entry_)))
+                throw SourceError(fileName_, recordLine_,
+                                  "a second category named '" + category_->name + "' with dimension keys");
+        }
         kind_ = RecordKind::None;
     }
 
@@ -206,13 +223,35 @@ private:
     }
 
     void SetField(std::string_view key, std::string value) {
-        if (kind_ == RecordKind::Category) {
+        if (kind_ == RecordKind::Category && SetMetadataField(key, value)) {
+            return;
+        } else if (kind_ == RecordKind::Category) {
             SetFieldOf(*category_, categoryFields, key, std::move(value), "[category]");
         } else if (kind_ == RecordKind::Unit) {
             SetFieldOf(*unit_, unitFields, key, std::move(value), "[unit]");
         } else {
             Fail("\"" + std::string(key) + " =\" outside a record; start one with [category] or [unit]");
         }
+    }
+
+    // The keys kept in the metadata file rather than the database file.
+    bool SetMetadataField(std::string_view key, const std::string& value) {
+        std::size_t which = 0;
+        while (which < metadataKeys.size() && metadataKeys[which] != key) ++which;
+        if (which == metadataKeys.size() || metadata_ == nullptr) return false;
+        if (metadataSeen_[which]) Fail("repeated key '" + std::string(key) + "'");
+        metadataSeen_[which] = true;
+        if (which == 0) {
+            entry_.dimension = ParseDimension(value);
+            if (!entry_.dimension)
+                Fail("'dimension' must read like \"L T^-1\" (symbols L M T I K N J A B) or be 1, not '" + value + "'");
+        } else if (which == 1) {
+            if (value.empty()) Fail("'si-size' must not be empty");
+            entry_.siSize = value;
+        } else {
+            entry_.commonUnit = value;
+        }
+        return true;
     }
 
     template <typename Record, std::size_t count>
@@ -255,6 +294,9 @@ private:
     CategoryPage* category_ = nullptr;
     Unit* unit_ = nullptr;
     std::array<bool, unitFields.size()> seen_{};
+    CategoryMetadataTable* metadata_;
+    CategoryMetadata entry_;
+    std::array<bool, 3> metadataSeen_{};
 };
 
 // True for the characters a bare value must not hold: controls, among them
@@ -290,8 +332,9 @@ SourceError::SourceError(std::string fileName, int lineNumber, const std::string
       line(lineNumber),
       message(text) {}
 
-void ReadDatabaseSource(std::string_view text, const std::string& fileName, CategoryList& out) {
-    SourceReader(text, fileName, out).Read();
+void ReadDatabaseSource(std::string_view text, const std::string& fileName, CategoryList& out,
+                        CategoryMetadataTable* metadata) {
+    SourceReader(text, fileName, out, metadata).Read();
 }
 
 std::string SourceValue(std::string_view text) {
@@ -328,14 +371,26 @@ std::string SourceValue(std::string_view text) {
     return out;
 }
 
-std::string WriteDatabaseSource(const CategoryList& pages) {
+std::string WriteDatabaseSource(const CategoryList& pages, const CategoryMetadataTable* metadata) {
     std::string out;
     bool first = true;
+    std::vector<std::string> written;
     for (const auto& page : pages) {
         if (!first) out += '\n';
         first = false;
         out += "[category]\n";
         WriteFields(out, *page, categoryFields);
+        const CategoryMetadata* entry = metadata == nullptr ? nullptr : metadata->Find(page->name);
+        // Only the first category of a name has the keys, as the build
+        // took them.
+        if (entry != nullptr && std::find(written.begin(), written.end(), page->name) == written.end()) {
+            written.push_back(page->name);
+            if (entry->dimension) {
+                out += "dimension = " + FormatDimension(*entry->dimension) + "\n";
+                out += "si-size = " + SourceValue(entry->siSize) + "\n";
+            }
+            if (!entry->commonUnit.empty()) out += "common-unit = " + SourceValue(entry->commonUnit) + "\n";
+        }
         for (const auto& unit : page->units) {
             out += "\n[unit]\n";
             WriteFields(out, *unit, unitFields);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "database/database_file.h"
+#include "quantity/category_metadata.h"
 
 namespace kestu {
 
@@ -26,12 +27,16 @@ public:
 // repeated key, a malformed line or value, a number out of range, a unit
 // before any category of the text, a category without a name, or more units
 // in one category than the file format can count.
-void ReadDatabaseSource(std::string_view text, const std::string& fileName, CategoryList& out);
+// With `metadata`, the keys "dimension", "si-size" and "common-unit" of
+// the category records are added to it; without, they are unknown keys.
+void ReadDatabaseSource(std::string_view text, const std::string& fileName, CategoryList& out,
+                        CategoryMetadataTable* metadata = nullptr);
 
 // The source text of `pages`: every field of every category and unit, in
 // file order, each value written so that ReadDatabaseSource gives it back
 // exactly.
-std::string WriteDatabaseSource(const CategoryList& pages);
+// With `metadata`, a category's keys from it follow its own fields.
+std::string WriteDatabaseSource(const CategoryList& pages, const CategoryMetadataTable* metadata = nullptr);
 
 // One value as it is written after "key = ": bare when it reads back as
 // itself, otherwise quoted with escapes; the empty text gives nothing.

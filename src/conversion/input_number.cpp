@@ -1,4 +1,4 @@
-// Reading typed values: separator removal and the number grammar of the Value box.
+// Reading typed values: the number grammar of the Value box and its digit grouping.
 #include "conversion/input_number.h"
 
 #include <array>
@@ -27,24 +27,21 @@ constexpr std::array<double, maxExactDigits + 1> exactPowersOfTen = {
     1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
 };
 
-// The typed text without the thousands separator and without blanks. The
-// separator is not removed when it is the decimal point too, which would
-// leave no decimal point to read.
-std::string CleanText(std::string_view typed, std::string_view separator, std::string_view point) {
-    const bool removeSeparator = !separator.empty() && separator != point;
-    std::string clean;
-    clean.reserve(typed.size());
-    const char lead = removeSeparator ? separator[0] : ' ';
-    std::size_t i = 0;
-    while (i < typed.size()) {
-        if (removeSeparator && typed[i] == lead && typed.compare(i, separator.size(), separator) == 0) {
-            i += separator.size();
-            continue;
-        }
-        if (typed[i] != ' ') clean.push_back(typed[i]);
-        ++i;
-    }
-    return clean;
+// The grouping marks of the digits left of the decimal point: a blank, and
+// the thousands separator unless it is empty, the decimal point itself, or
+// starts with a digit (which could never be told from the digits it groups).
+std::size_t IntegerMarkAt(std::string_view text, std::size_t p, std::string_view separator) {
+    if (text[p] == ' ') return 1;
+    if (!separator.empty() && text[p] == separator[0] && text.compare(p, separator.size(), separator) == 0)
+        return separator.size();
+    return 0;
+}
+
+// The number of digits from p on.
+std::size_t DigitsAt(std::string_view text, std::size_t p) {
+    std::size_t q = p;
+    while (q < text.size() && IsDigit(text[q])) ++q;
+    return q - p;
 }
 
 // Reads a plain decimal, as batch input and most typed values are: an
@@ -84,73 +81,104 @@ bool ReadPlainDecimal(std::string_view text, InputNumber& result) {
     return true;
 }
 
+// The decimal point and grouping mark a reading uses.
+struct NumberMarks {
+    std::string_view point;      // the locale's point; "." when it is empty, as in FormatNumber
+    std::string_view separator;  // the thousands separator, empty when it groups nothing
+    bool acceptDot = true;       // "." is a decimal point too
+    bool dotIsPoint = true;      // "." is the decimal point and nothing else
+};
+
+NumberMarks MarksOf(const FormatOptions& options) {
+    NumberMarks marks;
+    marks.point = options.decimalPoint.empty() ? std::string_view(".") : std::string_view(options.decimalPoint);
+    marks.acceptDot = options.thousandsSeparator != ".";
+    // A separator that is the decimal point too would leave no point to
+    // read, and one that starts with a digit could not be told from the
+    // digits it groups; neither groups anything.
+    const std::string_view separator = options.thousandsSeparator;
+    if (separator != marks.point && !(!separator.empty() && IsDigit(separator[0]))) marks.separator = separator;
+    marks.dotIsPoint = marks.point == "." || (marks.acceptDot && marks.point[0] != '.');
+    return marks;
+}
+
 }  // namespace
 
-InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options) {
-    // An empty decimal point stands for ".", as in FormatNumber.
-    const std::string_view point =
-        options.decimalPoint.empty() ? std::string_view(".") : std::string_view(options.decimalPoint);
-    // Most typed values hold neither blanks nor separators; they are read
-    // where they stand instead of from a cleaned copy.
-    const std::string_view separator = options.thousandsSeparator;
-    const bool removeSeparator = !separator.empty() && separator != point;
-    const bool acceptDot = separator != ".";
-    // The plain reading holds when "." is the decimal point alone (a longer
-    // locale point starting with "." could take digits with it) and no
-    // character of a plain decimal can start a separator to be removed.
-    const bool dotIsPoint = point == "." || (acceptDot && point[0] != '.');
-    const char lead = removeSeparator ? separator[0] : ' ';
-    const bool separatorInPlainText = IsDigit(lead) || lead == '.' || lead == '+' || lead == '-';
-    if (dotIsPoint && !separatorInPlainText) {
-        InputNumber plain;
-        if (ReadPlainDecimal(typed, plain)) return plain;
-    }
-    bool needsCleaning = false;
-    for (char c : typed)
-        needsCleaning = needsCleaning || c == ' ' || (removeSeparator && c == separator[0]);
-    std::string cleaned;
-    if (needsCleaning) cleaned = CleanText(typed, separator, point);
-    const std::string_view text = needsCleaning ? std::string_view(cleaned) : typed;
+NumberPrefix ReadNumberPrefix(std::string_view text, const FormatOptions& options) {
+    const NumberMarks marks = MarksOf(options);
+    const std::string_view point = marks.point;
+    const std::string_view separator = marks.separator;
+    const bool acceptDot = marks.acceptDot;
 
     std::size_t p = 0;
-    while (p < text.size() && (text[p] == '\t' || text[p] == '\n' || text[p] == '\r')) ++p;
-
     bool negative = false;
     if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
         negative = text[p] == '-';
         ++p;
     }
-    // The mantissa: digits with at most one decimal point. Its first digits
-    // are gathered into an integer while they are few enough to be exact.
-    const std::size_t mantissaStart = p;
+    // The mantissa's digits and point are copied without their grouping
+    // marks, in the form std::from_chars reads. Its first digits are gathered
+    // into an integer while they are few enough to be exact.
+    std::string number;
     std::size_t mantissaDigits = 0;
     std::uint64_t exactMantissa = 0;
     std::size_t fractionDigits = 0;
-    bool afterPoint = false;
-    for (;;) {
-        if (p < text.size() && IsDigit(text[p])) {
-            ++mantissaDigits;
-            if (mantissaDigits <= maxExactDigits) {
-                exactMantissa = exactMantissa * 10 + static_cast<std::uint64_t>(text[p] - '0');
-                if (afterPoint) ++fractionDigits;
-            }
+    auto takeDigit = [&](char digit, bool inFraction) {
+        ++mantissaDigits;
+        if (mantissaDigits <= maxExactDigits) {
+            exactMantissa = exactMantissa * 10 + static_cast<std::uint64_t>(digit - '0');
+            if (inFraction) ++fractionDigits;
+        }
+        number.push_back(digit);
+    };
+
+    // integer -> group {mark group}: the first group holds one to three
+    // digits, every later one exactly three. A mark anywhere else ends the
+    // number before it.
+    std::size_t groupDigits = 0;
+    bool grouped = false;
+    while (p < text.size()) {
+        if (IsDigit(text[p])) {
+            takeDigit(text[p], false);
+            ++groupDigits;
             ++p;
-        } else if (!afterPoint && p < text.size() && text[p] == point[0] &&
-                   text.compare(p, point.size(), point) == 0) {
-            afterPoint = true;
-            p += point.size();
-        } else if (!afterPoint && acceptDot && p < text.size() && text[p] == '.') {
-            afterPoint = true;
-            ++p;
-        } else {
+            continue;
+        }
+        const std::size_t mark = groupDigits == 0 ? 0 : IntegerMarkAt(text, p, separator);
+        if (mark == 0 || groupDigits > 3 || (grouped && groupDigits != 3) || DigitsAt(text, p + mark) != 3)
             break;
+        grouped = true;
+        groupDigits = 0;
+        p += mark;
+    }
+
+    // fraction -> point [group {" " group}]: every group but the last holds
+    // exactly three digits, the last one to three.
+    bool hasPoint = false;
+    if (p < text.size() && text[p] == point[0] && text.compare(p, point.size(), point) == 0) {
+        hasPoint = true;
+        p += point.size();
+    } else if (acceptDot && p < text.size() && text[p] == '.') {
+        hasPoint = true;
+        ++p;
+    }
+    if (hasPoint) {
+        number.push_back('.');
+        groupDigits = 0;
+        while (p < text.size()) {
+            if (IsDigit(text[p])) {
+                takeDigit(text[p], true);
+                ++groupDigits;
+                ++p;
+                continue;
+            }
+            const std::size_t following = text[p] == ' ' ? DigitsAt(text, p + 1) : 0;
+            if (groupDigits != 3 || following == 0 || following > 3) break;
+            groupDigits = 0;
+            ++p;
         }
     }
-    const std::size_t mantissaEnd = p;
-    if (mantissaDigits == 0) {
-        // Like the C library's reading, no number means nothing was read.
-        return InputNumber{0.0, text.empty()};
-    }
+    if (mantissaDigits == 0) return NumberPrefix{};
 
     long long exponent = 0;
     bool hasExponent = false;
@@ -171,9 +199,8 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
             hasExponent = true;
         }
     }
-
-    InputNumber result;
-    result.complete = p == text.size();
+    NumberPrefix result;
+    result.length = p;
     double magnitude = 0.0;
     if (mantissaDigits <= maxExactDigits && !hasExponent) {
         // An exact integer below 2^53 divided by an exact power of ten: the
@@ -183,26 +210,19 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
         return result;
     }
 
-    // Otherwise the mantissa is copied in the form std::from_chars reads,
-    // which knows neither "+", nor "d", nor any decimal point but ".".
-    std::string number;
-    number.reserve(mantissaEnd - mantissaStart + 24);
-    long long leadingExponent = 0;  // decimal exponent of the first non-zero digit, before the exponent part
+    // The decimal exponent of the first non-zero digit, before the exponent
+    // part, tells an overflow from an underflow below.
+    long long leadingExponent = 0;
     bool seenNonZero = false;
     bool inFraction = false;
-    for (std::size_t i = mantissaStart; i < mantissaEnd;) {
-        if (IsDigit(text[i])) {
-            if (text[i] != '0' && !seenNonZero) seenNonZero = true;
-            if (!inFraction && seenNonZero) ++leadingExponent;
-            if (inFraction && !seenNonZero) --leadingExponent;
-            number.push_back(text[i]);
-            ++i;
-        } else {
-            // The point as the loop above took it: the locale's, or ".".
-            number.push_back('.');
+    for (char c : number) {
+        if (c == '.') {
             inFraction = true;
-            i += text.compare(i, point.size(), point) == 0 ? point.size() : 1;
+            continue;
         }
+        if (c != '0') seenNonZero = true;
+        if (!inFraction && seenNonZero) ++leadingExponent;
+        if (inFraction && !seenNonZero) --leadingExponent;
     }
     if (hasExponent) {
         number.push_back('e');
@@ -210,15 +230,34 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
     }
     const auto parsed = std::from_chars(number.data(), number.data() + number.size(), magnitude,
                                         std::chars_format::general);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // Out of range either way: the place of the first significant digit
-        // tells an overflow from an underflow.
-        magnitude = seenNonZero && leadingExponent + exponent > 0
-                        ? std::numeric_limits<double>::infinity()
-                        : 0.0;
-    }
+    if (parsed.ec == std::errc::result_out_of_range)
+        magnitude = seenNonZero && leadingExponent + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     result.value = negative ? -magnitude : magnitude;
     return result;
+}
+
+InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options) {
+    // The plain reading holds when "." is the decimal point alone: a longer
+    // locale point starting with "." could take digits with it. A separator
+    // made of "+" or "-" counts only after a digit, where a plain decimal
+    // holds neither.
+    const NumberMarks marks = MarksOf(options);
+    if (marks.dotIsPoint) {
+        InputNumber plain;
+        if (ReadPlainDecimal(typed, plain)) return plain;
+    }
+    std::size_t p = 0;
+    while (p < typed.size() && (typed[p] == ' ' || typed[p] == '\t' || typed[p] == '\n' || typed[p] == '\r')) ++p;
+    const NumberPrefix number = ReadNumberPrefix(typed.substr(p), options);
+    if (number.length == 0) {
+        // Like the C library's reading, no number means nothing was read;
+        // only a text of blanks alone counts as empty.
+        return InputNumber{0.0, typed.find_first_not_of(' ') == std::string_view::npos};
+    }
+    p += number.length;
+    // Blanks after the number are not part of it.
+    while (p < typed.size() && typed[p] == ' ') ++p;
+    return InputNumber{number.value, p == typed.size()};
 }
 
 }  // namespace kestu

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "conversion/input_number.h"
 #include "conversion/unit_converter.h"
 #include "database/app_settings.h"
 #include "database/category_page.h"
@@ -26,6 +27,8 @@
 #include "platform/qt/list_collator.h"
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
+#include "quantity/quantity_answer.h"
+#include "quantity/unit_resolver.h"
 
 namespace kestu {
 namespace {
@@ -417,7 +420,9 @@ void CategoryPageWidget::Convert() {
         from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     }
     const Unit* to = EntryUnit(toUnit_, toUnit_->currentIndex());
-    if (from != nullptr && to != nullptr && context_.converter.SetInput(*from, text)) {
+    if (from != nullptr && to != nullptr && ConvertTypedQuantity(*from, *to, text)) {
+        // Answered as the quantity typed, whatever the From unit.
+    } else if (from != nullptr && to != nullptr && context_.converter.SetInput(*from, text)) {
         SetAnswersText(context_.converter.FormatQuantity(*to, false, true));
     } else if (!noConversionShown_) {
         // When the named value just chosen has no counterpart, both boxes
@@ -425,6 +430,20 @@ void CategoryPageWidget::Convert() {
         SetAnswersText(std::string());
     }
     --convertDepth_;
+}
+
+bool CategoryPageWidget::ConvertTypedQuantity(const Unit& from, const Unit& to, const std::string& text) {
+    // A plain number, and anything on a page of named values, is read as
+    // it always was.
+    if (context_.pages == nullptr || from.numeric == 0 || to.numeric == 0 ||
+        ReadInputNumber(text, context_.converter.Options()).complete)
+        return false;
+    UnitResolver resolver(*context_.pages, context_.metadata);
+    if (!resolver.RestrictTo(category_.name) || resolver.Restriction() != &category_) return false;
+    const PageQuantity quantity = AnswerPageQuantity(resolver, context_.converter, context_.messages, text, to);
+    if (!quantity.isQuantity) return false;
+    SetAnswersText(quantity.answer.value_or(std::string()));
+    return true;
 }
 
 void CategoryPageWidget::GoToUnit(const Unit& unit) {

@@ -80,6 +80,9 @@ private:
     void FillUnitList(QComboBox* list, const std::string& system);
     void AddSorted(QComboBox* list, const std::vector<std::pair<QString, const Unit*>>& entries);
     void SetAnswersText(const std::string& text);
+    // Answers a Value box text that is no plain number but a quantity of
+    // this category ("5 ft 3 in"); false, with nothing shown, for any other.
+    bool ConvertTypedQuantity(const Unit& from, const Unit& to, const std::string& text);
     // "No conversion available." in the Value box and the Answers box.
     void ShowNoConversion();
     void SetDescription(QPlainTextEdit* box, const std::string& text);

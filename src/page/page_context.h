@@ -1,8 +1,13 @@
 // What every category page is given: the converter, the settings and the message display.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace kestu {
 
+class CategoryMetadataTable;
+class CategoryPage;
 class MessageDisplay;
 class UnitConverter;
 struct AppSettings;
@@ -13,6 +18,11 @@ struct PageContext {
     MessageDisplay& messages;
     // The pages read "Show Prefixes" from here each time they fill a list.
     const AppSettings& settings;
+    // The sheet's categories and their metadata, for reading a Value box
+    // that holds a quantity such as "5 ft 3 in"; without them the box reads
+    // plain numbers only.
+    const std::vector<std::unique_ptr<CategoryPage>>* pages = nullptr;
+    const CategoryMetadataTable* metadata = nullptr;
 };
 
 }  // namespace kestu

@@ -76,7 +76,8 @@ TEST(CompletionWordsTest, TheOptionsOfferedAreTheOptionsTheProgramTakes) {
     // Every option offered parses (in the command it belongs to) ...
     for (const std::string& option : OptionCandidates("--")) {
         Lines arguments{option};
-        if (option == "--database" || option == "--user" || option == "--settings") arguments.push_back("x");
+        if (option == "--database" || option == "--user" || option == "--settings" || option == "--category")
+            arguments.push_back("x");
         if (option == "--digits") arguments.push_back("5");
         arguments.insert(arguments.end(), {"1", "m", "ft"});
         if (option == "--tsv") arguments = {"units", "--tsv"};

@@ -70,6 +70,9 @@ TEST_F(CliConvertTest, FailuresGoToStandardErrorWithTheirStatus) {
     const FailureCase cases[] = {
         {{"abc", "inch", "foot"}, 1, "The input value is invalid.\n"},
         {{"12abc", "inch", "foot"}, 1, "The input value is invalid.\n"},
+        // "," groups thousands only: "1,5" is not fifteen.
+        {{"1,5", "foot", "inch"}, 1, "The input value is invalid.\n"},
+        {{"1,23,456", "foot", "inch"}, 1, "The input value is invalid.\n"},
         {{"1e999", "inch", "foot"}, 1, "The input value is too large or too small.\n"},
         {{"1", "broken", "metre"}, 1, "broken Factor(line 1): ) expected\n"},
         {{"1", "metre", "loop"}, 1, "Factor recursively defined!\n"},
@@ -103,7 +106,7 @@ TEST_F(CliConvertTest, UsageErrorsGiveStatusTwo) {
         {"--no-grouping=1", "1", "inch", "foot"},
         {"factor", "inch"},
         {"list", "extra"},
-        {"batch", "inch"},
+        {"batch", "inch", "foot", "yard"},
         {"db"},
         {"db", "load", "x"},
         {"db", "build", "only-one.tvd"},

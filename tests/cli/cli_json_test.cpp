@@ -87,6 +87,22 @@ TEST_F(CliJsonTest, ConversionsInEveryFormCarryValueUnitsAndTheTextLines) {
     EXPECT_EQ(none["to"]["name"].text, "size 9 [US]");
 }
 
+TEST_F(CliJsonTest, QuantitiesQuestionsAndMixedAnswersAreValidJsonWithTheTextLines) {
+    // Their value is not reported yet: null, beside the text's lines.
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"5 ft 3 in", "inch"}, {"5 ft 3 in to metre"}, {"1.8", "metre", "foot;inch"}}) {
+        JsonValue value = Compare(arguments);
+        EXPECT_TRUE(value["value"].IsNull()) << arguments[0];
+        EXPECT_FALSE(value["answer"].items.empty()) << arguments[0];
+    }
+    const CliResult batch = Run({"--json", "batch", "inch"}, "5 ft 3 in\n");
+    std::string error;
+    std::optional<std::vector<JsonValue>> lines = JsonReader::ParseLines(batch.out, &error);
+    ASSERT_TRUE(lines) << error << batch.out;
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ((*lines)[0]["answer"].Strings(), std::vector<std::string>({"63"}));
+}
+
 TEST_F(CliJsonTest, FactorEvalAndFindAnswerInOneObject) {
     JsonValue factor = Compare({"factor", "yard", "foot"});
     EXPECT_EQ(factor["from"]["name"].text, "yard");
@@ -185,7 +201,8 @@ TEST_F(CliJsonTest, EveryErrorIsOneObjectWithItsMessageAndTheExitStatus) {
         {{"eval", "2 * ("}, 1, "Expression(line 1)"},
         {{"eval", "--input", "x", "1"}, 2, "--input takes a number"},
         {{"--bogus"}, 2, "unknown option '--bogus'"},
-        {{"1", "mile"}, 2, "wrong number of arguments"},
+        {{"1", "mile", "foot", "yard"}, 2, "wrong number of arguments"},
+        {{"1", "mile"}, 2, "is not a quantity"},
         {{"units", "--tsv"}, 2, "exclude each other"},
         {{"batch", "mile", "parsec"}, 2, "unknown unit 'parsec'"},
     };

@@ -15,3 +15,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${DATABASE} ${WORK}/sh
 if(NOT different EQUAL 0)
   message(FATAL_ERROR "the rebuilt dump differs from ${DATABASE}")
 endif()
+# The metadata file beside the database comes back byte for byte too.
+string(REGEX REPLACE "\\.tvd$" ".tvm" metadata ${DATABASE})
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${metadata} ${WORK}/shipped-rebuilt.tvm
+  RESULT_VARIABLE metadataDifferent)
+if(NOT metadataDifferent EQUAL 0)
+  message(FATAL_ERROR "the rebuilt metadata differs from ${metadata}")
+endif()

@@ -173,7 +173,7 @@ TEST_F(SetInputTest, ReadsTheLocaleDecimalPoint) {
     Check({
         {"1.234,5", true, 1234.5, 0},
         {"1234,5", true, 1234.5, 0},
-        {"1234.5", true, 12345, 0},
+        {"1234.5", false, 1234, 300},
         {"3,141 592 654", true, 3.141592654, 0},
         {"1,5e3", true, 1500, 0},
         {"1,2,3", false, 1.2, 300},
@@ -188,23 +188,95 @@ TEST_F(SetInputTest, ReadsTheLocaleDecimalPoint) {
     });
 }
 
-TEST_F(SetInputTest, SeparatorsMadeOfNumberCharactersAreRemovedFirst) {
-    // A separator that a plain decimal can hold is taken out before the
-    // number is read, sign and digits alike.
+// The thousands separator and blanks group digits only where FormatNumber
+// would put them: between groups of three left of the point, blanks between
+// groups of three right of it. Anywhere else the text is refused, and INPUT
+// holds the number read up to that place.
+TEST_F(SetInputTest, AcceptsGroupingOnlyBetweenGroupsOfThree) {
+    // English.
+    Check({
+        {"1,234,567.5", true, 1234567.5, 0},
+        {"1 000", true, 1000, 0},
+        {"0.000 123 456", true, 0.000123456, 0},
+        {"1.234 5", true, 1.2345, 0},
+        {"1,000 000", true, 1000000, 0},
+        {"-1,000e3", true, -1e6, 0},
+        {"12,345,678,901,234,567,890", true, 12345678901234567890.0, 0},
+        {" 5 ", true, 5, 0},
+        {"1,234.", true, 1234, 0},
+        {"1,5", false, 1, 300},
+        {"1,23", false, 1, 300},
+        {"1,2345", false, 1, 300},
+        {"1234,567", false, 1234, 300},
+        {"12,34,567", false, 12, 300},
+        {"1,234,5", false, 1234, 300},
+        {",123", false, 0, 300},
+        {"1,", false, 1, 300},
+        {"1 ,000", false, 1, 300},
+        {"1  000", false, 1, 300},
+        {"1.234,5", false, 1.234, 300},
+        {"1.2345 6", false, 1.2345, 300},
+        {"1.234 5678", false, 1.234, 300},
+        {"1. 234", false, 1, 300},
+        {"1 5", false, 1, 300},
+        {"- 5", false, 0, 300},
+        {"1e 3", false, 1, 300},
+    });
+
+    // German: "1.5" is no longer fifteen, "1.500" is fifteen hundred.
+    options.decimalPoint = ",";
+    options.thousandsSeparator = ".";
+    Check({
+        {"1.500", true, 1500, 0},
+        {"1,5", true, 1.5, 0},
+        {"1.234.567,891 2", true, 1234567.8912, 0},
+        {"1 500,25", true, 1500.25, 0},
+        {"1.5", false, 1, 300},
+        {"1.50", false, 1, 300},
+        {"1,500.5", false, 1.5, 300},
+    });
+
+    // The C locale has no thousands separator: only blanks group.
+    options.decimalPoint = ".";
+    options.thousandsSeparator.clear();
+    Check({
+        {"1 000.5", true, 1000.5, 0},
+        {"1.5", true, 1.5, 0},
+        {"1,000", false, 1, 300},
+        {"1,5", false, 1, 300},
+    });
+
+    // A separator of several bytes (the no-break space of French).
+    options.decimalPoint = ",";
+    options.thousandsSeparator = "\xc2\xa0";
+    Check({
+        {"1\xc2\xa0" "234,5", true, 1234.5, 0},
+        {"12\xc2\xa0" "34", false, 12, 300},
+    });
+}
+
+TEST_F(SetInputTest, SeparatorsMadeOfNumberCharactersGroupOnlyAfterADigit) {
+    // A separator that a plain decimal can hold groups like any other, but
+    // only after a digit, so that a leading "-" or "+" stays the sign.
     options.thousandsSeparator = "-";
     Check({
         {"1-000", true, 1000, 0},
-        {"-5", true, 5, 0},
-        {"-1.5", true, 1.5, 0},
-    });
-    options.thousandsSeparator = "0";
-    Check({
-        {"105", true, 15, 0},
-        {"2.05", true, 2.5, 0},
+        {"-5", true, -5, 0},
+        {"-1.5", true, -1.5, 0},
+        {"-2-500", true, -2500, 0},
+        {"1-5", false, 1, 300},
     });
     options.thousandsSeparator = "+";
     Check({
         {"+2+500", true, 2500, 0},
+    });
+    // A digit cannot be told from the digits it would group, so it groups
+    // nothing.
+    options.thousandsSeparator = "0";
+    Check({
+        {"105", true, 105, 0},
+        {"2.05", true, 2.05, 0},
+        {"1 000", true, 1000, 0},
     });
 }
 

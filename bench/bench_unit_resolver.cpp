@@ -1,0 +1,106 @@
+// Benchmarks of the unit resolver over the shipped database: a misspelt name and its suggestions, a composed pair.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "conversion/format_options.h"
+#include "conversion/interpreter_globals.h"
+#include "conversion/unit_converter.h"
+#include "database/database_file.h"
+#include "database/windows1252.h"
+#include "expression/expression_engine.h"
+#include "platform/message_display.h"
+#include "quantity/unit_resolver.h"
+
+namespace {
+
+using namespace kestu;
+
+class QuietMessages : public MessageDisplay {
+public:
+    MessageAnswer ShowMessage(const std::string&, MessageButtons, MessageIcon) override {
+        return MessageAnswer::Ok;
+    }
+};
+
+// The file named by KESTU_DATABASE, or the build's "Tovix.tvd" beside this
+// program, with its metadata file beside it.
+std::string ShippedDatabase() {
+    if (const char* path = std::getenv("KESTU_DATABASE")) return path;
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (self.parent_path() / "Tovix.tvd").string();
+}
+
+struct Shipped {
+    CategoryList pages;
+    std::optional<CategoryMetadataTable> metadata;
+    bool Load() {
+        if (!ReadDatabaseFile(ShippedDatabase(), pages)) return false;
+        std::stable_sort(pages.begin(), pages.end(),
+                         [](const auto& a, const auto& b) { return UpperCase(a->name) < UpperCase(b->name); });
+        metadata = LoadCategoryMetadata(ShippedDatabase());
+        return metadata.has_value();
+    }
+};
+
+// What tovix-cli does for an unknown FROM: build the resolver's name index,
+// find no candidate through the five steps, and rank the closest names.
+void BM_ResolveMisspeltName(benchmark::State& state) {
+    Shipped shipped;
+    if (!shipped.Load()) {
+        state.SkipWithError("no Tovix.tvd with its Tovix.tvm: build the data or set KESTU_DATABASE");
+        return;
+    }
+    std::size_t offered = 0;
+    for (auto _ : state) {
+        UnitResolver resolver(shipped.pages, &*shipped.metadata);
+        const std::vector<UnitCandidate> found = resolver.FindCandidates("kilometr per hourr");
+        const std::vector<std::string> suggestions = resolver.Suggestions("kilometr per hourr");
+        offered = suggestions.size() + found.size();
+        benchmark::DoNotOptimize(offered);
+    }
+    state.counters["suggestions"] = static_cast<double>(offered);
+}
+BENCHMARK(BM_ResolveMisspeltName)->Unit(benchmark::kMicrosecond);
+
+// The same lookup on a resolver already built, as the desktop program's
+// search box keeps it between keystrokes.
+void BM_ResolveMisspeltNameOnBuiltIndex(benchmark::State& state) {
+    Shipped shipped;
+    if (!shipped.Load()) {
+        state.SkipWithError("no Tovix.tvd with its Tovix.tvm: build the data or set KESTU_DATABASE");
+        return;
+    }
+    UnitResolver resolver(shipped.pages, &*shipped.metadata);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(resolver.FindCandidates("metr"));
+        benchmark::DoNotOptimize(resolver.Suggestions("metr"));
+    }
+}
+BENCHMARK(BM_ResolveMisspeltNameOnBuiltIndex)->Unit(benchmark::kMicrosecond);
+
+// A composed pair from text to the units made for it.
+void BM_ResolveComposedPair(benchmark::State& state) {
+    Shipped shipped;
+    if (!shipped.Load()) {
+        state.SkipWithError("no Tovix.tvd with its Tovix.tvm: build the data or set KESTU_DATABASE");
+        return;
+    }
+    QuietMessages messages;
+    ExpressionEngine engine(messages);
+    const InterpreterGlobals globals = DefineInterpreterGlobals(engine);
+    FormatOptions options;
+    UnitConverter converter(engine, messages, options, globals);
+    UnitResolver resolver(shipped.pages, &*shipped.metadata);
+    for (auto _ : state) {
+        const PairResolution pair = resolver.ResolvePair("W/(m^2*K)", "BTU/(h*ft^2*degF)", converter);
+        benchmark::DoNotOptimize(pair.error);
+    }
+}
+BENCHMARK(BM_ResolveComposedPair)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,138 @@
+// Typed quantities on the command line: reading, resolving and answering them.
+#include "cli/quantity_question.h"
+
+#include <cmath>
+
+#include "cli/cli_options.h"
+#include "platform/message_display.h"
+#include "quantity/question_reader.h"
+
+namespace kestu {
+
+namespace {
+
+std::string NotAQuantity(std::string_view text) {
+    return "'" + std::string(text) + "' is not a quantity: give numbers with units, as in \"5 ft 3 in\"";
+}
+
+}  // namespace
+
+QuantityQuestions::QuantityQuestions(CliSession& session, const UnitResolver& resolver)
+    : session_(session), resolver_(resolver) {}
+
+bool QuantityQuestions::LooksLikeQuestion(std::string_view text) {
+    return SplitQuestion(text, [](std::string_view, std::string_view) { return true; }).has_value();
+}
+
+std::optional<TypedQuantity> QuantityQuestions::Read(std::string_view text) {
+    return SplitQuantity(text, session_.format, [this](std::string_view unit) {
+        const auto [entry, added] = unitTexts_.try_emplace(std::string(unit), false);
+        if (added) entry->second = !resolver_.FindCandidates(unit).empty();
+        return entry->second;
+    });
+}
+
+QuantityResolution QuantityQuestions::Resolve(const TypedQuantity& quantity, std::string_view to) {
+    key_.assign(to);
+    for (const QuantityTerm& term : quantity.terms) {
+        key_ += '\0';
+        key_ += term.unit;
+    }
+    if (const auto found = resolved_.find(key_); found != resolved_.end()) {
+        QuantityResolution asked = found->second;
+        asked.quantity = quantity;
+        // The numbers are checked anew: they are all that differs.
+        for (const QuantityTerm& term : quantity.terms)
+            if (!std::isfinite(term.number)) return ResolveQuantity(resolver_, session_.converter, quantity, to);
+        return asked;
+    }
+    QuantityResolution asked = ResolveQuantity(resolver_, session_.converter, quantity, to);
+    if (asked.error == QuantityError::None) resolved_.emplace(key_, asked);
+    return asked;
+}
+
+const std::optional<UnitPair>& QuantityQuestions::FindPair(const std::string& from, const std::string& to) {
+    key_.assign(from);
+    key_ += '\0';
+    key_ += to;
+    const auto [entry, added] = pairs_.try_emplace(key_);
+    if (added) {
+        UnitPair pair;
+        if (session_.FindPair(from, to, pair) == PairLookup::Found && pair.to != nullptr && pair.from->numeric != 0)
+            entry->second = std::move(pair);
+    }
+    return entry->second;
+}
+
+QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareNumber, bool alternatives) {
+    // The rightmost split whose sides resolve; when there is none, the
+    // split a reader would take first, to say what is wrong with it.
+    const QuestionCheck resolves = [this](std::string_view quantity, std::string_view to) {
+        const std::optional<TypedQuantity> typed = Read(quantity);
+        return typed && Resolve(*typed, to).error == QuantityError::None;
+    };
+    std::optional<Question> question = SplitQuestion(text, resolves);
+    if (!question) question = SplitQuestion(text, [](std::string_view, std::string_view) { return true; });
+    if (!question)
+        return {exitUsage, {},
+                "'" + std::string(text) + "' is not a question: ask QUANTITY to UNIT, as in \"5 ft 3 in to cm\""};
+    return AskQuantity(question->quantity, question->to, bareNumber, alternatives);
+}
+
+QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::string_view to, bool bareNumber,
+                                               bool alternatives) {
+    const std::optional<TypedQuantity> typed = Read(quantity);
+    if (!typed) return {exitUsage, {}, NotAQuantity(quantity)};
+    return Answer(*typed, to, bareNumber, alternatives);
+}
+
+QuantityOutcome QuantityQuestions::AskValue(std::string_view value, std::string_view from, std::string_view to,
+                                            bool bareNumber, bool alternatives) {
+    // The value is read again by SetInput, which reports what is wrong with it.
+    TypedQuantity quantity;
+    QuantityTerm term;
+    term.number = 0.0;
+    term.numberText.assign(value);
+    term.unit.assign(from);
+    quantity.terms.push_back(std::move(term));
+    return Answer(quantity, to, bareNumber, alternatives);
+}
+
+QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
+                                          bool alternatives) {
+    // A value in one unit asked in one unit is the pair VALUE FROM TO finds,
+    // so that both forms give the same answer.
+    if (quantity.terms.size() == 1 && to.find(';') == std::string_view::npos) {
+        const QuantityTerm& term = quantity.terms[0];
+        if (const std::optional<UnitPair>& found = FindPair(term.unit, std::string(to))) {
+            const UnitPair& pair = *found;
+            const int shown = session_.messages.count;
+            if (!session_.converter.SetInput(*pair.from, (quantity.negative ? "-" : "") + term.numberText))
+                return {exitFailure, {}, {}};
+            std::string answer = session_.converter.FormatQuantity(*pair.to, bareNumber, alternatives);
+            if (answer.empty() || session_.messages.count != shown) return {exitFailure, {}, {}};
+            return {exitSuccess, std::move(answer), {}};
+        }
+    }
+    const QuantityResolution asked = Resolve(quantity, to);
+    switch (asked.error) {
+        case QuantityError::None: break;
+        case QuantityError::InvalidValue:
+        case QuantityError::ValueRange:
+            // Said as SetInput says it.
+            session_.messages.ShowMessage(asked.message, MessageButtons::Ok, MessageIcon::Stop);
+            return {exitFailure, {}, {}};
+        case QuantityError::NotAQuantity:
+        case QuantityError::Unit:
+        case QuantityError::Mixed: return {exitUsage, {}, asked.message};
+    }
+    // Any message the engine prints (a bad value, a factor it cannot
+    // evaluate) makes the answer untrustworthy, so none is given.
+    const int shown = session_.messages.count;
+    const std::optional<std::string> answer =
+        AnswerQuantity(session_.converter, session_.messages, asked, bareNumber, alternatives);
+    if (!answer || session_.messages.count != shown) return {exitFailure, {}, {}};
+    return {exitSuccess, *answer, {}};
+}
+
+}  // namespace kestu

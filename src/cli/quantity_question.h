@@ -1,0 +1,64 @@
+// The conversion forms of tovix-cli that read a typed quantity: questions, QUANTITY TO and mixed answers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "cli/cli_session.h"
+#include "quantity/quantity_answer.h"
+#include "quantity/unit_resolver.h"
+
+namespace kestu {
+
+// What asking a quantity came to.
+struct QuantityOutcome {
+    int status = 0;      // the exit status: exitSuccess, exitFailure or exitUsage
+    std::string answer;  // with exitSuccess
+    // The message to print for a failure; empty when the engine has printed
+    // its own (an invalid value, a factor that does not evaluate).
+    std::string error;
+};
+
+// Answers typed quantities on a session whose database is loaded, through
+// the session's resolver.
+class QuantityQuestions {
+public:
+    // `resolver` is the session's, which must have one.
+    QuantityQuestions(CliSession& session, const UnitResolver& resolver);
+    QuantityQuestions(const QuantityQuestions&) = delete;
+    QuantityQuestions& operator=(const QuantityQuestions&) = delete;
+
+    // "QUANTITY to TO" in one text (also "->" and "in" between).
+    QuantityOutcome AskQuestion(std::string_view text, bool bareNumber, bool alternatives);
+    // A quantity ("5 ft 3 in") in TO, which may list units ("ft;in").
+    QuantityOutcome AskQuantity(std::string_view quantity, std::string_view to, bool bareNumber,
+                                bool alternatives);
+    // VALUE FROM TO with a mixed TO ("175 cm ft;in").
+    QuantityOutcome AskValue(std::string_view value, std::string_view from, std::string_view to,
+                             bool bareNumber, bool alternatives);
+    // True when the text holds "to", "->" or "in" where a question is split.
+    static bool LooksLikeQuestion(std::string_view text);
+
+private:
+    QuantityOutcome Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
+                           bool alternatives);
+    std::optional<TypedQuantity> Read(std::string_view text);
+    // ResolveQuantity, with what was resolved kept for the same unit texts.
+    QuantityResolution Resolve(const TypedQuantity& quantity, std::string_view to);
+    // FindPair for a one-term quantity, kept for the same unit texts.
+    const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
+
+    CliSession& session_;
+    const UnitResolver& resolver_;
+    // The database cannot change during a run, so what the resolver said of
+    // a text holds for every later line that has it: batch lines differ in
+    // their numbers far more often than in their units.
+    std::unordered_map<std::string, bool> unitTexts_;
+    std::unordered_map<std::string, QuantityResolution> resolved_;
+    std::unordered_map<std::string, std::optional<UnitPair>> pairs_;
+    std::string key_;
+};
+
+}  // namespace kestu

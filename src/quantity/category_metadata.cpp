@@ -1,0 +1,100 @@
+// The category metadata table and its file.
+#include "quantity/category_metadata.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace kestu {
+
+namespace {
+
+constexpr std::string_view firstLine = "KestuConvert category metadata 1";
+// The file holds a few lines per category; anything far larger is not ours.
+constexpr std::streamoff maxFileSize = 4 * 1024 * 1024;
+constexpr std::size_t fieldCount = 4;
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t tab = line.find('\t');
+        fields.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos) return fields;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+}  // namespace
+
+const CategoryMetadata* CategoryMetadataTable::Find(std::string_view category) const {
+    const auto found = index_.find(std::string(category));
+    return found == index_.end() ? nullptr : &entries_[found->second];
+}
+
+bool CategoryMetadataTable::Add(CategoryMetadata entry) {
+    if (index_.contains(entry.category)) return false;
+    index_.emplace(entry.category, entries_.size());
+    entries_.push_back(std::move(entry));
+    return true;
+}
+
+std::string MetadataPathFor(const std::string& databasePath) {
+    const std::size_t slash = databasePath.rfind('/');
+    const std::size_t dot = databasePath.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasExtension ? databasePath.substr(0, dot) : databasePath) + ".tvm";
+}
+
+std::string WriteCategoryMetadata(const CategoryMetadataTable& table) {
+    std::string text(firstLine);
+    text += '\n';
+    for (const CategoryMetadata& entry : table.Entries()) {
+        text += entry.category;
+        text += '\t';
+        if (entry.dimension) text += FormatDimension(*entry.dimension);
+        text += '\t';
+        text += entry.siSize;
+        text += '\t';
+        text += entry.commonUnit;
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<CategoryMetadataTable> ReadCategoryMetadata(std::string_view text) {
+    if (!text.starts_with(firstLine) || text.size() == firstLine.size() || text[firstLine.size()] != '\n')
+        return std::nullopt;
+    text.remove_prefix(firstLine.size() + 1);
+    CategoryMetadataTable table;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::vector<std::string_view> fields = SplitFields(text.substr(0, end));
+        text.remove_prefix(end + 1);
+        if (fields.size() != fieldCount || fields[0].empty()) return std::nullopt;
+        CategoryMetadata entry;
+        entry.category = fields[0];
+        if (!fields[1].empty()) {
+            entry.dimension = ParseDimension(fields[1]);
+            // A dimension is only of use with the size that goes with it.
+            if (!entry.dimension || fields[2].empty()) return std::nullopt;
+        }
+        entry.siSize = fields[2];
+        entry.commonUnit = fields[3];
+        if (!table.Add(std::move(entry))) return std::nullopt;
+    }
+    return table;
+}
+
+std::optional<CategoryMetadataTable> LoadCategoryMetadata(const std::string& databasePath) {
+    std::ifstream file(MetadataPathFor(databasePath), std::ios::binary);
+    if (!file) return std::nullopt;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0 || size > maxFileSize) return std::nullopt;
+    file.seekg(0);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!file.read(text.data(), size)) return std::nullopt;
+    return ReadCategoryMetadata(text);
+}
+
+}  // namespace kestu

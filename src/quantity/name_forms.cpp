@@ -1,0 +1,167 @@
+// Normalised, singular and unqualified forms of unit names.
+#include "quantity/name_forms.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kestu {
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "m2" and "m^2" as "m^2": a 2 or 3 that follows a letter is a power.
+void AppendWithPowerMark(std::string& out, std::string_view word) {
+    if (word.size() >= 2 && (word.back() == '2' || word.back() == '3') && IsAsciiLetter(word[word.size() - 2])) {
+        out.append(word.substr(0, word.size() - 1));
+        out += '^';
+        out += word.back();
+    } else {
+        out.append(word);
+    }
+}
+
+// Calls `visit` with each word and "/" mark of a name, before the word
+// rules apply. The words are cut from one buffer, so a name costs no
+// allocation beyond its longest word.
+template <typename Visit>
+void ForEachNameToken(std::string_view name, Visit visit) {
+    std::string word;
+    word.reserve(name.size());
+    auto endWord = [&] {
+        if (!word.empty()) visit(std::string_view(word));
+        word.clear();
+    };
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const std::string_view rest = name.substr(i);
+        const char before = i > 0 ? name[i - 1] : '\0';
+        const char after = i + 1 < name.size() ? name[i + 1] : '\0';
+        if (rest.starts_with("\xC2\xB5") || rest.starts_with("\xCE\xBC")) {  // µ, μ
+            word += 'u';
+            ++i;
+        } else if (rest.starts_with("\xC2\xB0")) {  // °
+            endWord();
+            visit(std::string_view("deg"));
+            ++i;
+        } else if (rest.starts_with("\xC2\xB2") || rest.starts_with("\xC2\xB3")) {  // ², ³
+            word += rest[1] == '\xB2' ? "^2" : "^3";
+            ++i;
+        } else if (rest.starts_with("\xC2\xB7")) {  // ·
+            endWord();
+            ++i;
+        } else if (c == '/') {
+            endWord();
+            visit(std::string_view("/"));
+        } else if (c == ' ' || c == '\t' || c == '_' || c == '*' || (c == '-' && before != '^') ||
+                   (c == '.' && !(IsDigit(before) && IsDigit(after)))) {
+            endWord();
+        } else {
+            word += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    }
+    endWord();
+}
+
+}  // namespace
+
+std::string NormaliseName(std::string_view name) {
+    std::string result;
+    result.reserve(name.size());
+    const char* pendingPower = nullptr;
+    // A separator goes between two words; "deg" and "/" join their
+    // neighbours directly, so that "°C", "degC" and "deg C" read alike.
+    bool glue = true;
+    ForEachNameToken(name, [&](std::string_view token) {
+        if (token == "degree" || token == "degrees") token = "deg";
+        if (token == "per") token = "/";
+        if (token == "hr") token = "h";
+        if (token == "sq" || token == "square") {
+            pendingPower = "^2";
+            return;
+        }
+        if (token == "cu" || token == "cubic") {
+            pendingPower = "^3";
+            return;
+        }
+        if (token == "/") {
+            result += '/';
+            glue = true;
+            return;
+        }
+        if (!glue) result += ' ';
+        glue = token == "deg";
+        AppendWithPowerMark(result, token);
+        if (pendingPower != nullptr) result += pendingPower;
+        pendingPower = nullptr;
+    });
+    // "sq" or "cubic" at the end stays as typed: it was no prefix.
+    if (pendingPower != nullptr) {
+        if (!glue) result += ' ';
+        result += pendingPower[1] == '2' ? "sq" : "cu";
+    }
+    return result;
+}
+
+std::vector<std::string> PluralStems(std::string_view text) {
+    std::vector<std::string> stems;
+    if (text.ends_with('s') && text.size() >= 3) stems.emplace_back(text.substr(0, text.size() - 1));
+    if (text.ends_with("es") && text.size() >= 4) stems.emplace_back(text.substr(0, text.size() - 2));
+    return stems;
+}
+
+std::string WithoutQualifier(std::string_view piece) {
+    const std::size_t open = piece.find('[');
+    if (open == std::string_view::npos) return {};
+    const std::size_t close = piece.find(']', open);
+    std::string text(piece.substr(0, open));
+    if (close != std::string_view::npos) text += piece.substr(close + 1);
+    // Blanks left on either side of the qualifier fold into one.
+    std::string folded;
+    for (char c : text) {
+        if (c == ' ' && (folded.empty() || folded.back() == ' ')) continue;
+        folded += c;
+    }
+    while (!folded.empty() && folded.back() == ' ') folded.pop_back();
+    return folded;
+}
+
+std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit, bool foldCase) {
+    const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    if (gap > limit) return limit + 1;
+    // Only cells within `limit` of the diagonal can stay within the limit;
+    // the others count as beyond it. One row of the table; names are short,
+    // so it mostly lives on the stack.
+    const std::size_t beyond = limit + 1;
+    std::array<std::size_t, 64> shortRow{};
+    std::vector<std::size_t> longRow;
+    std::size_t* row = shortRow.data();
+    if (b.size() + 1 > shortRow.size()) {
+        longRow.resize(b.size() + 1);
+        row = longRow.data();
+    }
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = std::min(j, beyond);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        const std::size_t first = i > limit ? i - limit : 1;
+        const std::size_t last = std::min(b.size(), i + limit);
+        std::size_t diagonal = row[first - 1];
+        row[first - 1] = first == 1 ? std::min(i, beyond) : beyond;
+        std::size_t rowMinimum = row[first - 1];
+        for (std::size_t j = first; j <= last; ++j) {
+            const std::size_t above = row[j];
+            char other = b[j - 1];
+            if (foldCase && other >= 'A' && other <= 'Z') other = static_cast<char>(other - 'A' + 'a');
+            const std::size_t cell =
+                std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == other ? 0 : 1), beyond});
+            row[j] = cell;
+            diagonal = above;
+            rowMinimum = std::min(rowMinimum, cell);
+        }
+        if (last < b.size()) row[last + 1] = beyond;
+        if (rowMinimum > limit) return beyond;
+    }
+    return std::min(row[b.size()], beyond);
+}
+
+}  // namespace kestu

@@ -1,0 +1,199 @@
+// Resolving a typed quantity and its answer units in one category, and answering it.
+#include "quantity/quantity_answer.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "conversion/input_number.h"
+#include "platform/string_table.h"
+#include "quantity/mixed_answer.h"
+
+namespace kestu {
+
+namespace {
+
+constexpr int messageInvalidInput = 300;
+constexpr int messageInputRange = 301;
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A unit text that starts with the rest of a number ("1,5 ft" leaves ",5
+// ft", "1 5 ft" leaves "5 ft") means a number that the grouping rule
+// refused, not a unit. "1/s" is a unit.
+bool StartsWithNumberLeft(std::string_view unit) {
+    if (unit.size() >= 2 && (unit[0] == ',' || unit[0] == '.') && IsDigit(unit[1])) return true;
+    if (unit.empty() || !IsDigit(unit[0])) return false;
+    std::size_t end = 0;
+    while (end < unit.size() && IsDigit(unit[end])) ++end;
+    return end == unit.size() || unit[end] != '/';
+}
+
+bool ByFactor(const Unit& unit) { return unit.numeric != 0 && unit.useExpressions == 0; }
+
+QuantityResolution Failure(QuantityError error, std::string message) {
+    QuantityResolution failed;
+    failed.error = error;
+    failed.message = std::move(message);
+    return failed;
+}
+
+// The side of a pair that answers in `category`: the pair as asked when its
+// own choice is that category, else the pair within that category alone.
+// `fromSide` picks FROM, else TO.
+std::optional<ResolvedUnit> SideIn(const UnitResolver& resolver, const UnitResolver& restricted,
+                                   UnitConverter& converter, const CategoryPage& category,
+                                   std::string_view from, std::string_view to, bool fromSide,
+                                   QuantityResolution& failure) {
+    const PairResolution pair = resolver.ResolvePair(from, to, converter);
+    if (pair.error != ResolveError::None) {
+        failure = Failure(QuantityError::Unit, pair.message);
+        return std::nullopt;
+    }
+    const ResolvedUnit& side = fromSide ? pair.from : pair.to;
+    if (pair.category == &category && side.unit != nullptr) return side;
+    const PairResolution within = restricted.ResolvePair(from, to, converter);
+    const ResolvedUnit& sideWithin = fromSide ? within.from : within.to;
+    if (within.error == ResolveError::None && within.category == &category && sideWithin.unit != nullptr)
+        return sideWithin;
+    failure = Failure(QuantityError::Mixed,
+                      "'" + std::string(fromSide ? from : to) + "' is not in the category " + category.name);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitAnswerUnits(std::string_view to) {
+    std::vector<std::string> units;
+    for (;;) {
+        const std::size_t semicolon = to.find(';');
+        units.emplace_back(Trim(to.substr(0, semicolon)));
+        if (semicolon == std::string_view::npos) return units;
+        to.remove_prefix(semicolon + 1);
+    }
+}
+
+std::optional<TypedQuantity> ReadTypedQuantity(std::string_view text, const FormatOptions& numbers,
+                                               const UnitResolver& resolver) {
+    return SplitQuantity(text, numbers,
+                         [&resolver](std::string_view unit) { return !resolver.FindCandidates(unit).empty(); });
+}
+
+QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& converter,
+                                   const TypedQuantity& quantity, std::string_view to) {
+    if (quantity.terms.empty()) return Failure(QuantityError::NotAQuantity, "no quantity");
+    for (const QuantityTerm& term : quantity.terms) {
+        if (StartsWithNumberLeft(term.unit)) return Failure(QuantityError::InvalidValue, StringText(messageInvalidInput));
+        if (!std::isfinite(term.number)) return Failure(QuantityError::ValueRange, StringText(messageInputRange));
+    }
+    const std::vector<std::string> answerUnits = SplitAnswerUnits(to);
+    for (const std::string& unit : answerUnits)
+        if (unit.empty()) return Failure(QuantityError::Unit, "a unit is missing in '" + std::string(to) + "'");
+
+    // The first term and the first answer unit choose the category, as a
+    // conversion's FROM and TO do.
+    const PairResolution first = resolver.ResolvePair(quantity.terms[0].unit, answerUnits[0], converter);
+    if (first.error != ResolveError::None) return Failure(QuantityError::Unit, first.message);
+    if (first.category == nullptr || first.from.unit == nullptr)
+        return Failure(QuantityError::Unit, "no category holds '" + quantity.terms[0].unit + "' and '" +
+                                                answerUnits[0] + "'");
+    if (first.to.unit == nullptr || first.from.unit->numeric == 0)
+        return Failure(QuantityError::NotAQuantity,
+                       "'" + quantity.terms[0].unit + "' is a named value, not a unit of a quantity");
+    QuantityResolution asked;
+    asked.category = first.category;
+    asked.quantity = quantity;
+    asked.terms.push_back(first.from);
+    asked.to.push_back(first.to);
+
+    UnitResolver restricted = resolver;
+    restricted.RestrictTo(first.category->name);
+    QuantityResolution failure;
+    for (std::size_t i = 1; i < quantity.terms.size(); ++i) {
+        std::optional<ResolvedUnit> unit = SideIn(resolver, restricted, converter, *first.category,
+                                                  quantity.terms[i].unit, answerUnits[0], true, failure);
+        if (!unit) return failure;
+        asked.terms.push_back(std::move(*unit));
+    }
+    for (std::size_t i = 1; i < answerUnits.size(); ++i) {
+        std::optional<ResolvedUnit> unit = SideIn(resolver, restricted, converter, *first.category,
+                                                  quantity.terms[0].unit, answerUnits[i], false, failure);
+        if (!unit) return failure;
+        asked.to.push_back(std::move(*unit));
+    }
+
+    // A sum is taken in base units through the factors, and a mixed answer
+    // divides through them: a unit converted by expressions has none.
+    if (asked.terms.size() > 1) {
+        for (std::size_t i = 0; i < asked.terms.size(); ++i)
+            if (!ByFactor(*asked.terms[i].unit))
+                return Failure(QuantityError::Mixed, "'" + quantity.terms[i].unit +
+                                                         "' is converted by expressions and cannot be added to other units");
+    }
+    if (asked.to.size() > 1) {
+        for (std::size_t i = 0; i < asked.to.size(); ++i)
+            if (!ByFactor(*asked.to[i].unit))
+                return Failure(QuantityError::Mixed, "'" + answerUnits[i] +
+                                                         "' is converted by expressions and cannot be part of a mixed answer");
+    }
+    return asked;
+}
+
+std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDisplay& messages,
+                                          const QuantityResolution& asked, bool bareNumber,
+                                          bool alternatives) {
+    const TypedQuantity& quantity = asked.quantity;
+    if (quantity.terms.size() == 1) {
+        // One term converts exactly as VALUE FROM TO, through the From
+        // expression where the unit has one.
+        const std::string typed = (quantity.negative ? "-" : "") + quantity.terms[0].numberText;
+        if (!converter.SetInput(*asked.terms[0].unit, typed)) return std::nullopt;
+    } else {
+        double base = 0.0;
+        for (std::size_t i = 0; i < quantity.terms.size(); ++i)
+            base += quantity.terms[i].number * converter.GetFactorValue(*asked.terms[i].unit);
+        if (!std::isfinite(base)) {
+            messages.ShowMessage(StringText(messageInputRange), MessageButtons::Ok, MessageIcon::Stop);
+            return std::nullopt;
+        }
+        converter.SetBaseValue(quantity.negative ? -base : base);
+    }
+
+    if (asked.to.size() == 1) {
+        std::string text = converter.FormatQuantity(*asked.to[0].unit, bareNumber, alternatives);
+        if (text.empty()) return std::nullopt;
+        return text;
+    }
+    std::vector<AnswerUnit> units;
+    for (const ResolvedUnit& to : asked.to) {
+        const Unit& unit = *to.unit;
+        AnswerUnit shown;
+        shown.size = converter.GetFactorValue(unit);
+        // As FormatQuantity shows the unit: its first abbreviation, else its name.
+        shown.piece = unit.abbreviations.empty() ? " " + unit.GetName(0, false)
+                                                 : unit.abbreviations.substr(0, unit.abbreviations.find('|'));
+        units.push_back(std::move(shown));
+    }
+    return FormatMixedAnswer(converter.BaseValue(), units, converter.Options());
+}
+
+PageQuantity AnswerPageQuantity(const UnitResolver& resolver, UnitConverter& converter,
+                                MessageDisplay& messages, std::string_view text, const Unit& to) {
+    PageQuantity page;
+    const std::optional<TypedQuantity> typed = ReadTypedQuantity(text, converter.Options(), resolver);
+    if (!typed) return page;
+    const QuantityResolution asked = ResolveQuantity(resolver, converter, *typed, to.GetName(0, false));
+    if (asked.error != QuantityError::None || asked.category != resolver.Restriction() ||
+        asked.to.size() != 1 || asked.to[0].unit != &to)
+        return page;
+    page.isQuantity = true;
+    page.answer = AnswerQuantity(converter, messages, asked, false, true);
+    return page;
+}
+
+}  // namespace kestu

@@ -1,0 +1,120 @@
+// Splitting a typed quantity into numbers and unit texts.
+#include "quantity/quantity_reader.h"
+
+#include <cstddef>
+
+#include "conversion/input_number.h"
+
+namespace kestu {
+
+namespace {
+
+constexpr std::string_view prime = "\xe2\x80\xb2";        // ′ U+2032
+constexpr std::string_view doublePrime = "\xe2\x80\xb3";  // ″ U+2033
+
+// Unit names hold at most 255 characters, each at most four bytes long.
+constexpr std::size_t maxUnitText = 255 * 4;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipBlanks(std::string_view text, std::size_t p) {
+    while (p < text.size() && text[p] == ' ') ++p;
+    return p;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The length of the unsigned number at p; 0 when none starts there. A sign
+// is refused here: only the whole quantity has one.
+std::size_t NumberAt(std::string_view text, std::size_t p, const FormatOptions& numbers, double* value) {
+    if (p >= text.size() || text[p] == '+' || text[p] == '-') return 0;
+    const NumberPrefix number = ReadNumberPrefix(text.substr(p), numbers);
+    if (value != nullptr) *value = number.value;
+    return number.length;
+}
+
+bool EndsWithPrime(std::string_view text) {
+    return text.ends_with('\'') || text.ends_with('"') || text.ends_with(prime) || text.ends_with(doublePrime);
+}
+
+// Where the next term could start inside unit text beginning at `start`:
+// the place of the "+" or the number, and where its number begins. The
+// first character of the unit never starts a term, so every unit text holds
+// at least one character.
+struct TermStart {
+    std::size_t unitEnd = std::string_view::npos;  // where the unit text before it ends
+    std::size_t numberStart = 0;
+};
+
+TermStart NextTermStart(std::string_view text, std::size_t start, const FormatOptions& numbers) {
+    for (std::size_t q = start + 1; q < text.size(); ++q) {
+        if (text[q] == '+') {
+            const std::size_t after = SkipBlanks(text, q + 1);
+            if (NumberAt(text, after, numbers, nullptr) > 0) return {q, after};
+            continue;
+        }
+        // A digit, or a decimal point before one.
+        const bool digitLike = IsDigit(text[q]) || (q + 1 < text.size() && IsDigit(text[q + 1]));
+        if (!digitLike || !(text[q - 1] == ' ' || EndsWithPrime(text.substr(0, q)))) continue;
+        const std::size_t length = NumberAt(text, q, numbers, nullptr);
+        if (length == 0) continue;
+        // "1/s" after a blank is a unit of its own, not a term.
+        if (q + length < text.size() && text[q + length] == '/') continue;
+        return {q, q};
+    }
+    return {};
+}
+
+std::string UnitText(std::string_view text) {
+    const std::string_view unit = TrimBlanks(text);
+    // Typed on a keyboard without primes, feet and inches (or minutes and
+    // seconds of arc) are written with the apostrophe and the quote.
+    if (unit == "'") return std::string(prime);
+    if (unit == "\"") return std::string(doublePrime);
+    return std::string(unit);
+}
+
+}  // namespace
+
+std::optional<TypedQuantity> SplitQuantity(std::string_view text, const FormatOptions& numbers,
+                                           const UnitTextCheck& isUnit) {
+    TypedQuantity quantity;
+    std::size_t p = SkipBlanks(text, 0);
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+        quantity.negative = text[p] == '-';
+        ++p;
+    }
+    for (;;) {
+        QuantityTerm term;
+        const std::size_t length = NumberAt(text, p, numbers, &term.number);
+        if (length == 0) return std::nullopt;
+        term.numberText.assign(text.substr(p, length));
+        const std::size_t unitStart = SkipBlanks(text, p + length);
+        if (unitStart >= text.size()) return std::nullopt;
+
+        // The unit runs to the first place where a term can start, or to a
+        // later one when the text up to there is a unit as a whole. No unit
+        // name is longer than maxUnitText, which bounds the texts tried.
+        TermStart chosen = NextTermStart(text, unitStart, numbers);
+        TermStart next = chosen;
+        while (next.unitEnd != std::string_view::npos) {
+            const std::size_t numberEnd = next.numberStart + NumberAt(text, next.numberStart, numbers, nullptr);
+            next = NextTermStart(text, SkipBlanks(text, numberEnd), numbers);
+            const std::size_t end = next.unitEnd == std::string_view::npos ? text.size() : next.unitEnd;
+            if (end - unitStart > maxUnitText) break;
+            if (isUnit(TrimBlanks(text.substr(unitStart, end - unitStart)))) chosen = next;
+        }
+        const std::size_t unitEnd = chosen.unitEnd == std::string_view::npos ? text.size() : chosen.unitEnd;
+        term.unit = UnitText(text.substr(unitStart, unitEnd - unitStart));
+        if (term.unit.empty()) return std::nullopt;
+        quantity.terms.push_back(std::move(term));
+        if (chosen.unitEnd == std::string_view::npos) return quantity;
+        p = chosen.numberStart;
+    }
+}
+
+}  // namespace kestu

@@ -1,0 +1,31 @@
+// Reading a one-line question such as "5 ft 3 in to cm" into its quantity and its unit.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestu {
+
+// The two sides of a question, trimmed.
+struct Question {
+    std::string quantity;
+    std::string to;
+};
+
+// Tells whether a quantity text and a unit text make a question that can be
+// answered (both sides resolve).
+using QuestionCheck = std::function<bool(std::string_view quantity, std::string_view to)>;
+
+// question -> quantity ("to" | "->" | "in") unit
+//
+// "to" and "in" are words of their own, between blanks; "->" needs none.
+// Unit names may hold these words themselves ("to [Japanese]", "in" for the
+// inch), so the text is split at the rightmost "to" or "->" for which
+// `answers` accepts both sides, else at the rightmost such "in": "5 ft 3 in
+// in cm" asks for 5 ft 3 in in centimetres. Nothing when no split is
+// accepted.
+std::optional<Question> SplitQuestion(std::string_view text, const QuestionCheck& answers);
+
+}  // namespace kestu

@@ -1,0 +1,176 @@
+// Finds the units a typed name stands for, in every category, and the pair of units a conversion asks for.
+//
+// Use:
+//   UnitResolver resolver(sheet.pages, metadata);          // metadata may be null
+//   resolver.FindCandidates("gallon")   -> every unit the name may mean, each with its step
+//   resolver.Suggestions("metr")        -> {"metre", ...}, the closest first names
+//   PairResolution pair = resolver.ResolvePair("mile/hour", "km/h", converter);
+//   if (pair.error == ResolveError::None) { converter.SetInput(*pair.from.unit, "60"); ... }
+//   UnitResolution one = resolver.ResolveUnit("kW*h", converter, page);  // one unit, for a page or alone
+// A composed side is handed back as a unit of its own (owned by the answer)
+// whose factor is its size in base units of the category it answers in, so
+// SetInput, FormatQuantity and FactorText work on it as on any listed unit.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "conversion/unit_converter.h"
+#include "database/category_page.h"
+#include "quantity/category_metadata.h"
+#include "quantity/composed_unit.h"
+
+namespace kestu {
+
+// The lookup steps, in the order they are tried; a lower number is a closer
+// reading of what was typed.
+enum class LookupStep : int {
+    Exact = 1,        // FindUnit with abbreviations
+    Alternative = 2,  // an alternative abbreviation, stored after "@"
+    Normalised = 3,   // case, separators, powers, "u" for "µ", "deg", "per", "hr"
+    Plural = 4,       // a trailing "s" or "es", or an irregular plural the names list
+    Unqualified = 5,  // the name without its bracketed qualifier
+};
+
+// One unit a typed name may stand for.
+struct UnitCandidate {
+    const CategoryPage* category = nullptr;
+    const Unit* unit = nullptr;
+    LookupStep step = LookupStep::Exact;
+};
+
+enum class ResolveError {
+    None,
+    Unknown,                 // a name found nowhere; `suggestions` holds the closest
+    Ambiguous,               // a name that stands for several units; `candidates` lists them
+    NotSameCategory,         // two listed units of different categories
+    DimensionMismatch,       // a composed unit of another dimension than the other side
+    SharedDimension,         // both composed, several categories of their dimension
+    ExpressionInProduct,     // a unit converted by expressions inside a product or power
+    CompositionUnavailable,  // composed units asked for without category metadata
+    UnknownCategory,         // --category names no category
+    Malformed,               // a composed unit that does not read (stray "/", bad power)
+};
+
+// One side of a conversion: a listed unit, or a composed unit answering in
+// `category` through a unit made for it.
+struct ResolvedUnit {
+    const CategoryPage* category = nullptr;
+    const Unit* unit = nullptr;
+    LookupStep step = LookupStep::Exact;
+    // Set for a composed side; `unit` then points into `made`.
+    std::optional<ComposedUnit> composed;
+    std::shared_ptr<Unit> made;
+};
+
+// The answer of ResolvePair. With `error` None, `category`, `from` and `to`
+// are set (or, for a named-value FROM, `toGroup` in place of `to.unit`).
+struct PairResolution {
+    ResolveError error = ResolveError::None;
+    std::string message;  // the finished message for the user when `error` is set
+    const CategoryPage* category = nullptr;
+    ResolvedUnit from;
+    ResolvedUnit to;
+    std::string toGroup;
+    std::vector<UnitCandidate> candidates;       // for Ambiguous
+    std::vector<std::string> suggestions;        // for Unknown
+    std::vector<const CategoryPage*> categories; // for SharedDimension
+};
+
+// "unknown unit 'metr' (did you mean: metre?)"; without suggestions only the first part.
+std::string UnknownUnitMessage(std::string_view name, const std::vector<std::string>& suggestions);
+// "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"
+std::string AmbiguousMessage(std::string_view name, const std::vector<UnitCandidate>& candidates);
+
+// The answer of ResolveUnit: `unit` when `error` is None.
+struct UnitResolution {
+    ResolveError error = ResolveError::None;
+    std::string message;
+    ResolvedUnit unit;
+    std::vector<UnitCandidate> candidates;        // for Ambiguous
+    std::vector<const CategoryPage*> categories;  // for SharedDimension
+};
+
+class UnitResolver {
+public:
+    // `pages` (in page order) and `metadata` (may be null: no composition)
+    // must outlive the resolver.
+    UnitResolver(const std::vector<std::unique_ptr<CategoryPage>>& pages,
+                 const CategoryMetadataTable* metadata);
+
+    // Restricts every later lookup to the category of that exact name;
+    // false (and no restriction) when there is none.
+    bool RestrictTo(std::string_view categoryName);
+    const CategoryPage* Restriction() const { return only_; }
+
+    // Every unit the typed name stands for, in page and list order, each
+    // with the first step that found it. The steps after the alternative
+    // abbreviations are tried only when neither of those two finds the name.
+    std::vector<UnitCandidate> FindCandidates(std::string_view typed) const;
+
+    // FindCandidates without the restriction: the parts of a composed unit
+    // may come from any category.
+    std::vector<UnitCandidate> FindCandidatesAnywhere(std::string_view typed) const;
+
+    // Up to `limit` first names of different units whose names or
+    // abbreviations are closest to `typed` (letter case aside): those at the
+    // smallest edit distance found, shorter names first. None when nothing
+    // is within one edit per three characters of `typed`.
+    std::vector<std::string> Suggestions(std::string_view typed, std::size_t limit = 5) const;
+
+    // Reads a product or quotient of units ("mile/hour", "W/(m^2*K)",
+    // "1/s"); `error` tells why it does not. Values through `converter`.
+    ComposedUnit ParseComposed(std::string_view text, UnitConverter& converter,
+                               ResolveError& error, std::string& message) const;
+
+    // FROM and TO as the conversion commands take them: the category with
+    // the lowest sum of steps, then factor over expressions, then page order.
+    PairResolution ResolvePair(std::string_view from, std::string_view to,
+                               UnitConverter& converter) const;
+
+    // One unit alone, as a quantity's term or a search names it. With
+    // `category`, only that category's units are taken, and a composed unit
+    // must be of its dimension; without, a listed unit must be one unit
+    // and a composed one answers in the one category of its dimension (in
+    // coherent SI units when there is none).
+    UnitResolution ResolveUnit(std::string_view text, UnitConverter& converter,
+                               const CategoryPage* category = nullptr) const;
+
+    // The category metadata of `category`, or nullptr.
+    const CategoryMetadata* MetadataOf(const CategoryPage& category) const;
+
+    // The size of the category's base unit in coherent SI units; nothing
+    // for a category without a dimension or whose size does not evaluate.
+    std::optional<double> SiSizeOf(const CategoryPage& category, UnitConverter& converter) const;
+
+    struct NameIndex;
+
+private:
+    std::vector<UnitCandidate> CollectCandidates(std::string_view typed, const CategoryPage* only) const;
+    PairResolution ResolveListedPair(std::string_view from, std::string_view to,
+                                     const std::vector<UnitCandidate>& fromCandidates,
+                                     const std::vector<UnitCandidate>& toCandidates) const;
+    PairResolution ResolveComposedPair(std::string_view from, std::string_view to,
+                                       std::vector<UnitCandidate> fromCandidates,
+                                       std::vector<UnitCandidate> toCandidates,
+                                       UnitConverter& converter) const;
+    std::shared_ptr<Unit> MakeUnit(const ComposedUnit& composed, const CategoryPage* category,
+                                   UnitConverter& converter) const;
+    std::optional<std::string> MismatchMessage(std::string_view from, std::string_view to,
+                                               const std::vector<UnitCandidate>& fromCandidates,
+                                               const std::vector<UnitCandidate>& toCandidates) const;
+    bool DifferentDimensions(const CategoryPage& first, const CategoryPage& second) const;
+    bool InScope(const CategoryPage& category) const { return only_ == nullptr || only_ == &category; }
+
+    const std::vector<std::unique_ptr<CategoryPage>>& pages_;
+    const CategoryMetadataTable* metadata_;
+    const CategoryPage* only_ = nullptr;
+    std::shared_ptr<const NameIndex> index_;
+    mutable std::unordered_map<const CategoryPage*, std::optional<double>> siSizes_;
+};
+
+}  // namespace kestu

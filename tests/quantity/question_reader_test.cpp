@@ -1,0 +1,70 @@
+// Tests of SplitQuestion: where a one-line question is split.
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "quantity/question_reader.h"
+
+namespace kestu::test {
+namespace {
+
+// The quantities and units the tests can answer, standing in for the
+// resolver: a side resolves when it is one of these texts.
+const std::set<std::string, std::less<>> quantities = {
+    "5 ft 3 in", "5 ft 3", "1 to [Japanese]", "1", "60 mph", "3 in", "100 °C",
+};
+const std::set<std::string, std::less<>> units = {
+    "cm", "in", "L", "km/h", "to [Japanese]", "°F", "in cm",
+};
+
+bool Answers(std::string_view quantity, std::string_view to) {
+    return quantities.contains(quantity) && units.contains(to);
+}
+
+struct QuestionCase {
+    const char* text;
+    const char* quantity;  // nullptr: no split
+    const char* to;
+};
+
+TEST(SplitQuestion, SplitsAtTheRightmostWordWhoseSidesResolve) {
+    const std::vector<QuestionCase> cases = {
+        {"5 ft 3 in to cm", "5 ft 3 in", "cm"},
+        {"5 ft 3 in -> cm", "5 ft 3 in", "cm"},
+        {"5 ft 3 in->cm", "5 ft 3 in", "cm"},
+        {"  60 mph   to   km/h  ", "60 mph", "km/h"},
+        // "in" only when no "to" or "->" answers; then the rightmost.
+        {"5 ft 3 in in cm", "5 ft 3 in", "cm"},
+        {"3 in to in", "3 in", "in"},
+        // A unit holding the word: the rightmost split that resolves.
+        {"1 to [Japanese] to L", "1 to [Japanese]", "L"},
+        {"1 to to [Japanese]", "1", "to [Japanese]"},
+        {"100 °C to °F", "100 °C", "°F"},
+        // "to" wins over a later "in": "5 ft 3 to in cm" is not asked as
+        // "5 ft 3 to in" in cm.
+        {"5 ft 3 to in cm", "5 ft 3", "in cm"},
+        {"5 ft 3 in", nullptr, nullptr},
+        {"5 ft 3 in to", nullptr, nullptr},
+        {"to cm", nullptr, nullptr},
+        {"5 ft 3 into cm", nullptr, nullptr},
+        {"5 ft 3 in to parsec", nullptr, nullptr},
+        {"", nullptr, nullptr},
+    };
+    for (const QuestionCase& c : cases) {
+        SCOPED_TRACE(std::string("asked '") + c.text + "'");
+        const std::optional<Question> question = SplitQuestion(c.text, Answers);
+        if (c.quantity == nullptr) {
+            EXPECT_FALSE(question.has_value());
+            continue;
+        }
+        ASSERT_TRUE(question.has_value());
+        EXPECT_EQ(question->quantity, c.quantity);
+        EXPECT_EQ(question->to, c.to);
+    }
+}
+
+}  // namespace
+}  // namespace kestu::test
