@@ -117,6 +117,7 @@ CompletionRequest AnalyseCompletionWords(const std::vector<std::string>& words) 
                     request.kind = CompletionKind::Choice;
                     request.choices = {"none"};
                 }
+                if (word == "--category") request.kind = CompletionKind::CategoryName;
                 return request;
             }
             TakeDatabaseOption(request.databaseOptions, word, words[i + 1]);
@@ -207,6 +208,19 @@ std::vector<std::string> UnitNameCandidates(const CategorySheet& sheet, const st
     return found;
 }
 
+std::vector<std::string> CategoryNameCandidates(const CategorySheet& sheet, const std::string& prefix) {
+    const std::string upperPrefix = UpperCase(prefix);
+    std::vector<std::string> found;
+    for (const auto& category : sheet.pages) {
+        const std::string& name = category->name;
+        if (name.size() >= prefix.size() && UpperCase(std::string_view(name).substr(0, prefix.size())) == upperPrefix)
+            found.push_back(name);
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
 int RunComplete(const std::vector<std::string>& words) {
     const CompletionRequest request = AnalyseCompletionWords(words);
     std::vector<std::string> candidates;
@@ -220,13 +234,16 @@ int RunComplete(const std::vector<std::string>& words) {
                 if (choice.compare(0, request.current.size(), request.current) == 0) candidates.push_back(choice);
             }
             break;
-        case CompletionKind::UnitName: {
+        case CompletionKind::UnitName:
+        case CompletionKind::CategoryName: {
             CliSession session(request.databaseOptions);
             // A database that cannot be read offers nothing; its message
             // would only disturb the line being typed.
             session.messages.quiet = true;
             if (!session.LoadDatabase()) return exitSuccess;
-            candidates = UnitNameCandidates(session.Sheet(), request.current, request.from);
+            candidates = request.kind == CompletionKind::UnitName
+                             ? UnitNameCandidates(session.Sheet(), request.current, request.from)
+                             : CategoryNameCandidates(session.Sheet(), request.current);
             break;
         }
     }

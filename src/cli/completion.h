@@ -22,6 +22,7 @@ enum class CompletionKind {
     CommandOrValue,  // the first word: a subcommand, or else a VALUE
     Option,          // a word starting with "-"
     UnitName,        // FROM or TO
+    CategoryName,    // the value of --category
     Choice,          // one of a few fixed words: after "db", "rates", "--rates"
     FileName,        // a file: the shell offers its own candidates
 };
@@ -52,6 +53,10 @@ std::vector<std::string> CommandCandidates(const std::string& prefix);
 // FROM the systems and groups of its categories are candidates too.
 std::vector<std::string> UnitNameCandidates(const CategorySheet& sheet, const std::string& prefix,
                                             const std::string& from);
+
+// The names of the sheet's categories that start with `prefix`, ignoring
+// case, sorted.
+std::vector<std::string> CategoryNameCandidates(const CategorySheet& sheet, const std::string& prefix);
 
 // Prints the candidates one per line. The exit status is 0, or 1 when the
 // word is a file name, for the shell to complete itself.

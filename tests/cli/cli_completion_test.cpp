@@ -55,6 +55,7 @@ TEST(CompletionWordsTest, EachPositionHasItsKind) {
         {{"--database", "Tov"}, CompletionKind::FileName, ""},
         {{"--user", ""}, CompletionKind::FileName, ""},
         {{"--digits", ""}, CompletionKind::Nothing, ""},
+        {{"--category", "Le"}, CompletionKind::CategoryName, ""},
         // After "--" a word is a value or a unit, even one spelled like a command.
         {{"--", "factor", ""}, CompletionKind::UnitName, ""},
         {{"--", "-"}, CompletionKind::Nothing, ""},
@@ -164,6 +165,8 @@ TEST_F(CliCompletionTest, CommandsOptionsAndFiles) {
     EXPECT_EQ(Candidates({"db", ""}), Lines({"build", "dump"}));
     EXPECT_EQ(Candidates({"rates", ""}), Lines({"show", "update"}));
     EXPECT_EQ(Candidates({"--rates", "n"}), Lines({"none"}));
+    EXPECT_EQ(Candidates({"--category", "t"}), Lines({"Temperature"}));
+    EXPECT_EQ(Candidates({"--category", ""}), Lines({"Aaa Hands", "Length", "Shoe size", "Temperature"}));
     EXPECT_EQ(Candidates({"--ver"}), Lines({"--version"}));
     EXPECT_EQ(Candidates({"eval", ""}), Lines{});
     // A file name is left to the shell: status 1 and nothing printed.
