@@ -1,4 +1,5 @@
 // The rates commands of tovix-cli: rates update and rates show.
+#include <charconv>
 #include <cstdio>
 
 #include "cli/cli_output.h"
@@ -93,8 +94,9 @@ int RunRatesShow(const CliOptions& options) {
     }
     std::string text = "date\t" + table.date + "\nsource\t" + table.source + "\n";
     for (const CurrencyRate& rate : table.rates) {
+        // The shortest text that reads back as the stored rate.
         char number[32];
-        std::snprintf(number, sizeof number, "%.10g", rate.perEuro);
+        *std::to_chars(number, number + sizeof number - 1, rate.perEuro).ptr = '\0';
         const auto known = currencies.find(rate.code);
         text += rate.code + "\t" + number + "\t" + (known != currencies.end() ? known->second.name : rate.code) + "\n";
     }

@@ -11,6 +11,8 @@ namespace kestu {
 namespace {
 
 constexpr int userCategoryNoteString = 458;
+constexpr int euroDescriptionString = 460;
+constexpr int rateDescriptionString = 461;
 // The System/Group of the currencies the table does not know.
 constexpr const char* otherCurrencies = "Other";
 
@@ -51,12 +53,17 @@ std::unique_ptr<CategoryPage> MakeCurrencyCategory(const RateTable& rates, const
     Unit& euro = AddCurrency(*category, "EUR", currencies);
     euro.factor = "1";
     euro.isBase = 1;
-    euro.description = "The base of the rates: every rate is an amount per euro.";
+    euro.description = StringText(euroDescriptionString);
     for (const CurrencyRate& rate : rates.rates) {
         Unit& unit = AddCurrency(*category, rate.code, currencies);
         // One unit of the currency is 1/rate euros.
         unit.factor = "1/" + ExactText(rate.perEuro);
-        unit.description = "1 EUR = " + ExactText(rate.perEuro) + " " + rate.code + " on " + rates.date + ".";
+        std::string description = StringText(rateDescriptionString);
+        for (const auto& [marker, value] : {std::pair<const char*, std::string>{"%1", ExactText(rate.perEuro)},
+                                            {"%2", rate.code}, {"%3", rates.date}})
+            if (const std::size_t at = description.find(marker); at != std::string::npos)
+                description.replace(at, 2, value);
+        unit.description = std::move(description);
     }
     // The lists show the currencies by name, the euro among them.
     std::stable_sort(category->units.begin(), category->units.end(), [](const auto& left, const auto& right) {

@@ -210,6 +210,32 @@ TEST(AppSettings, EverySettingKeepsItsOwnValueThroughARestart) {
     EXPECT_EQ(s.userAdditionsFile, "user.tvd");
 }
 
+TEST(AppSettings, CurrencyKeysAreWrittenOnceTheyDifferOrExist) {
+    TempDirectory directory;
+    const std::string path = directory.File("tovix.ini");
+    {
+        ProfileStore profile(path);
+        AppSettings s;
+        s.currencyUpdateAtStart = 1;
+        s.currencyUpdateDays = 3;
+        WriteAppSettings(s, profile);
+    }
+    EXPECT_NE(ReadText(path).find("[Currency]\nUpdate At Start-up=1\nUpdate After Days=3\n"), std::string::npos);
+    EXPECT_EQ(ReadText(path).find("Significant Digits=0"), std::string::npos);
+    {
+        // Back to the defaults: the keys that are there keep being written.
+        ProfileStore profile(path);
+        AppSettings s = ReadAppSettings(profile);
+        EXPECT_EQ(s.currencyUpdateAtStart, 1);
+        EXPECT_EQ(s.currencyUpdateDays, 3);
+        EXPECT_EQ(s.currencySignificantDigits, 0);
+        s.currencyUpdateAtStart = 0;
+        s.currencyUpdateDays = 7;
+        WriteAppSettings(s, profile);
+    }
+    EXPECT_NE(ReadText(path).find("[Currency]\nUpdate At Start-up=0\nUpdate After Days=7\n"), std::string::npos);
+}
+
 TEST(CaptureLocale, LeavesTheCLocaleBehind) {
     LocaleStrings captured = CaptureLocale("C.UTF-8");
     EXPECT_EQ(captured.decimalPoint, ".");

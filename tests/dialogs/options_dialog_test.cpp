@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include "app/command_ids.h"
@@ -71,6 +72,21 @@ TEST_F(OptionsDialogTest, ShowsTheSevenSettingsWithTheirLabelsInTheirOrder) {
     }
     // The buttons stand to the right of the fields.
     EXPECT_GT(dialog->OkButton()->geometry().left(), dialog->CheckBox(607)->geometry().right());
+}
+
+TEST_F(OptionsDialogTest, CurrencyOptionsAreTakenWithOk) {
+    EXPECT_FALSE(dialog->CurrencyUpdateBox()->isChecked());
+    EXPECT_EQ(dialog->CurrencyDaysBox()->value(), 7);
+    EXPECT_FALSE(dialog->CurrencyDigitsBox()->isChecked());
+    EXPECT_EQ(app->Format().useFixedDecimals, 1);
+    dialog->CurrencyUpdateBox()->setChecked(true);
+    dialog->CurrencyDaysBox()->setValue(30);
+    dialog->CurrencyDigitsBox()->setChecked(true);
+    ASSERT_TRUE(PressOk());
+    EXPECT_EQ(app->settings.currencyUpdateAtStart, 1);
+    EXPECT_EQ(app->settings.currencyUpdateDays, 30);
+    EXPECT_EQ(app->settings.currencySignificantDigits, 1);
+    EXPECT_EQ(app->Format().useFixedDecimals, 0);
 }
 
 TEST_F(OptionsDialogTest, DigitsMustBeAnIntegerFromTwoToFifty) {

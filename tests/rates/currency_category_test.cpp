@@ -70,6 +70,7 @@ TEST(CurrencyCategory, NamesEveryCurrencyOfTheRates) {
         EXPECT_EQ(category->FindUnit(std::string(e.abbreviation).substr(1), true), unit);
     }
     EXPECT_EQ(category->FindUnit("euro", false)->isBase, 1);
+    EXPECT_EQ(category->FindUnit("yen", false)->description, "1 EUR = 160.5 JPY on 2026-12-18.");
     // Old rates say how old they are.
     const auto old = MakeCurrencyCategory(fixtureRates, {}, *ParseIsoDate("2027-01-08"));
     EXPECT_EQ(old->description,

@@ -100,11 +100,11 @@ TEST_F(RatesUpdateTest, EveryFailureKeepsThePreviousRatesByteForByte) {
     const std::string before = ReadAll(request.ratesPath);
     ASSERT_FALSE(before.empty());
 
-    request.limits.totalSeconds = 2;  // the silent server is given up on quickly
     struct Case {
         std::string source;
         UpdateStatus status;
         const char* reason;
+        long totalSeconds = 30;  // the silent server is given up on sooner
     };
     const Case cases[] = {
         {server.Url("/truncated.xml"), UpdateStatus::Failed, "not well-formed"},
@@ -114,7 +114,7 @@ TEST_F(RatesUpdateTest, EveryFailureKeepsThePreviousRatesByteForByte) {
         {server.Url("/future.txt"), UpdateStatus::Failed, "after today"},
         {server.Url("/huge.xml"), UpdateStatus::Failed, "larger than 1024 KiB"},
         {server.Url("/huge-unsized.xml"), UpdateStatus::Failed, "larger than 1024 KiB"},
-        {server.Url("/silent.xml"), UpdateStatus::Failed, "in time"},
+        {server.Url("/silent.xml"), UpdateStatus::Failed, "in time", 2},
         {server.Url("/to-http"), UpdateStatus::Failed, "not HTTPS"},
         {server.Url("/error"), UpdateStatus::Failed, "503"},
         {server.Url("/missing"), UpdateStatus::Failed, "404"},
@@ -127,6 +127,7 @@ TEST_F(RatesUpdateTest, EveryFailureKeepsThePreviousRatesByteForByte) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
+        request.limits.totalSeconds = c.totalSeconds;
         const UpdateOutcome outcome = Update(c.source);
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_NE(outcome.message.find(c.reason), std::string::npos) << outcome.message;
