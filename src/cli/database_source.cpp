@@ -175,6 +175,10 @@ private:
             (entry_.dimension || !entry_.siSize.empty() || !entry_.commonUnit.empty())) {
             if (entry_.dimension.has_value() != !entry_.siSize.empty())
                 throw SourceError(fileName_, recordLine_, "'dimension' and 'si-size' go together");
+            // The metadata file separates its fields by tabs and its lines
+            // by line feeds.
+            if (category_->name.find_first_of("\t\n") != std::string::npos)
+                throw SourceError(fileName_, recordLine_, "a category with dimension keys cannot have a tab or line break in its name");
             entry_.category = category_->name;
             if (!metadata_->Add(std::move(entry_)))
                 throw SourceError(fileName_, recordLine_,

@@ -1,8 +1,7 @@
 // The category metadata table and its file.
 #include "quantity/category_metadata.h"
 
-#include <fstream>
-#include <iterator>
+#include "database/mapped_file.h"
 
 namespace kestu {
 
@@ -10,7 +9,7 @@ namespace {
 
 constexpr std::string_view firstLine = "KestuConvert category metadata 1";
 // The file holds a few lines per category; anything far larger is not ours.
-constexpr std::streamoff maxFileSize = 4 * 1024 * 1024;
+constexpr std::size_t maxFileSize = 4 * 1024 * 1024;
 constexpr std::size_t fieldCount = 4;
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
@@ -86,15 +85,12 @@ std::optional<CategoryMetadataTable> ReadCategoryMetadata(std::string_view text)
 }
 
 std::optional<CategoryMetadataTable> LoadCategoryMetadata(const std::string& databasePath) {
-    std::ifstream file(MetadataPathFor(databasePath), std::ios::binary);
-    if (!file) return std::nullopt;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0 || size > maxFileSize) return std::nullopt;
-    file.seekg(0);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!file.read(text.data(), size)) return std::nullopt;
-    return ReadCategoryMetadata(text);
+    // Mapped rather than streamed: a single conversion reads this file, and
+    // a stream's set-up costs more than the file's few kilobytes.
+    const MappedFile file(MetadataPathFor(databasePath));
+    const std::span<const std::uint8_t> bytes = file.Bytes();
+    if (!file.Mapped() || bytes.size() > maxFileSize) return std::nullopt;
+    return ReadCategoryMetadata(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace kestu

@@ -25,40 +25,66 @@ void AppendWithPowerMark(std::string& out, std::string_view word) {
 // Calls `visit` with each word and "/" mark of a name, before the word
 // rules apply. The words are cut from one buffer, so a name costs no
 // allocation beyond its longest word.
+bool IsSeparator(char c, char before, char after) {
+    return c == ' ' || c == '\t' || c == '_' || c == '*' || (c == '-' && before != '^') ||
+           (c == '.' && !(IsDigit(before) && IsDigit(after)));
+}
+
+// Calls `visit` with each word and "/" mark of a name, before the word
+// rules apply. The words are cut from one buffer, so a name costs no
+// allocation beyond its longest word.
 template <typename Visit>
 void ForEachNameToken(std::string_view name, Visit visit) {
     std::string word;
-    word.reserve(name.size());
+    word.reserve(name.size() + 4);
     auto endWord = [&] {
         if (!word.empty()) visit(std::string_view(word));
         word.clear();
     };
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
+    std::size_t i = 0;
+    while (i < name.size()) {
+        // A run of plain bytes is copied at once, then lower-cased.
+        std::size_t end = i;
+        while (end < name.size()) {
+            const char c = name[end];
+            if (c == '/' || c == '\xC2' || c == '\xCE' ||
+                IsSeparator(c, end > 0 ? name[end - 1] : '\0', end + 1 < name.size() ? name[end + 1] : '\0'))
+                break;
+            ++end;
+        }
+        if (end > i) {
+            const std::size_t from = word.size();
+            word.append(name.substr(i, end - i));
+            for (std::size_t k = from; k < word.size(); ++k)
+                if (word[k] >= 'A' && word[k] <= 'Z') word[k] = static_cast<char>(word[k] - 'A' + 'a');
+            i = end;
+            continue;
+        }
         const std::string_view rest = name.substr(i);
-        const char before = i > 0 ? name[i - 1] : '\0';
-        const char after = i + 1 < name.size() ? name[i + 1] : '\0';
         if (rest.starts_with("\xC2\xB5") || rest.starts_with("\xCE\xBC")) {  // µ, μ
             word += 'u';
-            ++i;
+            i += 2;
         } else if (rest.starts_with("\xC2\xB0")) {  // °
             endWord();
             visit(std::string_view("deg"));
-            ++i;
+            i += 2;
         } else if (rest.starts_with("\xC2\xB2") || rest.starts_with("\xC2\xB3")) {  // ², ³
             word += rest[1] == '\xB2' ? "^2" : "^3";
-            ++i;
+            i += 2;
         } else if (rest.starts_with("\xC2\xB7")) {  // ·
             endWord();
-            ++i;
-        } else if (c == '/') {
+            i += 2;
+        } else if (rest.front() == '/') {
             endWord();
             visit(std::string_view("/"));
-        } else if (c == ' ' || c == '\t' || c == '_' || c == '*' || (c == '-' && before != '^') ||
-                   (c == '.' && !(IsDigit(before) && IsDigit(after)))) {
-            endWord();
+            ++i;
+        } else if (rest.front() == '\xC2' || rest.front() == '\xCE') {
+            // Another character of these two-byte ranges is kept as it is.
+            word.append(rest.substr(0, std::min<std::size_t>(2, rest.size())));
+            i += std::min<std::size_t>(2, rest.size());
         } else {
-            word += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            endWord();
+            ++i;
         }
     }
     endWord();

@@ -166,6 +166,7 @@ UnitResolution UnitResolver::ResolveUnit(std::string_view text, UnitConverter& c
     ResolveError error = ResolveError::None;
     std::string message;
     ComposedUnit composed = ParseComposed(text, converter, error, message);
+    if (error == ResolveError::Unknown && !LooksComposed(text)) message = UnknownUnitMessage(text, Suggestions(text));
     if (error != ResolveError::None) {
         answer.error = error;
         answer.message = std::move(message);
@@ -349,6 +350,14 @@ PairResolution UnitResolver::ResolveComposedPair(std::string_view from, std::str
         ResolveError error = ResolveError::None;
         std::string message;
         ComposedUnit composed = ParseComposed(side.text, converter, error, message);
+        if (error == ResolveError::Unknown && !LooksComposed(side.text)) {
+            // Words and numbers only ("UK dress 99") were more likely meant
+            // as one name than as a product.
+            answer.error = error;
+            answer.suggestions = Suggestions(side.text);
+            answer.message = UnknownUnitMessage(side.text, answer.suggestions);
+            return answer;
+        }
         if (error != ResolveError::None) {
             answer.error = error;
             answer.message = message;

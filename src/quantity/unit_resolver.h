@@ -98,7 +98,8 @@ struct UnitResolution {
 class UnitResolver {
 public:
     // `pages` (in page order) and `metadata` (may be null: no composition)
-    // must outlive the resolver.
+    // must outlive the resolver. The names are indexed here, once: after
+    // units or categories change, make a new resolver.
     UnitResolver(const std::vector<std::unique_ptr<CategoryPage>>& pages,
                  const CategoryMetadataTable* metadata);
 
@@ -116,11 +117,11 @@ public:
     // may come from any category.
     std::vector<UnitCandidate> FindCandidatesAnywhere(std::string_view typed) const;
 
-    // Up to `limit` first names of different units whose names or
+    // Up to `count` first names of different units whose names or
     // abbreviations are closest to `typed` (letter case aside): those at the
     // smallest edit distance found, shorter names first. None when nothing
     // is within one edit per three characters of `typed`.
-    std::vector<std::string> Suggestions(std::string_view typed, std::size_t limit = 5) const;
+    std::vector<std::string> Suggestions(std::string_view typed, std::size_t count = 5) const;
 
     // Reads a product or quotient of units ("mile/hour", "W/(m^2*K)",
     // "1/s"); `error` tells why it does not. Values through `converter`.
@@ -128,7 +129,10 @@ public:
                                ResolveError& error, std::string& message) const;
 
     // FROM and TO as the conversion commands take them: the category with
-    // the lowest sum of steps, then factor over expressions, then page order.
+    // the lowest sum of steps; among equals one where both convert by factor
+    // over one where they convert by expressions when the two are of
+    // different dimensions; then page order. A composed side answers in the
+    // listed side's category, or in the one category of its dimension.
     PairResolution ResolvePair(std::string_view from, std::string_view to,
                                UnitConverter& converter) const;
 

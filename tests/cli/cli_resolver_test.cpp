@@ -69,6 +69,9 @@ TEST_F(CliResolverTest, RefusesWithTheReason) {
         {{"1", "gallon", "L"}, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"},
         {{"1", "metr", "ft"}, "unknown unit 'metr' (did you mean: metre?)"},
         {{"1", "ft", "xyzzy"}, "unknown unit 'xyzzy'"},
+        // Words without an operator are one name to the message.
+        {{"1", "metre per sekond", "m/s"}, "unknown unit 'metre per sekond' (did you mean: metre per second?)"},
+        {{"1", "m/sekond", "m/s"}, "unknown unit 'sekond' (did you mean: second?)"},
         {{"1", "m/s", "kg"}, "'m/s' is a speed (length/time), 'kg' is a mass"},
         {{"1", "N\xC2\xB7m", "J"}, "'N\xC2\xB7m' and 'J' are not in the same category"},
         {{"1", "1/s", "1/min"},
@@ -153,6 +156,8 @@ TEST(CliMetadataSourceTest, BadKeysNameTheFileAndLine) {
         {"[category]\nname = A\nsi-size =\n", "a.tvs:3: 'si-size' must not be empty\n"},
         {"[category]\nname = A\ndimension = L\nsi-size = 1\n[category]\nname = A\ndimension = M\nsi-size = 1\n",
          "a.tvs:5: a second category named 'A' with dimension keys\n"},
+        {"[category]\nname = \"A\\tB\"\ndimension = L\nsi-size = 1\n",
+         "a.tvs:1: a category with dimension keys cannot have a tab or line break in its name\n"},
         {"[category]\nname = A\ncommon-unit = x\n[unit]\nnames = y\n",
          "tovix-cli: common-unit 'x' of category 'A' names no unit of it\n"},
     };

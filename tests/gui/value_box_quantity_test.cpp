@@ -2,6 +2,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/command_ids.h"
+#include "app_fixture.h"
 #include "database/category_page.h"
 #include "gui_fixture.h"
 #include "page/category_page_widget.h"
@@ -121,6 +123,22 @@ TEST_F(ValueBoxQuantityTest, WithoutTheSheetTheBoxReadsPlainNumbersOnly) {
     Enter("5 ft 3 in");
     ASSERT_EQ(messages.messages.size(), 1U);
     EXPECT_EQ(messages.messages[0].text, StringText(300));
+}
+
+// The program gives its pages the sheet it loaded.
+class ValueBoxInTheProgramTest : public AppTest {};
+
+TEST_F(ValueBoxInTheProgramTest, TheLoadedSheetReadsQuantities) {
+    WriteDatabase();
+    WriteSettings();
+    ASSERT_TRUE(Start());
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    ASSERT_NE(page, nullptr);
+    page->SetValueText("5 ft 3 in");
+    Frame()->Action(command::convert)->trigger();
+    EXPECT_EQ(page->AnswersText().substr(0, 9), "1.600 2 m");
+    EXPECT_EQ(page->ValueText(), "5 ft 3 in");
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 }  // namespace

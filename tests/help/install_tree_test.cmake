@@ -17,6 +17,7 @@ set(expected
   bin/tovix
   bin/tovix-cli
   share/kestuconvert/Tovix.tvd
+  share/kestuconvert/Tovix.tvm
   share/kestuconvert/tovix.txt
   share/kestuconvert/help/contexts.txt
   share/kestuconvert/help/index.html
