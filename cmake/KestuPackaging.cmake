@@ -39,6 +39,61 @@ add_custom_command(OUTPUT ${kestu_readme_output}
   DEPENDS ${PROJECT_SOURCE_DIR}/resources/tovix.txt VERBATIM)
 add_custom_target(kestu_help_files ALL DEPENDS ${kestu_help_outputs} ${kestu_readme_output})
 
+# The manual pages are installed compressed, as Debian's policy asks; gzip -n
+# keeps the name and time out of the header, so that two builds give the
+# same bytes.
+find_program(KESTU_GZIP gzip REQUIRED)
+set(kestu_man_pages ${PROJECT_SOURCE_DIR}/src/cli/tovix-cli.1)
+if(KESTU_HAVE_GUI)
+  list(APPEND kestu_man_pages ${PROJECT_SOURCE_DIR}/packaging/tovix.1)
+endif()
+set(kestu_compressed_docs)
+foreach(page IN LISTS kestu_man_pages)
+  get_filename_component(name ${page} NAME)
+  set(output ${CMAKE_BINARY_DIR}/man/${name}.gz)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND ${KESTU_GZIP} -9nc ${page} > ${output}
+    DEPENDS ${page})
+  list(APPEND kestu_compressed_docs ${output})
+  install(FILES ${output} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+# share/doc/kestuconvert: the machine-readable copyright file and the
+# changelog, which names the maintainer the package is built for.
+set(KESTU_PACKAGE_MAINTAINER "" CACHE STRING
+  "Maintainer of the Debian package, as \"Name <address>\"; cpack -G DEB needs it")
+set(kestu_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/kestuconvert)
+set(kestu_changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${kestu_changelog}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND ${CMAKE_COMMAND}
+    -DKESTU_CHANGELOG_TEMPLATE=${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in
+    -DKESTU_CHANGELOG_OUTPUT=${kestu_changelog} -DKESTU_GZIP=${KESTU_GZIP}
+    -DPROJECT_VERSION=${PROJECT_VERSION} "-DKESTU_PACKAGE_MAINTAINER=${KESTU_PACKAGE_MAINTAINER}"
+    -P ${PROJECT_SOURCE_DIR}/cmake/KestuChangelog.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${PROJECT_SOURCE_DIR}/cmake/KestuChangelog.cmake
+  VERBATIM)
+list(APPEND kestu_compressed_docs ${kestu_changelog})
+add_custom_target(kestu_compressed_docs ALL DEPENDS ${kestu_compressed_docs})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright DESTINATION ${kestu_doc_dir})
+# cpack writes a changelog of its own, naming the maintainer it was given,
+# and passes it on through the environment of its install step.
+install(CODE "
+  set(kestu_changelog \"${kestu_changelog}\")
+  if(DEFINED ENV{KESTU_PACKAGE_CHANGELOG})
+    set(kestu_changelog \"\$ENV{KESTU_PACKAGE_CHANGELOG}\")
+  endif()
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${kestu_doc_dir}\" TYPE FILE FILES \"\${kestu_changelog}\")")
+
+# Shell completion of tovix-cli, in the directories each shell searches.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/completion/tovix-cli.bash
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tovix-cli)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/completion/_tovix-cli
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/completion/tovix-cli.fish
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+
 if(NOT KESTU_HAVE_GUI)
   return()
 endif()
@@ -75,15 +130,29 @@ if(TARGET tovix)
     DESTINATION ${KESTU_DATA_INSTALL_DIR}/icons FILES_MATCHING PATTERN "*.svg")
 endif()
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/tovix.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The software centres' description of the program, under the id its
+# desktop entry is named after.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KESTU_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # cpack -G DEB: a Debian package of the same tree, its library dependencies
 # found by dpkg-shlibdeps (from dpkg-dev).
 set(CPACK_PACKAGE_NAME kestuconvert)
 set(CPACK_PACKAGE_VENDOR "KestuConvert")
-set(CPACK_PACKAGE_CONTACT "KestuConvert maintainers <kestuconvert@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Converter between units of measure")
-set(CPACK_PACKAGE_DESCRIPTION "KestuConvert converts values between the units of many categories of measure, with a Qt desktop program (tovix) and a command line (tovix-cli).")
+set(CPACK_PACKAGE_CONTACT "${KESTU_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KESTU_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converter between units of measure")
+# The extended description, below the summary; dpkg shows it as it stands,
+# so it is wrapped here.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "KestuConvert converts values between the units of many categories of
+measure: lengths, masses, temperatures, pressures, shoe sizes and a
+hundred more. It has a Qt desktop program (tovix) and a command line
+(tovix-cli) on the same engine and units database.")
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/KestuCPackOptions.cmake)
+# What KestuCPackOptions.cmake needs to write the changelog again.
+set(CPACK_KESTU_CHANGELOG_TEMPLATE ${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in)
+set(CPACK_KESTU_CHANGELOG_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/KestuChangelog.cmake)
+set(CPACK_KESTU_GZIP ${KESTU_GZIP})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY kestuconvert)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -92,8 +161,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SVG icons are drawn by Qt's SVG plugins, which no library links.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins")
+# The SVG icons are drawn by Qt's SVG plugins, which no library links, and
+# libcurl is loaded when a download starts (src/rates/curl_library.h): the
+# shared-library scan sees neither.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | qalculate-gtk | galculator | mate-calc | x11-apps")
 set(CPACK_GENERATOR DEB)

@@ -2,6 +2,7 @@
 #include "app/launchers.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,9 +104,11 @@ void ConnectShellCommands(ConverterApp& app, frame_c& frame) {
     app.installProgramGroup = [&app] {
         const FileEnvironment& files = app.Environment().files;
         ProgramGroupInstaller installer(ProgramGroupLocationsFor(files), app.Messages());
-        const QString current =
-            files.currentDirectory.empty() ? QDir::currentPath() : ToQString(files.currentDirectory);
-        installer.InstallProgramGroup(current);
+        // The items start what this program uses: its own executable, the
+        // help and the read-me it finds, wherever it was started from.
+        installer.InstallProgramGroup(FindProgramGroupTargets(
+            files, QCoreApplication::applicationFilePath(),
+            DesktopDataDirectories(files, qEnvironmentVariable("XDG_DATA_DIRS"))));
     };
     frame.SetCommandHandler(command::installGroup, [&app] { app.installProgramGroup(); });
 }

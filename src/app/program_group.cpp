@@ -3,6 +3,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/help_topics.h"
+#include "app/program_help.h"
+#include "app/read_me_dialog.h"
 
 #include "database/file_replacement.h"
 #include "platform/message_display.h"
@@ -68,6 +74,40 @@ ProgramGroupLocations ProgramGroupLocationsFor(const FileEnvironment& environmen
     return {QDir(data).filePath(QStringLiteral("applications")),
             QDir(data).filePath(QStringLiteral("desktop-directories")),
             QDir(config).filePath(QStringLiteral("menus/applications-merged"))};
+}
+
+QString InstalledDesktopEntryName() { return QStringLiteral(KESTU_APP_ID ".desktop"); }
+
+QStringList DesktopDataDirectories(const FileEnvironment& environment, const QString& dataDirectories) {
+    QStringList directories{XdgDirectory(environment.dataHome, environment.home, ".local/share")};
+    QStringList system = dataDirectories.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (system.isEmpty()) system = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    for (const QString& directory : system) {
+        if (QDir::isAbsolutePath(directory)) directories << directory;
+    }
+    return directories;
+}
+
+ProgramGroupTargets FindProgramGroupTargets(const FileEnvironment& environment, const QString& executable,
+                                            const QStringList& desktopDataDirectories) {
+    ProgramGroupTargets targets;
+    targets.program = QFileInfo(executable).absoluteFilePath();
+    HelpTopics topics;
+    if (topics.Load(HelpDirectories(environment)))
+        targets.helpIndex = QFileInfo(topics.TopicFile(helpContexts::contentsContext)).absoluteFilePath();
+    for (const QString& candidate :
+         ReadMeCandidates(ToQString(environment.currentDirectory), ToQString(environment.installedDataDirectory))) {
+        if (QFileInfo(candidate).isFile()) {
+            targets.readMe = QFileInfo(candidate).absoluteFilePath();
+            break;
+        }
+    }
+    for (const QString& directory : desktopDataDirectories) {
+        if (QFileInfo(QDir(directory).filePath(QStringLiteral("applications/") + InstalledDesktopEntryName()))
+                .isFile())
+            targets.programEntryInstalled = true;
+    }
+    return targets;
 }
 
 QString QuoteExecArgument(const QString& argument) {
@@ -176,17 +216,33 @@ bool ProgramGroupInstaller::AddProgramItem(const QString& groupName, const QStri
     return WriteFileAtomically(locations_.applications, ItemEntryName(groupName, title), entry);
 }
 
-bool ProgramGroupInstaller::InstallProgramGroup(const QString& currentDirectory) {
+bool ProgramGroupInstaller::AddTargetItem(const QString& groupName, const QStringList& commandLine,
+                                          const QString& target, const QString& title) {
+    if (target.isEmpty() || !QFileInfo(target).isFile()) {
+        RemoveItem(groupName, title);
+        return false;
+    }
+    return AddProgramItem(groupName, commandLine, title);
+}
+
+void ProgramGroupInstaller::RemoveItem(const QString& groupName, const QString& title) {
+    QFile::remove(QDir(locations_.applications).filePath(ItemEntryName(groupName, title)));
+}
+
+bool ProgramGroupInstaller::InstallProgramGroup(const ProgramGroupTargets& targets) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString group = QStringLiteral("KestuConvert");
-    const QDir here(currentDirectory);
+    const QString programTitle = QStringLiteral("KestuConvert");
+    const QString xdgOpen = QStringLiteral("xdg-open");
     bool ok = CreateProgramGroup(group);
-    ok = AddProgramItem(group, {here.filePath(QStringLiteral("tovix"))}, QStringLiteral("KestuConvert")) && ok;
-    ok = AddProgramItem(group, {QStringLiteral("xdg-open"), here.filePath(QStringLiteral("help/index.html"))},
-                        QStringLiteral("KestuConvert Help")) &&
+    if (targets.programEntryInstalled) {
+        RemoveItem(group, programTitle);
+    } else {
+        ok = AddTargetItem(group, {targets.program}, targets.program, programTitle) && ok;
+    }
+    ok = AddTargetItem(group, {xdgOpen, targets.helpIndex}, targets.helpIndex, QStringLiteral("KestuConvert Help")) &&
          ok;
-    ok = AddProgramItem(group, {QStringLiteral("xdg-open"), here.filePath(QStringLiteral("tovix.txt"))},
-                        QStringLiteral("KestuConvert Information")) &&
+    ok = AddTargetItem(group, {xdgOpen, targets.readMe}, targets.readMe, QStringLiteral("KestuConvert Information")) &&
          ok;
     QApplication::restoreOverrideCursor();
     messages_.ShowMessage(StringText(ok ? groupCreatedMessage : groupFailedMessage), MessageButtons::Ok,

@@ -32,9 +32,36 @@ QString ExecValue(const QStringList& arguments);
 // A string value of a desktop entry with "\", line breaks and tabs escaped.
 QString EscapeDesktopString(const QString& value);
 
+// What the three items of the menu folder start, as the running program
+// found it: absolute paths, empty where nothing was found.
+struct ProgramGroupTargets {
+    QString program;    // the running executable
+    QString helpIndex;  // the contents page of the help topics the program reads
+    QString readMe;     // the read-me the program shows
+    // A desktop entry of the installation, in one of the XDG data
+    // directories, already starts the program from the menu.
+    bool programEntryInstalled = false;
+};
+
+// The desktop entry the installation puts into share/applications.
+QString InstalledDesktopEntryName();
+
+// The XDG data directories in the order the menus read them: XDG_DATA_HOME
+// (default ~/.local/share), then `dataDirectories` (an XDG_DATA_DIRS value;
+// default /usr/local/share:/usr/share). Relative entries are skipped.
+QStringList DesktopDataDirectories(const FileEnvironment& environment, const QString& dataDirectories);
+
+// The targets for the program at `executable`: the contents page of the
+// first help folder of HelpDirectories that has its index, the first
+// read-me of ReadMeCandidates that exists, and whether
+// InstalledDesktopEntryName() is in the applications folder of one of
+// `desktopDataDirectories`.
+ProgramGroupTargets FindProgramGroupTargets(const FileEnvironment& environment, const QString& executable,
+                                            const QStringList& desktopDataDirectories);
+
 // Writes the menu folder and its three items: the program, its help and its
-// read-me, with command lines built from the current directory. Each file
-// is written atomically; writing it again replaces it.
+// read-me, starting what the program itself uses. Each file is written
+// atomically; writing it again replaces it.
 class ProgramGroupInstaller {
 public:
     ProgramGroupInstaller(ProgramGroupLocations locations, MessageDisplay& messages);
@@ -47,10 +74,12 @@ public:
     bool AddProgramItem(const QString& groupName, const QStringList& commandLine, const QString& title);
 
     // All four steps, whatever the earlier ones gave, with the wait cursor
-    // meanwhile; then message 355 when all succeeded, else 354. The command
-    // lines name `currentDirectory`, as the process's current directory is
-    // taken to be the program's own.
-    bool InstallProgramGroup(const QString& currentDirectory);
+    // meanwhile; then message 355 when all succeeded, else 354. An item
+    // whose target does not exist is not written (and one written before is
+    // removed), and counts as a failure. With `programEntryInstalled` the
+    // program item is left out, and one written before removed, so that the
+    // menu does not list the program twice; that is no failure.
+    bool InstallProgramGroup(const ProgramGroupTargets& targets);
 
     // The file names the entries get, for the tests and the menu file.
     static QString DirectoryEntryName(const QString& groupName);
@@ -58,6 +87,12 @@ public:
     static QString MenuFileName(const QString& groupName);
 
 private:
+    // AddProgramItem when `target` is an existing file; otherwise removes
+    // the item's file left from an earlier run and gives false.
+    bool AddTargetItem(const QString& groupName, const QStringList& commandLine, const QString& target,
+                       const QString& title);
+    void RemoveItem(const QString& groupName, const QString& title);
+
     ProgramGroupLocations locations_;
     MessageDisplay& messages_;
 };

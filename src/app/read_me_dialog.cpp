@@ -11,6 +11,11 @@
 
 namespace kestu {
 
+QStringList ReadMeCandidates(const QString& currentDirectory, const QString& dataDirectory) {
+    const QDir current = currentDirectory.isEmpty() ? QDir::current() : QDir(currentDirectory);
+    return {current.filePath(QStringLiteral("tovix.txt")), QDir(dataDirectory).filePath(QStringLiteral("tovix.txt"))};
+}
+
 QString ReadReadMeText(const QStringList& candidates) {
     for (const QString& path : candidates) {
         QFile file(path);
@@ -36,9 +41,7 @@ ReadMeDialog::ReadMeDialog(const QString& currentDirectory, const QString& dataD
     text_ = new QPlainTextEdit(this);
     text_->setReadOnly(true);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const QDir current = currentDirectory.isEmpty() ? QDir::current() : QDir(currentDirectory);
-    text_->setPlainText(ReadReadMeText({current.filePath(QStringLiteral("tovix.txt")),
-                                        QDir(dataDirectory).filePath(QStringLiteral("tovix.txt"))}));
+    text_->setPlainText(ReadReadMeText(ReadMeCandidates(currentDirectory, dataDirectory)));
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* done = buttons->addButton(tr("Done"), QDialogButtonBox::AcceptRole);
     done->setDefault(true);

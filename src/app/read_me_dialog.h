@@ -8,6 +8,10 @@ class QPlainTextEdit;
 
 namespace kestu {
 
+// Where the read-me is looked for, in order: "tovix.txt" in
+// `currentDirectory` (the process's own when empty), then in `dataDirectory`.
+QStringList ReadMeCandidates(const QString& currentDirectory, const QString& dataDirectory);
+
 // The text of the first of `candidates` that can be opened, read up to its
 // end or its first NUL character; empty when none can be opened.
 QString ReadReadMeText(const QStringList& candidates);
@@ -16,8 +20,7 @@ QString ReadReadMeText(const QStringList& candidates);
 class ReadMeDialog : public QDialog {
     Q_OBJECT
 public:
-    // Reads the text at construction: "tovix.txt" in `currentDirectory`
-    // (the process's own when empty), else in `dataDirectory`.
+    // Reads the text at construction from the first of ReadMeCandidates.
     ReadMeDialog(const QString& currentDirectory, const QString& dataDirectory, QWidget* parent);
 
     QString Text() const;

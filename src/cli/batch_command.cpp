@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "cli/quantity_question.h"
 #include "conversion/input_number.h"
 #include "conversion/number_format.h"
@@ -79,7 +81,7 @@ bool SplitFields(std::string_view line, std::string_view (&fields)[3]) {
 // converter for every line, as the desktop program would.
 class BatchConverter {
 public:
-    explicit BatchConverter(CliSession& session) : session_(session) {}
+    BatchConverter(CliSession& session, bool json) : session_(session), json_(json) {}
 
     // Takes the pair found for every line. False after printing why.
     bool FixPair(const std::string& from, const std::string& to, PairLookup lookup,
@@ -189,8 +191,8 @@ private:
         const std::string_view line = TrimLine(raw);
         if (line.empty()) {
             // A blank line has no answer; its empty line keeps the answers in
-            // step with the input lines.
-            out_ += '\n';
+            // step with the input lines. A JSON answer names its line instead.
+            if (!json_) out_ += '\n';
             return;
         }
         if (!fixedTo_.empty()) {
@@ -214,7 +216,7 @@ private:
             to_.assign(fields[2]);
             if (to_.find(';') != std::string::npos) {
                 SetLinePrefix(lineNumber_);
-                Report(Questions().AskValue(value, from_, to_, true, false));
+                Report(Questions().AskValue(value, from_, to_, true, false), value);
                 return;
             }
             const int shown = session_.messages.count;
@@ -258,15 +260,24 @@ private:
         }
         const double base = entry.fromFactor * number.value;
         const double answer = base / entry.toFactor;
-        if (entry.pair.to->fixedDecimals >= 0 && format.useFixedDecimals != 0)
-            out_ += FormatFixedDecimals(answer, entry.pair.to->fixedDecimals, format.significantDigits, format);
-        else
-            out_ += FormatNumber(answer, format.significantDigits, format);
+        const std::string text = entry.pair.to->fixedDecimals >= 0 && format.useFixedDecimals != 0
+                                     ? FormatFixedDecimals(answer, entry.pair.to->fixedDecimals,
+                                                           format.significantDigits, format)
+                                     : FormatNumber(answer, format.significantDigits, format);
+        if (json_) {
+            AppendJsonAnswer(value, answer, text);
+            return;
+        }
+        out_ += text;
         out_ += '\n';
     }
 
     void ConvertThroughEngine(const PairEntry& entry, std::string_view value) {
         if (entry.pair.from->numeric == 0) {
+            if (json_) {
+                AppendJsonAnswer(value, std::nullopt, CliSession::NamedValueAnswer(entry.pair));
+                return;
+            }
             out_ += CliSession::NamedValueAnswer(entry.pair);
             out_ += '\n';
             return;
@@ -282,6 +293,15 @@ private:
         const std::string answer = converter.FormatQuantity(*entry.pair.to, true, false);
         if (session_.messages.count != shown || answer.empty()) {
             FailedLine();
+            return;
+        }
+        if (json_) {
+            const std::optional<double> number = converter.GetValueInUnit(*entry.pair.to);
+            if (session_.messages.count != shown || !number) {
+                FailedLine();
+                return;
+            }
+            AppendJsonAnswer(value, number, answer);
             return;
         }
         out_ += answer;
@@ -300,17 +320,20 @@ private:
 
     void AskQuestion(std::string_view line) {
         SetLinePrefix(lineNumber_);
-        Report(Questions().AskQuestion(line, true, false));
+        Report(Questions().AskQuestion(line, true, false), line);
     }
 
     void AskQuantity(std::string_view line) {
         SetLinePrefix(lineNumber_);
-        Report(Questions().AskQuantity(line, fixedTo_, true, false));
+        Report(Questions().AskQuantity(line, fixedTo_, true, false), line);
     }
 
     // The answer line of a question, or its failure.
-    void Report(const QuantityOutcome& outcome) {
-        if (outcome.status == exitSuccess) {
+    void Report(const QuantityOutcome& outcome, std::string_view line) {
+        if (outcome.status == exitSuccess && json_) {
+            // A quantity's answer carries no value of its own yet.
+            AppendJsonAnswer(line, std::nullopt, outcome.answer);
+        } else if (outcome.status == exitSuccess) {
             out_ += outcome.answer;
             out_ += '\n';
         } else if (!outcome.error.empty()) {
@@ -342,6 +365,33 @@ private:
     // step with the input lines.
     void FailedLine() {
         failed_ = true;
+        if (json_) {
+            JsonWriter json;
+            json.BeginObject().Key("line").Integer(static_cast<long long>(lineNumber_));
+            json.Key("error").BeginObject();
+            json.Key("message").String(TakeJsonErrors());
+            json.Key("status").Integer(exitFailure);
+            json.EndObject().EndObject();
+            out_ += json.Text();
+        }
+        out_ += '\n';
+    }
+
+    // One line of JSON Lines: the input line's number, its VALUE, the value
+    // in TO (null for a named value) and the answer as the text shows it.
+    void AppendJsonAnswer(std::string_view input, std::optional<double> number, const std::string& answer) {
+        JsonWriter json;
+        json.BeginObject().Key("line").Integer(static_cast<long long>(lineNumber_));
+        json.Key("input").String(input);
+        json.Key("value");
+        if (number) {
+            json.Number(*number);
+        } else {
+            json.Null();
+        }
+        json.Key("answer").Strings(AnswerLines(answer));
+        json.EndObject();
+        out_ += json.Text();
         out_ += '\n';
     }
 
@@ -352,6 +402,7 @@ private:
     }
 
     CliSession& session_;
+    const bool json_;
     const PairEntry* fixed_ = nullptr;
     std::unordered_map<std::string, PairEntry> pairs_;
     std::string key_;
@@ -366,6 +417,13 @@ private:
     std::unique_ptr<QuantityQuestions> questions_;
 };
 
+// With --json the lines themselves carry their errors: no error object follows.
+int RunToEnd(BatchConverter& batch, const CliOptions& options) {
+    const int status = batch.Run();
+    if (options.json) MarkJsonAnswered();
+    return status;
+}
+
 }  // namespace
 
 int RunBatch(const CliOptions& options) {
@@ -373,7 +431,7 @@ int RunBatch(const CliOptions& options) {
     CliOptions batchOptions = options;
     batchOptions.noGrouping = true;
     CliSession session(batchOptions);
-    BatchConverter batch(session);
+    BatchConverter batch(session, options.json);
     if (options.arguments.size() == 2) {
         // With one pair for every line, only the categories that can hold
         // it are read, as for a single conversion.
@@ -382,7 +440,7 @@ int RunBatch(const CliOptions& options) {
         if (!session.LoadAndFindPair(options.arguments[0], options.arguments[1], pair, lookup))
             return exitDatabase;
         if (!batch.FixPair(options.arguments[0], options.arguments[1], lookup, pair)) return exitUsage;
-        return batch.Run();
+        return RunToEnd(batch, options);
     }
     if (!session.LoadDatabase()) return exitDatabase;
     std::string error;
@@ -391,7 +449,7 @@ int RunBatch(const CliOptions& options) {
         return exitUsage;
     }
     if (options.arguments.size() == 1) batch.FixAnswerUnits(options.arguments[0]);
-    return batch.Run();
+    return RunToEnd(batch, options);
 }
 
 }  // namespace kestu

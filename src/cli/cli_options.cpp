@@ -75,9 +75,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             attached = name.substr(equals + 1);
             name.erase(equals);
         }
-        const bool takesValue = name == "database" || name == "category" || name == "user" ||
-                                name == "settings" || name == "digits" || name == "input" ||
-                                name == "rates" || name == "source";
+        const bool takesValue = name == "database" || name == "category" || name == "user" || name == "settings" ||
+                                name == "digits" || name == "input" || name == "rates" || name == "source";
         if (!takesValue && attached) {
             error = "option '--" + name + "' takes no value";
             return false;
@@ -128,6 +127,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             options.noGrouping = true;
         } else if (name == "tsv") {
             options.tsv = true;
+        } else if (name == "json") {
+            options.json = true;
         } else {
             error = "unknown option '" + argument + "'";
             return false;
@@ -210,6 +211,14 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
         error = "--tsv belongs to 'units'";
         return false;
     }
+    if (options.json && (options.command == CliCommand::DbBuild || options.command == CliCommand::DbDump)) {
+        error = "--json does not belong to 'db'";
+        return false;
+    }
+    if (options.json && options.tsv) {
+        error = "--json and --tsv exclude each other";
+        return false;
+    }
     if (options.input && options.command != CliCommand::Eval) {
         error = "--input belongs to 'eval'";
         return false;
@@ -219,6 +228,14 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
         return false;
     }
     return true;
+}
+
+bool AsksForJson(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--") return false;
+        if (argument == "--json") return true;
+    }
+    return false;
 }
 
 const char* UsageText() {
@@ -245,7 +262,8 @@ const char* UsageText() {
            "  factor FROM TO               the conversion formula between two units\n"
            "  list                         every unit of every category (\"convert.txt\")\n"
            "  find TEXT                    units whose name or abbreviation holds TEXT\n"
-           "  units --tsv                  every unit with its fields, tab-separated\n"
+           "  units --tsv|--json           every unit with its fields, tab-separated or\n"
+           "                               as JSON Lines\n"
            "  batch [[FROM] TO]            convert \"VALUE FROM TO\" lines or questions\n"
            "                               (\"VALUE\" lines with FROM TO, quantity lines\n"
            "                               with TO alone) from standard input\n"
@@ -268,12 +286,14 @@ const char* UsageText() {
            "  --no-abbreviations  answers without abbreviations\n"
            "  --no-alternatives   answers without alternative formats\n"
            "  --no-grouping       no digit grouping\n"
+           "  --json              answers, and errors, as JSON on standard output (every\n"
+           "                      command but db; JSON Lines for list, units, batch)\n"
            "  --                  end of options (a negative VALUE may follow)\n"
            "  -h, --help          this text\n"
            "  --version           the program's version\n"
            "\n"
            "Exit status: 0 success, 1 conversion or evaluation error, 2 usage error or\n"
-           "unknown, ambiguous or mismatched unit or refused rate source, 3 a file or\n"
+           "unknown, ambiguous or mismatched unit, or refused rate source, 3 a file or\n"
            "download could not be read or written.\n";
 }
 

@@ -32,10 +32,15 @@ struct CliOptions {
     bool noAlternatives = false;
     bool noGrouping = false;
     bool tsv = false;                         // units --tsv
+    bool json = false;                        // --json: answers and errors as JSON
     std::optional<std::string> input;         // eval --input
     bool noRates = false;                     // --rates none: no Currency category
     std::optional<std::string> source;        // rates update --source
 };
+
+// True when the arguments ask for --json before any "--", whether or not
+// they make a valid command line: a usage error is then answered in JSON too.
+bool AsksForJson(const std::vector<std::string>& arguments);
 
 // Fills `options` from the arguments after the program name. False with
 // `error` set when they do not make a valid command line.

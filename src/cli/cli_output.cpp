@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "cli/json_output.h"
+
 namespace kestu {
 
 void PrintLines(std::string_view text) {
@@ -17,6 +19,7 @@ void PrintLines(std::string_view text) {
 }
 
 void PrintError(std::string_view message) {
+    RecordJsonError(message);
     std::fflush(stdout);
     std::fputs("tovix-cli: ", stderr);
     std::fwrite(message.data(), 1, message.size(), stderr);

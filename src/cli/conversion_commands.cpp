@@ -7,6 +7,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "cli/quantity_question.h"
 #include "conversion/interpreter_globals.h"
 #include "expression/expression_engine.h"
@@ -27,6 +28,30 @@ int LoadPairOrReport(CliSession& session, const std::string& from, const std::st
     return exitUsage;
 }
 
+// The rates a currency answer comes from; none for any other category.
+const RateTable* RatesOf(const CliSession& session, const UnitPair& pair) {
+    if (pair.category == nullptr || pair.category->generated == 0 || !session.Rates()) return nullptr;
+    return &*session.Rates();
+}
+
+void PrintJsonConversion(const JsonConversion& conversion) {
+    JsonWriter json;
+    json.BeginObject();
+    WriteJsonConversion(json, conversion);
+    json.EndObject();
+    PrintJsonLine(json);
+}
+
+// A quantity answer in JSON: its lines, its value unknown.
+void JsonConversionLines(const std::string& answer) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("value").Null();
+    json.Key("answer").Strings(AnswerLines(answer));
+    json.EndObject();
+    PrintJsonLine(json);
+}
+
 // A question, QUANTITY TO, and VALUE FROM TO with a mixed TO: the forms
 // that read a typed quantity, on the whole database.
 int RunQuantityConvert(const CliOptions& options) {
@@ -45,7 +70,13 @@ int RunQuantityConvert(const CliOptions& options) {
         : arguments.size() == 2 ? questions.AskQuantity(arguments[0], arguments[1], false, true)
                                 : questions.AskValue(arguments[0], arguments[1], arguments[2], false, true);
     if (outcome.status == exitSuccess) {
-        PrintLines(outcome.answer);
+        if (options.json) {
+            // The quantity forms give their answer lines; the value and a
+            // mixed answer's parts are not reported by them yet.
+            JsonConversionLines(outcome.answer);
+        } else {
+            PrintLines(outcome.answer);
+        }
     } else if (!outcome.error.empty()) {
         PrintError(outcome.error);
     }
@@ -66,7 +97,12 @@ int RunConvert(const CliOptions& options) {
         return status;
 
     if (pair.from->numeric == 0) {
-        PrintLines(CliSession::NamedValueAnswer(pair));
+        const std::string answer = CliSession::NamedValueAnswer(pair);
+        if (options.json) {
+            PrintJsonConversion({pair.from, pair.to, pair.toGroup, std::nullopt, std::nullopt, answer, {}});
+        } else {
+            PrintLines(answer);
+        }
         return exitSuccess;
     }
     // Any message the engine prints (a bad value, a factor it cannot
@@ -75,6 +111,15 @@ int RunConvert(const CliOptions& options) {
     if (!session.converter.SetInput(*pair.from, value)) return exitFailure;
     const std::string answer = session.converter.FormatQuantity(*pair.to, false, true);
     if (session.messages.count != shown || answer.empty()) return exitFailure;
+    if (options.json) {
+        const std::optional<double> number = session.converter.GetValueInUnit(*pair.to);
+        if (session.messages.count != shown || !number) return exitFailure;
+        JsonConversion conversion{pair.from, pair.to, {}, value, number, answer, {}};
+        conversion.rates = RatesOf(session, pair);
+        PrintJsonConversion(conversion);
+        session.NoteCurrencyAnswer(pair);
+        return exitSuccess;
+    }
     PrintLines(answer);
     session.NoteCurrencyAnswer(pair);
     return exitSuccess;
@@ -98,6 +143,17 @@ int RunEval(const CliOptions& options) {
     *globals.inputValue = input;
     double result = 0.0;
     if (!engine.Evaluate(options.arguments[0], "Expression", &result)) return exitFailure;
+    if (options.json) {
+        JsonWriter json;
+        json.BeginObject();
+        json.Key("expression").String(options.arguments[0]);
+        json.Key("input").Number(input);
+        json.Key("value").Number(result);
+        json.Key("answer").Strings({ExactNumber(result)});
+        json.EndObject();
+        PrintJsonLine(json);
+        return exitSuccess;
+    }
     PrintLines(ExactNumber(result));
     return exitSuccess;
 }
@@ -116,6 +172,32 @@ int RunFactor(const CliOptions& options) {
     const int shown = session.messages.count;
     const std::string text = session.converter.FactorText(*pair.from, *pair.to);
     if (session.messages.count != shown) return exitFailure;
+    if (options.json) {
+        JsonWriter json;
+        json.BeginObject();
+        json.Key("category").String(pair.category->name);
+        json.Key("from");
+        WriteJsonUnit(json, *pair.from);
+        json.Key("to");
+        WriteJsonUnit(json, *pair.to);
+        // What one FROM is in TO, when both are numeric: the factor itself
+        // for two factor units.
+        json.Key("value");
+        std::optional<double> one;
+        if (pair.from->numeric != 0 && pair.to->numeric != 0 && session.converter.SetInput(*pair.from, "1"))
+            one = session.converter.GetValueInUnit(*pair.to);
+        if (one && session.messages.count == shown) {
+            json.Number(*one);
+        } else {
+            json.Null();
+        }
+        if (const RateTable* rates = RatesOf(session, pair)) WriteJsonRates(json, *rates);
+        json.Key("answer").Strings(AnswerLines(text));
+        json.EndObject();
+        PrintJsonLine(json);
+        session.NoteCurrencyAnswer(pair);
+        return exitSuccess;
+    }
     PrintLines(text);
     session.NoteCurrencyAnswer(pair);
     return exitSuccess;

@@ -1,12 +1,15 @@
 // The commands that list units: list, find and units --tsv.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "conversion/show_all_listing.h"
+#include "database/category_page.h"
 #include "database/windows1252.h"
 #include "kestu_version.h"
 
@@ -28,6 +31,35 @@ bool AnyPieceContains(std::string_view list, const std::string& upperText) {
 
 void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
+// The line of `units --json` for one unit: every field, the factor's value
+// as a number (null for a named value and for a factor that fails, which
+// then carries its error).
+std::string UnitJsonLine(const Unit& unit, const std::optional<double>& value, const std::string& error) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("category").String(unit.category != nullptr ? unit.category->name : std::string());
+    json.Key("name").String(unit.GetName(0, false));
+    json.Key("names").Strings(ListPieces(unit.names));
+    json.Key("abbreviations").Strings(ListPieces(unit.abbreviations));
+    json.Key("systems").Strings(ListPieces(unit.systems));
+    json.Key("numeric").Bool(unit.numeric != 0);
+    json.Key("base").Bool(unit.isBase != 0);
+    json.Key("infrequentPrefix").Bool(unit.infrequentPrefix != 0);
+    json.Key("useExpressions").Bool(unit.useExpressions != 0);
+    json.Key(unit.numeric != 0 ? "factor" : "key").String(unit.factor);
+    json.Key("value");
+    if (value) {
+        json.Number(*value);
+    } else {
+        json.Null();
+    }
+    json.Key("toExpression").String(unit.toExpression);
+    json.Key("fromExpression").String(unit.fromExpression);
+    if (!error.empty()) json.Key("error").String(error);
+    json.EndObject();
+    return json.Text() + '\n';
+}
+
 }  // namespace
 
 int RunList(const CliOptions& options) {
@@ -37,8 +69,21 @@ int RunList(const CliOptions& options) {
     for (const auto& category : session.Sheet().pages) tabs.push_back(category.get());
     // Written line by line: the listing of a unit with many names can be far
     // larger than the database it comes from.
-    ForEachShowAllLine(tabs, version::legalCopyright, [](const ShowAllLine& line) {
-        Write(line.text);
+    ForEachShowAllLine(tabs, version::legalCopyright, [&options](const ShowAllLine& line) {
+        if (options.json) {
+            // One object per line of the listing; a unit's line names its unit.
+            JsonWriter json;
+            json.BeginObject().Key("text").String(line.text);
+            if (line.unit != nullptr) {
+                if (line.unit->category != nullptr) json.Key("category").String(line.unit->category->name);
+                json.Key("unit");
+                WriteJsonUnit(json, *line.unit);
+            }
+            json.EndObject();
+            Write(json.Text());
+        } else {
+            Write(line.text);
+        }
         std::fputc('\n', stdout);
     });
     return exitSuccess;
@@ -48,13 +93,26 @@ int RunFind(const CliOptions& options) {
     CliSession session(options);
     if (!session.LoadDatabase()) return exitDatabase;
     const std::string text = UpperCase(options.arguments[0]);
+    JsonWriter json;
+    json.BeginObject().Key("text").String(options.arguments[0]).Key("units").BeginArray();
     for (const auto& category : session.Sheet().pages) {
         for (const auto& unit : category->units) {
             if (!AnyPieceContains(unit->names, text) && !AnyPieceContains(unit->abbreviations, text))
                 continue;
+            if (options.json) {
+                json.BeginObject().Key("category").String(category->name).Key("unit");
+                WriteJsonUnit(json, *unit);
+                json.EndObject();
+                continue;
+            }
             Write(TsvField(category->name) + '\t' + TsvField(unit->names) + '\t' +
                   TsvField(unit->abbreviations) + '\n');
         }
+    }
+    // One answer, the matches in an array, so that no match is still valid JSON.
+    if (options.json) {
+        json.EndArray().EndObject();
+        PrintJsonLine(json);
     }
     return exitSuccess;
 }
@@ -62,9 +120,9 @@ int RunFind(const CliOptions& options) {
 int RunUnits(const CliOptions& options) {
     CliSession session(options);
     if (!session.LoadDatabase()) return exitDatabase;
-    Write(
-        "category\tfirst name\tnames\tabbreviations\tsystems\tnumeric\tbase\tinfrequent prefix\t"
-        "use expressions\tfactor text\tfactor value\tto expression\tfrom expression\n");
+    if (!options.json)
+        Write("category\tfirst name\tnames\tabbreviations\tsystems\tnumeric\tbase\tinfrequent prefix\t"
+              "use expressions\tfactor text\tfactor value\tto expression\tfrom expression\n");
     bool failed = false;
     for (const auto& category : session.Sheet().pages) {
         for (const auto& unit : category->units) {
@@ -72,15 +130,23 @@ int RunUnits(const CliOptions& options) {
             // A named value has no number: its factor is a matching key, not
             // an expression, so it is not evaluated.
             std::string factorValue;
+            std::optional<double> number;
+            std::string error;
             if (unit->numeric != 0) {
                 session.messages.prefix = category->name + ", " + firstName + ": ";
                 const int shown = session.messages.count;
                 const double value = session.converter.GetFactorValue(*unit);
                 if (session.messages.count == shown) {
                     factorValue = ExactNumber(value);
+                    number = value;
                 } else {
                     failed = true;
+                    error = TakeJsonErrors();
                 }
+            }
+            if (options.json) {
+                Write(UnitJsonLine(*unit, number, error));
+                continue;
             }
             Write(TsvField(category->name) + '\t' + TsvField(firstName) + '\t' + TsvField(unit->names) +
                    '\t' + TsvField(unit->abbreviations) + '\t' + TsvField(unit->systems) + '\t' +
@@ -90,6 +156,8 @@ int RunUnits(const CliOptions& options) {
                    TsvField(unit->toExpression) + '\t' + TsvField(unit->fromExpression) + '\n');
         }
     }
+    // The failures are in the lines themselves; no error object follows.
+    if (options.json) MarkJsonAnswered();
     return failed ? exitFailure : exitSuccess;
 }
 

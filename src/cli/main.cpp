@@ -6,18 +6,14 @@
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/commands.h"
+#include "cli/completion.h"
+#include "cli/json_output.h"
 #include "kestu_version.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunCommand(const kestu::CliOptions& options) {
     using namespace kestu;
-    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    CliOptions options;
-    std::string error;
-    if (!ParseCommandLine(arguments, options, error)) {
-        PrintError(error);
-        std::fputs("Try 'tovix-cli --help'.\n", stderr);
-        return exitUsage;
-    }
     switch (options.command) {
         case CliCommand::Help:
             std::fputs(UsageText(), stdout);
@@ -39,4 +35,29 @@ int main(int argc, char** argv) {
         case CliCommand::RatesShow: return RunRatesShow(options);
     }
     return exitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace kestu;
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // The shells' completion scripts ask for candidates with every word of
+    // the command line as typed so far; those words are not parsed here.
+    if (!arguments.empty() && arguments.front() == completeCommandWord)
+        return RunComplete({arguments.begin() + 1, arguments.end()});
+
+    if (AsksForJson(arguments)) EnableJsonOutput();
+    CliOptions options;
+    std::string error;
+    int status = exitSuccess;
+    if (!ParseCommandLine(arguments, options, error)) {
+        PrintError(error);
+        std::fputs("Try 'tovix-cli --help'.\n", stderr);
+        status = exitUsage;
+    } else {
+        status = RunCommand(options);
+    }
+    FinishJsonRun(status);
+    return status;
 }

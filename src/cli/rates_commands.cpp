@@ -4,6 +4,7 @@
 
 #include "cli/cli_output.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "database/file_locations.h"
 #include "database/file_operations.h"
 #include "platform/string_table.h"
@@ -33,6 +34,17 @@ int RunRatesUpdate(const CliOptions& options) {
     const UpdateOutcome outcome = UpdateRates(request, files);
     switch (outcome.status) {
         case UpdateStatus::Updated:
+            if (options.json) {
+                JsonWriter json;
+                json.BeginObject();
+                json.Key("date").String(outcome.table.date);
+                json.Key("source").String(outcome.table.source);
+                json.Key("count").Integer(static_cast<long long>(outcome.table.rates.size()));
+                json.Key("answer").Strings({UpdatedRatesText(outcome.table)});
+                json.EndObject();
+                PrintJsonLine(json);
+                return exitSuccess;
+            }
             PrintLines(UpdatedRatesText(outcome.table));
             return exitSuccess;
         case UpdateStatus::Refused:
@@ -46,7 +58,7 @@ int RunRatesUpdate(const CliOptions& options) {
     return exitDatabase;
 }
 
-int RunRatesShow(const CliOptions& /*options*/) {
+int RunRatesShow(const CliOptions& options) {
     const FileEnvironment environment = ProcessFileEnvironment();
     LocalFileOperations files;
     const RatesFileReading reading = ReadRatesFile(files, RatesFilePath(environment));
@@ -60,6 +72,26 @@ int RunRatesShow(const CliOptions& /*options*/) {
     }
     const RateTable& table = *reading.table;
     const CurrencyTable currencies = LoadCurrencyTable(environment, files);
+    if (options.json) {
+        // One answer: the rates' date and source, and each rate as a number.
+        JsonWriter json;
+        json.BeginObject();
+        json.Key("date").String(table.date);
+        json.Key("source").String(table.source);
+        json.Key("rates").BeginArray();
+        for (const CurrencyRate& rate : table.rates) {
+            const auto known = currencies.find(rate.code);
+            json.BeginObject();
+            json.Key("code").String(rate.code);
+            json.Key("perEuro").Number(rate.perEuro);
+            json.Key("name").String(known != currencies.end() ? known->second.name : rate.code);
+            json.EndObject();
+        }
+        json.EndArray().EndObject();
+        PrintJsonLine(json);
+        if (const std::string age = AgeNote(table, TodayUtc()); !age.empty()) PrintError(age);
+        return exitSuccess;
+    }
     std::string text = "date\t" + table.date + "\nsource\t" + table.source + "\n";
     for (const CurrencyRate& rate : table.rates) {
         // The shortest text that reads back as the stored rate.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/json_output.h"
 #include "platform/message_display.h"
 
 namespace kestu {
@@ -17,6 +18,8 @@ public:
     MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons,
                               MessageIcon /*icon*/) override {
         ++count;
+        if (quiet) return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        RecordJsonError(text);
         std::fflush(stdout);
         std::fwrite(prefix.data(), 1, prefix.size(), stderr);
         std::fwrite(text.data(), 1, text.size(), stderr);
@@ -33,6 +36,8 @@ public:
 
     std::string prefix;
     int count = 0;
+    bool quiet = false;  // counted, but not printed
+
 };
 
 }  // namespace kestu

@@ -41,6 +41,13 @@ protected:
             ASSERT_TRUE(QFile::copy(buildHelp + "/" + name, target + "/" + name)) << name.toStdString();
     }
 
+    // Puts a read-me into the installed data directory.
+    void WriteReadMe() {
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(files.installedDataDirectory)));
+        QFile readMe(QString::fromStdString(files.installedDataDirectory) + "/tovix.txt");
+        ASSERT_TRUE(readMe.open(QIODevice::WriteOnly));
+    }
+
     QString Shown() const {
         HelpViewer* viewer = app->Help().Viewer();
         return viewer == nullptr ? QString() : QFileInfo(viewer->CurrentFile()).fileName();
@@ -291,20 +298,38 @@ TEST_F(HelpCommandsTest, DialogsAreKnownByTheirNamesOrTheirOwnTopic) {
 }
 
 TEST_F(HelpCommandsTest, InstallGroupCommandWritesTheEntriesAndReports) {
+    InstallHelp();
+    WriteReadMe();
     ASSERT_TRUE(Start());
     Frame()->Action(command::installGroup)->trigger();
     EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(355)}));
+    // The program item starts the running executable, not a "tovix" that
+    // the current directory does not hold.
     const QString entry = QDir(ProgramGroupLocationsFor(files).applications)
                               .filePath(ProgramGroupInstaller::ItemEntryName("KestuConvert", "KestuConvert"));
     QFile file(entry);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains(QString::fromStdString("Exec=" + files.currentDirectory + "/tovix").toUtf8()));
+    EXPECT_TRUE(file.readAll().contains(
+        ("Exec=" + QuoteExecArgument(QCoreApplication::applicationFilePath()) + "\n").toUtf8()));
+}
+
+TEST_F(HelpCommandsTest, InstallGroupWithoutTheHelpReportsTheFailure) {
+    WriteReadMe();
+    ASSERT_TRUE(Start());
+    Frame()->Action(command::installGroup)->trigger();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(354)}));
+    EXPECT_FALSE(QFile::exists(QDir(ProgramGroupLocationsFor(files).applications)
+                                   .filePath(ProgramGroupInstaller::ItemEntryName("KestuConvert", "KestuConvert Help"))));
 }
 
 TEST_F(HelpCommandsTest, TheFirstRunOffersTheProgramGroup) {
     // Settings without the installed version: the first start after an
     // installation. No to the read-me, Yes to the group.
     QFile::remove(QString::fromStdString(SettingsFile()));
+    // The items start what the program finds: the test program itself, the
+    // installed help and read-me.
+    InstallHelp();
+    WriteReadMe();
     messages.answers = {MessageAnswer::No, MessageAnswer::Yes};
     ASSERT_TRUE(Start());
     EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(358), StringText(356), StringText(355)}));

@@ -1,23 +1,51 @@
 // Reports what a program in an installed tree finds; the install test runs it from <prefix>/bin.
 #include <cstdio>
+#include <string>
 
+#include <QApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include "app/help_topics.h"
+#include "app/program_group.h"
 #include "app/program_help.h"
 #include "database/file_locations.h"
 #include "database/file_operations.h"
-#include "platform/qt/ui_language.h"
+#include "platform/message_display.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_language.h"
+
+namespace {
+
+// Prints each message as "message <text>".
+class PrintedMessages : public kestu::MessageDisplay {
+public:
+    kestu::MessageAnswer ShowMessage(const std::string& text, kestu::MessageButtons /*buttons*/,
+                                     kestu::MessageIcon /*icon*/) override {
+        std::printf("message %s\n", text.c_str());
+        return kestu::MessageAnswer::Ok;
+    }
+};
+
+}  // namespace
 
 // Prints "database <path>", "help <folder>", "main-window-topic <path>" and
-// "read-me <path>" as the desktop program would find them, and "german"
-// with a translated text; exits 1 when one
-// of them is missing.
+// "read-me <path>" as the desktop program would find them, and "german" with
+// a translated text; exits 1 when one of them is missing. With the argument
+// "program-group" it installs the program group as Install Group & Icons
+// does, under the XDG directories of its environment, and exits 1 unless
+// that succeeded.
 int main(int argc, char* argv[]) {
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     const kestu::FileEnvironment environment = kestu::ProcessFileEnvironment();
+    if (argc > 1 && std::string(argv[1]) == "program-group") {
+        PrintedMessages messages;
+        kestu::ProgramGroupInstaller installer(kestu::ProgramGroupLocationsFor(environment), messages);
+        return installer.InstallProgramGroup(kestu::FindProgramGroupTargets(
+                   environment, QCoreApplication::applicationFilePath(),
+                   kestu::DesktopDataDirectories(environment, qEnvironmentVariable("XDG_DATA_DIRS"))))
+                   ? 0
+                   : 1;
+    }
     kestu::LocalFileOperations files;
     const std::string database = kestu::FindMainDataFile(environment, files);
     kestu::HelpTopics topics;

@@ -23,13 +23,19 @@ set(expected
   share/kestuconvert/help/contexts.txt
   share/kestuconvert/help/index.html
   share/kestuconvert/help/help.css
-  share/applications/kestuconvert.desktop
+  share/applications/io.github.kestuconvert.KestuConvert.desktop
+  share/metainfo/io.github.kestuconvert.KestuConvert.metainfo.xml
   share/icons/hicolor/scalable/apps/tovix.svg
   share/icons/hicolor/16x16/apps/tovix.png
   share/icons/hicolor/48x48/apps/tovix.png
   share/icons/hicolor/256x256/apps/tovix.png
-  share/man/man1/tovix.1
-  share/man/man1/tovix-cli.1)
+  share/man/man1/tovix.1.gz
+  share/man/man1/tovix-cli.1.gz
+  share/doc/kestuconvert/copyright
+  share/doc/kestuconvert/changelog.gz
+  share/bash-completion/completions/tovix-cli
+  share/zsh/site-functions/_tovix-cli
+  share/fish/vendor_completions.d/tovix-cli.fish)
 foreach(path IN LISTS expected)
   if(NOT EXISTS "${prefix}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
@@ -70,3 +76,41 @@ execute_process(COMMAND "${prefix}/bin/tovix-cli" 12 inch foot WORKING_DIRECTORY
 if(NOT result EQUAL 0 OR NOT output MATCHES "^1 ")
   message(FATAL_ERROR "installed tovix-cli could not convert 12 inch to foot:\n${output}${errors}")
 endif()
+
+# Install Group & Icons in the installed tree, started from another
+# directory: every item starts a file that exists, the program item the
+# running executable. The probe stands in for tovix, whose code it runs.
+function(check_program_group data_dirs expect_program_item)
+  set(xdg "${WORK_DIR}/xdg")
+  file(REMOVE_RECURSE "${xdg}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env
+      "XDG_DATA_HOME=${xdg}/data" "XDG_CONFIG_HOME=${xdg}/config" "XDG_DATA_DIRS=${data_dirs}"
+      "${prefix}/bin/${probe_name}" program-group
+    WORKING_DIRECTORY "${elsewhere}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "Install Group & Icons failed in the installed tree:\n${output}${errors}")
+  endif()
+  file(GLOB items "${xdg}/data/applications/*.desktop")
+  set(program_item OFF)
+  foreach(item IN LISTS items)
+    file(STRINGS "${item}" exec REGEX "^Exec=")
+    string(REGEX REPLACE "^Exec=(xdg-open )?" "" target "${exec}")
+    string(REGEX REPLACE "^\"(.*)\"$" "\\1" target "${target}")
+    if(NOT EXISTS "${target}")
+      message(FATAL_ERROR "${item} starts ${target}, which does not exist")
+    endif()
+    if(NOT exec MATCHES "^Exec=xdg-open ")
+      set(program_item ON)
+      if(NOT target STREQUAL "${prefix}/bin/${probe_name}")
+        message(FATAL_ERROR "the program item starts ${target}, not the running program")
+      endif()
+    endif()
+  endforeach()
+  if(NOT program_item STREQUAL expect_program_item)
+    message(FATAL_ERROR "program item written: ${program_item}, expected ${expect_program_item} (XDG_DATA_DIRS ${data_dirs})")
+  endif()
+endfunction()
+# Without the installed entry in the menus' directories the group holds the
+# program item; with it, the installed entry is the only one.
+check_program_group("${WORK_DIR}/no-such-share" ON)
+check_program_group("${prefix}/share" OFF)

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include "app/help_topics.h"
 #include "app/program_group.h"
 #include "gui_fixture.h"
 #include "platform/string_table.h"
@@ -40,6 +41,17 @@ protected:
     }
     QString MenuFile() const {
         return QDir(Locations().mergedMenus).filePath(ProgramGroupInstaller::MenuFileName("KestuConvert"));
+    }
+    // The three targets, created as empty files in `directory`: the program,
+    // help/index.html and tovix.txt.
+    ProgramGroupTargets MakeTargets(const QString& directory) const {
+        EXPECT_TRUE(QDir().mkpath(directory + "/help"));
+        const QStringList paths{directory + "/tovix", directory + "/help/index.html", directory + "/tovix.txt"};
+        for (const QString& path : paths) {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        }
+        return {paths[0], paths[1], paths[2], false};
     }
     QStringList AllFiles() const {
         return {ItemFile("KestuConvert"), ItemFile("KestuConvert Help"), ItemFile("KestuConvert Information"),
@@ -90,7 +102,7 @@ TEST_F(ProgramGroupTest, InstallWritesValidEntriesNamingTheCurrentDirectory) {
     const QString current = QString::fromStdString(Path("My Programs, Tools"));
     ASSERT_TRUE(QDir().mkpath(current));
     ProgramGroupInstaller installer(Locations(), messages);
-    EXPECT_TRUE(installer.InstallProgramGroup(current));
+    EXPECT_TRUE(installer.InstallProgramGroup(MakeTargets(current)));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, StringText(355));
     EXPECT_EQ(messages.messages[0].buttons, MessageButtons::Ok);
@@ -150,11 +162,11 @@ TEST_F(ProgramGroupTest, InstallWritesValidEntriesNamingTheCurrentDirectory) {
 
 TEST_F(ProgramGroupTest, InstallingTwiceWritesTheSameFilesAgain) {
     ProgramGroupInstaller installer(Locations(), messages);
-    const QString current = QString::fromStdString(Path("current"));
-    ASSERT_TRUE(installer.InstallProgramGroup(current));
+    const ProgramGroupTargets targets = MakeTargets(QString::fromStdString(Path("current")));
+    ASSERT_TRUE(installer.InstallProgramGroup(targets));
     QStringList first;
     for (const QString& file : AllFiles()) first << ReadText(file);
-    ASSERT_TRUE(installer.InstallProgramGroup(current));
+    ASSERT_TRUE(installer.InstallProgramGroup(targets));
     QStringList second;
     for (const QString& file : AllFiles()) second << ReadText(file);
     EXPECT_EQ(first, second);
@@ -175,7 +187,7 @@ TEST_F(ProgramGroupTest, LinksAtTheEntriesNamesAreReplacedNotFollowed) {
         ASSERT_TRUE(QFile::link(victim, entry)) << entry.toStdString();
     }
     ProgramGroupInstaller installer(Locations(), messages);
-    ASSERT_TRUE(installer.InstallProgramGroup(QString::fromStdString(Path("current"))));
+    ASSERT_TRUE(installer.InstallProgramGroup(MakeTargets(QString::fromStdString(Path("current")))));
     EXPECT_EQ(ReadText(victim), "keep me");
     for (const QString& entry : AllFiles()) {
         EXPECT_FALSE(QFileInfo(entry).isSymLink()) << entry.toStdString();
@@ -195,12 +207,13 @@ TEST_F(ProgramGroupTest, AFolderThatCannotBeMadeGivesTheFailureMessage) {
         bool blockConfig;
     };
     const Case cases[] = {{"data", true, false}, {"config", false, true}, {"both", true, true}};
+    const ProgramGroupTargets targets = MakeTargets(QString::fromStdString(Path("current")));
     for (const Case& c : cases) {
         FileEnvironment environment = files;
         if (c.blockData) environment.dataHome = Path("blocker/data");
         if (c.blockConfig) environment.configHome = Path("blocker/config");
         ProgramGroupInstaller installer(ProgramGroupLocationsFor(environment), messages);
-        EXPECT_FALSE(installer.InstallProgramGroup(QString::fromStdString(Path("current")))) << c.what;
+        EXPECT_FALSE(installer.InstallProgramGroup(targets)) << c.what;
         EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(354)})) << c.what;
     }
     // With only the configuration blocked, the entries themselves were
@@ -226,6 +239,104 @@ TEST_F(ProgramGroupTest, GroupNamesAreEscapedInTheMenuFile) {
     EXPECT_FALSE(menu.hasError()) << menu.errorString().toStdString();
     EXPECT_EQ(names, QStringList({"Applications", "Tom & <Jerry>"}));
     EXPECT_TRUE(messages.Take().empty());
+}
+
+TEST_F(ProgramGroupTest, AnItemWhoseTargetIsMissingIsNotWrittenAndFails) {
+    struct Case {
+        const char* missing;
+        QString ProgramGroupTargets::*target;
+        const char* title;
+    };
+    const Case cases[] = {{"program", &ProgramGroupTargets::program, "KestuConvert"},
+                          {"help", &ProgramGroupTargets::helpIndex, "KestuConvert Help"},
+                          {"read-me", &ProgramGroupTargets::readMe, "KestuConvert Information"}};
+    for (const Case& c : cases) {
+        ProgramGroupInstaller installer(Locations(), messages);
+        ProgramGroupTargets targets = MakeTargets(QString::fromStdString(Path(std::string("with ") + c.missing)));
+        // A complete run first: the item of the missing target must not
+        // survive from it.
+        ASSERT_TRUE(installer.InstallProgramGroup(targets)) << c.missing;
+        ASSERT_TRUE(QFile::remove(targets.*c.target)) << c.missing;
+        EXPECT_FALSE(installer.InstallProgramGroup(targets)) << c.missing;
+        EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(355), StringText(354)})) << c.missing;
+        for (const Case& item : cases) {
+            EXPECT_EQ(QFile::exists(ItemFile(item.title)), item.target != c.target) << c.missing << ": " << item.title;
+        }
+        // Nothing found at all is missing too.
+        targets.*c.target = QString();
+        EXPECT_FALSE(installer.InstallProgramGroup(targets)) << c.missing;
+        EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(354)})) << c.missing;
+    }
+}
+
+TEST_F(ProgramGroupTest, AnInstalledDesktopEntryReplacesTheProgramItem) {
+    ProgramGroupInstaller installer(Locations(), messages);
+    ProgramGroupTargets targets = MakeTargets(QString::fromStdString(Path("current")));
+    ASSERT_TRUE(installer.InstallProgramGroup(targets));
+    ASSERT_TRUE(QFile::exists(ItemFile("KestuConvert")));
+    targets.programEntryInstalled = true;
+    EXPECT_TRUE(installer.InstallProgramGroup(targets));
+    EXPECT_EQ(messages.Take(), std::vector<std::string>({StringText(355), StringText(355)}));
+    EXPECT_FALSE(QFile::exists(ItemFile("KestuConvert")));
+    EXPECT_TRUE(QFile::exists(ItemFile("KestuConvert Help")));
+    EXPECT_TRUE(QFile::exists(ItemFile("KestuConvert Information")));
+}
+
+TEST_F(ProgramGroupTest, TargetsAreWhatTheProgramFinds) {
+    // An installed tree: help and read-me in the data directory, the program
+    // started from an unrelated current directory.
+    const QString installed = QString::fromStdString(files.installedDataDirectory);
+    ASSERT_TRUE(QDir().mkpath(installed + "/help"));
+    const QByteArray index = QStringLiteral("0x%1\tindex.html\n").arg(helpContexts::contentsContext, 0, 16).toUtf8();
+    for (const auto& [name, text] : {std::pair<QString, QByteArray>{"help/contexts.txt", index},
+                                     {"help/index.html", "<html></html>"},
+                                     {"tovix.txt", "read me"}}) {
+        QFile file(installed + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    FileEnvironment environment = files;
+    environment.executableDirectory = Path("bin");
+    const QString system = QString::fromStdString(Path("system share"));
+    ProgramGroupTargets targets =
+        FindProgramGroupTargets(environment, QString::fromStdString(Path("bin/tovix")), {system});
+    EXPECT_EQ(targets.program, QString::fromStdString(Path("bin/tovix")));
+    EXPECT_EQ(targets.helpIndex, installed + "/help/index.html");
+    EXPECT_EQ(targets.readMe, installed + "/tovix.txt");
+    EXPECT_FALSE(targets.programEntryInstalled);
+
+    // A read-me in the current directory comes first, as the program reads it.
+    {
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(environment.currentDirectory)));
+        QFile file(QString::fromStdString(environment.currentDirectory) + "/tovix.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir().mkpath(system + "/applications"));
+    {
+        QFile entry(system + "/applications/" + InstalledDesktopEntryName());
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    }
+    targets = FindProgramGroupTargets(environment, QString::fromStdString(Path("bin/tovix")), {system});
+    EXPECT_EQ(targets.readMe, QString::fromStdString(environment.currentDirectory) + "/tovix.txt");
+    EXPECT_TRUE(targets.programEntryInstalled);
+
+    // Nothing found: empty targets, which the installer reports as missing.
+    environment.installedDataDirectory = Path("nowhere");
+    environment.currentDirectory = Path("nowhere");
+    targets = FindProgramGroupTargets(environment, QString::fromStdString(Path("bin/tovix")), {});
+    EXPECT_TRUE(targets.helpIndex.isEmpty());
+    EXPECT_TRUE(targets.readMe.isEmpty());
+    EXPECT_FALSE(targets.programEntryInstalled);
+}
+
+TEST(DesktopDataDirectoriesTest, DataHomeFirstThenTheSystemDirectories) {
+    FileEnvironment environment;
+    environment.home = "/home/me";
+    EXPECT_EQ(DesktopDataDirectories(environment, ""),
+              QStringList({"/home/me/.local/share", "/usr/local/share", "/usr/share"}));
+    environment.dataHome = "/x/data";
+    EXPECT_EQ(DesktopDataDirectories(environment, "/opt/share::relative:/usr/share"),
+              QStringList({"/x/data", "/opt/share", "/usr/share"}));
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// Candidates for the shells' completion of a tovix-cli command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+
+namespace kestu {
+
+class CategorySheet;
+
+// The hidden subcommand the completion scripts call:
+//   tovix-cli complete WORD... CURRENT
+// with every word typed after the program name, the last one being the word
+// being completed (empty at a fresh position).
+inline constexpr const char* completeCommandWord = "complete";
+
+// What the word being completed stands for.
+enum class CompletionKind {
+    Nothing,         // a VALUE, an expression, a number: nothing to offer
+    CommandOrValue,  // the first word: a subcommand, or else a VALUE
+    Option,          // a word starting with "-"
+    UnitName,        // FROM or TO
+    CategoryName,    // the value of --category
+    Choice,          // one of a few fixed words: after "db", "rates", "--rates"
+    FileName,        // a file: the shell offers its own candidates
+};
+
+struct CompletionRequest {
+    CompletionKind kind = CompletionKind::Nothing;
+    std::string current;  // the partial word
+    // For TO: the FROM already typed, whose categories limit the candidates.
+    std::string from;
+    // For Choice: the words that may stand here.
+    std::vector<std::string> choices;
+    // The options among the words that choose the database.
+    CliOptions databaseOptions;
+};
+
+// Reads the words as the command line would, without failing on a word it
+// cannot take: the completion of a half-typed line must still work.
+CompletionRequest AnalyseCompletionWords(const std::vector<std::string>& words);
+
+// The options and the subcommands that start with `prefix`, sorted.
+std::vector<std::string> OptionCandidates(const std::string& prefix);
+std::vector<std::string> CommandCandidates(const std::string& prefix);
+
+// The unit names and abbreviations of the sheet that start with `prefix`,
+// ignoring case, sorted and each once. With `from` set, only the categories
+// that hold a unit of that name or abbreviation give candidates, as only
+// they can convert it; all categories when none does. For a named value
+// FROM the systems and groups of its categories are candidates too.
+std::vector<std::string> UnitNameCandidates(const CategorySheet& sheet, const std::string& prefix,
+                                            const std::string& from);
+
+// The names of the sheet's categories that start with `prefix`, ignoring
+// case, sorted.
+std::vector<std::string> CategoryNameCandidates(const CategorySheet& sheet, const std::string& prefix);
+
+// Prints the candidates one per line. The exit status is 0, or 1 when the
+// word is a file name, for the shell to complete itself.
+int RunComplete(const std::vector<std::string>& words);
+
+}  // namespace kestu

@@ -1,0 +1,71 @@
+# Builds the Debian package of the build tree with cpack and checks it: the
+# files Debian expects (copyright, changelog, compressed manual pages,
+# metainfo, completions), the maintainer given to cpack, a description
+# wrapped for dpkg, and lintian's verdict, which must hold no error.
+# Skipped (status 77) without dpkg-deb or lintian.
+# Arguments: BUILD_DIR, WORK_DIR, CPACK, APP_ID.
+find_program(DPKG_DEB dpkg-deb)
+find_program(LINTIAN lintian)
+if(NOT DPKG_DEB OR NOT LINTIAN)
+  message(STATUS "skipped: dpkg-deb or lintian is not installed")
+  cmake_language(EXIT 77)
+endif()
+
+set(maintainer "Package Test <package-test@example.org>")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+execute_process(COMMAND "${CPACK}" -G DEB -B "${WORK_DIR}" -D "CPACK_DEBIAN_PACKAGE_MAINTAINER=${maintainer}"
+  WORKING_DIRECTORY "${BUILD_DIR}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cpack failed:\n${output}")
+endif()
+file(GLOB packages "${WORK_DIR}/*.deb")
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one package in ${WORK_DIR}, found: ${packages}")
+endif()
+
+execute_process(COMMAND "${DPKG_DEB}" --contents "${packages}" OUTPUT_VARIABLE contents RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb cannot read ${packages}")
+endif()
+foreach(path IN ITEMS
+    usr/share/doc/kestuconvert/copyright
+    usr/share/doc/kestuconvert/changelog.gz
+    usr/share/man/man1/tovix.1.gz
+    usr/share/man/man1/tovix-cli.1.gz
+    usr/share/metainfo/${APP_ID}.metainfo.xml
+    usr/share/applications/${APP_ID}.desktop
+    usr/share/bash-completion/completions/tovix-cli
+    usr/share/zsh/site-functions/_tovix-cli
+    usr/share/fish/vendor_completions.d/tovix-cli.fish)
+  string(FIND "${contents}" "./${path}\n" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the package lacks ${path}:\n${contents}")
+  endif()
+endforeach()
+if(contents MATCHES "man1/[^\n]*\\.1\n")
+  message(FATAL_ERROR "an uncompressed manual page is in the package:\n${contents}")
+endif()
+
+execute_process(COMMAND "${DPKG_DEB}" --field "${packages}" Maintainer Description
+  OUTPUT_VARIABLE control RESULT_VARIABLE result)
+string(FIND "${control}" "Maintainer: ${maintainer}" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the package does not name the maintainer given to cpack:\n${control}")
+endif()
+string(REPLACE "\n" ";" lines "${control}")
+foreach(line IN LISTS lines)
+  string(LENGTH "${line}" length)
+  if(length GREATER 80)
+    message(FATAL_ERROR "control line longer than 80 characters: ${line}")
+  endif()
+endforeach()
+
+# lintian warns when run as root (as CI does) but checks all the same.
+execute_process(COMMAND "${LINTIAN}" --tag-display-limit 0 "${packages}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+message(STATUS "lintian:\n${output}")
+if("\n${output}" MATCHES "\nE: ")
+  message(FATAL_ERROR "lintian reports errors:\n${output}")
+endif()
