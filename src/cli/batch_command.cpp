@@ -331,8 +331,7 @@ private:
     // The answer line of a question, or its failure.
     void Report(const QuantityOutcome& outcome, std::string_view line) {
         if (outcome.status == exitSuccess && json_) {
-            // A quantity's answer carries no value of its own yet.
-            AppendJsonAnswer(line, std::nullopt, outcome.answer);
+            AppendJsonAnswer(line, outcome.value, outcome.answer, &outcome.parts);
         } else if (outcome.status == exitSuccess) {
             out_ += outcome.answer;
             out_ += '\n';
@@ -379,7 +378,8 @@ private:
 
     // One line of JSON Lines: the input line's number, its VALUE, the value
     // in TO (null for a named value) and the answer as the text shows it.
-    void AppendJsonAnswer(std::string_view input, std::optional<double> number, const std::string& answer) {
+    void AppendJsonAnswer(std::string_view input, std::optional<double> number, const std::string& answer,
+                          const std::vector<QuantityOutcome::Part>* parts = nullptr) {
         JsonWriter json;
         json.BeginObject().Key("line").Integer(static_cast<long long>(lineNumber_));
         json.Key("input").String(input);
@@ -390,6 +390,12 @@ private:
             json.Null();
         }
         json.Key("answer").Strings(AnswerLines(answer));
+        if (parts != nullptr && !parts->empty()) {
+            json.Key("parts").BeginArray();
+            for (const QuantityOutcome::Part& part : *parts)
+                json.BeginObject().Key("unit").String(part.unit).Key("value").Number(part.value).Key("text").String(part.text).EndObject();
+            json.EndArray();
+        }
         json.EndObject();
         out_ += json.Text();
         out_ += '\n';

@@ -43,11 +43,25 @@ void PrintJsonConversion(const JsonConversion& conversion) {
 }
 
 // A quantity answer in JSON: its lines, its value unknown.
-void JsonConversionLines(const std::string& answer) {
+// The JSON object of a quantity form's answer: the units of its first term
+// and first answer unit, its value in a single answer unit, a mixed
+// answer's parts.
+void JsonQuantityAnswer(const QuantityOutcome& outcome) {
     JsonWriter json;
     json.BeginObject();
-    json.Key("value").Null();
-    json.Key("answer").Strings(AnswerLines(answer));
+    if (outcome.from != nullptr && outcome.to != nullptr) {
+        JsonConversion conversion;
+        conversion.from = outcome.from;
+        conversion.to = outcome.to;
+        conversion.value = outcome.value;
+        conversion.answer = outcome.answer;
+        for (const QuantityOutcome::Part& part : outcome.parts)
+            conversion.parts.push_back({part.unit, part.value, part.text});
+        WriteJsonConversion(json, conversion);
+    } else {
+        json.Key("value").Null();
+        json.Key("answer").Strings(AnswerLines(outcome.answer));
+    }
     json.EndObject();
     PrintJsonLine(json);
 }
@@ -71,9 +85,7 @@ int RunQuantityConvert(const CliOptions& options) {
                                 : questions.AskValue(arguments[0], arguments[1], arguments[2], false, true);
     if (outcome.status == exitSuccess) {
         if (options.json) {
-            // The quantity forms give their answer lines; the value and a
-            // mixed answer's parts are not reported by them yet.
-            JsonConversionLines(outcome.answer);
+            JsonQuantityAnswer(outcome);
         } else {
             PrintLines(outcome.answer);
         }

@@ -111,7 +111,11 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
                 return {exitFailure, {}, {}};
             std::string answer = session_.converter.FormatQuantity(*pair.to, bareNumber, alternatives);
             if (answer.empty() || session_.messages.count != shown) return {exitFailure, {}, {}};
-            return {exitSuccess, std::move(answer), {}};
+            QuantityOutcome outcome{exitSuccess, std::move(answer), {}};
+            outcome.from = pair.from;
+            outcome.to = pair.to;
+            if (pair.to->numeric != 0) outcome.value = session_.converter.GetValueInUnit(*pair.to);
+            return outcome;
         }
     }
     const QuantityResolution asked = Resolve(quantity, to);
@@ -132,7 +136,33 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
     const std::optional<std::string> answer =
         AnswerQuantity(session_.converter, session_.messages, asked, bareNumber, alternatives);
     if (!answer || session_.messages.count != shown) return {exitFailure, {}, {}};
-    return {exitSuccess, *answer, {}};
+    QuantityOutcome outcome{exitSuccess, *answer, {}};
+    if (!asked.terms.empty()) outcome.from = asked.terms.front().unit;
+    if (!asked.to.empty()) outcome.to = asked.to.front().unit;
+    if (asked.to.size() == 1) {
+        outcome.value = session_.converter.GetValueInUnit(*asked.to.front().unit);
+    } else {
+        const std::vector<AnswerUnit> units = MixedAnswerUnits(session_.converter, asked);
+        const int digits = session_.converter.Options().significantDigits;
+        const MixedParts split = SplitMixedAnswer(session_.converter.BaseValue(), units, digits);
+        for (std::size_t i = 0; i < split.values.size() && i < units.size(); ++i) {
+            const bool last = i + 1 == split.values.size();
+            // Shown as in the answer: whole numbers in full, the last part
+            // with the significant digits.
+            const std::string number = session_.converter.FormatNumber(split.values[i], last ? digits : 17);
+            const std::string& piece = units[i].piece;
+            const std::size_t at = piece.find('@');
+            const std::string text = at == std::string::npos
+                                         ? number + piece
+                                         : piece.substr(0, at) + number + piece.substr(at + 1);
+            // The rest after the subtractions may miss a whole number by a
+            // few units in the last place: 2.999 999 999 999 999 6 is 3.
+            double part = split.values[i];
+            if (std::fabs(part - std::round(part)) <= 1e-12 * std::fmax(1.0, std::fabs(part))) part = std::round(part);
+            outcome.parts.push_back({asked.to[i].unit->GetName(0, false), split.negative ? -part : part, text});
+        }
+    }
+    return outcome;
 }
 
 }  // namespace kestu

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,18 @@ struct QuantityOutcome {
     // The message to print for a failure; empty when the engine has printed
     // its own (an invalid value, a factor that does not evaluate).
     std::string error;
+    // With exitSuccess, for --json: the units answered from and in (the
+    // first term's and the first answer unit), the value in the answer unit
+    // when there is one, and a mixed answer's parts.
+    const Unit* from = nullptr;
+    const Unit* to = nullptr;
+    std::optional<double> value;
+    struct Part {
+        std::string unit;   // the unit's first name
+        double value = 0;   // signed as the quantity is
+        std::string text;   // the part as the answer shows it
+    };
+    std::vector<Part> parts;
 };
 
 // Answers typed quantities on a session whose database is loaded, through

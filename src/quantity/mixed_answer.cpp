@@ -46,14 +46,9 @@ void AppendPart(std::string& text, bool first, const std::string& number, const 
 
 }  // namespace
 
-std::string FormatMixedAnswer(double base, std::span<const AnswerUnit> units, const FormatOptions& options) {
-    if (units.empty()) return {};
-    std::string text;
-    if (!std::isfinite(base)) {
-        AppendPart(text, true, FormatNumber(base, options.significantDigits, options), units.back().piece);
-        return text;
-    }
-    const int digits = options.significantDigits;
+MixedParts SplitMixedAnswer(double base, std::span<const AnswerUnit> units, int digits) {
+    MixedParts parts;
+    if (units.empty() || !std::isfinite(base)) return parts;
     const double magnitude = std::fabs(base);
     std::vector<double> wholes(units.size() - 1, 0.0);
     double rest = magnitude;
@@ -82,10 +77,25 @@ std::string FormatMixedAnswer(double base, std::span<const AnswerUnit> units, co
         }
     }
 
-    if (base < 0) text += '-';
+    parts.negative = base < 0;
+    parts.values = std::move(wholes);
+    parts.values.push_back(last);
+    return parts;
+}
+
+std::string FormatMixedAnswer(double base, std::span<const AnswerUnit> units, const FormatOptions& options) {
+    if (units.empty()) return {};
+    std::string text;
+    if (!std::isfinite(base)) {
+        AppendPart(text, true, FormatNumber(base, options.significantDigits, options), units.back().piece);
+        return text;
+    }
+    const MixedParts parts = SplitMixedAnswer(base, units, options.significantDigits);
+    if (parts.negative) text += '-';
     for (std::size_t i = 0; i + 1 < units.size(); ++i)
-        AppendPart(text, i == 0, FormatNumber(wholes[i], wholeDigits, options), units[i].piece);
-    AppendPart(text, units.size() == 1, FormatNumber(last, digits, options), units.back().piece);
+        AppendPart(text, i == 0, FormatNumber(parts.values[i], wholeDigits, options), units[i].piece);
+    AppendPart(text, units.size() == 1, FormatNumber(parts.values.back(), options.significantDigits, options),
+               units.back().piece);
     return text;
 }
 

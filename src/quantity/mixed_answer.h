@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "conversion/format_options.h"
 
@@ -24,5 +25,15 @@ struct AnswerUnit {
 // the unit before it is carried into that unit, so that 6 ft reads
 // "6 ft 0 in" and never "5 ft 12 in".
 std::string FormatMixedAnswer(double base, std::span<const AnswerUnit> units, const FormatOptions& options);
+
+// The numbers FormatMixedAnswer shows, one per unit, before rounding for
+// display (the whole numbers are whole; the last carries the rest), and
+// whether the quantity is negative. Empty for no units or a quantity that
+// is not finite.
+struct MixedParts {
+    bool negative = false;
+    std::vector<double> values;
+};
+MixedParts SplitMixedAnswer(double base, std::span<const AnswerUnit> units, int significantDigits);
 
 }  // namespace kestu

@@ -169,6 +169,10 @@ std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDispl
         if (text.empty()) return std::nullopt;
         return text;
     }
+    return FormatMixedAnswer(converter.BaseValue(), MixedAnswerUnits(converter, asked), converter.Options());
+}
+
+std::vector<AnswerUnit> MixedAnswerUnits(UnitConverter& converter, const QuantityResolution& asked) {
     std::vector<AnswerUnit> units;
     for (const ResolvedUnit& to : asked.to) {
         const Unit& unit = *to.unit;
@@ -179,7 +183,7 @@ std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDispl
                                                  : unit.abbreviations.substr(0, unit.abbreviations.find('|'));
         units.push_back(std::move(shown));
     }
-    return FormatMixedAnswer(converter.BaseValue(), units, converter.Options());
+    return units;
 }
 
 PageQuantity AnswerPageQuantity(const UnitResolver& resolver, UnitConverter& converter,

@@ -14,6 +14,7 @@
 #include "conversion/unit_converter.h"
 #include "platform/message_display.h"
 #include "quantity/quantity_reader.h"
+#include "quantity/mixed_answer.h"
 #include "quantity/unit_resolver.h"
 
 namespace kestu {
@@ -64,6 +65,10 @@ QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& 
 std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDisplay& messages,
                                           const QuantityResolution& asked, bool bareNumber,
                                           bool alternatives);
+
+// The units of a mixed answer as FormatMixedAnswer takes them: each one's
+// size in the category's base unit and the piece it is shown with.
+std::vector<AnswerUnit> MixedAnswerUnits(UnitConverter& converter, const QuantityResolution& asked);
 
 // What a category page makes of a Value box text that is no plain number.
 struct PageQuantity {

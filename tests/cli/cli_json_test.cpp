@@ -88,13 +88,26 @@ TEST_F(CliJsonTest, ConversionsInEveryFormCarryValueUnitsAndTheTextLines) {
 }
 
 TEST_F(CliJsonTest, QuantitiesQuestionsAndMixedAnswersAreValidJsonWithTheTextLines) {
-    // Their value is not reported yet: null, beside the text's lines.
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"5 ft 3 in", "inch"}, {"5 ft 3 in to metre"}, {"1.8", "metre", "foot;inch"}}) {
-        JsonValue value = Compare(arguments);
-        EXPECT_TRUE(value["value"].IsNull()) << arguments[0];
-        EXPECT_FALSE(value["answer"].items.empty()) << arguments[0];
-    }
+    // A quantity in one unit carries its value there; a mixed answer has no
+    // single value but its parts, signed as the quantity is.
+    JsonValue inches = Compare({"5 ft 3 in", "inch"});
+    EXPECT_NEAR(inches["value"].number, 63.0, 1e-9);
+    EXPECT_EQ(inches["from"]["name"].text, "foot");
+    EXPECT_EQ(inches["to"]["name"].text, "inch");
+    JsonValue metres = Compare({"5 ft 3 in to metre"});
+    EXPECT_NEAR(metres["value"].number, 63 * 0.0254, 1e-12);
+    JsonValue mixed = Compare({"1.8", "metre", "foot;inch"});
+    EXPECT_TRUE(mixed["value"].IsNull());
+    ASSERT_EQ(mixed["parts"].items.size(), 2u);
+    EXPECT_EQ(mixed["parts"].items[0]["unit"].text, "foot");
+    EXPECT_EQ(mixed["parts"].items[0]["value"].number, 5.0);
+    EXPECT_EQ(mixed["parts"].items[0]["text"].text, "5 ft");
+    EXPECT_NEAR(mixed["parts"].items[1]["value"].number, 1.8 / 0.0254 - 60, 1e-9);
+    JsonValue negative = Compare({"-5 ft 3 in", "ft;in"});
+    ASSERT_EQ(negative["parts"].items.size(), 2u);
+    EXPECT_EQ(negative["parts"].items[0]["value"].number, -5.0);
+    EXPECT_EQ(negative["parts"].items[1]["value"].number, -3.0);
+    EXPECT_EQ(negative["parts"].items[1]["text"].text, "3 in");
     const CliResult batch = Run({"--json", "batch", "inch"}, "5 ft 3 in\n");
     std::string error;
     std::optional<std::vector<JsonValue>> lines = JsonReader::ParseLines(batch.out, &error);
