@@ -1067,7 +1067,7 @@
         <translation>Alternative &amp;Formate anzeigen</translation>
     </message>
     <message>
-        <source>Convert as You &amp;Type</source>
+        <source>Con&amp;vert as You Type</source>
         <translation>Beim Tippen &amp;umrechnen</translation>
     </message>
     <message>

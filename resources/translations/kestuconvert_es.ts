@@ -1067,7 +1067,7 @@
         <translation>Mostrar &amp;formatos alternativos</translation>
     </message>
     <message>
-        <source>Convert as You &amp;Type</source>
+        <source>Con&amp;vert as You Type</source>
         <translation>Convertir al es&amp;cribir</translation>
     </message>
     <message>

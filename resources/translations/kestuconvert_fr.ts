@@ -1067,7 +1067,7 @@
         <translation>Afficher les &amp;formats alternatifs</translation>
     </message>
     <message>
-        <source>Convert as You &amp;Type</source>
+        <source>Con&amp;vert as You Type</source>
         <translation>Convertir pendant la &amp;saisie</translation>
     </message>
     <message>

@@ -79,7 +79,7 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     alternatives_ = makeBox(tr("Show Alternative &Formats"), 602);
     prefixes_ = makeBox(tr("Show Infrequently Used &Prefixes"), 607);
     editing_ = makeBox(tr("Allow &Editing"), 606);
-    asYouType_ = makeBox(tr("Convert as You &Type"), 608);
+    asYouType_ = makeBox(tr("Con&vert as You Type"), 608);
     copyAsShown_ = makeBox(tr("&Copy Answers as Shown"), 609);
     currencyUpdate_ = new QCheckBox(tr("&Update currency rates at start-up when older than"), this);
     currencyUpdate_->setObjectName(QStringLiteral("currencyUpdate"));
