@@ -727,10 +727,6 @@
         <translation>Drahtstärke</translation>
     </message>
     <message>
-        <source>Diameter of round wire and tubing, in metres, with the American Wire Gauge and the French catheter scale.</source>
-        <translation>Durchmesser von Runddraht und Schläuchen, in Meter, mit dem American Wire Gauge und der Charrière-Skala für Katheter.</translation>
-    </message>
-    <message>
         <source>Equivalent dose rate</source>
         <translation>Äquivalentdosisleistung</translation>
     </message>
@@ -765,6 +761,234 @@
     <message>
         <source>Currency</source>
         <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Diameter of round wire and tubing, thickness of sheet and bore of shotguns, in metres, with the American, British and Birmingham wire gauges, the U.S. sheet gauges, the shotgun gauge and the French catheter scale.</source>
+        <translation>Durchmesser von Runddraht und Schläuchen, Dicke von Blechen und Laufweite von Schrotflinten, in Meter, mit den amerikanischen, britischen und Birminghamer Drahtlehren, den US-amerikanischen Blechlehren, dem Flintenkaliber und der Charrière-Skala für Katheter.</translation>
+    </message>
+    <message>
+        <source>Luminous efficacy</source>
+        <translation>Lichtausbeute</translation>
+    </message>
+    <message>
+        <source>Light given out for the power a source takes, in lumens per watt.</source>
+        <translation>Abgegebenes Licht je aufgenommener Leistung einer Quelle, in Lumen pro Watt.</translation>
+    </message>
+    <message>
+        <source>Photosynthetic photon flux density</source>
+        <translation>Photosynthetische Photonenflussdichte</translation>
+    </message>
+    <message>
+        <source>Photons of plant-usable light (400 nm to 700 nm) arriving on a surface, in moles of photons per square metre and second.</source>
+        <translation>Auf eine Fläche treffende Photonen des für Pflanzen nutzbaren Lichts (400 nm bis 700 nm), in Mol Photonen pro Quadratmeter und Sekunde.</translation>
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation>Blindleistung</translation>
+    </message>
+    <message>
+        <source>The power that swings between source and load in an alternating-current circuit without doing work, in vars.</source>
+        <translation>Die Leistung, die in einem Wechselstromkreis zwischen Quelle und Last hin- und herpendelt, ohne Arbeit zu verrichten, in Var.</translation>
+    </message>
+    <message>
+        <source>Apparent power</source>
+        <translation>Scheinleistung</translation>
+    </message>
+    <message>
+        <source>The product of the root-mean-square voltage and current of an alternating-current circuit, in volt-amperes.</source>
+        <translation>Das Produkt der Effektivwerte von Spannung und Strom eines Wechselstromkreises, in Voltampere.</translation>
+    </message>
+    <message>
+        <source>Entropy and heat capacity</source>
+        <translation>Entropie und Wärmekapazität</translation>
+    </message>
+    <message>
+        <source>Entropy, and the heat that warms a whole body by one degree, in joules per kelvin.</source>
+        <translation>Entropie sowie die Wärme, die einen ganzen Körper um ein Grad erwärmt, in Joule pro Kelvin.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>Energy multiplied by time, or momentum by distance: the quantity of the Planck constant, in joule seconds.</source>
+        <translation>Energie mal Zeit oder Impuls mal Weg: die Größe der Planck-Konstante, in Joulesekunden.</translation>
+    </message>
+    <message>
+        <source>Thermal resistance</source>
+        <translation>Wärmewiderstand</translation>
+    </message>
+    <message>
+        <source>Temperature difference across a body for each watt of heat flowing through it, in kelvins per watt; heat sinks and building elements are rated by it.</source>
+        <translation>Temperaturdifferenz über einem Körper je Watt Wärme, die durch ihn fließt, in Kelvin pro Watt; Kühlkörper und Bauteile von Gebäuden werden danach bewertet.</translation>
+    </message>
+    <message>
+        <source>Permittivity</source>
+        <translation>Permittivität</translation>
+    </message>
+    <message>
+        <source>How strongly a material holds electric field energy, in farads per metre.</source>
+        <translation>Wie stark ein Stoff die Energie eines elektrischen Feldes speichert, in Farad pro Meter.</translation>
+    </message>
+    <message>
+        <source>Magnetic permeability</source>
+        <translation>Magnetische Permeabilität</translation>
+    </message>
+    <message>
+        <source>How strongly a material carries magnetic flux, in henries per metre.</source>
+        <translation>Wie gut ein Stoff magnetischen Fluss leitet, in Henry pro Meter.</translation>
+    </message>
+    <message>
+        <source>Magnetic dipole moment</source>
+        <translation>Magnetisches Dipolmoment</translation>
+    </message>
+    <message>
+        <source>The strength of a magnet, current loop or particle as a magnetic dipole, in ampere square metres (joules per tesla).</source>
+        <translation>Die Stärke eines Magneten, einer Leiterschleife oder eines Teilchens als magnetischer Dipol, in Ampere-Quadratmeter (Joule pro Tesla).</translation>
+    </message>
+    <message>
+        <source>Gas flow at standard conditions</source>
+        <translation>Gasdurchfluss im Normzustand</translation>
+    </message>
+    <message>
+        <source>Flow of gas counted as the volume it would fill at stated reference conditions, which is an amount of substance per time; in moles per second, treating the gas as ideal.</source>
+        <translation>Gasdurchfluss, gezählt als das Volumen, das das Gas bei angegebenen Bezugsbedingungen einnähme, also eine Stoffmenge je Zeit; in Mol pro Sekunde, wobei das Gas als ideal angenommen wird.</translation>
+    </message>
+    <message>
+        <source>Rock permeability</source>
+        <translation>Gesteinspermeabilität</translation>
+    </message>
+    <message>
+        <source>How easily a fluid flows through rock or another porous medium, an area; in square metres, with the darcy of petroleum engineering.</source>
+        <translation>Wie leicht ein Fluid durch Gestein oder ein anderes poröses Medium fließt, der Dimension nach eine Fläche; in Quadratmeter, mit dem Darcy der Erdöltechnik.</translation>
+    </message>
+    <message>
+        <source>Bra sizes</source>
+        <translation>BH-Größen</translation>
+    </message>
+    <message>
+        <source>Bra band and cup sizes of the UK, the United States, continental Europe (EN 13402) and France, matched by underbust girth and by the bust girth less the underbust girth.</source>
+        <translation>BH-Unterbrustweiten und Körbchengrößen Großbritanniens, der USA, Kontinentaleuropas (EN 13402) und Frankreichs, über den Unterbrustumfang und den Brustumfang abzüglich des Unterbrustumfangs zugeordnet.</translation>
+    </message>
+    <message>
+        <source>All-purpose flour</source>
+        <translation>Allzweckmehl</translation>
+    </message>
+    <message>
+        <source>All-purpose wheat flour measured by volume or by weight, at 125 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Allzweck-Weizenmehl, nach Volumen oder Gewicht gemessen, mit 125 g je US-Cup: ein Mittelwert für Mehl, das mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Bread flour</source>
+        <translation>Brotmehl</translation>
+    </message>
+    <message>
+        <source>Bread (strong) wheat flour measured by volume or by weight, at 137 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Kleberstarkes Weizenmehl für Brot, nach Volumen oder Gewicht gemessen, mit 137 g je US-Cup: ein Mittelwert für Mehl, das mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Whole-wheat flour</source>
+        <translation>Weizenvollkornmehl</translation>
+    </message>
+    <message>
+        <source>Whole-wheat (wholemeal) flour measured by volume or by weight, at 120 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Weizenvollkornmehl, nach Volumen oder Gewicht gemessen, mit 120 g je US-Cup: ein Mittelwert für Mehl, das mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Granulated sugar</source>
+        <translation>Kristallzucker</translation>
+    </message>
+    <message>
+        <source>White granulated sugar measured by volume or by weight, at 200 g to the U.S. cup: an average for sugar spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Weißer Kristallzucker, nach Volumen oder Gewicht gemessen, mit 200 g je US-Cup: ein Mittelwert für Zucker, der mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Brown sugar</source>
+        <translation>Brauner Zucker</translation>
+    </message>
+    <message>
+        <source>Light or dark brown sugar measured by volume or by weight, at 220 g to the U.S. cup: an average for sugar spooned in, pressed down firmly as recipes ask for brown sugar, and levelled. Base unit the gram.</source>
+        <translation>Heller oder dunkler brauner Zucker, nach Volumen oder Gewicht gemessen, mit 220 g je US-Cup: ein Mittelwert für Zucker, der mit dem Löffel eingefüllt, fest angedrückt, wie es Rezepte bei braunem Zucker verlangen, und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Powdered sugar</source>
+        <translation>Puderzucker</translation>
+    </message>
+    <message>
+        <source>Powdered (confectioners&apos;, icing) sugar measured by volume or by weight, at 120 g to the U.S. cup: an average for unsifted sugar spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Puderzucker (Staubzucker), nach Volumen oder Gewicht gemessen, mit 120 g je US-Cup: ein Mittelwert für ungesiebten Zucker, der mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Butter</translation>
+    </message>
+    <message>
+        <source>Butter measured by volume or by weight, at 227 g to the U.S. cup (a U.S. stick, half a cup, is about 113 g): an average for butter pressed into the measure and levelled. Base unit the gram.</source>
+        <translation>Butter, nach Volumen oder Gewicht gemessen, mit 227 g je US-Cup (ein US-Stick, ein halber Cup, wiegt etwa 113 g): ein Mittelwert für Butter, die in das Maß gedrückt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Rice</source>
+        <translation>Reis</translation>
+    </message>
+    <message>
+        <source>Uncooked long-grain white rice measured by volume or by weight, at 185 g to the U.S. cup: an average for rice spooned or poured into the measure and levelled. Base unit the gram.</source>
+        <translation>Ungekochter weißer Langkornreis, nach Volumen oder Gewicht gemessen, mit 185 g je US-Cup: ein Mittelwert für Reis, der mit dem Löffel oder durch Schütten in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Rolled oats</source>
+        <translation>Haferflocken</translation>
+    </message>
+    <message>
+        <source>Dry rolled oats (old-fashioned or quick) measured by volume or by weight, at 81 g to the U.S. cup: an average for oats spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Trockene Haferflocken (kernig oder zart), nach Volumen oder Gewicht gemessen, mit 81 g je US-Cup: ein Mittelwert für Haferflocken, die mit dem Löffel in das Maß gefüllt und glatt gestrichen werden. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Honey</source>
+        <translation>Honig</translation>
+    </message>
+    <message>
+        <source>Honey measured by volume or by weight, at 339 g to the U.S. cup: an average for honey spooned or poured into the measure and levelled at the brim. Base unit the gram.</source>
+        <translation>Honig, nach Volumen oder Gewicht gemessen, mit 339 g je US-Cup: ein Mittelwert für Honig, der mit dem Löffel oder durch Gießen in das Maß gefüllt und am Rand glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Milk</source>
+        <translation>Milch</translation>
+    </message>
+    <message>
+        <source>Whole cow&apos;s milk measured by volume or by weight, at 244 g to the U.S. cup: an average for milk poured into the measure level with its mark. Base unit the gram.</source>
+        <translation>Kuhvollmilch, nach Volumen oder Gewicht gemessen, mit 244 g je US-Cup: ein Mittelwert für Milch, die bis zur Markierung in das Maß gegossen wird. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Water measured by volume or by weight, at 0.998 2 g to the millilitre (pure water at 20 °C, about 236.2 g to the U.S. cup): the measure filled level with its mark. Base unit the gram.</source>
+        <translation>Wasser, nach Volumen oder Gewicht gemessen, mit 0,998 2 g je Milliliter (reines Wasser bei 20 °C, etwa 236,2 g je US-Cup): das Maß bis zur Markierung gefüllt. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Table salt</source>
+        <translation>Speisesalz</translation>
+    </message>
+    <message>
+        <source>Fine table salt measured by volume or by weight, at 18 g to the U.S. tablespoon (6 g to the teaspoon): an average for salt spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Feines Speisesalz, nach Volumen oder Gewicht gemessen, mit 18 g je US-Esslöffel (6 g je Teelöffel): ein Mittelwert für Salz, das mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Cocoa powder</source>
+        <translation>Kakaopulver</translation>
+    </message>
+    <message>
+        <source>Unsweetened cocoa powder measured by volume or by weight, at 86 g to the U.S. cup: an average for cocoa spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Ungesüßtes Kakaopulver, nach Volumen oder Gewicht gemessen, mit 86 g je US-Cup: ein Mittelwert für Kakao, der mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+    </message>
+    <message>
+        <source>Vegetable oil</source>
+        <translation>Pflanzenöl</translation>
+    </message>
+    <message>
+        <source>Liquid vegetable oil (canola, sunflower, soybean and the like) measured by volume or by weight, at 218 g to the U.S. cup: the measure filled level with its mark. Base unit the gram.</source>
+        <translation>Flüssiges Pflanzenöl (Raps-, Sonnenblumen-, Sojaöl und Ähnliches), nach Volumen oder Gewicht gemessen, mit 218 g je US-Cup: das Maß bis zur Markierung gefüllt. Basiseinheit ist das Gramm.</translation>
     </message>
 </context>
 <context>
@@ -1001,8 +1225,8 @@
         <translation>Du&amp;rchsuchen...</translation>
     </message>
     <message>
-        <source>Icon Files (*.ico *.exe *.dll);;Programs (*.exe);;Libraries (*.dll);;Icons (*.ico);;All Files (*)</source>
-        <translation>Symboldateien (*.ico *.exe *.dll);;Programme (*.exe);;Bibliotheken (*.dll);;Symbole (*.ico);;Alle Dateien (*)</translation>
+        <source>Icon Files (*.ico *.exe *.dll *.png *.svg);;Programs (*.exe);;Libraries (*.dll);;Icons (*.ico);;Pictures (*.png *.svg);;All Files (*)</source>
+        <translation>Symboldateien (*.ico *.exe *.dll *.png *.svg);;Programme (*.exe);;Bibliotheken (*.dll);;Symbole (*.ico);;Bilder (*.png *.svg);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1748,6 +1972,68 @@ Wechselkurse aktualisieren</translation>
     <message>
         <source>1 EUR = %1 %2 on %3.</source>
         <translation>1 EUR = %1 %2 am %3.</translation>
+    </message>
+    <message>
+        <source>Another program is saving the file &apos;%1&apos; and has not finished within 10 seconds.
+Retry to wait for it again, or Cancel to go back without saving.</source>
+        <translation>Ein anderes Programm speichert gerade die Datei „%1“ und ist nach 10 Sekunden noch nicht fertig.
+Wählen Sie „Wiederholen“, um erneut zu warten, oder „Abbrechen“, um ohne Speichern zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was changed by another program after KestuConvert read it.
+
+Yes: add the other program&apos;s changes to yours, then save.
+No: save yours and keep the other program&apos;s version as &apos;%2&apos;.
+Cancel: do not save now.</source>
+        <translation>Die Datei „%1“ wurde von einem anderen Programm geändert, nachdem KestuConvert sie gelesen hat.
+
+Ja: die Änderungen des anderen Programms zu Ihren hinzufügen und dann speichern.
+Nein: Ihre Fassung speichern und die des anderen Programms als „%2“ behalten.
+Abbrechen: jetzt nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Could not write to file &apos;%1&apos;: the disk is full.</source>
+        <translation>In die Datei „%1“ konnte nicht geschrieben werden: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Could not write to file &apos;%1&apos;: permission was refused.</source>
+        <translation>In die Datei „%1“ konnte nicht geschrieben werden: Der Zugriff wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s version is kept in &apos;%1&apos;.</source>
+        <translation>Die Fassung des anderen Programms bleibt in „%1“ erhalten.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was changed by another program while the database was built, so it was not replaced.</source>
+        <translation>„%1“ wurde während des Aufbaus der Datenbank von einem anderen Programm geändert und deshalb nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>
+        <translation>Der Faktor dieser Einheit lässt sich nicht auswerten. Die Einheit trotzdem mit diesem Faktor behalten?</translation>
+    </message>
+    <message>
+        <source>A category named &apos;%1&apos; already exists. Choose another name.</source>
+        <translation>Eine Kategorie namens „%1“ gibt es bereits. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply (more than 256 levels).</source>
+        <translation>Ausdruck zu tief verschachtelt (mehr als 256 Ebenen).</translation>
+    </message>
+    <message>
+        <source>Factor needs more than 1,000 expansions of unit names.</source>
+        <translation>Faktor erfordert mehr als 1.000 Auflösungen von Einheitennamen.</translation>
+    </message>
+    <message>
+        <source>Factor too long once its unit names are expanded (more than 65,536 characters).</source>
+        <translation>Faktor nach dem Auflösen seiner Einheitennamen zu lang (mehr als 65.536 Zeichen).</translation>
+    </message>
+    <message>
+        <source>Factor holds more than 20 names.</source>
+        <translation>Faktor enthält mehr als 20 Namen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file, so it was not read and will not be written.</source>
+        <translation>„%1“ ist keine reguläre Datei; sie wurde daher nicht gelesen und wird nicht geschrieben.</translation>
     </message>
 </context>
 </TS>

@@ -727,10 +727,6 @@
         <translation>Calibre de alambre</translation>
     </message>
     <message>
-        <source>Diameter of round wire and tubing, in metres, with the American Wire Gauge and the French catheter scale.</source>
-        <translation>Diámetro de alambre redondo y tubos, en metros, con el American Wire Gauge y la escala francesa de catéteres.</translation>
-    </message>
-    <message>
         <source>Equivalent dose rate</source>
         <translation>Tasa de dosis equivalente</translation>
     </message>
@@ -765,6 +761,234 @@
     <message>
         <source>Currency</source>
         <translation>Divisas</translation>
+    </message>
+    <message>
+        <source>Diameter of round wire and tubing, thickness of sheet and bore of shotguns, in metres, with the American, British and Birmingham wire gauges, the U.S. sheet gauges, the shotgun gauge and the French catheter scale.</source>
+        <translation>Diámetro de alambre redondo y tubos, espesor de chapa y ánima de escopetas, en metros, con los calibres de alambre estadounidense, británico y de Birmingham, los calibres de chapa de EE.&#xa0;UU., el calibre de escopeta y la escala francesa de catéteres.</translation>
+    </message>
+    <message>
+        <source>Luminous efficacy</source>
+        <translation>Eficacia luminosa</translation>
+    </message>
+    <message>
+        <source>Light given out for the power a source takes, in lumens per watt.</source>
+        <translation>Luz emitida por una fuente en relación con la potencia que consume, en lúmenes por vatio.</translation>
+    </message>
+    <message>
+        <source>Photosynthetic photon flux density</source>
+        <translation>Densidad de flujo de fotones fotosintéticos</translation>
+    </message>
+    <message>
+        <source>Photons of plant-usable light (400 nm to 700 nm) arriving on a surface, in moles of photons per square metre and second.</source>
+        <translation>Fotones de la luz aprovechable por las plantas (de 400 nm a 700 nm) que llegan a una superficie, en moles de fotones por metro cuadrado y segundo.</translation>
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation>Potencia reactiva</translation>
+    </message>
+    <message>
+        <source>The power that swings between source and load in an alternating-current circuit without doing work, in vars.</source>
+        <translation>Potencia que oscila entre la fuente y la carga de un circuito de corriente alterna sin realizar trabajo, en var.</translation>
+    </message>
+    <message>
+        <source>Apparent power</source>
+        <translation>Potencia aparente</translation>
+    </message>
+    <message>
+        <source>The product of the root-mean-square voltage and current of an alternating-current circuit, in volt-amperes.</source>
+        <translation>Producto de los valores eficaces de la tensión y la corriente de un circuito de corriente alterna, en voltamperios.</translation>
+    </message>
+    <message>
+        <source>Entropy and heat capacity</source>
+        <translation>Entropía y capacidad calorífica</translation>
+    </message>
+    <message>
+        <source>Entropy, and the heat that warms a whole body by one degree, in joules per kelvin.</source>
+        <translation>Entropía, y el calor que calienta un grado un cuerpo entero, en julios por kelvin.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Energy multiplied by time, or momentum by distance: the quantity of the Planck constant, in joule seconds.</source>
+        <translation>Energía por tiempo, o cantidad de movimiento por distancia: la magnitud de la constante de Planck, en julios segundo.</translation>
+    </message>
+    <message>
+        <source>Thermal resistance</source>
+        <translation>Resistencia térmica absoluta</translation>
+    </message>
+    <message>
+        <source>Temperature difference across a body for each watt of heat flowing through it, in kelvins per watt; heat sinks and building elements are rated by it.</source>
+        <translation>Diferencia de temperatura entre los dos lados de un cuerpo por cada vatio de calor que lo atraviesa, en kelvin por vatio; con ella se clasifican los disipadores y los elementos constructivos.</translation>
+    </message>
+    <message>
+        <source>Permittivity</source>
+        <translation>Permitividad</translation>
+    </message>
+    <message>
+        <source>How strongly a material holds electric field energy, in farads per metre.</source>
+        <translation>Capacidad de un material para almacenar la energía de un campo eléctrico, en faradios por metro.</translation>
+    </message>
+    <message>
+        <source>Magnetic permeability</source>
+        <translation>Permeabilidad magnética</translation>
+    </message>
+    <message>
+        <source>How strongly a material carries magnetic flux, in henries per metre.</source>
+        <translation>Capacidad de un material para conducir el flujo magnético, en henrios por metro.</translation>
+    </message>
+    <message>
+        <source>Magnetic dipole moment</source>
+        <translation>Momento dipolar magnético</translation>
+    </message>
+    <message>
+        <source>The strength of a magnet, current loop or particle as a magnetic dipole, in ampere square metres (joules per tesla).</source>
+        <translation>Intensidad de un imán, una espira de corriente o una partícula como dipolo magnético, en amperios metro cuadrado (julios por tesla).</translation>
+    </message>
+    <message>
+        <source>Gas flow at standard conditions</source>
+        <translation>Caudal de gas en condiciones normales</translation>
+    </message>
+    <message>
+        <source>Flow of gas counted as the volume it would fill at stated reference conditions, which is an amount of substance per time; in moles per second, treating the gas as ideal.</source>
+        <translation>Caudal de gas contado como el volumen que ocuparía en unas condiciones de referencia dadas, es decir, una cantidad de sustancia por unidad de tiempo; en moles por segundo, tratando el gas como ideal.</translation>
+    </message>
+    <message>
+        <source>Rock permeability</source>
+        <translation>Permeabilidad de rocas</translation>
+    </message>
+    <message>
+        <source>How easily a fluid flows through rock or another porous medium, an area; in square metres, with the darcy of petroleum engineering.</source>
+        <translation>Facilidad con que un fluido atraviesa una roca u otro medio poroso, dimensionalmente una superficie; en metros cuadrados, con el darcy de la ingeniería petrolera.</translation>
+    </message>
+    <message>
+        <source>Bra sizes</source>
+        <translation>Tallas de sujetador</translation>
+    </message>
+    <message>
+        <source>Bra band and cup sizes of the UK, the United States, continental Europe (EN 13402) and France, matched by underbust girth and by the bust girth less the underbust girth.</source>
+        <translation>Tallas de contorno y de copa de sujetador del Reino Unido, Estados Unidos, Europa continental (EN 13402) y Francia, emparejadas por el contorno bajo el pecho y por el contorno de pecho menos el contorno bajo el pecho.</translation>
+    </message>
+    <message>
+        <source>All-purpose flour</source>
+        <translation>Harina común</translation>
+    </message>
+    <message>
+        <source>All-purpose wheat flour measured by volume or by weight, at 125 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Harina de trigo común medida por volumen o por peso, a 125 g por taza estadounidense: un promedio para harina echada con cuchara en la medida y enrasada. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Bread flour</source>
+        <translation>Harina de fuerza</translation>
+    </message>
+    <message>
+        <source>Bread (strong) wheat flour measured by volume or by weight, at 137 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Harina de trigo de fuerza (panificable) medida por volumen o por peso, a 137 g por taza estadounidense: un promedio para harina echada con cuchara en la medida y enrasada. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Whole-wheat flour</source>
+        <translation>Harina integral</translation>
+    </message>
+    <message>
+        <source>Whole-wheat (wholemeal) flour measured by volume or by weight, at 120 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Harina integral de trigo medida por volumen o por peso, a 120 g por taza estadounidense: un promedio para harina echada con cuchara en la medida y enrasada. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Granulated sugar</source>
+        <translation>Azúcar granulado</translation>
+    </message>
+    <message>
+        <source>White granulated sugar measured by volume or by weight, at 200 g to the U.S. cup: an average for sugar spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Azúcar blanco granulado medido por volumen o por peso, a 200 g por taza estadounidense: un promedio para azúcar echado con cuchara en la medida y enrasado. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Brown sugar</source>
+        <translation>Azúcar moreno</translation>
+    </message>
+    <message>
+        <source>Light or dark brown sugar measured by volume or by weight, at 220 g to the U.S. cup: an average for sugar spooned in, pressed down firmly as recipes ask for brown sugar, and levelled. Base unit the gram.</source>
+        <translation>Azúcar moreno claro u oscuro medido por volumen o por peso, a 220 g por taza estadounidense: un promedio para azúcar echado con cuchara, bien apretado como piden las recetas con azúcar moreno, y enrasado. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Powdered sugar</source>
+        <translation>Azúcar glas</translation>
+    </message>
+    <message>
+        <source>Powdered (confectioners&apos;, icing) sugar measured by volume or by weight, at 120 g to the U.S. cup: an average for unsifted sugar spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Azúcar glas (glacé o impalpable) medido por volumen o por peso, a 120 g por taza estadounidense: un promedio para azúcar sin tamizar echado con cuchara en la medida y enrasado. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Mantequilla</translation>
+    </message>
+    <message>
+        <source>Butter measured by volume or by weight, at 227 g to the U.S. cup (a U.S. stick, half a cup, is about 113 g): an average for butter pressed into the measure and levelled. Base unit the gram.</source>
+        <translation>Mantequilla medida por volumen o por peso, a 227 g por taza estadounidense (una barra estadounidense, media taza, pesa unos 113 g): un promedio para mantequilla apretada en la medida y enrasada. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Rice</source>
+        <translation>Arroz</translation>
+    </message>
+    <message>
+        <source>Uncooked long-grain white rice measured by volume or by weight, at 185 g to the U.S. cup: an average for rice spooned or poured into the measure and levelled. Base unit the gram.</source>
+        <translation>Arroz blanco de grano largo crudo medido por volumen o por peso, a 185 g por taza estadounidense: un promedio para arroz echado con cuchara o vertido en la medida y enrasado. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Rolled oats</source>
+        <translation>Copos de avena</translation>
+    </message>
+    <message>
+        <source>Dry rolled oats (old-fashioned or quick) measured by volume or by weight, at 81 g to the U.S. cup: an average for oats spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Copos de avena secos (enteros o de cocción rápida) medidos por volumen o por peso, a 81 g por taza estadounidense: un promedio para copos echados con cuchara en la medida y enrasados. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Honey</source>
+        <translation>Miel</translation>
+    </message>
+    <message>
+        <source>Honey measured by volume or by weight, at 339 g to the U.S. cup: an average for honey spooned or poured into the measure and levelled at the brim. Base unit the gram.</source>
+        <translation>Miel medida por volumen o por peso, a 339 g por taza estadounidense: un promedio para miel echada con cuchara o vertida en la medida y enrasada al borde. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Milk</source>
+        <translation>Leche</translation>
+    </message>
+    <message>
+        <source>Whole cow&apos;s milk measured by volume or by weight, at 244 g to the U.S. cup: an average for milk poured into the measure level with its mark. Base unit the gram.</source>
+        <translation>Leche entera de vaca medida por volumen o por peso, a 244 g por taza estadounidense: un promedio para leche vertida en la medida hasta su marca. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>Water measured by volume or by weight, at 0.998 2 g to the millilitre (pure water at 20 °C, about 236.2 g to the U.S. cup): the measure filled level with its mark. Base unit the gram.</source>
+        <translation>Agua medida por volumen o por peso, a 0,998 2 g por mililitro (agua pura a 20 °C, unos 236,2 g por taza estadounidense): la medida llena hasta su marca. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Table salt</source>
+        <translation>Sal de mesa</translation>
+    </message>
+    <message>
+        <source>Fine table salt measured by volume or by weight, at 18 g to the U.S. tablespoon (6 g to the teaspoon): an average for salt spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Sal de mesa fina medida por volumen o por peso, a 18 g por cucharada estadounidense (6 g por cucharadita): un promedio para sal echada con cuchara en la medida y enrasada. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Cocoa powder</source>
+        <translation>Cacao en polvo</translation>
+    </message>
+    <message>
+        <source>Unsweetened cocoa powder measured by volume or by weight, at 86 g to the U.S. cup: an average for cocoa spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Cacao en polvo sin azúcar medido por volumen o por peso, a 86 g por taza estadounidense: un promedio para cacao echado con cuchara en la medida y enrasado. Unidad base: el gramo.</translation>
+    </message>
+    <message>
+        <source>Vegetable oil</source>
+        <translation>Aceite vegetal</translation>
+    </message>
+    <message>
+        <source>Liquid vegetable oil (canola, sunflower, soybean and the like) measured by volume or by weight, at 218 g to the U.S. cup: the measure filled level with its mark. Base unit the gram.</source>
+        <translation>Aceite vegetal líquido (de colza, girasol, soja y similares) medido por volumen o por peso, a 218 g por taza estadounidense: la medida llena hasta su marca. Unidad base: el gramo.</translation>
     </message>
 </context>
 <context>
@@ -1001,8 +1225,8 @@
         <translation>&amp;Examinar...</translation>
     </message>
     <message>
-        <source>Icon Files (*.ico *.exe *.dll);;Programs (*.exe);;Libraries (*.dll);;Icons (*.ico);;All Files (*)</source>
-        <translation>Archivos de iconos (*.ico *.exe *.dll);;Programas (*.exe);;Bibliotecas (*.dll);;Iconos (*.ico);;Todos los archivos (*)</translation>
+        <source>Icon Files (*.ico *.exe *.dll *.png *.svg);;Programs (*.exe);;Libraries (*.dll);;Icons (*.ico);;Pictures (*.png *.svg);;All Files (*)</source>
+        <translation>Archivos de iconos (*.ico *.exe *.dll *.png *.svg);;Programas (*.exe);;Bibliotecas (*.dll);;Iconos (*.ico);;Imágenes (*.png *.svg);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -1748,6 +1972,68 @@ Actualizar tipos de cambio</translation>
     <message>
         <source>1 EUR = %1 %2 on %3.</source>
         <translation>1 EUR = %1 %2 el %3.</translation>
+    </message>
+    <message>
+        <source>Another program is saving the file &apos;%1&apos; and has not finished within 10 seconds.
+Retry to wait for it again, or Cancel to go back without saving.</source>
+        <translation>Otro programa está guardando el archivo «%1» y no ha terminado en 10 segundos.
+Pulse Reintentar para volver a esperar, o Cancelar para volver sin guardar.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was changed by another program after KestuConvert read it.
+
+Yes: add the other program&apos;s changes to yours, then save.
+No: save yours and keep the other program&apos;s version as &apos;%2&apos;.
+Cancel: do not save now.</source>
+        <translation>El archivo «%1» fue modificado por otro programa después de que KestuConvert lo leyera.
+
+Sí: añadir los cambios del otro programa a los suyos y guardar.
+No: guardar su versión y conservar la del otro programa como «%2».
+Cancelar: no guardar ahora.</translation>
+    </message>
+    <message>
+        <source>Could not write to file &apos;%1&apos;: the disk is full.</source>
+        <translation>No se pudo escribir en el archivo «%1»: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Could not write to file &apos;%1&apos;: permission was refused.</source>
+        <translation>No se pudo escribir en el archivo «%1»: se denegó el permiso.</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s version is kept in &apos;%1&apos;.</source>
+        <translation>La versión del otro programa se conserva en «%1».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was changed by another program while the database was built, so it was not replaced.</source>
+        <translation>«%1» fue modificado por otro programa mientras se generaba la base de datos, así que no se sustituyó.</translation>
+    </message>
+    <message>
+        <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>
+        <translation>El factor de esta unidad no se puede evaluar. ¿Conservar de todos modos la unidad con este factor?</translation>
+    </message>
+    <message>
+        <source>A category named &apos;%1&apos; already exists. Choose another name.</source>
+        <translation>Ya existe una categoría llamada «%1». Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply (more than 256 levels).</source>
+        <translation>Expresión anidada a demasiada profundidad (más de 256 niveles).</translation>
+    </message>
+    <message>
+        <source>Factor needs more than 1,000 expansions of unit names.</source>
+        <translation>El factor necesita más de 1000 sustituciones de nombres de unidades.</translation>
+    </message>
+    <message>
+        <source>Factor too long once its unit names are expanded (more than 65,536 characters).</source>
+        <translation>Factor demasiado largo tras sustituir sus nombres de unidades (más de 65&#xa0;536 caracteres).</translation>
+    </message>
+    <message>
+        <source>Factor holds more than 20 names.</source>
+        <translation>El factor contiene más de 20 nombres.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file, so it was not read and will not be written.</source>
+        <translation>«%1» no es un archivo normal, así que no se ha leído y no se escribirá.</translation>
     </message>
 </context>
 </TS>

@@ -727,10 +727,6 @@
         <translation>Calibre de fil</translation>
     </message>
     <message>
-        <source>Diameter of round wire and tubing, in metres, with the American Wire Gauge and the French catheter scale.</source>
-        <translation>Diamètre des fils ronds et des tubes, en mètres, avec l&apos;American Wire Gauge et l&apos;échelle Charrière des cathéters.</translation>
-    </message>
-    <message>
         <source>Equivalent dose rate</source>
         <translation>Débit de dose équivalente</translation>
     </message>
@@ -765,6 +761,234 @@
     <message>
         <source>Currency</source>
         <translation>Devises</translation>
+    </message>
+    <message>
+        <source>Diameter of round wire and tubing, thickness of sheet and bore of shotguns, in metres, with the American, British and Birmingham wire gauges, the U.S. sheet gauges, the shotgun gauge and the French catheter scale.</source>
+        <translation>Diamètre des fils ronds et des tubes, épaisseur des tôles et alésage des fusils de chasse, en mètres, avec les jauges de fil américaine, britannique et de Birmingham, les jauges de tôle américaines, le calibre des fusils de chasse et l&apos;échelle Charrière des cathéters.</translation>
+    </message>
+    <message>
+        <source>Luminous efficacy</source>
+        <translation>Efficacité lumineuse</translation>
+    </message>
+    <message>
+        <source>Light given out for the power a source takes, in lumens per watt.</source>
+        <translation>Lumière émise par une source rapportée à la puissance qu&apos;elle consomme, en lumens par watt.</translation>
+    </message>
+    <message>
+        <source>Photosynthetic photon flux density</source>
+        <translation>Densité de flux de photons photosynthétiques</translation>
+    </message>
+    <message>
+        <source>Photons of plant-usable light (400 nm to 700 nm) arriving on a surface, in moles of photons per square metre and second.</source>
+        <translation>Photons de la lumière utilisable par les plantes (de 400 nm à 700 nm) reçus par une surface, en moles de photons par mètre carré et par seconde.</translation>
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation>Puissance réactive</translation>
+    </message>
+    <message>
+        <source>The power that swings between source and load in an alternating-current circuit without doing work, in vars.</source>
+        <translation>Puissance qui oscille entre la source et la charge d&apos;un circuit à courant alternatif sans fournir de travail, en vars.</translation>
+    </message>
+    <message>
+        <source>Apparent power</source>
+        <translation>Puissance apparente</translation>
+    </message>
+    <message>
+        <source>The product of the root-mean-square voltage and current of an alternating-current circuit, in volt-amperes.</source>
+        <translation>Produit des valeurs efficaces de la tension et du courant d&apos;un circuit à courant alternatif, en voltampères.</translation>
+    </message>
+    <message>
+        <source>Entropy and heat capacity</source>
+        <translation>Entropie et capacité thermique</translation>
+    </message>
+    <message>
+        <source>Entropy, and the heat that warms a whole body by one degree, in joules per kelvin.</source>
+        <translation>Entropie, et chaleur nécessaire pour élever d&apos;un degré la température d&apos;un corps entier, en joules par kelvin.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Energy multiplied by time, or momentum by distance: the quantity of the Planck constant, in joule seconds.</source>
+        <translation>Énergie multipliée par le temps, ou quantité de mouvement par la distance&#xa0;: la grandeur de la constante de Planck, en joules-secondes.</translation>
+    </message>
+    <message>
+        <source>Thermal resistance</source>
+        <translation>Résistance thermique absolue</translation>
+    </message>
+    <message>
+        <source>Temperature difference across a body for each watt of heat flowing through it, in kelvins per watt; heat sinks and building elements are rated by it.</source>
+        <translation>Écart de température entre les deux côtés d&apos;un corps pour chaque watt de chaleur qui le traverse, en kelvins par watt&#xa0;; on caractérise ainsi les dissipateurs thermiques et les éléments de construction.</translation>
+    </message>
+    <message>
+        <source>Permittivity</source>
+        <translation>Permittivité</translation>
+    </message>
+    <message>
+        <source>How strongly a material holds electric field energy, in farads per metre.</source>
+        <translation>Aptitude d&apos;un matériau à emmagasiner l&apos;énergie d&apos;un champ électrique, en farads par mètre.</translation>
+    </message>
+    <message>
+        <source>Magnetic permeability</source>
+        <translation>Perméabilité magnétique</translation>
+    </message>
+    <message>
+        <source>How strongly a material carries magnetic flux, in henries per metre.</source>
+        <translation>Aptitude d&apos;un matériau à conduire le flux magnétique, en henrys par mètre.</translation>
+    </message>
+    <message>
+        <source>Magnetic dipole moment</source>
+        <translation>Moment dipolaire magnétique</translation>
+    </message>
+    <message>
+        <source>The strength of a magnet, current loop or particle as a magnetic dipole, in ampere square metres (joules per tesla).</source>
+        <translation>Intensité d&apos;un aimant, d&apos;une boucle de courant ou d&apos;une particule en tant que dipôle magnétique, en ampères-mètres carrés (joules par tesla).</translation>
+    </message>
+    <message>
+        <source>Gas flow at standard conditions</source>
+        <translation>Débit de gaz aux conditions normales</translation>
+    </message>
+    <message>
+        <source>Flow of gas counted as the volume it would fill at stated reference conditions, which is an amount of substance per time; in moles per second, treating the gas as ideal.</source>
+        <translation>Débit de gaz compté comme le volume qu&apos;il occuperait dans des conditions de référence données, soit une quantité de matière par unité de temps&#xa0;; en moles par seconde, le gaz étant supposé parfait.</translation>
+    </message>
+    <message>
+        <source>Rock permeability</source>
+        <translation>Perméabilité des roches</translation>
+    </message>
+    <message>
+        <source>How easily a fluid flows through rock or another porous medium, an area; in square metres, with the darcy of petroleum engineering.</source>
+        <translation>Facilité avec laquelle un fluide traverse une roche ou un autre milieu poreux, dimensionnellement une surface&#xa0;; en mètres carrés, avec le darcy du génie pétrolier.</translation>
+    </message>
+    <message>
+        <source>Bra sizes</source>
+        <translation>Tailles de soutien-gorge</translation>
+    </message>
+    <message>
+        <source>Bra band and cup sizes of the UK, the United States, continental Europe (EN 13402) and France, matched by underbust girth and by the bust girth less the underbust girth.</source>
+        <translation>Tours de dos et bonnets de soutien-gorge du Royaume-Uni, des États-Unis, d&apos;Europe continentale (EN 13402) et de France, mis en correspondance par le tour sous la poitrine et par le tour de poitrine moins le tour sous la poitrine.</translation>
+    </message>
+    <message>
+        <source>All-purpose flour</source>
+        <translation>Farine tout usage</translation>
+    </message>
+    <message>
+        <source>All-purpose wheat flour measured by volume or by weight, at 125 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Farine de blé tout usage mesurée en volume ou en poids, à 125 g la tasse américaine&#xa0;: une moyenne pour de la farine versée à la cuillère dans la mesure puis arasée. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Bread flour</source>
+        <translation>Farine à pain</translation>
+    </message>
+    <message>
+        <source>Bread (strong) wheat flour measured by volume or by weight, at 137 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Farine de blé à pain (farine de force) mesurée en volume ou en poids, à 137 g la tasse américaine&#xa0;: une moyenne pour de la farine versée à la cuillère dans la mesure puis arasée. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Whole-wheat flour</source>
+        <translation>Farine complète</translation>
+    </message>
+    <message>
+        <source>Whole-wheat (wholemeal) flour measured by volume or by weight, at 120 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Farine de blé complète (intégrale) mesurée en volume ou en poids, à 120 g la tasse américaine&#xa0;: une moyenne pour de la farine versée à la cuillère dans la mesure puis arasée. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Granulated sugar</source>
+        <translation>Sucre semoule</translation>
+    </message>
+    <message>
+        <source>White granulated sugar measured by volume or by weight, at 200 g to the U.S. cup: an average for sugar spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Sucre blanc semoule mesuré en volume ou en poids, à 200 g la tasse américaine&#xa0;: une moyenne pour du sucre versé à la cuillère dans la mesure puis arasé. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Brown sugar</source>
+        <translation>Sucre roux</translation>
+    </message>
+    <message>
+        <source>Light or dark brown sugar measured by volume or by weight, at 220 g to the U.S. cup: an average for sugar spooned in, pressed down firmly as recipes ask for brown sugar, and levelled. Base unit the gram.</source>
+        <translation>Sucre roux clair ou foncé mesuré en volume ou en poids, à 220 g la tasse américaine&#xa0;: une moyenne pour du sucre versé à la cuillère, bien tassé comme le demandent les recettes pour le sucre roux, puis arasé. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Powdered sugar</source>
+        <translation>Sucre glace</translation>
+    </message>
+    <message>
+        <source>Powdered (confectioners&apos;, icing) sugar measured by volume or by weight, at 120 g to the U.S. cup: an average for unsifted sugar spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Sucre glace (sucre à glacer) mesuré en volume ou en poids, à 120 g la tasse américaine&#xa0;: une moyenne pour du sucre non tamisé versé à la cuillère dans la mesure puis arasé. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Beurre</translation>
+    </message>
+    <message>
+        <source>Butter measured by volume or by weight, at 227 g to the U.S. cup (a U.S. stick, half a cup, is about 113 g): an average for butter pressed into the measure and levelled. Base unit the gram.</source>
+        <translation>Beurre mesuré en volume ou en poids, à 227 g la tasse américaine (un bâtonnet américain, une demi-tasse, pèse environ 113 g)&#xa0;: une moyenne pour du beurre tassé dans la mesure puis arasé. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Rice</source>
+        <translation>Riz</translation>
+    </message>
+    <message>
+        <source>Uncooked long-grain white rice measured by volume or by weight, at 185 g to the U.S. cup: an average for rice spooned or poured into the measure and levelled. Base unit the gram.</source>
+        <translation>Riz blanc long grain cru mesuré en volume ou en poids, à 185 g la tasse américaine&#xa0;: une moyenne pour du riz versé à la cuillère ou directement dans la mesure puis arasé. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Rolled oats</source>
+        <translation>Flocons d&apos;avoine</translation>
+    </message>
+    <message>
+        <source>Dry rolled oats (old-fashioned or quick) measured by volume or by weight, at 81 g to the U.S. cup: an average for oats spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Flocons d&apos;avoine secs (entiers ou à cuisson rapide) mesurés en volume ou en poids, à 81 g la tasse américaine&#xa0;: une moyenne pour des flocons versés à la cuillère dans la mesure puis arasés. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Honey</source>
+        <translation>Miel</translation>
+    </message>
+    <message>
+        <source>Honey measured by volume or by weight, at 339 g to the U.S. cup: an average for honey spooned or poured into the measure and levelled at the brim. Base unit the gram.</source>
+        <translation>Miel mesuré en volume ou en poids, à 339 g la tasse américaine&#xa0;: une moyenne pour du miel versé à la cuillère ou directement dans la mesure puis arasé au bord. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Milk</source>
+        <translation>Lait</translation>
+    </message>
+    <message>
+        <source>Whole cow&apos;s milk measured by volume or by weight, at 244 g to the U.S. cup: an average for milk poured into the measure level with its mark. Base unit the gram.</source>
+        <translation>Lait de vache entier mesuré en volume ou en poids, à 244 g la tasse américaine&#xa0;: une moyenne pour du lait versé dans la mesure jusqu&apos;à son repère. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Eau</translation>
+    </message>
+    <message>
+        <source>Water measured by volume or by weight, at 0.998 2 g to the millilitre (pure water at 20 °C, about 236.2 g to the U.S. cup): the measure filled level with its mark. Base unit the gram.</source>
+        <translation>Eau mesurée en volume ou en poids, à 0,998 2 g le millilitre (eau pure à 20 °C, environ 236,2 g la tasse américaine)&#xa0;: la mesure remplie jusqu&apos;à son repère. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Table salt</source>
+        <translation>Sel de table</translation>
+    </message>
+    <message>
+        <source>Fine table salt measured by volume or by weight, at 18 g to the U.S. tablespoon (6 g to the teaspoon): an average for salt spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Sel de table fin mesuré en volume ou en poids, à 18 g la cuillère à soupe américaine (6 g la cuillère à café)&#xa0;: une moyenne pour du sel versé à la cuillère dans la mesure puis arasé. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Cocoa powder</source>
+        <translation>Cacao en poudre</translation>
+    </message>
+    <message>
+        <source>Unsweetened cocoa powder measured by volume or by weight, at 86 g to the U.S. cup: an average for cocoa spooned into the measure and levelled. Base unit the gram.</source>
+        <translation>Cacao en poudre non sucré mesuré en volume ou en poids, à 86 g la tasse américaine&#xa0;: une moyenne pour du cacao versé à la cuillère dans la mesure puis arasé. Unité de base&#xa0;: le gramme.</translation>
+    </message>
+    <message>
+        <source>Vegetable oil</source>
+        <translation>Huile végétale</translation>
+    </message>
+    <message>
+        <source>Liquid vegetable oil (canola, sunflower, soybean and the like) measured by volume or by weight, at 218 g to the U.S. cup: the measure filled level with its mark. Base unit the gram.</source>
+        <translation>Huile végétale liquide (colza, tournesol, soja et autres) mesurée en volume ou en poids, à 218 g la tasse américaine&#xa0;: la mesure remplie jusqu&apos;à son repère. Unité de base&#xa0;: le gramme.</translation>
     </message>
 </context>
 <context>
@@ -1001,8 +1225,8 @@
         <translation>&amp;Parcourir...</translation>
     </message>
     <message>
-        <source>Icon Files (*.ico *.exe *.dll);;Programs (*.exe);;Libraries (*.dll);;Icons (*.ico);;All Files (*)</source>
-        <translation>Fichiers d&apos;icônes (*.ico *.exe *.dll);;Programmes (*.exe);;Bibliothèques (*.dll);;Icônes (*.ico);;Tous les fichiers (*)</translation>
+        <source>Icon Files (*.ico *.exe *.dll *.png *.svg);;Programs (*.exe);;Libraries (*.dll);;Icons (*.ico);;Pictures (*.png *.svg);;All Files (*)</source>
+        <translation>Fichiers d&apos;icônes (*.ico *.exe *.dll *.png *.svg);;Programmes (*.exe);;Bibliothèques (*.dll);;Icônes (*.ico);;Images (*.png *.svg);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1748,6 +1972,68 @@ Mettre à jour les taux</translation>
     <message>
         <source>1 EUR = %1 %2 on %3.</source>
         <translation>1 EUR = %1 %2 le %3.</translation>
+    </message>
+    <message>
+        <source>Another program is saving the file &apos;%1&apos; and has not finished within 10 seconds.
+Retry to wait for it again, or Cancel to go back without saving.</source>
+        <translation>Un autre programme enregistre le fichier «&#xa0;%1&#xa0;» et n&apos;a pas terminé au bout de 10 secondes.
+Choisissez Réessayer pour attendre encore, ou Annuler pour revenir sans enregistrer.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was changed by another program after KestuConvert read it.
+
+Yes: add the other program&apos;s changes to yours, then save.
+No: save yours and keep the other program&apos;s version as &apos;%2&apos;.
+Cancel: do not save now.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a été modifié par un autre programme après sa lecture par KestuConvert.
+
+Oui&#xa0;: ajouter les modifications de l&apos;autre programme aux vôtres, puis enregistrer.
+Non&#xa0;: enregistrer votre version et conserver celle de l&apos;autre programme sous «&#xa0;%2&#xa0;».
+Annuler&#xa0;: ne pas enregistrer maintenant.</translation>
+    </message>
+    <message>
+        <source>Could not write to file &apos;%1&apos;: the disk is full.</source>
+        <translation>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;»&#xa0;: le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Could not write to file &apos;%1&apos;: permission was refused.</source>
+        <translation>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;»&#xa0;: l&apos;autorisation a été refusée.</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s version is kept in &apos;%1&apos;.</source>
+        <translation>La version de l&apos;autre programme est conservée dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was changed by another program while the database was built, so it was not replaced.</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme pendant la construction de la base de données&#xa0;; il n&apos;a donc pas été remplacé.</translation>
+    </message>
+    <message>
+        <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>
+        <translation>Le facteur de cette unité ne peut pas être évalué. Conserver quand même l&apos;unité avec ce facteur&#xa0;?</translation>
+    </message>
+    <message>
+        <source>A category named &apos;%1&apos; already exists. Choose another name.</source>
+        <translation>Une catégorie nommée «&#xa0;%1&#xa0;» existe déjà. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply (more than 256 levels).</source>
+        <translation>Expression trop profondément imbriquée (plus de 256 niveaux).</translation>
+    </message>
+    <message>
+        <source>Factor needs more than 1,000 expansions of unit names.</source>
+        <translation>Le facteur demande plus de 1&#xa0;000 substitutions de noms d&apos;unités.</translation>
+    </message>
+    <message>
+        <source>Factor too long once its unit names are expanded (more than 65,536 characters).</source>
+        <translation>Facteur trop long après substitution de ses noms d&apos;unités (plus de 65&#xa0;536 caractères).</translation>
+    </message>
+    <message>
+        <source>Factor holds more than 20 names.</source>
+        <translation>Le facteur contient plus de 20 noms.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file, so it was not read and will not be written.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire&#xa0;; il n&apos;a donc pas été lu et ne sera pas écrit.</translation>
     </message>
 </context>
 </TS>
