@@ -124,12 +124,7 @@ void CategoryPageWidget::SwapUnits() {
     std::swap(category_.fromSystemName, category_.toSystemName);
     std::swap(category_.fromUnitName, category_.toUnitName);
     const std::string value = ValueText();
-    restoringNames_ = true;
-    FillSystemLists();
-    FromSystemChanged();
-    ToSystemChanged();
-    restoringNames_ = false;
-    RecordSelectionNames();
+    RefillListsByName();
     // The typed quantity stays and is now read in the other unit; a named
     // value was matched across by the lists themselves.
     const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());

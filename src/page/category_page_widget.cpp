@@ -555,6 +555,15 @@ void CategoryPageWidget::GoToUnit(const Unit& unit) {
     }
 }
 
+void CategoryPageWidget::RefillListsByName() {
+    restoringNames_ = true;
+    FillSystemLists();
+    FromSystemChanged();
+    ToSystemChanged();
+    restoringNames_ = false;
+    RecordSelectionNames();
+}
+
 void CategoryPageWidget::Refresh() {
     if (!created_) return;
     // A refresh follows an edit or an option change, not a request to
@@ -570,12 +579,7 @@ void CategoryPageWidget::Refresh() {
     // BASE may hold another category's by now.
     const bool rebuilt = fromUnit_->count() > 0;
     const std::string ownValue = ValueText();
-    restoringNames_ = true;
-    FillSystemLists();
-    FromSystemChanged();
-    ToSystemChanged();
-    restoringNames_ = false;
-    RecordSelectionNames();
+    RefillListsByName();
     if (const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex()); rebuilt && from != nullptr) {
         SetValueText(ownValue);
         // No box for a value the user left unread before the rebuild.

@@ -139,6 +139,9 @@ private:
     // Copies the entries selected in the four lists into the category's
     // remembered names.
     void RecordSelectionNames();
+    // Fills the System/Group and unit lists again, choosing the remembered
+    // names, and records the names chosen.
+    void RefillListsByName();
     // The index of entry `name` of `list`, or `fallback` when there is none.
     static int IndexOfName(const QComboBox* list, const std::string& name, int fallback);
     // Selects entry `index` (none when out of range) without it counting as
