@@ -449,8 +449,11 @@ int RunBatch(const CliOptions& options) {
         return RunToEnd(batch, options);
     }
     if (!session.LoadDatabase()) return exitDatabase;
+    // An unknown --category ends the run before any line; the resolver's
+    // index itself is built only when a line needs more than names as
+    // written (a few milliseconds a run otherwise).
     std::string error;
-    if (session.Resolver(error) == nullptr) {
+    if (!session.CategoryKnown(error)) {
         PrintError(error);
         return exitUsage;
     }

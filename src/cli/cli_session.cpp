@@ -199,6 +199,14 @@ bool CliSession::ExactPair(const std::string& from, const std::string& to, UnitP
     return true;
 }
 
+bool CliSession::CategoryKnown(std::string& error) const {
+    if (!category_) return true;
+    for (const auto& page : sheet_->pages)
+        if (page->name == *category_) return true;
+    error = "unknown category '" + *category_ + "'";
+    return false;
+}
+
 const UnitResolver* CliSession::Resolver(std::string& error) {
     if (!resolver_) {
         if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);

@@ -69,6 +69,9 @@ public:
     // units), in the category it chooses; a named-value FROM with a TO that
     // is a System/Group of its category when no unit answers to TO.
     PairLookup FindPair(const std::string& from, const std::string& to, UnitPair& pair);
+    // False, with `error` set, when --category names no category of the
+    // loaded database.
+    bool CategoryKnown(std::string& error) const;
     // The resolver over the loaded categories, restricted by --category;
     // nullptr with `error` set when --category names no category.
     const UnitResolver* Resolver(std::string& error);
