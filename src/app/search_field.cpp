@@ -18,6 +18,7 @@
 #include "page/category_sheet_widget.h"
 #include "platform/message_capture.h"
 #include "quantity/quantity_answer.h"
+#include "quantity/category_metadata.h"
 #include "quantity/question_reader.h"
 #include "platform/qt/qt_text.h"
 
@@ -106,9 +107,11 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
 }
 
 const UnitSearch& SearchField::Search() {
-    if (search_ == nullptr) search_ = std::make_unique<UnitSearch>(sheet_.Data().pages, [](const CategoryPage& category) {
-            return ToStdString(TranslatedCategoryName(category));
-        });
+    if (search_ == nullptr)
+        search_ = std::make_unique<UnitSearch>(
+            sheet_.Data().pages,
+            [](const CategoryPage& category) { return ToStdString(TranslatedCategoryName(category)); },
+            [metadata = app_.Metadata()](const CategoryPage& category) { return IsNamedOnly(metadata, category.name); });
     return *search_;
 }
 

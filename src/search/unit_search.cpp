@@ -68,9 +68,23 @@ int SystemCount(const Unit* unit) {
 int UnitSearch::CategorySize(const Entry& entry) { return static_cast<int>(entry.category->units.size()); }
 
 UnitSearch::UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages,
-                       const std::function<std::string(const CategoryPage&)>& shownCategoryName) {
+                       const std::function<std::string(const CategoryPage&)>& shownCategoryName,
+                       const std::function<bool(const CategoryPage&)>& namedOnly) {
     std::size_t order = 0;
     for (const auto& page : pages) {
+        if (namedOnly && namedOnly(*page)) {
+            std::vector<std::string> words;
+            std::string word;
+            for (char c : NormaliseForSearch(page->name) + ' ') {
+                if (c != ' ') {
+                    word += c;
+                } else if (!word.empty()) {
+                    words.push_back(std::move(word));
+                    word.clear();
+                }
+            }
+            namedOnly_.emplace_back(page.get(), std::move(words));
+        }
         const std::string shown = shownCategoryName ? shownCategoryName(*page) : page->name;
         entries_.push_back({page.get(), nullptr, order++, shown, {}});
         AddKey(page->name, entries_.size() - 1);
@@ -172,6 +186,52 @@ std::vector<const UnitSearch::Entry*> UnitSearch::ExactUnits(const std::string& 
     return units;
 }
 
+bool UnitSearch::IsNamedOnly(const CategoryPage& category) const {
+    for (const auto& entry : namedOnly_)
+        if (entry.first == &category) return true;
+    return false;
+}
+
+const CategoryPage* UnitSearch::NamedCategory(std::string& fromText) const {
+    // The words of the FROM text from the first that some named category's
+    // name holds: "cups all purpose flour" keeps "cups".
+    std::vector<std::string> words;
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < fromText.size();) {
+        while (i < fromText.size() && fromText[i] == ' ') ++i;
+        const std::size_t begin = i;
+        while (i < fromText.size() && fromText[i] != ' ') ++i;
+        if (i > begin) {
+            words.push_back(fromText.substr(begin, i - begin));
+            starts.push_back(begin);
+        }
+    }
+    auto inName = [](const std::vector<std::string>& name, const std::string& word) {
+        return std::find(name.begin(), name.end(), word) != name.end();
+    };
+    for (std::size_t first = 1; first < words.size(); ++first) {
+        // Every word from here on must belong to the chosen name.
+        const CategoryPage* best = nullptr;
+        std::size_t bestCount = 0;
+        for (const auto& [category, name] : namedOnly_) {
+            bool all = true;
+            for (std::size_t w = first; w < words.size() && all; ++w) all = inName(name, words[w]);
+            const std::size_t count = words.size() - first;
+            if (all && count > bestCount) {
+                best = category;
+                bestCount = count;
+            }
+        }
+        if (best != nullptr) {
+            std::size_t end = starts[first];
+            while (end > 0 && fromText[end - 1] == ' ') --end;
+            fromText.erase(end);
+            return best;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<SearchQuestion> UnitSearch::ReadQuestion(std::string_view text) const {
     const std::size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) return std::nullopt;
@@ -185,9 +245,10 @@ std::optional<SearchQuestion> UnitSearch::ReadQuestion(std::string_view text) co
         if (rest[at] != ' ') continue;
         const std::string_view tail = std::string_view(rest).substr(at + 1);
         if (tail.rfind("to ", 0) != 0 && tail.rfind("in ", 0) != 0) continue;
-        const std::string fromText = rest.substr(0, at);
+        std::string fromText = rest.substr(0, at);
         const std::string toText = rest.substr(at + 4);
         if (fromText.empty() || toText.empty()) continue;
+        const CategoryPage* named = NamedCategory(fromText);
         const std::vector<const Entry*> froms = ExactUnits(fromText);
         const std::vector<const Entry*> tos = ExactUnits(toText);
         const Entry* bestFrom = nullptr;
@@ -195,6 +256,7 @@ std::optional<SearchQuestion> UnitSearch::ReadQuestion(std::string_view text) co
         std::pair<int, int> bestRank{1, 0};
         for (const Entry* from : froms) {
             if (from->unit->numeric == 0) continue;
+            if (named != nullptr ? from->category != named : IsNamedOnly(*from->category)) continue;
             for (const Entry* to : tos) {
                 if (to->category != from->category || to->unit->numeric == 0) continue;
                 const std::pair<int, int> rank{-CategorySize(*from), from->unit->useExpressions + to->unit->useExpressions};

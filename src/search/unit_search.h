@@ -65,8 +65,12 @@ public:
     // `shownCategoryName`, when given, is the name a category shows (the
     // desktop program's translation): hits carry it, and the category is
     // found by it as well as by its stored name.
+    // `namedOnly`, when given, marks the categories a question uses only
+    // when one of its words names them (the ingredients of cooking by
+    // weight, which hold cups and grams alike).
     explicit UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages,
-                        const std::function<std::string(const CategoryPage&)>& shownCategoryName = {});
+                        const std::function<std::string(const CategoryPage&)>& shownCategoryName = {},
+                        const std::function<bool(const CategoryPage&)>& namedOnly = {});
 
     // The units and categories whose names or abbreviations hold the query
     // (normalised, also without a plural ending), best first: by MatchKind,
@@ -87,7 +91,10 @@ public:
     // whole name or abbreviation (also without a plural ending), and the
     // two share a category. Of several such categories the one with more
     // units wins, then the one whose pair converts by factor rather than by
-    // expressions, then the first.
+    // expressions, then the first. A category marked named-only takes part
+    // only when words after the FROM unit name it ("3 cups flour in g",
+    // "1 cup brown sugar in g"): the one whose name has the most of those
+    // words, the first in name order among equals (flour: all-purpose).
     std::optional<SearchQuestion> ReadQuestion(std::string_view text) const;
 
     std::size_t KeyCount() const { return keys_.size(); }
@@ -110,8 +117,16 @@ private:
     SearchHit HitOf(const Entry& entry, MatchKind kind, bool plural) const;
     std::vector<const Entry*> ExactUnits(const std::string& normalised) const;
 
+    // The named-only category the trailing words of `fromText` name, with
+    // `fromText` cut before them; nullptr (and no cut) when none.
+    const CategoryPage* NamedCategory(std::string& fromText) const;
+    bool IsNamedOnly(const CategoryPage& category) const;
+
     std::vector<Entry> entries_;
     std::vector<Key> keys_;
+    // The named-only categories, in page order, with their names'
+    // normalised words.
+    std::vector<std::pair<const CategoryPage*, std::vector<std::string>>> namedOnly_;
 };
 
 }  // namespace kestu

@@ -214,8 +214,11 @@ TEST_F(HelpCommandsTest, ADialogsHelpButtonOpensItsTopicInAWindowItCanUse) {
         if (viewer == nullptr) {
             button->click();
             viewer = app->Help().Viewer();
-            // F1 in the dialog opens the same topic again.
+            // F1 in the dialog opens the same topic again. The key is a
+            // shortcut of the dialog's window, so the dialog must be the
+            // active window first (the help window just took that place).
             viewer->Browser()->setSource(viewer->Browser()->source().resolved(QUrl("index.html")));
+            QApplication::setActiveWindow(&dialog);
             QTest::keyClick(&dialog, Qt::Key_F1);
         }
         dialog.accept();

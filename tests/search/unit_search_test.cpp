@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "database/database_file.h"
+#include "quantity/category_metadata.h"
 
 namespace kestu {
 namespace {
@@ -185,6 +186,39 @@ TEST(ShippedSearch, EverydayQueriesFindTheEverydayUnits) {
     const std::optional<SearchQuestion> temperature = search.ReadQuestion("350 \xC2\xB0""F in \xC2\xB0""C");
     ASSERT_TRUE(temperature.has_value());
     EXPECT_EQ(temperature->category->name, "Temperature");
+}
+
+// The ingredients of cooking by weight hold cups and grams alike: a question
+// uses one only when its words name it.
+TEST(ShippedSearch, AnIngredientAnswersOnlyWhenTheQuestionNamesIt) {
+    CategoryList pages;
+    ASSERT_TRUE(ReadDatabaseFile(KESTU_SHIPPED_DATABASE, pages, nullptr));
+    const std::optional<CategoryMetadataTable> metadata = LoadCategoryMetadata(KESTU_SHIPPED_DATABASE);
+    ASSERT_TRUE(metadata.has_value());
+    const UnitSearch search(pages, {}, [&metadata](const CategoryPage& category) {
+        return IsNamedOnly(&*metadata, category.name);
+    });
+    const struct {
+        const char* text;
+        const char* category;  // nullptr: no question is read
+    } cases[] = {
+        {"3 cups flour in g", "All-purpose flour"},
+        {"3 cups all-purpose flour in g", "All-purpose flour"},
+        {"1 cup bread flour to g", "Bread flour"},
+        {"2 tbsp Brown Sugar in g", "Brown sugar"},
+        {"3 cups in g", nullptr},
+        {"1 kg in lb", "Mass"},
+        {"1 cup in mL", "Volume"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<SearchQuestion> question = search.ReadQuestion(c.text);
+        if (c.category == nullptr) {
+            EXPECT_FALSE(question.has_value()) << c.text << ": " << question->category->name;
+            continue;
+        }
+        ASSERT_TRUE(question.has_value()) << c.text;
+        EXPECT_EQ(question->category->name, c.category) << c.text;
+    }
 }
 
 }  // namespace
