@@ -28,9 +28,20 @@ bool IsAscii(std::string_view bytes) {
 // A name being looked for and what the current category shows of it.
 struct Wanted {
     std::optional<std::string> trimmed;
+    // The trimmed name in Windows-1252 bytes, when every character has one.
+    std::optional<std::string> stored;
     bool byName = false;
     bool byAbbreviation = false;
 };
+
+// False only when the stored text cannot hold `w`'s name as a piece: an
+// 8-bit text stores each character as its Windows-1252 byte, so a name
+// whose bytes are no substring of the raw text is in no piece of it either
+// (and a name without such bytes is in no 8-bit text at all). Most texts of
+// the file are ruled out so, without being decoded and split.
+bool MayHold(std::string_view raw, bool wide, const Wanted& w) {
+    return wide || (w.stored && raw.find(*w.stored) != std::string_view::npos);
+}
 
 // The stored text as UTF-8: an ASCII 8-bit text is its own UTF-8 and is
 // used in place; any other is decoded into `buffer`.
@@ -46,6 +57,8 @@ std::optional<std::vector<SkimmedCategory>> SkimDatabase(std::span<const std::ui
                                                          std::string_view first,
                                                          std::string_view second) {
     Wanted wanted[2] = {{TrimText(first)}, {TrimText(second)}};
+    for (Wanted& w : wanted)
+        if (w.trimmed) w.stored = Utf8ToWindows1252(*w.trimmed);
     std::vector<SkimmedCategory> found;
     std::string buffer;
     bool wide = false;
@@ -79,17 +92,23 @@ std::optional<std::vector<SkimmedCategory>> SkimDatabase(std::span<const std::ui
                 archive.ReadByte();  // numeric
                 archive.ReadByte();  // infrequent prefix
 
-                const std::string_view names = Utf8Of(rawNames, namesWide, buffer);
-                for (Wanted& w : wanted)
-                    if (w.trimmed && !w.byName && ListHasPiece(names, *w.trimmed, false))
-                        w.byName = true;
+                bool namesChecked = false;
+                std::string_view names;
+                for (Wanted& w : wanted) {
+                    if (!w.trimmed || w.byName || !MayHold(rawNames, namesWide, w)) continue;
+                    if (!namesChecked) names = Utf8Of(rawNames, namesWide, buffer);
+                    namesChecked = true;
+                    if (ListHasPiece(names, *w.trimmed, false)) w.byName = true;
+                }
                 if (rawAbbreviations.empty()) continue;
-                const std::string_view abbreviations =
-                    Utf8Of(rawAbbreviations, abbreviationsWide, buffer);
-                for (Wanted& w : wanted)
-                    if (w.trimmed && !w.byAbbreviation &&
-                        ListHasPiece(abbreviations, *w.trimmed, true))
-                        w.byAbbreviation = true;
+                bool abbreviationsChecked = false;
+                std::string_view abbreviations;
+                for (Wanted& w : wanted) {
+                    if (!w.trimmed || w.byAbbreviation || !MayHold(rawAbbreviations, abbreviationsWide, w)) continue;
+                    if (!abbreviationsChecked) abbreviations = Utf8Of(rawAbbreviations, abbreviationsWide, buffer);
+                    abbreviationsChecked = true;
+                    if (ListHasPiece(abbreviations, *w.trimmed, true)) w.byAbbreviation = true;
+                }
             }
             const bool hasFirst = wanted[0].byName || wanted[0].byAbbreviation;
             const bool hasSecond = wanted[1].byName || wanted[1].byAbbreviation;
