@@ -29,7 +29,7 @@ struct QuantityOutcome {
     struct Part {
         std::string unit;   // the unit's first name
         double value = 0;   // signed as the quantity is
-        std::string text;   // the part as the answer shows it
+        std::string text;   // this unit's number and abbreviation as the answer shows them
     };
     std::vector<Part> parts;
 };

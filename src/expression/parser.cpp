@@ -55,8 +55,8 @@ bool Holds(int code, int order) {
     }
 }
 
-// The program this interpreter follows compared reals so that a
-// not-a-number operand satisfies ==, > and >= and fails !=, < and <=.
+// Our comparison of reals: a not-a-number operand satisfies ==, > and >=
+// and fails !=, < and <=, which factors written for this interpreter rely on.
 bool RealHolds(int code, double a, double b) {
     if (std::isnan(a) || std::isnan(b)) {
         return code == equalCode || code == greaterCode || code == greaterEqualCode;

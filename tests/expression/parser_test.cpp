@@ -72,7 +72,7 @@ TEST_F(ParserTest, ComparisonsAndLogicalNot) {
     }
 }
 
-TEST_F(ParserTest, NotANumberComparesTheWayTheOriginalDid) {
+TEST_F(ParserTest, NotANumberSatisfiesEqualAndGreaterButNotTheirOpposites) {
     // sqrt(-1) is a not-a-number: ==, > and >= hold, !=, < and <= do not.
     const ValueCase cases[] = {
         {"sqrt(-1) == 1", 1.0}, {"sqrt(-1) > 1", 1.0},  {"sqrt(-1) >= 1", 1.0},
