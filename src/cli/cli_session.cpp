@@ -170,6 +170,9 @@ bool CliSession::DimensionsDiffer(const std::string& first, const std::string& s
 }
 
 bool CliSession::NamedOnly(const std::string& category) {
+    // The whole table answers when it is read already; otherwise only the
+    // marks are taken from the file.
+    if (metadata_) return IsNamedOnly(&*metadata_, category);
     if (!namedOnly_) namedOnly_ = LoadNamedOnlyCategories(locations_.mainDataFile);
     return std::find(namedOnly_->begin(), namedOnly_->end(), category) != namedOnly_->end();
 }
