@@ -11,6 +11,23 @@ namespace kestu {
 
 namespace {
 
+// An outcome without an answer: the status and the message to print
+// (empty when the engine has printed its own).
+QuantityOutcome Failure(int status, std::string message = {}) {
+    QuantityOutcome outcome;
+    outcome.status = status;
+    outcome.error = std::move(message);
+    return outcome;
+}
+
+// A successful outcome with its answer text.
+QuantityOutcome Success(std::string answer) {
+    QuantityOutcome outcome;
+    outcome.status = exitSuccess;
+    outcome.answer = std::move(answer);
+    return outcome;
+}
+
 std::string NotAQuantity(std::string_view text) {
     return "'" + std::string(text) + "' is not a quantity: give numbers with units, as in \"5 ft 3 in\"";
 }
@@ -74,15 +91,15 @@ QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareN
     std::optional<Question> question = SplitQuestion(text, resolves);
     if (!question) question = SplitQuestion(text, [](std::string_view, std::string_view) { return true; });
     if (!question)
-        return {exitUsage, {},
-                "'" + std::string(text) + "' is not a question: ask QUANTITY to UNIT, as in \"5 ft 3 in to cm\""};
+        return Failure(exitUsage,
+                       "'" + std::string(text) + "' is not a question: ask QUANTITY to UNIT, as in \"5 ft 3 in to cm\"");
     return AskQuantity(question->quantity, question->to, bareNumber, alternatives);
 }
 
 QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::string_view to, bool bareNumber,
                                                bool alternatives) {
     const std::optional<TypedQuantity> typed = Read(quantity);
-    if (!typed) return {exitUsage, {}, NotAQuantity(quantity)};
+    if (!typed) return Failure(exitUsage, NotAQuantity(quantity));
     return Answer(*typed, to, bareNumber, alternatives);
 }
 
@@ -108,10 +125,10 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             const UnitPair& pair = *found;
             const int shown = session_.messages.count;
             if (!session_.converter.SetInput(*pair.from, (quantity.negative ? "-" : "") + term.numberText))
-                return {exitFailure, {}, {}};
+                return Failure(exitFailure);
             std::string answer = session_.converter.FormatQuantity(*pair.to, bareNumber, alternatives);
-            if (answer.empty() || session_.messages.count != shown) return {exitFailure, {}, {}};
-            QuantityOutcome outcome{exitSuccess, std::move(answer), {}};
+            if (answer.empty() || session_.messages.count != shown) return Failure(exitFailure);
+            QuantityOutcome outcome = Success(std::move(answer));
             outcome.from = pair.from;
             outcome.to = pair.to;
             if (pair.to->numeric != 0) outcome.value = session_.converter.GetValueInUnit(*pair.to);
@@ -125,18 +142,18 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
         case QuantityError::ValueRange:
             // Said as SetInput says it.
             session_.messages.ShowMessage(asked.message, MessageButtons::Ok, MessageIcon::Stop);
-            return {exitFailure, {}, {}};
+            return Failure(exitFailure);
         case QuantityError::NotAQuantity:
         case QuantityError::Unit:
-        case QuantityError::Mixed: return {exitUsage, {}, asked.message};
+        case QuantityError::Mixed: return Failure(exitUsage, asked.message);
     }
     // Any message the engine prints (a bad value, a factor it cannot
     // evaluate) makes the answer untrustworthy, so none is given.
     const int shown = session_.messages.count;
     const std::optional<std::string> answer =
         AnswerQuantity(session_.converter, session_.messages, asked, bareNumber, alternatives);
-    if (!answer || session_.messages.count != shown) return {exitFailure, {}, {}};
-    QuantityOutcome outcome{exitSuccess, *answer, {}};
+    if (!answer || session_.messages.count != shown) return Failure(exitFailure);
+    QuantityOutcome outcome = Success(*answer);
     if (!asked.terms.empty()) outcome.from = asked.terms.front().unit;
     if (!asked.to.empty()) outcome.to = asked.to.front().unit;
     if (asked.to.size() == 1) {

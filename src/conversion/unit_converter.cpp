@@ -184,6 +184,9 @@ std::string UnitConverter::ExpandFactor(const Unit& unit) {
 
 bool UnitConverter::EvaluateFor(const Unit& unit, const std::string& text, const char* what,
                                 double* result) {
+    // A text the engine keeps as steps needs no source name, which only
+    // heads an error message.
+    if (engine_.EvaluateKept(text, result)) return true;
     // The source name is built in a kept buffer: this runs for every factor
     // of every conversion.
     // The first name, as GetName(0, false) gives it, copied straight from

@@ -24,15 +24,6 @@ std::span<const std::uint8_t> ArchiveReader::Take(std::size_t count) {
     return piece;
 }
 
-std::uint8_t ArchiveReader::ReadByte() {
-    return Take(1)[0];
-}
-
-std::uint16_t ArchiveReader::ReadWord() {
-    auto piece = Take(2);
-    return static_cast<std::uint16_t>(piece[0] | (piece[1] << 8));
-}
-
 std::uint32_t ArchiveReader::ReadDword() {
     auto piece = Take(4);
     return static_cast<std::uint32_t>(piece[0]) | (static_cast<std::uint32_t>(piece[1]) << 8) |
@@ -55,7 +46,7 @@ std::uint32_t ArchiveReader::ReadLength(bool& wide) {
     return ReadDword();
 }
 
-std::string_view ArchiveReader::ReadRawString(bool& wide) {
+std::string_view ArchiveReader::ReadRawStringSlowly(bool& wide) {
     wide = false;
     std::uint32_t length = ReadLength(wide);
     if (wide && length > Remaining() / 2) Fail();

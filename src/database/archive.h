@@ -26,8 +26,16 @@ class ArchiveReader {
 public:
     explicit ArchiveReader(std::span<const std::uint8_t> bytes) : data(bytes) {}
 
-    std::uint8_t ReadByte();
-    std::uint16_t ReadWord();
+    std::uint8_t ReadByte() {
+        if (position >= data.size()) Fail();
+        return data[position++];
+    }
+    std::uint16_t ReadWord() {
+        if (data.size() - position < 2) Fail();
+        const auto value = static_cast<std::uint16_t>(data[position] | (data[position + 1] << 8));
+        position += 2;
+        return value;
+    }
     std::uint32_t ReadDword();
     // A counted string: 8-bit Windows-1252 bytes or the wide UTF-16LE form,
     // returned as UTF-8.
@@ -35,7 +43,21 @@ public:
     // A counted string's bytes as they stand in the buffer, checked like
     // ReadString but not decoded: Windows-1252 bytes, or UTF-16LE code units
     // when `wide` comes back set. The view points into the reader's buffer.
-    std::string_view ReadRawString(bool& wide);
+    std::string_view ReadRawString(bool& wide) {
+        // Most texts of a database are 8-bit and shorter than 255 bytes:
+        // their one length byte is read here, and every other form by the
+        // general reader. A walk over the whole file reads tens of thousands.
+        if (position < data.size()) {
+            const std::size_t length = data[position];
+            if (length < 0xFF && length < data.size() - position) {
+                const auto* begin = reinterpret_cast<const char*>(data.data()) + position + 1;
+                position += length + 1;
+                wide = false;
+                return std::string_view(begin, length);
+            }
+        }
+        return ReadRawStringSlowly(wide);
+    }
 
     std::size_t Remaining() const { return data.size() - position; }
     std::size_t Position() const { return position; }
@@ -44,6 +66,7 @@ private:
     [[noreturn]] static void Fail();
     std::span<const std::uint8_t> Take(std::size_t count);
     std::uint32_t ReadLength(bool& wide);
+    std::string_view ReadRawStringSlowly(bool& wide);
 
     std::span<const std::uint8_t> data;
     std::size_t position = 0;

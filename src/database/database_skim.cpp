@@ -30,17 +30,47 @@ struct Wanted {
     std::optional<std::string> trimmed;
     // The trimmed name in Windows-1252 bytes, when every character has one.
     std::optional<std::string> stored;
+    // The trimmed name as the UTF-16LE bytes of a wide text.
+    std::string storedWide;
     bool byName = false;
     bool byAbbreviation = false;
 };
 
-// False only when the stored text cannot hold `w`'s name as a piece: an
-// 8-bit text stores each character as its Windows-1252 byte, so a name
-// whose bytes are no substring of the raw text is in no piece of it either
-// (and a name without such bytes is in no 8-bit text at all). Most texts of
-// the file are ruled out so, without being decoded and split.
-bool MayHold(std::string_view raw, bool wide, const Wanted& w) {
-    return wide || (w.stored && raw.find(*w.stored) != std::string_view::npos);
+// Whether `name` occurs in `text`, at an even offset when `step` is 2 (the
+// code units of a wide text). Written out because the walk asks it of
+// nearly every text of the file: memchr finds the candidates for the first
+// byte, and one comparison checks each.
+bool Occurs(std::string_view text, std::string_view name, std::size_t step) {
+    const std::size_t length = name.size();
+    if (length == 0) return true;
+    if (length > text.size()) return false;
+    const char* at = text.data();
+    const char* const last = text.data() + (text.size() - length);
+    while (at <= last) {
+        const auto* found = static_cast<const char*>(std::memchr(at, name.front(), static_cast<std::size_t>(last - at) + 1));
+        if (found == nullptr) return false;
+        if ((static_cast<std::size_t>(found - text.data()) % step) == 0 &&
+            std::memcmp(found + 1, name.data() + 1, length - 1) == 0)
+            return true;
+        at = found + 1;
+    }
+    return false;
+}
+
+// Calls `each` with every piece of an 8-bit list, with its leading blanks
+// skipped when `skipSpaces` is set: ListHasPiece's pieces, on the raw bytes.
+template <typename Each>
+void ForEachRawPiece(std::string_view raw, bool skipSpaces, Each each) {
+    std::size_t begin = 0;
+    for (;;) {
+        const auto* bar = static_cast<const char*>(std::memchr(raw.data() + begin, '|', raw.size() - begin));
+        const std::size_t end = bar == nullptr ? raw.size() : static_cast<std::size_t>(bar - raw.data());
+        std::string_view piece = raw.substr(begin, end - begin);
+        if (skipSpaces) piece = SkipSpaces(piece);
+        each(piece);
+        if (bar == nullptr) return;
+        begin = end + 1;
+    }
 }
 
 // The stored text as UTF-8: an ASCII 8-bit text is its own UTF-8 and is
@@ -51,14 +81,51 @@ std::string_view Utf8Of(std::string_view raw, bool wide, std::string& buffer) {
     return buffer;
 }
 
+// Sets `flag` of each wanted name that a stored list holds as a piece.
+// Most lists of the file hold neither name, and are ruled out without being
+// decoded: an 8-bit text stores each character as its Windows-1252 byte, so
+// a piece that holds a name has exactly the name's Windows-1252 bytes (and
+// a name without such bytes is in no 8-bit text at all); a wide text holds
+// the name's UTF-16LE code units somewhere. Both names are looked for in one
+// pass over the pieces.
+void MarkPieces(std::string_view raw, bool wide, bool skipSpaces, Wanted (&wanted)[2], bool Wanted::*flag,
+                std::string& buffer) {
+    bool open[2];
+    for (int i = 0; i < 2; ++i) open[i] = wanted[i].trimmed && !(wanted[i].*flag);
+    if (!open[0] && !open[1]) return;
+    bool may[2] = {false, false};
+    if (wide) {
+        for (int i = 0; i < 2; ++i) may[i] = open[i] && Occurs(raw, wanted[i].storedWide, 2);
+    } else {
+        for (int i = 0; i < 2; ++i) open[i] = open[i] && wanted[i].stored;
+        if (!open[0] && !open[1]) return;
+        ForEachRawPiece(raw, skipSpaces, [&](std::string_view piece) {
+            for (int i = 0; i < 2; ++i)
+                if (open[i] && piece == *wanted[i].stored) may[i] = true;
+        });
+    }
+    if (!may[0] && !may[1]) return;
+    const std::string_view text = Utf8Of(raw, wide, buffer);
+    for (int i = 0; i < 2; ++i)
+        if (may[i] && ListHasPiece(text, *wanted[i].trimmed, skipSpaces)) wanted[i].*flag = true;
+}
+
 }  // namespace
 
 std::optional<std::vector<SkimmedCategory>> SkimDatabase(std::span<const std::uint8_t> bytes,
                                                          std::string_view first,
                                                          std::string_view second) {
-    Wanted wanted[2] = {{TrimText(first)}, {TrimText(second)}};
-    for (Wanted& w : wanted)
-        if (w.trimmed) w.stored = Utf8ToWindows1252(*w.trimmed);
+    Wanted wanted[2];
+    wanted[0].trimmed = TrimText(first);
+    wanted[1].trimmed = TrimText(second);
+    for (Wanted& w : wanted) {
+        if (!w.trimmed) continue;
+        w.stored = Utf8ToWindows1252(*w.trimmed);
+        for (const char16_t unit : Utf8ToUtf16(*w.trimmed)) {
+            w.storedWide += static_cast<char>(unit & 0xFF);
+            w.storedWide += static_cast<char>(unit >> 8);
+        }
+    }
     std::vector<SkimmedCategory> found;
     std::string buffer;
     bool wide = false;
@@ -92,23 +159,9 @@ std::optional<std::vector<SkimmedCategory>> SkimDatabase(std::span<const std::ui
                 archive.ReadByte();  // numeric
                 archive.ReadByte();  // infrequent prefix
 
-                bool namesChecked = false;
-                std::string_view names;
-                for (Wanted& w : wanted) {
-                    if (!w.trimmed || w.byName || !MayHold(rawNames, namesWide, w)) continue;
-                    if (!namesChecked) names = Utf8Of(rawNames, namesWide, buffer);
-                    namesChecked = true;
-                    if (ListHasPiece(names, *w.trimmed, false)) w.byName = true;
-                }
-                if (rawAbbreviations.empty()) continue;
-                bool abbreviationsChecked = false;
-                std::string_view abbreviations;
-                for (Wanted& w : wanted) {
-                    if (!w.trimmed || w.byAbbreviation || !MayHold(rawAbbreviations, abbreviationsWide, w)) continue;
-                    if (!abbreviationsChecked) abbreviations = Utf8Of(rawAbbreviations, abbreviationsWide, buffer);
-                    abbreviationsChecked = true;
-                    if (ListHasPiece(abbreviations, *w.trimmed, true)) w.byAbbreviation = true;
-                }
+                MarkPieces(rawNames, namesWide, false, wanted, &Wanted::byName, buffer);
+                if (!rawAbbreviations.empty())
+                    MarkPieces(rawAbbreviations, abbreviationsWide, true, wanted, &Wanted::byAbbreviation, buffer);
             }
             const bool hasFirst = wanted[0].byName || wanted[0].byAbbreviation;
             const bool hasSecond = wanted[1].byName || wanted[1].byAbbreviation;

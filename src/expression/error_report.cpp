@@ -37,6 +37,11 @@ void ExpressionEngine::ReportError(int code) {
     // Only the first error of an evaluation reaches the user; the rest are
     // consequences of it.
     if (errorFlag) return;
+    if (compiling_) {
+        errorFlag = 1;
+        current.kind = TokenKind::None;
+        return;
+    }
     if (code != 17) {
         std::string text = sourceName;
         text += "(line ";

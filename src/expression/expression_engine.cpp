@@ -85,7 +85,10 @@ ExpressionEngine::~ExpressionEngine() = default;
 
 Variable* ExpressionEngine::DefineVariable(const std::string& name, const Variable& source) {
     auto& slot = variables[UpperCased(name)];
-    if (!slot) slot = std::make_unique<Variable>();
+    if (!slot) {
+        slot = std::make_unique<Variable>();
+        ++variablesAdded_;
+    }
     Variable* record = slot.get();
     if (record != &source) {
         record->type = source.type;
@@ -195,6 +198,14 @@ bool ExpressionEngine::Evaluate(const std::string& text, const std::string& name
 }
 
 bool ExpressionEngine::EvaluateText(const std::string& text, const std::string& name, double* result) {
+    // A kept arithmetic text runs from its steps; one they cannot answer
+    // goes through the interpreter, which reports what went wrong.
+    if (const CompiledExpression* program = CompiledFor(text)) {
+        if (const std::optional<double> value = program->Run()) {
+            if (result != nullptr) *result = *value;
+            return true;
+        }
+    }
     errorFlag = 0;
     line = 0;
     sourceName = name;

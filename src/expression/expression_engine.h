@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <memory>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "expression/compiled_expression.h"
 #include "expression/token.h"
 #include "expression/value.h"
 
@@ -54,6 +56,24 @@ public:
     // the whole evaluation, so `result` may point into a variable the text
     // reads. Returns true on success; false after a message has been shown.
     bool Evaluate(const std::string& text, const std::string& sourceName, double* result);
+
+    // Arithmetic texts (numbers, variables, + - * / ^ and parentheses) are
+    // read once and kept as steps, which later evaluations of the same text
+    // run with the same result; `false` evaluates every text by reading it
+    // (the reference the kept steps are compared with).
+    void KeepCompiledTexts(bool keep) {
+        keepCompiled_ = keep;
+        if (!keep) {
+            compiled_.clear();
+            for (RecentText& recent : recent_) recent = RecentText{};
+        }
+    }
+
+    // Evaluates `text` from its kept steps when it has them and they give
+    // an answer: true with the result stored. False, with nothing shown or
+    // stored, for every other text, which Evaluate then reads. A host that
+    // builds the source name for each evaluation tries this first.
+    bool EvaluateKept(const std::string& text, double* result);
 
     // Converts `value` in place; returns false (and changes nothing) when the
     // conversion is not defined.
@@ -129,6 +149,17 @@ private:
     // The record under a name that is already upper-cased.
     Variable* FindVariable(std::string_view upperName);
 
+    // The steps of an arithmetic text, read once and kept; nullptr for a
+    // text that needs the interpreter (a call, a comparison, an assignment,
+    // a string, an unknown name, an error, or a text too long to keep).
+    const CompiledExpression* CompiledFor(const std::string& text);
+    std::optional<CompiledExpression> Compile(const std::string& text);
+    bool CompileSum(CompiledExpression& program, int depth);
+    bool CompileTerm(CompiledExpression& program, int depth);
+    bool CompileUnary(CompiledExpression& program, int depth);
+    bool CompilePower(CompiledExpression& program, int depth);
+    bool CompilePrimary(CompiledExpression& program, int depth);
+
     // Counts one level of nesting for as long as it lives, so that every
     // path of recursion (parentheses, arguments, built-ins inside built-ins)
     // is bounded by maxNesting.
@@ -154,6 +185,28 @@ private:
     // search through `builtins`.
     std::uint32_t builtinInitials_ = 0;
     std::string numberBuffer_;
+
+    // While a text is compiled, names of built-ins are not called and
+    // errors are not shown: such a text is left to the interpreter.
+    bool compiling_ = false;
+    bool keepCompiled_ = true;
+    // Counts the variables defined: a text refused for an unknown name is
+    // compiled again once a variable has been added.
+    std::uint32_t variablesAdded_ = 0;
+    struct CompiledEntry {
+        std::optional<CompiledExpression> program;
+        std::uint32_t variablesAdded = 0;
+    };
+    std::unordered_map<std::string, CompiledEntry, VariableNameHash, std::equal_to<>> compiled_;
+    // The entries found last, a few texts by their length and last byte:
+    // a conversion evaluates the same two or three texts again and again,
+    // and comparing a text is cheaper than hashing it.
+    struct RecentText {
+        const std::string* text = nullptr;
+        CompiledEntry* entry = nullptr;
+    };
+    static constexpr std::size_t recentTexts = 8;
+    RecentText recent_[recentTexts];
 };
 
 }  // namespace kestu

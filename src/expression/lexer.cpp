@@ -289,7 +289,12 @@ void ExpressionEngine::NextToken() {
     const bool mayBeBuiltin = initial < 'A' || initial > 'Z' || (builtinInitials_ >> (initial - 'A') & 1U) != 0;
     const auto builtin = mayBeBuiltin ? builtins.find(name) : builtins.end();
     if (builtin != builtins.end()) {
-        // The call is evaluated now and the parser sees only its result.
+        // The call is evaluated now and the parser sees only its result;
+        // a text being compiled is refused at a call instead.
+        if (compiling_) {
+            current.kind = TokenKind::None;
+            return;
+        }
         current = CallBuiltin(builtin->second);
         return;
     }

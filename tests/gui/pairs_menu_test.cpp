@@ -42,7 +42,9 @@ TEST(ConversionPairs, EncodedAsThreePiecesWithTheCategoryMayHoldABar) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ConversionPairs::Decode(c.text), c.pair) << c.text;
-        if (c.pair) EXPECT_EQ(ConversionPairs::Encode(*c.pair), c.text);
+        if (c.pair) {
+            EXPECT_EQ(ConversionPairs::Encode(*c.pair), c.text);
+        }
     }
 }
 
