@@ -212,6 +212,14 @@ private:
                 return;
             }
             value = fields[0];
+            // A batch mostly repeats one pair: the pair of the line before,
+            // when it converted, is taken without another lookup.
+            if (lastEntry_ != nullptr && fields[1] == from_ && fields[2] == to_) {
+                entry = lastEntry_;
+                ConvertFound(*entry, value);
+                return;
+            }
+            lastEntry_ = nullptr;
             from_.assign(fields[1]);
             to_.assign(fields[2]);
             if (to_.find(';') != std::string::npos) {
@@ -236,11 +244,16 @@ private:
                 FailedLine();
                 return;
             }
+            lastEntry_ = entry;
         }
-        if (entry->plainFactors) {
-            ConvertPlain(*entry, value);
+        ConvertFound(*entry, value);
+    }
+
+    void ConvertFound(const PairEntry& entry, std::string_view value) {
+        if (entry.plainFactors) {
+            ConvertPlain(entry, value);
         } else {
-            ConvertThroughEngine(*entry, value);
+            ConvertThroughEngine(entry, value);
         }
         if (out_.size() >= outputBlock) Flush();
     }
@@ -411,6 +424,9 @@ private:
     const bool json_;
     const PairEntry* fixed_ = nullptr;
     std::unordered_map<std::string, PairEntry> pairs_;
+    // The entry of the last line's pair (from_, to_) when that line found
+    // it; the map's entries keep their addresses.
+    const PairEntry* lastEntry_ = nullptr;
     std::string key_;
     std::string from_;
     std::string to_;

@@ -156,6 +156,7 @@ void CliSession::HintAtRates(const std::string& from, const std::string& to) {
 
 bool CliSession::LoadDatabase() {
     sheet_ = std::make_unique<CategorySheet>(messages, sheetProfile_, locations_);
+    sheet_->writeSelectionsOnClose = false;
     sheet_->addGeneratedCategories = [this](CategorySheet& sheet) { AddCurrencyCategory(sheet); };
     return sheet_->LoadDatabase();
 }

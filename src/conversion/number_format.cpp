@@ -24,6 +24,17 @@ constexpr std::array<std::uint64_t, 20> powersOfTen = {
     100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL,
 };
 
+// "00" to "99": the two digits of every number below 100.
+constexpr std::array<char, 200> MakeDigitPairs() {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[static_cast<std::size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        pairs[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}
+constexpr std::array<char, 200> digitPairs = MakeDigitPairs();
+
 // Writes the value as %.<precision>g does when that text has no exponent,
 // and returns the end of the text; nullptr for every other case, which the
 // general routine prints. The double is an exact binary fraction, so its
@@ -72,12 +83,18 @@ char* PrintPlainGeneral(double value, int precision, char* out) {
     }
     if (!found || exponent < -4 || exponent >= precision) return nullptr;
 
-    // The digits, most significant first, without the trailing zeros %g drops.
+    // The digits, most significant first, without the trailing zeros %g
+    // drops; two at a time, which halves the divisions of the longest part
+    // of formatting a number.
     char text[maxPlainDigits];
-    for (int i = precision - 1; i >= 0; --i) {
-        text[i] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
+    int left = precision;
+    for (; left >= 2; left -= 2) {
+        const auto pair = static_cast<std::size_t>(digits % 100) * 2;
+        digits /= 100;
+        text[left - 2] = digitPairs[pair];
+        text[left - 1] = digitPairs[pair + 1];
     }
+    if (left == 1) text[0] = static_cast<char>('0' + digits);
     int count = precision;
     while (count > 1 && text[count - 1] == '0') --count;
 

@@ -74,7 +74,7 @@ CategorySheet::CategorySheet(MessageDisplay& messageDisplay, ProfileStore& setti
 }
 
 CategorySheet::~CategorySheet() {
-    if (!loadFailed) WriteSelections();
+    if (!loadFailed && writeSelectionsOnClose) WriteSelections();
 }
 
 int CategorySheet::GetCategoryCount() const {

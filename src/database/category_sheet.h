@@ -81,6 +81,10 @@ public:
     // Called after both files were read, to add the categories made in
     // memory (marked `generated`, never saved).
     std::function<void(CategorySheet&)> addGeneratedCategories;
+    // Whether the sheet writes the remembered selections into its profile
+    // when it closes. The command line's profile is never saved, and its
+    // batches end sooner without writing a section for every category.
+    bool writeSelectionsOnClose = true;
 
     // Called with the filled-in progress text (string 329) while loading.
     std::function<void(const std::string&)> showProgressText;
