@@ -28,8 +28,9 @@ bool IsAscii(std::string_view bytes) {
 // A name being looked for and what the current category shows of it.
 struct Wanted {
     std::optional<std::string> trimmed;
-    // The trimmed name in Windows-1252 bytes, when every character has one.
-    std::optional<std::string> stored;
+    // The trimmed name in Windows-1252 bytes, empty when a character has
+    // none (such a name is in no 8-bit text).
+    std::string storedBytes;
     // The trimmed name as the UTF-16LE bytes of a wide text.
     std::string storedWide;
     bool byName = false;
@@ -57,19 +58,31 @@ bool Occurs(std::string_view text, std::string_view name, std::size_t step) {
     return false;
 }
 
-// Calls `each` with every piece of an 8-bit list, with its leading blanks
-// skipped when `skipSpaces` is set: ListHasPiece's pieces, on the raw bytes.
-template <typename Each>
-void ForEachRawPiece(std::string_view raw, bool skipSpaces, Each each) {
-    std::size_t begin = 0;
+bool IsBlankByte(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Which of two names, as raw bytes, an 8-bit list holds as a piece: bit 0
+// for `a`, bit 1 for `b`; an empty name is not looked for. The pieces are
+// ListHasPiece's, leading blanks skipped when `skipSpaces` is set, on the
+// raw bytes. Written out in one loop: the walk asks it of nearly every
+// names and abbreviations text of the file.
+unsigned RawPieces(std::string_view raw, bool skipSpaces, std::string_view a, std::string_view b) {
+    unsigned found = 0;
+    const char* p = raw.data();
+    const char* const end = p + raw.size();
     for (;;) {
-        const auto* bar = static_cast<const char*>(std::memchr(raw.data() + begin, '|', raw.size() - begin));
-        const std::size_t end = bar == nullptr ? raw.size() : static_cast<std::size_t>(bar - raw.data());
-        std::string_view piece = raw.substr(begin, end - begin);
-        if (skipSpaces) piece = SkipSpaces(piece);
-        each(piece);
-        if (bar == nullptr) return;
-        begin = end + 1;
+        const auto* bar = static_cast<const char*>(std::memchr(p, '|', static_cast<std::size_t>(end - p)));
+        const char* const pieceEnd = bar == nullptr ? end : bar;
+        if (skipSpaces)
+            while (p < pieceEnd && IsBlankByte(*p)) ++p;
+        const auto length = static_cast<std::size_t>(pieceEnd - p);
+        if (length != 0) {
+            if (length == a.size() && std::memcmp(p, a.data(), length) == 0) found |= 1U;
+            if (length == b.size() && std::memcmp(p, b.data(), length) == 0) found |= 2U;
+        }
+        if (bar == nullptr) return found;
+        p = bar + 1;
     }
 }
 
@@ -90,24 +103,22 @@ std::string_view Utf8Of(std::string_view raw, bool wide, std::string& buffer) {
 // pass over the pieces.
 void MarkPieces(std::string_view raw, bool wide, bool skipSpaces, Wanted (&wanted)[2], bool Wanted::*flag,
                 std::string& buffer) {
-    bool open[2];
-    for (int i = 0; i < 2; ++i) open[i] = wanted[i].trimmed && !(wanted[i].*flag);
+    const bool open[2] = {wanted[0].trimmed && !(wanted[0].*flag), wanted[1].trimmed && !(wanted[1].*flag)};
     if (!open[0] && !open[1]) return;
-    bool may[2] = {false, false};
+    unsigned may = 0;
     if (wide) {
-        for (int i = 0; i < 2; ++i) may[i] = open[i] && Occurs(raw, wanted[i].storedWide, 2);
+        for (unsigned i = 0; i < 2; ++i)
+            if (open[i] && Occurs(raw, wanted[i].storedWide, 2)) may |= 1U << i;
     } else {
-        for (int i = 0; i < 2; ++i) open[i] = open[i] && wanted[i].stored;
-        if (!open[0] && !open[1]) return;
-        ForEachRawPiece(raw, skipSpaces, [&](std::string_view piece) {
-            for (int i = 0; i < 2; ++i)
-                if (open[i] && piece == *wanted[i].stored) may[i] = true;
-        });
+        const std::string_view a = open[0] ? wanted[0].storedBytes : std::string_view();
+        const std::string_view b = open[1] ? wanted[1].storedBytes : std::string_view();
+        if (a.empty() && b.empty()) return;
+        may = RawPieces(raw, skipSpaces, a, b);
     }
-    if (!may[0] && !may[1]) return;
+    if (may == 0) return;
     const std::string_view text = Utf8Of(raw, wide, buffer);
-    for (int i = 0; i < 2; ++i)
-        if (may[i] && ListHasPiece(text, *wanted[i].trimmed, skipSpaces)) wanted[i].*flag = true;
+    for (unsigned i = 0; i < 2; ++i)
+        if ((may >> i & 1U) != 0 && ListHasPiece(text, *wanted[i].trimmed, skipSpaces)) wanted[i].*flag = true;
 }
 
 }  // namespace
@@ -120,7 +131,7 @@ std::optional<std::vector<SkimmedCategory>> SkimDatabase(std::span<const std::ui
     wanted[1].trimmed = TrimText(second);
     for (Wanted& w : wanted) {
         if (!w.trimmed) continue;
-        w.stored = Utf8ToWindows1252(*w.trimmed);
+        w.storedBytes = Utf8ToWindows1252(*w.trimmed).value_or(std::string());
         for (const char16_t unit : Utf8ToUtf16(*w.trimmed)) {
             w.storedWide += static_cast<char>(unit & 0xFF);
             w.storedWide += static_cast<char>(unit >> 8);
