@@ -230,8 +230,21 @@ std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::
     // shrinks to the best distance found so far.
     std::size_t limit = maxDistance;
     std::map<const Unit*, Near> nearest;
+    const LetterCounts wantedLetters(wanted);
+    // The entries come category by category: the scope is asked once for each.
+    const CategoryPage* lastCategory = nullptr;
+    bool lastInScope = false;
     for (const Entry& entry : index_->entries) {
-        if (!InScope(*entry.category)) continue;
+        if (entry.category != lastCategory) {
+            lastCategory = entry.category;
+            lastInScope = InScope(*entry.category);
+        }
+        if (!lastInScope) continue;
+        // Most names are ruled out by their length, and most others by
+        // their letters, before the table of the distance.
+        const std::size_t gap =
+            wanted.size() > entry.text.size() ? wanted.size() - entry.text.size() : entry.text.size() - wanted.size();
+        if (gap > limit || BagDistance(wantedLetters, entry.text) > limit) continue;
         const std::size_t distance = EditDistance(wanted, entry.text, limit, true);
         if (distance > limit || distance >= entry.text.size()) continue;
         if (distance < limit) {

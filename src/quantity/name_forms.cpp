@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace kestu {
 
@@ -30,6 +31,16 @@ bool IsSeparator(char c, char before, char after) {
            (c == '.' && !(IsDigit(before) && IsDigit(after)));
 }
 
+// The bytes that always continue a word: all but the separators, "/" and
+// the lead bytes of the characters mapped below.
+constexpr std::array<bool, 256> MakePlainBytes() {
+    std::array<bool, 256> plain{};
+    for (std::size_t c = 0; c < plain.size(); ++c) plain[c] = true;
+    for (const char c : {' ', '\t', '_', '*', '-', '.', '/', '\xC2', '\xCE'}) plain[static_cast<unsigned char>(c)] = false;
+    return plain;
+}
+constexpr std::array<bool, 256> plainBytes = MakePlainBytes();
+
 // Calls `visit` with each word and "/" mark of a name, before the word
 // rules apply. The words are cut from one buffer, so a name costs no
 // allocation beyond its longest word.
@@ -47,10 +58,17 @@ void ForEachNameToken(std::string_view name, Visit visit) {
         std::size_t end = i;
         while (end < name.size()) {
             const char c = name[end];
-            if (c == '/' || c == '\xC2' || c == '\xCE' ||
-                IsSeparator(c, end > 0 ? name[end - 1] : '\0', end + 1 < name.size() ? name[end + 1] : '\0'))
-                break;
-            ++end;
+            if (plainBytes[static_cast<unsigned char>(c)]) {
+                ++end;
+                continue;
+            }
+            // A "-" after "^" and a "." between digits belong to the word.
+            if ((c == '-' || c == '.') &&
+                !IsSeparator(c, end > 0 ? name[end - 1] : '\0', end + 1 < name.size() ? name[end + 1] : '\0')) {
+                ++end;
+                continue;
+            }
+            break;
         }
         if (end > i) {
             const std::size_t from = word.size();
@@ -92,7 +110,50 @@ void ForEachNameToken(std::string_view name, Visit visit) {
 
 }  // namespace
 
+namespace {
+
+// The words that the rules of NormaliseName replace or move.
+bool IsRuleWord(std::string_view word) {
+    return word == "deg" || word == "degree" || word == "degrees" || word == "per" || word == "hr" || word == "sq" ||
+           word == "square" || word == "cu" || word == "cubic";
+}
+
+// Bytes that the general rules copy into a word unchanged (letters after
+// lower-casing): no separator, power mark, digit or character they map.
+bool IsPlainWordByte(char c) {
+    return (c >= 'a' && c <= 'z') || c == '[' || c == ']' || c == '(' || c == ')' || c == '\'' || c == ',';
+}
+
+// Most names are words of such bytes with single blanks between them
+// ("inch", "nautical mile", "foot [US survey]"): unless a word is one the
+// rules change, such a name normalises to itself in lower case. Building
+// the resolver's index normalises every name of the database, and this
+// spares the general path.
+std::optional<std::string> NormalisePlainWords(std::string_view name) {
+    if (name.empty() || name.front() == ' ' || name.back() == ' ') return std::nullopt;
+    std::string result(name);
+    std::size_t wordStart = 0;
+    for (std::size_t i = 0; i <= result.size(); ++i) {
+        if (i == result.size() || result[i] == ' ') {
+            if (i == wordStart || IsRuleWord(std::string_view(result).substr(wordStart, i - wordStart)))
+                return std::nullopt;
+            wordStart = i + 1;
+            continue;
+        }
+        char& c = result[i];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        } else if (!IsPlainWordByte(c)) {
+            return std::nullopt;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
 std::string NormaliseName(std::string_view name) {
+    if (std::optional<std::string> plain = NormalisePlainWords(name)) return std::move(*plain);
     std::string result;
     result.reserve(name.size());
     const char* pendingPower = nullptr;
@@ -153,6 +214,32 @@ std::string WithoutQualifier(std::string_view piece) {
     return folded;
 }
 
+namespace {
+
+std::size_t BucketOf(char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<std::size_t>(c - 'a');
+    if (c >= 'A' && c <= 'Z') return static_cast<std::size_t>(c - 'A');
+    return 26;
+}
+
+}  // namespace
+
+LetterCounts::LetterCounts(std::string_view text) {
+    for (const char c : text) ++counts[BucketOf(c)];
+}
+
+std::size_t BagDistance(const LetterCounts& counts, std::string_view b) {
+    std::array<int, 27> left = counts.counts;
+    for (const char c : b) --left[BucketOf(c)];
+    std::size_t surplusA = 0;
+    std::size_t surplusB = 0;
+    for (const int n : left) {
+        if (n > 0) surplusA += static_cast<std::size_t>(n);
+        else surplusB += static_cast<std::size_t>(-n);
+    }
+    return std::max(surplusA, surplusB);
+}
+
 std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit, bool foldCase) {
     const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
     if (gap > limit) return limit + 1;
@@ -160,7 +247,8 @@ std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t lim
     // the others count as beyond it. One row of the table; names are short,
     // so it mostly lives on the stack.
     const std::size_t beyond = limit + 1;
-    std::array<std::size_t, 64> shortRow{};
+    // Left uninitialised: the cells used are set below.
+    std::array<std::size_t, 64> shortRow;
     std::vector<std::size_t> longRow;
     std::size_t* row = shortRow.data();
     if (b.size() + 1 > shortRow.size()) {

@@ -1,6 +1,7 @@
 // The forms of a unit name that the lookup steps compare: normalised, without plural ending, without qualifier.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,5 +28,18 @@ std::string WithoutQualifier(std::string_view piece);
 // more than `limit`; with `foldCase`, ASCII letters of `b` compare as
 // lower case (`a` is given lower-cased).
 std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit, bool foldCase = false);
+
+// How often each ASCII letter occurs in a text, upper and lower case alike,
+// with every other byte counted in one more bucket.
+struct LetterCounts {
+    explicit LetterCounts(std::string_view text);
+    std::array<int, 27> counts{};
+};
+
+// A lower bound of EditDistance(a, b, ..., true) where `counts` are a's:
+// each edit takes away at most one of the bytes that one text has more of
+// than the other, so the larger of the two surpluses cannot exceed the
+// distance. Costs a pass over `b`, where the distance costs a table.
+std::size_t BagDistance(const LetterCounts& counts, std::string_view b);
 
 }  // namespace kestu

@@ -28,6 +28,12 @@ TEST(NameFormsTest, NormalisesWhatPeopleTypeAlike) {
         {"mile per hour", "mile/hour"},
         {"km/hr", "km/h"},
         {"newton_metre", "Newton-Metre"},
+        // Plain words in letters and single blanks read as the general rules read them.
+        {"Nautical Mile", "nautical_mile"},
+        {"Pound Force Foot", "pound-force\tfoot"},
+        {"deg C", "deg_C"},
+        {"Foot [US survey]", "foot_[us-survey]"},
+        {"Engineer's chain (old)", "engineer's_chain_(old)"},
         {"N*m", "N\xC2\xB7m"},
         {"N.m", "N m"},
         {"m^-1", "M^-1"},
