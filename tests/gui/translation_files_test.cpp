@@ -102,8 +102,9 @@ TEST(TranslationFilesTest, EveryTranslationIsFinishedAndKeepsItsMarkers) {
             EXPECT_EQ(Mnemonics(entry.translation), Mnemonics(source)) << entry.translation.toStdString();
             // The string table's prompts are "status text\ntool tip", split
             // at the line break; its messages keep their number of lines.
-            if (context == QLatin1String("strings"))
+            if (context == QLatin1String("strings")) {
                 EXPECT_EQ(entry.translation.count('\n'), source.count('\n')) << entry.translation.toStdString();
+            }
         }
     }
 }

@@ -66,7 +66,7 @@ TEST_F(CalculatorTest, WithNoCalculatorOnPathNothingStarts) {
 }
 
 TEST_F(CalculatorTest, QalculateQtAndSpeedCrunchAreFound) {
-    for (const QString name : {QStringLiteral("qalculate-qt"), QStringLiteral("speedcrunch")}) {
+    for (const QString& name : {QStringLiteral("qalculate-qt"), QStringLiteral("speedcrunch")}) {
         const QString bin = Dir(name);
         WriteProgram(bin + "/" + name);
         EXPECT_EQ(FindCalculator(bin), bin + "/" + name);
