@@ -28,10 +28,13 @@ CategoryPicker::CategoryPicker(CategorySheetWidget& sheet, QWidget* parent) : QC
 void CategoryPicker::Fill() {
     const QSignalBlocker blocker(this);
     clear();
+    QStringList names;
+    names.reserve(sheet_.PageCount());
     for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
-        const CategoryPageWidget* page = sheet_.PageAt(tab);
-        addItem(page != nullptr ? TranslatedCategoryName(page->Category()) : sheet_.tabText(tab));
+        const CategoryPage* category = sheet_.CategoryAt(tab);
+        names.append(category != nullptr ? TranslatedCategoryName(*category) : sheet_.tabText(tab));
     }
+    addItems(names);
     setCurrentIndex(sheet_.currentIndex());
 }
 

@@ -11,6 +11,12 @@
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
+namespace {
+
+// Milliseconds between two repaints of the progress line.
+constexpr qint64 repaintInterval = 40;
+
+}  // namespace
 
 LoadingDialog::LoadingDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LoadingDialog"));
@@ -42,7 +48,12 @@ LoadingDialog::LoadingDialog(QWidget* parent) : QDialog(parent) {
 
 void LoadingDialog::ShowProgressText(const QString& text) {
     progressLine_->setText(text);
+    // A file of many small categories sends a text for each: drawing every
+    // one took longer than reading the file. A few a second are enough to
+    // watch.
+    if (shown_.isValid() && shown_.elapsed() < repaintInterval) return;
     progressLine_->repaint();
+    shown_.start();
 }
 
 QString LoadingDialog::ProgressText() const { return progressLine_->text(); }

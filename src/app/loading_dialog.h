@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QLabel;
 
@@ -16,6 +17,7 @@ public:
 
     // Replaces the progress line and repaints it at once: the loader runs
     // before the event loop, so a later paint event would come too late.
+    // Texts that follow within a short time of a repaint wait for the next.
     void ShowProgressText(const QString& text);
 
     QString ProgressText() const;
@@ -23,6 +25,7 @@ public:
 private:
     QLabel* upperLine_;
     QLabel* progressLine_;
+    QElapsedTimer shown_;
 };
 
 }  // namespace kestu
