@@ -122,6 +122,10 @@ void CategoryTabStrip::InitTabOption(QStyleOptionTab* option, int tab, const QRe
     option->text = tabs_[static_cast<std::size_t>(tab)].caption;
     option->shape = QTabBar::RoundedNorth;
     option->documentMode = false;
+    // Tabs over a framed pane, as a tab widget's are.
+    option->features |= QStyleOptionTab::HasFrame;
+    option->iconSize = QSize(style()->pixelMetric(QStyle::PM_TabBarIconSize, nullptr, this),
+                             style()->pixelMetric(QStyle::PM_TabBarIconSize, nullptr, this));
     if (tab == current_) {
         option->state |= QStyle::State_Selected;
         if (hasFocus()) option->state |= QStyle::State_HasFocus;
@@ -351,6 +355,20 @@ void CategoryTabStrip::paintEvent(QPaintEvent*) {
         QStyleOptionTab option;
         InitTabOption(&option, current_, currentRect);
         painter.drawControl(QStyle::CE_TabBarTab, option);
+    }
+    // Where tabs are cut off, the style's tear marks say that more follow.
+    if (!buttons_) return;
+    QStyleOptionTab tear;
+    if (first_ > 0 || shift_ > 0) {
+        InitTabOption(&tear, first_, QRect(0, 0, area, height()));
+        tear.rect = style()->subElementRect(QStyle::SE_TabBarTearIndicatorLeft, &tear, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorTabTearLeft, tear);
+    }
+    if (x > area) {
+        const int cut = std::max(TabAt({area - 1, 0}), 0);
+        InitTabOption(&tear, cut, QRect(0, 0, area, height()));
+        tear.rect = style()->subElementRect(QStyle::SE_TabBarTearIndicatorRight, &tear, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorTabTearRight, tear);
     }
 }
 
