@@ -47,15 +47,16 @@ LoadingDialog::LoadingDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void LoadingDialog::ShowProgressText(const QString& text) {
-    progressLine_->setText(text);
+    progressText_ = text;
     // A file of many small categories sends a text for each: drawing every
     // one took longer than reading the file. A few a second are enough to
     // watch.
     if (shown_.isValid() && shown_.elapsed() < repaintInterval) return;
+    progressLine_->setText(progressText_);
     progressLine_->repaint();
     shown_.start();
 }
 
-QString LoadingDialog::ProgressText() const { return progressLine_->text(); }
+QString LoadingDialog::ProgressText() const { return progressText_; }
 
 }  // namespace kestu

@@ -70,6 +70,7 @@ bool CategorySheetWidget::SaveDatabase() { return data_->SaveDatabase(currentInd
 void CategorySheetWidget::AddPage(CategoryPage& category) {
     tabOf_[&category] = static_cast<int>(tabs_.size());
     tabs_.push_back({&category, nullptr});
+    ++revision_;
     strip_->Append(TabCaption(category));
 }
 
@@ -80,7 +81,9 @@ CategoryPageWidget* CategorySheetWidget::PageAt(int tab) const {
         entry.page = new CategoryPageWidget(*entry.category, context_, stack_);
         connect(entry.page, &CategoryPageWidget::CaptionChanged, this, [this](CategoryPageWidget* changed) {
             const int shown = TabOf(changed->Category());
-            if (shown >= 0) strip_->SetText(shown, TabCaption(changed->Category()));
+            if (shown < 0) return;
+            strip_->SetText(shown, TabCaption(changed->Category()));
+            ++revision_;
         });
         stack_->addWidget(entry.page);
     }
@@ -109,6 +112,8 @@ void CategorySheetWidget::ActivatePage(int n) {
 }
 
 void CategorySheetWidget::ShowPendingPages() {
+    // It follows every edit: names may have changed on pages never shown.
+    ++revision_;
     CategoryPageWidget* active = ActivePage();
     for (const auto& category : data_->pages) {
         if (category->pendingPage != 0) {
@@ -137,6 +142,7 @@ void CategorySheetWidget::RemovePage(CategoryPage& category) {
     if (tab < 0) return;
     CategoryPageWidget* page = tabs_[static_cast<std::size_t>(tab)].page;
     tabs_.erase(tabs_.begin() + tab);
+    ++revision_;
     IndexTabs();
     // Taking the tab away may make another one current, which then shows.
     strip_->Remove(tab);

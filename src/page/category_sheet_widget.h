@@ -75,6 +75,9 @@ public:
     // The page widget of a category, or nullptr when it has no tab yet.
     CategoryPageWidget* PageOf(const CategoryPage& category) const;
     CategoryTabStrip* TabStrip() const { return strip_; }
+    // Changes whenever tabs may have come, gone or been renamed, so that a
+    // list of them knows when to fill itself again.
+    int TabsRevision() const { return revision_; }
 
     // Places `widget` right of the tabs, as a tab widget's top-right corner.
     void SetCornerWidget(QWidget* widget);
@@ -115,6 +118,8 @@ private:
     CategoryTabStrip* strip_ = nullptr;
     QWidget* corner_ = nullptr;
     QRect panelRect_;
+    // Mutable: a page made by a const look-up may later rename its tab.
+    mutable int revision_ = 0;
 };
 
 }  // namespace kestu
