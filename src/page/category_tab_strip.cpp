@@ -186,10 +186,7 @@ int CategoryTabStrip::WantedWidth(int limit) const {
 
 bool CategoryTabStrip::ScrollButtonsShown() const { return buttons_; }
 
-int CategoryTabStrip::AreaWidth() const {
-    if (!buttons_) return width();
-    return std::max(0, width() - 2 * style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, this));
-}
+int CategoryTabStrip::AreaWidth() const { return buttons_ ? areaWidth_ : width(); }
 
 QRect CategoryTabStrip::TabRect(int tab) const {
     if (tab < first_ || tab >= Count()) return {};
@@ -230,9 +227,20 @@ void CategoryTabStrip::Relayout() {
     left_->setVisible(buttons_);
     right_->setVisible(buttons_);
     if (buttons_) {
-        const int buttonWidth = style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, this);
-        left_->setGeometry(width() - 2 * buttonWidth, 0, buttonWidth, height());
-        right_->setGeometry(width() - buttonWidth, 0, buttonWidth, height());
+        // Where the style puts a tab bar's buttons; the tabs end at the first.
+        QStyleOptionTab option;
+        InitTabOption(&option, std::max(current_, 0), rect());
+        QRect back = style()->subElementRect(QStyle::SE_TabBarScrollLeftButton, &option, this);
+        QRect forward = style()->subElementRect(QStyle::SE_TabBarScrollRightButton, &option, this);
+        if (std::min(back.left(), forward.left()) < width() / 2) {
+            // The tabs are drawn from the left edge: the buttons go right.
+            const int buttonWidth = style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, this);
+            back = QRect(width() - 2 * buttonWidth, 0, buttonWidth, height());
+            forward = QRect(width() - buttonWidth, 0, buttonWidth, height());
+        }
+        left_->setGeometry(back);
+        right_->setGeometry(forward);
+        areaWidth_ = std::max(0, std::min(back.left(), forward.left()));
         ShowFrom(first_);
         ScrollIntoView(current_);
     } else {

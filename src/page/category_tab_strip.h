@@ -106,6 +106,7 @@ private:
     int shift_ = 0;
     int hover_ = -1;
     bool buttons_ = false;
+    int areaWidth_ = 0;  // left of the buttons, while they are shown
     bool rightCorner_ = false;
     QPoint wheelAngle_;
     QToolButton* left_ = nullptr;
