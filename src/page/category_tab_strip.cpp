@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +15,8 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include "page/category_tab_strip_accessible.h"
 
 namespace kestu {
 namespace {
@@ -33,6 +36,11 @@ QToolButton* ScrollButton(Qt::ArrowType arrow, QWidget* parent) {
 }  // namespace
 
 CategoryTabStrip::CategoryTabStrip(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(TabStripAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("categoryTabs"));
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
@@ -55,6 +63,16 @@ void CategoryTabStrip::SetCurrent(int tab) {
         emit ViewChanged();
     }
     update();
+    if (QAccessible::isActive()) {
+        if (hasFocus()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(tab);
+            QAccessible::updateAccessibility(&focus);
+        }
+        QAccessibleEvent selection(this, QAccessible::Selection);
+        selection.setChild(tab);
+        QAccessible::updateAccessibility(&selection);
+    }
     emit CurrentChanged(tab);
 }
 

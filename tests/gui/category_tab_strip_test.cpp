@@ -1,4 +1,6 @@
 // The category tab strip: choosing, scrolling and removing tabs, with few and with very many.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -178,6 +180,35 @@ TEST(CategoryTabStripTest, RemovingATabKeepsTheCurrentOneOrChoosesItsRightNeighb
     EXPECT_EQ(strip->Current(), -1);
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.at(0).at(0).toInt(), -1);
+}
+
+TEST(CategoryTabStripTest, AssistiveToolsReadTheCaptionsAndPressATab) {
+    const auto strip = ShownStrip(3, 2000);
+    strip->SetText(1, QStringLiteral("Area && Land"));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strip.get());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    // The tabs, then the two scroll buttons.
+    ASSERT_EQ(list->childCount(), 5);
+    QAccessibleInterface* area = list->child(1);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->role(), QAccessible::PageTab);
+    EXPECT_EQ(area->text(QAccessible::Name), "Area & Land");
+    EXPECT_EQ(list->indexOfChild(area), 1);
+    EXPECT_EQ(list->child(1), area) << "made once";
+    EXPECT_EQ(list->child(3)->object(), strip->ScrollLeftButton());
+    EXPECT_FALSE(area->state().selected);
+    const QRect shown = strip->TabRect(1);
+    EXPECT_EQ(area->rect(), QRect(strip->mapToGlobal(shown.topLeft()), shown.size()));
+    EXPECT_EQ(list->childAt(area->rect().center().x(), area->rect().center().y()), area);
+    area->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(strip->Current(), 1);
+    EXPECT_TRUE(area->state().selected);
+    // Past the last tab once tabs go.
+    QAccessibleInterface* last = list->child(2);
+    strip->Remove(0);
+    EXPECT_EQ(area->text(QAccessible::Name), "Tab 2");
+    EXPECT_FALSE(last->isValid());
 }
 
 }  // namespace
