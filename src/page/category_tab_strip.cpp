@@ -236,8 +236,9 @@ QSize CategoryTabStrip::sizeHint() const {
 
 QSize CategoryTabStrip::minimumSizeHint() const {
     const int buttonWidth = style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, this);
-    const int first = Count() > 0 ? Width(std::max(current_, 0)) : 0;
-    return {std::min(first, WantedWidth(first)) + 2 * buttonWidth, TabHeight()};
+    // Room for the current tab and the scroll buttons.
+    const int current = Count() > 0 ? Width(std::max(current_, 0)) : 0;
+    return {current + 2 * buttonWidth, TabHeight()};
 }
 
 void CategoryTabStrip::Relayout() {
