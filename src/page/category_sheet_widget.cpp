@@ -90,6 +90,10 @@ CategoryPageWidget* CategorySheetWidget::PageAt(int tab) const {
     return entry.page;
 }
 
+CategoryPageWidget* CategorySheetWidget::MadePage(int tab) const {
+    return tab >= 0 && tab < PageCount() ? tabs_[static_cast<std::size_t>(tab)].page : nullptr;
+}
+
 void CategorySheetWidget::TabChanged(int tab) {
     if (tab < 0 || stack_ == nullptr) return;
     stack_->setCurrentWidget(PageAt(tab));
@@ -119,7 +123,7 @@ void CategorySheetWidget::ShowPendingPages() {
         if (category->pendingPage != 0) {
             AddPage(*category);
             category->pendingPage = 0;
-        } else if (CategoryPageWidget* page = PageOf(*category);
+        } else if (CategoryPageWidget* page = MadePage(TabOf(*category));
                    page != nullptr && page != active && page->IsCreated()) {
             page->Refresh();
         }

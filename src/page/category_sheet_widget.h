@@ -104,6 +104,8 @@ private:
     };
 
     void AddPage(CategoryPage& category);
+    // The page widget of tab `tab` if it has been made, else nullptr.
+    CategoryPageWidget* MadePage(int tab) const;
     void TabChanged(int tab);
     void PageShown(int tab);
     void IndexTabs();

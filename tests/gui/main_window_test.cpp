@@ -219,7 +219,10 @@ TEST_F(MainWindowTest, SwitchingTabsShowsEachCategoryAndTheWindowCanGrow) {
 }
 
 TEST_F(MainWindowTest, TabsAnswerClicksAndTheTabWidgetKeysAndOnlyShownPagesAreMade) {
-    // The first page is the only one made at the start.
+    // The first page is the only one made at the start, and refreshing
+    // the shown pages after an edit makes no others.
+    EXPECT_EQ(Sheet()->findChildren<CategoryPageWidget*>().size(), 1);
+    Sheet()->ShowPendingPages();
     EXPECT_EQ(Sheet()->findChildren<CategoryPageWidget*>().size(), 1);
     CategoryTabStrip* strip = Sheet()->TabStrip();
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->TabRect(1).center());
