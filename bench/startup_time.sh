@@ -1,28 +1,32 @@
 #!/usr/bin/env bash
 # Measures the desktop program's start-up: from the process start to the
 # first page on the screen, on the offscreen platform, with the shipped
-# database, and the peak memory up to that moment.
+# database (or the one given with --database), and the peak memory up to
+# that moment.
 #
-# Usage: bench/startup_time.sh BUILD-DIR [RUNS] [--cpus LIST]
+# Usage: bench/startup_time.sh BUILD-DIR [RUNS] [--cpus LIST] [--database FILE]
 #
 # RUNS (default 10) timed runs give the median, least and greatest time;
 # as many more runs under /usr/bin/time give the median peak resident
 # memory. --cpus runs the probe under "taskset -c LIST" ("0,1" stands for a
-# two-core machine).
+# two-core machine). --database FILE starts on FILE, copied as Tovix.tvd into
+# the current folder, instead of the shipped database.
 set -euo pipefail
 build=""
 runs=10
 cpus=""
+database=""
 while [[ $# -gt 0 ]]; do
   case $1 in
     --cpus) cpus=${2:?--cpus needs a list of processors}; shift 2 ;;
+    --database) database=$(realpath -m "${2:?--database needs a file}"); shift 2 ;;
     -*) echo "startup_time: unknown option $1" >&2; exit 2 ;;
     *) if [[ -z $build ]]; then build=$1; else runs=$1; fi; shift ;;
   esac
 done
-[[ -n $build ]] || { echo "usage: bench/startup_time.sh BUILD-DIR [RUNS] [--cpus LIST]" >&2; exit 2; }
+[[ -n $build ]] || { echo "usage: bench/startup_time.sh BUILD-DIR [RUNS] [--cpus LIST] [--database FILE]" >&2; exit 2; }
 probe=$(realpath -m "$build/bin/tovix_startup_probe")
-database=$(realpath -m "$build/bin/Tovix.tvd")
+[[ -n $database ]] || database=$(realpath -m "$build/bin/Tovix.tvd")
 [[ -x $probe ]] || { echo "no $probe: build the target tovix_startup_probe" >&2; exit 1; }
 [[ -f $database ]] || { echo "no $database: build the shipped database first" >&2; exit 1; }
 pin=()
@@ -31,7 +35,7 @@ pin=()
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/current"
-cp "$database" "$work/current/"
+cp "$database" "$work/current/Tovix.tvd"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
 export QT_QPA_PLATFORM=offscreen
 cd "$work/current"

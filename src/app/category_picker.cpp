@@ -10,11 +10,18 @@
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
+namespace {
+
+// Up to this many categories the list is as wide as its widest name.
+constexpr int widestEntryLimit = 1000;
+// Beyond it, as wide as this many characters.
+constexpr int minimumNameLength = 24;
+
+}  // namespace
 
 CategoryPicker::CategoryPicker(CategorySheetWidget& sheet, QWidget* parent) : QComboBox(parent), sheet_(sheet) {
     setObjectName(QStringLiteral("categoryPicker"));
     setToolTip(tr("Go to a category: open the list or type the first letters of its name"));
-    setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setMaxVisibleItems(20);
     Fill();
     connect(this, &QComboBox::activated, this, [this](int index) { sheet_.ActivatePage(index); });
@@ -27,11 +34,27 @@ CategoryPicker::CategoryPicker(CategorySheetWidget& sheet, QWidget* parent) : QC
 
 void CategoryPicker::Fill() {
     const QSignalBlocker blocker(this);
-    clear();
-    for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
-        const CategoryPageWidget* page = sheet_.PageAt(tab);
-        addItem(page != nullptr ? TranslatedCategoryName(page->Category()) : sheet_.tabText(tab));
+    if (filledRevision_ == sheet_.TabsRevision() && count() == sheet_.PageCount()) {
+        setCurrentIndex(sheet_.currentIndex());
+        return;
     }
+    filledRevision_ = sheet_.TabsRevision();
+    clear();
+    // Fitting the closed list to its widest entry measures every name: with
+    // thousands of categories that costs more than the rest of the start.
+    if (sheet_.PageCount() > widestEntryLimit) {
+        setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        setMinimumContentsLength(minimumNameLength);
+    } else {
+        setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+    QStringList names;
+    names.reserve(sheet_.PageCount());
+    for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
+        const CategoryPage* category = sheet_.CategoryAt(tab);
+        names.append(category != nullptr ? TranslatedCategoryName(*category) : sheet_.tabText(tab));
+    }
+    addItems(names);
     setCurrentIndex(sheet_.currentIndex());
 }
 

@@ -10,8 +10,8 @@ class CategorySheetWidget;
 // Lists the sheet's categories in tab order and makes the chosen one the
 // active page; typing the first letters of a name picks it, so any page is
 // a few keys away however many tabs there are. It follows the active tab
-// and is filled again whenever it gets the focus or opens, since tabs come
-// and go with the Categories editor.
+// and is filled again when it gets the focus or opens after tabs came, went
+// or were renamed (the Categories editor).
 class CategoryPicker : public QComboBox {
     Q_OBJECT
 public:
@@ -25,6 +25,7 @@ protected:
 
 private:
     CategorySheetWidget& sheet_;
+    int filledRevision_ = -1;
 };
 
 }  // namespace kestu

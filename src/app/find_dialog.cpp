@@ -100,9 +100,9 @@ void FindDialog::FillList() {
     const QCollator& collator = ListCollator();
     std::vector<FindEntry> entries;
     for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
-        CategoryPageWidget* page = sheet_.PageAt(tab);
-        if (page == nullptr) continue;
-        for (const auto& unit : page->Category().units) {
+        const CategoryPage* category = sheet_.CategoryAt(tab);
+        if (category == nullptr) continue;
+        for (const auto& unit : category->units) {
             const QString abbreviations = ShownAbbreviations(unit->GetAbbreviations());
             unit->categoryIndex = tab;
             unit->ForEachName(false, [&](std::string_view name) {

@@ -259,7 +259,7 @@ bool frame_c::Create() {
     pickerLabel->setBuddy(picker_);
     pickerRow->addWidget(pickerLabel);
     pickerRow->addWidget(picker_);
-    sheet_->setCornerWidget(pickerBox, Qt::TopRightCorner);
+    sheet_->SetCornerWidget(pickerBox);
     setCentralWidget(central);
     // After Setup, before Help: the menus the program has always had keep
     // their places.

@@ -11,6 +11,12 @@
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
+namespace {
+
+// Milliseconds between two repaints of the progress line.
+constexpr qint64 repaintInterval = 40;
+
+}  // namespace
 
 LoadingDialog::LoadingDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LoadingDialog"));
@@ -41,10 +47,16 @@ LoadingDialog::LoadingDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void LoadingDialog::ShowProgressText(const QString& text) {
-    progressLine_->setText(text);
+    progressText_ = text;
+    // A file of many small categories sends a text for each: drawing every
+    // one took longer than reading the file. A few a second are enough to
+    // watch.
+    if (shown_.isValid() && shown_.elapsed() < repaintInterval) return;
+    progressLine_->setText(progressText_);
     progressLine_->repaint();
+    shown_.start();
 }
 
-QString LoadingDialog::ProgressText() const { return progressLine_->text(); }
+QString LoadingDialog::ProgressText() const { return progressText_; }
 
 }  // namespace kestu

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QLabel;
 
@@ -16,13 +17,17 @@ public:
 
     // Replaces the progress line and repaints it at once: the loader runs
     // before the event loop, so a later paint event would come too late.
+    // Texts that follow within a short time of a repaint are not drawn.
     void ShowProgressText(const QString& text);
 
+    // The last text given, drawn or not.
     QString ProgressText() const;
 
 private:
     QLabel* upperLine_;
     QLabel* progressLine_;
+    QElapsedTimer shown_;
+    QString progressText_;
 };
 
 }  // namespace kestu

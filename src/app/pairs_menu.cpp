@@ -70,13 +70,14 @@ void PairsMenu::TogglePin() {
 
 bool PairsMenu::Go(const ConversionPair& pair) {
     for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
-        CategoryPageWidget* page = sheet_.PageAt(tab);
-        if (page == nullptr || page->Category().name != pair.category) continue;
-        const Unit* from = UnitOfEntry(page->Category(), pair.from);
-        const Unit* to = UnitOfEntry(page->Category(), pair.to);
+        const CategoryPage* category = sheet_.CategoryAt(tab);
+        if (category == nullptr || category->name != pair.category) continue;
+        const Unit* from = UnitOfEntry(*category, pair.from);
+        const Unit* to = UnitOfEntry(*category, pair.to);
         if (from == nullptr || to == nullptr) return false;
         RecordCurrent();
         sheet_.ActivatePage(tab);
+        CategoryPageWidget* page = sheet_.PageAt(tab);
         page->GoToUnit(*from);
         page->SelectToUnit(*to);
         shownPair_ = CurrentPair();

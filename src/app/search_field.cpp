@@ -226,10 +226,11 @@ void SearchField::Activate(int row, bool asTo) {
     const Row chosen = rows_[static_cast<std::size_t>(row)];
     const CategoryPage* category = chosen.question ? chosen.question->category : chosen.hit.category;
     if (category == nullptr) return;
-    CategoryPageWidget* page = sheet_.PageOf(*category);
+    const int tab = sheet_.TabOf(*category);
+    CategoryPageWidget* page = sheet_.PageAt(tab);
     if (page == nullptr) return;
     Leave();
-    sheet_.ActivatePage(sheet_.indexOf(page));
+    sheet_.ActivatePage(tab);
     page->EnsureCreated();
     if (chosen.question) {
         page->GoToUnit(*chosen.question->from);

@@ -77,7 +77,7 @@ void ShowAllDialog::BuildList(const std::string& noticeLine) {
     // listing and the jumps follow the tabs.
     std::vector<CategoryPage*> tabs;
     for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
-        if (CategoryPageWidget* page = sheet_.PageAt(tab)) tabs.push_back(&page->Category());
+        if (CategoryPage* category = sheet_.CategoryAt(tab)) tabs.push_back(category);
     }
     // Filled as the lines are made: the listing of a unit of many names
     // would otherwise be held twice over.

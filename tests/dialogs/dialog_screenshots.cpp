@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     // The factor between two units of the first category that has a second
     // unit, so the text is not a unit against itself.
     for (int tab = 0; tab < sheet->count(); ++tab) {
-        if (sheet->PageAt(tab)->Category().units.size() > 3) {
+        if (sheet->CategoryAt(tab)->units.size() > 3) {
             sheet->ActivatePage(tab);
             break;
         }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QToolBar>
@@ -12,6 +13,8 @@
 #include "app_fixture.h"
 #include "database/category_sheet.h"
 #include "page/category_page_widget.h"
+#include "page/category_sheet_widget.h"
+#include "page/category_tab_strip.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu::test {
@@ -213,6 +216,43 @@ TEST_F(MainWindowTest, SwitchingTabsShowsEachCategoryAndTheWindowCanGrow) {
     EXPECT_TRUE(Frame()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(Frame()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(Frame()->windowTitle(), "KestuConvert");
+}
+
+TEST_F(MainWindowTest, TabsAnswerClicksAndTheTabWidgetKeysAndOnlyShownPagesAreMade) {
+    // The first page is the only one made at the start, and refreshing
+    // the shown pages after an edit makes no others.
+    EXPECT_EQ(Sheet()->findChildren<CategoryPageWidget*>().size(), 1);
+    Sheet()->ShowPendingPages();
+    EXPECT_EQ(Sheet()->findChildren<CategoryPageWidget*>().size(), 1);
+    CategoryTabStrip* strip = Sheet()->TabStrip();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->TabRect(1).center());
+    ASSERT_EQ(Sheet()->currentIndex(), 1);
+    EXPECT_TRUE(Sheet()->ActivePage()->IsCreated());
+    EXPECT_EQ(Sheet()->ActivePage()->Category().name, "Shirt Sizes");
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int tab;
+    };
+    const Case cases[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 2},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},  // round from the last to the first
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_PageDown, Qt::ControlModifier, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, 0},
+    };
+    QSignalSpy activated(Sheet(), &CategorySheetWidget::PageActivated);
+    for (const Case& c : cases) {
+        // From inside the page, as the user types it.
+        QTest::keyClick(Sheet()->ActivePage()->ValueBox(), c.key, c.modifiers);
+        EXPECT_EQ(Sheet()->currentIndex(), c.tab) << c.key;
+        EXPECT_TRUE(Sheet()->ActivePage()->IsCreated()) << c.key;
+        EXPECT_EQ(activated.last().at(0).toInt(), Sheet()->currentIndex());
+    }
+    EXPECT_EQ(activated.size(), 6);
+    EXPECT_EQ(Sheet()->findChildren<CategoryPageWidget*>().size(), 3);
 }
 
 }  // namespace

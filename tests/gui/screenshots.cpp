@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
         const QString name = request.section('=', 0, 0);
         int tab = -1;
         for (int t = 0; t < sheet->count(); ++t) {
-            if (sheet->PageAt(t)->Category().name == name.toStdString()) tab = t;
+            if (sheet->CategoryAt(t)->name == name.toStdString()) tab = t;
         }
         if (tab < 0) {
             std::cerr << "no category " << name.toStdString() << '\n';
