@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QTabBar>
 #include <QTest>
 
 #include <cstdlib>
