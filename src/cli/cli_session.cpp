@@ -47,8 +47,15 @@ bool ConvertsByFactor(const Unit& from, const Unit& to) {
     return from.useExpressions == 0 && to.useExpressions == 0 && from.numeric != 0 && to.numeric != 0;
 }
 
+// The folders of this process, worked out once: a run of tovix-cli is one
+// command, and the settings, the database and the rates each ask for them.
+const FileEnvironment& CliEnvironment() {
+    static const FileEnvironment environment = ProcessFileEnvironment();
+    return environment;
+}
+
 DatabaseLocations CliLocations(const CliOptions& options, const AppSettings& settings) {
-    const FileEnvironment environment = ProcessFileEnvironment();
+    const FileEnvironment& environment = CliEnvironment();
     LocalFileOperations files;
     DatabaseLocations locations =
         LocateDatabase(environment, files, options.userPath.value_or(settings.userAdditionsFile));
@@ -72,7 +79,7 @@ const std::string& NoConversionText() {
 }
 
 AppSettings ReadCliSettings(const CliOptions& options) {
-    const std::string path = options.settingsPath.value_or(SettingsFilePath(ProcessFileEnvironment()));
+    const std::string path = options.settingsPath.value_or(SettingsFilePath(CliEnvironment()));
     // The store is only read: it writes on destruction only what was changed.
     const ProfileStore profile(path);
     if (profile.SkippedNotRegular())
@@ -106,7 +113,7 @@ CliSession::CliSession(const CliOptions& options, const AppSettings& settings)
       locations_(CliLocations(options, settings)) {
     if (!useRates_) return;
     LocalFileOperations files;
-    RatesFileReading reading = ReadRatesFile(files, RatesFilePath(ProcessFileEnvironment()));
+    RatesFileReading reading = ReadRatesFile(files, RatesFilePath(CliEnvironment()));
     ratesMissing_ = reading.missing;
     if (!reading.error.empty()) PrintError(reading.error + "; the Currency category is left out");
     rates_ = std::move(reading.table);
@@ -115,7 +122,7 @@ CliSession::CliSession(const CliOptions& options, const AppSettings& settings)
 const CurrencyTable& CliSession::Currencies() {
     if (!currencies_) {
         LocalFileOperations files;
-        currencies_ = LoadCurrencyTable(ProcessFileEnvironment(), files);
+        currencies_ = LoadCurrencyTable(CliEnvironment(), files);
     }
     return *currencies_;
 }
