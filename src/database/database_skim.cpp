@@ -58,10 +58,6 @@ bool Occurs(std::string_view text, std::string_view name, std::size_t step) {
     return false;
 }
 
-bool IsBlankByte(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Which of two names, as raw bytes, an 8-bit list holds as a piece: bit 0
 // for `a`, bit 1 for `b`; an empty name is not looked for. The pieces are
 // ListHasPiece's, leading blanks skipped when `skipSpaces` is set, on the
@@ -75,7 +71,7 @@ unsigned RawPieces(std::string_view raw, bool skipSpaces, std::string_view a, st
         const auto* bar = static_cast<const char*>(std::memchr(p, '|', static_cast<std::size_t>(end - p)));
         const char* const pieceEnd = bar == nullptr ? end : bar;
         if (skipSpaces)
-            while (p < pieceEnd && IsBlankByte(*p)) ++p;
+            while (p < pieceEnd && IsWhiteSpace(*p)) ++p;
         const auto length = static_cast<std::size_t>(pieceEnd - p);
         if (length != 0) {
             if (length == a.size() && std::memcmp(p, a.data(), length) == 0) found |= 1U;

@@ -54,7 +54,10 @@ const CompiledExpression* ExpressionEngine::CompiledFor(const std::string& text)
 bool ExpressionEngine::EvaluateKept(const std::string& text, double* result) {
     // An evaluation waiting on its message owns the reading state that
     // compiling uses; Evaluate saves it first.
-    if (evaluating_) return false;
+    return !evaluating_ && RunKept(text, result);
+}
+
+bool ExpressionEngine::RunKept(const std::string& text, double* result) {
     const CompiledExpression* program = CompiledFor(text);
     if (program == nullptr) return false;
     const std::optional<double> value = program->Run();

@@ -200,12 +200,7 @@ bool ExpressionEngine::Evaluate(const std::string& text, const std::string& name
 bool ExpressionEngine::EvaluateText(const std::string& text, const std::string& name, double* result) {
     // A kept arithmetic text runs from its steps; one they cannot answer
     // goes through the interpreter, which reports what went wrong.
-    if (const CompiledExpression* program = CompiledFor(text)) {
-        if (const std::optional<double> value = program->Run()) {
-            if (result != nullptr) *result = *value;
-            return true;
-        }
-    }
+    if (RunKept(text, result)) return true;
     errorFlag = 0;
     line = 0;
     sourceName = name;

@@ -153,6 +153,9 @@ private:
     // text that needs the interpreter (a call, a comparison, an assignment,
     // a string, an unknown name, an error, or a text too long to keep).
     const CompiledExpression* CompiledFor(const std::string& text);
+    // The kept steps' answer for `text`, stored at `result`; false when the
+    // text has no steps or they leave it to the interpreter.
+    bool RunKept(const std::string& text, double* result);
     std::optional<CompiledExpression> Compile(const std::string& text);
     bool CompileSum(CompiledExpression& program, int depth);
     bool CompileTerm(CompiledExpression& program, int depth);

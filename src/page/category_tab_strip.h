@@ -84,7 +84,7 @@ private:
 
     void InitTabOption(QStyleOptionTab* option, int tab, const QRect& rect) const;
     int Width(int tab) const;
-    // The part of the strip the tabs are drawn in: all of it, or all but
+    // The width of the strip the tabs are drawn in: all of it, or all but
     // the scroll buttons.
     int AreaWidth() const;
     // Shows or hides the scroll buttons, keeps the view inside the tabs
