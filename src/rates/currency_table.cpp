@@ -16,7 +16,8 @@ bool IsWithdrawal(std::string_view field) {
     if (field.substr(0, withdrawnMarker.size()) != withdrawnMarker) return false;
     field.remove_prefix(withdrawnMarker.size());
     if (field.size() != 10 || field[4] != '-' || field[7] != '-') return false;
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    constexpr std::size_t digitPlaces[] = {0, 1, 2, 3, 5, 6, 8, 9};
+    for (const std::size_t i : digitPlaces)
         if (field[i] < '0' || field[i] > '9') return false;
     return true;
 }
