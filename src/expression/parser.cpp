@@ -9,7 +9,9 @@ namespace kestu {
 
 namespace {
 
+using expression_detail::IntegerPower;
 using expression_detail::TruncateReal;
+using expression_detail::WrapDivide;
 using expression_detail::WrapAdd;
 using expression_detail::WrapMultiply;
 using expression_detail::WrapNegate;
@@ -151,9 +153,9 @@ bool ExpressionEngine::ApplyOperator(Operator code, Value& left, Value& right) {
             ReportError(2);
             return false;
         }
-        left.intValue = b == -1 ? WrapNegate(a) : a / b;
+        left.intValue = WrapDivide(a, b);
         break;
-    case Operator::Power: left.intValue = TruncateReal(std::pow(static_cast<double>(a), static_cast<double>(b))); break;
+    case Operator::Power: left.intValue = IntegerPower(a, b); break;
     default: break;
     }
     return true;
