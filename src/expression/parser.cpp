@@ -10,7 +10,6 @@ namespace kestu {
 namespace {
 
 using expression_detail::IntegerPower;
-using expression_detail::TruncateReal;
 using expression_detail::WrapDivide;
 using expression_detail::WrapAdd;
 using expression_detail::WrapMultiply;
