@@ -181,6 +181,13 @@ std::string LocalFileOperations::ResolvePath(const std::string& path) {
     return resolved;
 }
 
+std::string LocalFileOperations::ReadLink(const std::string& path) {
+    char text[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), text, sizeof text);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof text) return {};
+    return std::string(text, static_cast<std::size_t>(length));
+}
+
 std::vector<std::string> LocalFileOperations::ListDirectory(const std::string& directory) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(directory.c_str());
@@ -263,6 +270,7 @@ std::int64_t LocalFileOperations::Now() {
 bool FileOperations::GetStatus(const std::string&, FileStatus&) { return false; }
 bool FileOperations::GetTargetStatus(const std::string&, FileStatus&) { return false; }
 std::string FileOperations::ResolvePath(const std::string&) { return {}; }
+std::string FileOperations::ReadLink(const std::string&) { return {}; }
 std::vector<std::string> FileOperations::ListDirectory(const std::string&) { return {}; }
 std::unique_ptr<FileLock> FileOperations::Lock(const std::string&, std::chrono::milliseconds,
                                                WriteResult&) {
