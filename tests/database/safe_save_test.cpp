@@ -221,6 +221,25 @@ TEST_F(SafeSaveTest, ALinkPlantedAtTheLockFileIsRemovedNotFollowed) {
     EXPECT_EQ(FootFactorIn(UserPath()), "0.3048");
 }
 
+TEST_F(SafeSaveTest, ADirectoryOrFifoAtTheLockFileNameIsNamedInTheMessage) {
+    const std::string lock = UserPath() + ".lock";
+    for (bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "directory");
+        fs::remove(lock);
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+        } else {
+            fs::create_directory(lock);
+        }
+        messages.Take();
+        EXPECT_FALSE(ChangeAndSave());
+        const std::vector<std::string> shown = messages.Take();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1], FillArgument(StringText(352), lock));
+        EXPECT_EQ(test::ReadBytes(UserPath()), previousUser);
+    }
+}
+
 TEST_F(SafeSaveTest, TheFileAndItsBackupKeepTheModeOfTheFileTheyReplace) {
     for (std::uint32_t mode : {0600u, 0640u, 0664u}) {
         SCOPED_TRACE(mode);
