@@ -2016,6 +2016,14 @@ Abbrechen: jetzt nicht speichern.</translation>
         <translation>Ein anderes Programm speichert gerade %1; versuchen Sie es erneut, wenn es fertig ist.</translation>
     </message>
     <message>
+        <source>Could not open file &apos;%1&apos; for reading.</source>
+        <translation>Die Datei „%1“ konnte nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
         <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>
         <translation>Der Faktor dieser Einheit lässt sich nicht auswerten. Die Einheit trotzdem mit diesem Faktor behalten?</translation>
     </message>

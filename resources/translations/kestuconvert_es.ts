@@ -2016,6 +2016,14 @@ Cancelar: no guardar ahora.</translation>
         <translation>Otro programa está guardando %1; inténtelo de nuevo cuando haya terminado.</translation>
     </message>
     <message>
+        <source>Could not open file &apos;%1&apos; for reading.</source>
+        <translation>No se pudo abrir el archivo «%1» para leerlo.</translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;.</source>
+        <translation>No se pudo leer el archivo «%1».</translation>
+    </message>
+    <message>
         <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>
         <translation>El factor de esta unidad no se puede evaluar. ¿Conservar de todos modos la unidad con este factor?</translation>
     </message>

@@ -2016,6 +2016,14 @@ Annuler&#xa0;: ne pas enregistrer maintenant.</translation>
         <translation>Un autre programme enregistre %1&#xa0;; réessayez quand il aura terminé.</translation>
     </message>
     <message>
+        <source>Could not open file &apos;%1&apos; for reading.</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;» en lecture.</translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;.</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
         <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>
         <translation>Le facteur de cette unité ne peut pas être évalué. Conserver quand même l&apos;unité avec ce facteur&#xa0;?</translation>
     </message>

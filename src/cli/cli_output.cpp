@@ -18,12 +18,17 @@ void PrintLines(std::string_view text) {
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
+void WriteErrorLine(std::string_view message) {
+    std::fflush(stdout);
+    std::string line = "tovix-cli: ";
+    line.append(message);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
 void PrintError(std::string_view message) {
     RecordJsonError(message);
-    std::fflush(stdout);
-    std::fputs("tovix-cli: ", stderr);
-    std::fwrite(message.data(), 1, message.size(), stderr);
-    std::fputc('\n', stderr);
+    WriteErrorLine(message);
 }
 
 std::string TsvField(std::string_view text) {

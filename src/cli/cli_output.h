@@ -10,7 +10,10 @@ namespace kestu {
 // a plain line feed, and ends it with a line feed.
 void PrintLines(std::string_view text);
 
-// Prints "tovix-cli: " and `message` on standard error.
+// Prints "tovix-cli: " and `message` on standard error, after whatever
+// standard output holds so far; the one place the program writes there.
+void WriteErrorLine(std::string_view message);
+// WriteErrorLine, the message also kept for the JSON answer.
 void PrintError(std::string_view message);
 
 // A field of a tab-separated line: backslashes, tabs, line feeds and carriage

@@ -1,5 +1,10 @@
 // tovix-cli: the command-line front end of the KestuConvert engine.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,15 +42,44 @@ int RunCommand(const kestu::CliOptions& options) {
     return exitUsage;
 }
 
+// A descriptor 0, 1 or 2 that the caller left closed would be handed to the
+// next file opened, and output meant for standard output could end up in a
+// file being saved. Each is taken by /dev/null opened the wrong way round,
+// so that using it still fails as it would have on the closed descriptor.
+void HoldStandardDescriptors() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
+// Standard output is checked once all is written, as GNU programs do: a
+// full disk, a closed descriptor or a reader that went away (with SIGPIPE
+// ignored) makes the run fail instead of passing for a success.
+int CheckStandardOutput(int status) {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && !std::ferror(stdout)) return status;
+    // An error of an earlier write has left no number to tell.
+    const int error = flushed ? 0 : errno;
+    kestu::WriteErrorLine(error != 0 ? std::string("write error: ") + std::strerror(error) : "write error");
+    return kestu::exitDatabase;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace kestu;
+    HoldStandardDescriptors();
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     // The shells' completion scripts ask for candidates with every word of
     // the command line as typed so far; those words are not parsed here.
     if (!arguments.empty() && arguments.front() == completeCommandWord)
-        return RunComplete({arguments.begin() + 1, arguments.end()});
+        return CheckStandardOutput(RunComplete({arguments.begin() + 1, arguments.end()}));
 
     if (AsksForJson(arguments)) EnableJsonOutput();
     CliOptions options;
@@ -59,5 +93,5 @@ int main(int argc, char** argv) {
         status = RunCommand(options);
     }
     FinishJsonRun(status);
-    return status;
+    return CheckStandardOutput(status);
 }

@@ -96,6 +96,23 @@ public:
     virtual std::int64_t Now();
 };
 
+// Opens a file for reading in a way that cannot block: O_NONBLOCK, so that
+// the open of a FIFO returns at once instead of waiting for a writer, then
+// fstat, refusing anything but a regular file (or a link to one), then the
+// flag cleared for the reads. Every read of a file the programs did not
+// write themselves goes through it. The descriptor, or -1 with `failure`
+// set to OpenFailed or NotRegularFile; `size` receives the file's size.
+int OpenRegularFile(const std::string& path, ReadResult& failure, std::uint64_t* size = nullptr);
+
+// The name that stands for standard input where the command line reads a file.
+inline constexpr const char* standardInputName = "-";
+
+// Reads what is left of an open descriptor (a file, or standard input when
+// "-" names it) into `bytes`, up to `limit` bytes; more fails with
+// ReadFailed and sets `overLimit`. `bytes` keeps the room it already has.
+ReadResult ReadDescriptor(int descriptor, std::vector<std::uint8_t>& bytes,
+                          std::uint64_t limit = maximumReadBytes, bool* overLimit = nullptr);
+
 // The operations on the local file system, through POSIX calls.
 class LocalFileOperations : public FileOperations {
 public:

@@ -239,9 +239,15 @@ ReplaceOutcome ReplaceFileSafely(FileOperations& files, const std::string& path,
     const std::string& target = saved.file;
     WriteResult lockFailure = WriteResult::OpenFailed;
     std::unique_ptr<FileLock> lock = files.Lock(target + ".lock", options.lockWait, lockFailure);
-    // Another program's lock is about the file; anything else about the lock
-    // file, which is what the user has to look at.
-    if (!lock) return {lockFailure, lockFailure == WriteResult::Locked ? path : target + ".lock"};
+
+    if (!lock) {
+        // Something that is no lock file, a directory or a FIFO, in the way
+        // of the lock is what the user has to look at; otherwise the file.
+        FileStatus planted;
+        const std::string lockPath = target + ".lock";
+        const bool inTheWay = lockFailure != WriteResult::Locked && files.GetStatus(lockPath, planted);
+        return {lockFailure, inTheWay ? lockPath : path};
+    }
     RemoveStaleTemporaries(files, target);
     if (!options.backupPath.empty()) RemoveStaleTemporaries(files, options.backupPath);
 

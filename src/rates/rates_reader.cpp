@@ -54,7 +54,7 @@ bool CheckRateTable(RatesReading& reading, DayNumber today) {
     const std::optional<DayNumber> day = ParseIsoDate(reading.table.date);
     if (!day) {
         reading.error = reading.table.date.empty() ? "the document has no date"
-                                                   : "'" + reading.table.date + "' is not a date";
+                                                   : DateError(reading.table.date);
         return false;
     }
     if (*day > today + 1) {

@@ -68,14 +68,14 @@ struct FailureCase {
 
 TEST_F(CliConvertTest, FailuresGoToStandardErrorWithTheirStatus) {
     const FailureCase cases[] = {
-        {{"abc", "inch", "foot"}, 1, "The input value is invalid.\n"},
-        {{"12abc", "inch", "foot"}, 1, "The input value is invalid.\n"},
+        {{"abc", "inch", "foot"}, 1, "tovix-cli: The input value is invalid.\n"},
+        {{"12abc", "inch", "foot"}, 1, "tovix-cli: The input value is invalid.\n"},
         // "," groups thousands only: "1,5" is not fifteen.
-        {{"1,5", "foot", "inch"}, 1, "The input value is invalid.\n"},
-        {{"1,23,456", "foot", "inch"}, 1, "The input value is invalid.\n"},
-        {{"1e999", "inch", "foot"}, 1, "The input value is too large or too small.\n"},
-        {{"1", "broken", "metre"}, 1, "broken Factor(line 1): ) expected\n"},
-        {{"1", "metre", "loop"}, 1, "Factor recursively defined!\n"},
+        {{"1,5", "foot", "inch"}, 1, "tovix-cli: The input value is invalid.\n"},
+        {{"1,23,456", "foot", "inch"}, 1, "tovix-cli: The input value is invalid.\n"},
+        {{"1e999", "inch", "foot"}, 1, "tovix-cli: The input value is too large or too small.\n"},
+        {{"1", "broken", "metre"}, 1, "tovix-cli: broken Factor(line 1): ) expected\n"},
+        {{"1", "metre", "loop"}, 1, "tovix-cli: Factor recursively defined!\n"},
         {{"1", "furlong", "metre"}, 2, "tovix-cli: unknown unit 'furlong'\n"},
         {{"1", "metre", "furlong"}, 2, "tovix-cli: unknown unit 'furlong'\n"},
         {{"1", "hand", "metre"}, 2, "tovix-cli: 'hand' and 'metre' are not in the same category\n"},
@@ -115,7 +115,7 @@ TEST_F(CliConvertTest, StaysEnglishInEveryLocale) {
             EXPECT_EQ(result.err, english.err);
         }
     }
-    EXPECT_EQ(Run({"abc", "inch", "foot"}, "", {"LANG=de_DE.UTF-8"}).err, "The input value is invalid.\n");
+    EXPECT_EQ(Run({"abc", "inch", "foot"}, "", {"LANG=de_DE.UTF-8"}).err, "tovix-cli: The input value is invalid.\n");
     EXPECT_EQ(Run({"anything", "UK 8", "EU"}, "", {"LANG=de_DE.UTF-8"}).out, "No conversion available.\n");
 }
 
@@ -167,9 +167,9 @@ TEST_F(CliConvertTest, EvalPrintsSeventeenDigitsOrTheInterpreterError) {
         {{"eval", "--input", "3", "base * input"}, 0, "9\n"},
         {{"eval", "--input=-0.5", "input"}, 0, "-0.5\n"},
         {{"eval", "--", "-1 + 0.1"}, 0, "-0.90000000000000002\n"},
-        {{"eval", "(1#"}, 1, "Expression(line 1): Syntax Error\n"},
-        {{"eval", "1 +\n2 +\n#"}, 1, "Expression(line 3): Syntax Error\n"},
-        {{"eval", "base = 2"}, 1, "Expression(line 1): Identifier cannot be changed\n"},
+        {{"eval", "(1#"}, 1, "tovix-cli: Expression(line 1): Syntax Error\n"},
+        {{"eval", "1 +\n2 +\n#"}, 1, "tovix-cli: Expression(line 3): Syntax Error\n"},
+        {{"eval", "base = 2"}, 1, "tovix-cli: Expression(line 1): Identifier cannot be changed\n"},
     };
     for (const FailureCase& c : cases) {
         // eval needs no database: run it where there is none.
@@ -194,7 +194,7 @@ TEST_F(CliConvertTest, FactorPrintsTheConversionFormula) {
     const CliResult broken = Run({"factor", "broken", "metre"});
     EXPECT_EQ(broken.status, 1);
     EXPECT_EQ(broken.out, "");
-    EXPECT_EQ(broken.err, "broken Factor(line 1): ) expected\n");
+    EXPECT_EQ(broken.err, "tovix-cli: broken Factor(line 1): ) expected\n");
     // A System/Group is no unit for a formula.
     const CliResult group = Run({"factor", "UK 8", "US"});
     EXPECT_EQ(group.status, 2);

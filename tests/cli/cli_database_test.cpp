@@ -74,17 +74,17 @@ TEST(CliDatabaseTest, BuildFaultsNameTheFileAndLineAndWriteNothing) {
     WriteWholeFile(sandbox.File("bad.tvs"), "# fine\n[category]\nname = B\n\n[unit]\nfactr = 1\n");
     const CliResult bad = sandbox.Run({"db", "build", "good.tvs", "bad.tvs", "out.tvd"});
     EXPECT_EQ(bad.status, 3);
-    EXPECT_EQ(bad.err, "bad.tvs:6: unknown key 'factr' in a [unit] record\n");
+    EXPECT_EQ(bad.err, "tovix-cli: bad.tvs:6: unknown key 'factr' in a [unit] record\n");
     EXPECT_FALSE(std::filesystem::exists(sandbox.File("out.tvd")));
 
     const CliResult missing = sandbox.Run({"db", "build", "good.tvs", "missing.tvs", "out.tvd"});
     EXPECT_EQ(missing.status, 3);
-    EXPECT_EQ(missing.err, "Could not open file 'missing.tvs' for reading.  Try reinstalling this file.\n");
+    EXPECT_EQ(missing.err, "tovix-cli: Could not open file 'missing.tvs' for reading.\n");
     EXPECT_FALSE(std::filesystem::exists(sandbox.File("out.tvd")));
 
     const CliResult unwritable = sandbox.Run({"db", "build", "good.tvs", "no/such/dir/out.tvd"});
     EXPECT_EQ(unwritable.status, 3);
-    EXPECT_EQ(unwritable.err.rfind("Could not open file 'no/such/dir/out.tvd' for writing.", 0), 0u)
+    EXPECT_EQ(unwritable.err.rfind("tovix-cli: Could not open file 'no/such/dir/out.tvd' for writing.", 0), 0u)
         << unwritable.err;
 }
 
@@ -105,23 +105,38 @@ TEST(CliDatabaseTest, BuildReplacesLinksAtItsOutputAndTemporaryNamesWithoutFollo
     }
 }
 
+// True once the process waits in a read of a pipe or FIFO; false after
+// ten seconds, or where the system does not say.
+bool WaitsInPipeRead(pid_t process) {
+    for (int i = 0; i < 1000; ++i) {
+        if (ReadWholeFile("/proc/" + std::to_string(process) + "/wchan").find("pipe_read") != std::string::npos)
+            return true;
+        usleep(10000);
+    }
+    return false;
+}
+
 TEST(CliDatabaseTest, BuildDoesNotReplaceAnOutputChangedWhileItRan) {
     CliSandbox sandbox;
     const std::string output = sandbox.File("out.tvd");
     WriteWholeFile(output, "before");
-    // The source is a FIFO: the build has looked at its output and waits
-    // for the source while another program rewrites the output.
+    // The source comes from standard input, a FIFO: the build has looked at
+    // its output and waits for the source while another program rewrites
+    // the output.
     const std::string source = sandbox.File("slow.tvs");
     ASSERT_EQ(mkfifo(source.c_str(), 0600), 0);
-    std::thread other([&] {
-        std::ofstream feed(source, std::ios::binary);  // opens once the build reads
+    sandbox.stdinPath = source;
+    bool waited = false;
+    sandbox.whileRunning = [&](pid_t build) {
+        std::ofstream feed(source, std::ios::binary);  // opens once the build has it open
+        waited = WaitsInPipeRead(build);
         WriteWholeFile(output, "another program's");
         feed << "[category]\nname = A\n";
-    });
-    const CliResult built = sandbox.Run({"db", "build", source, output});
-    other.join();
+    };
+    const CliResult built = sandbox.Run({"db", "build", "-", output});
+    if (!waited) GTEST_SKIP() << "the system does not tell when the build waits for its input";
     EXPECT_EQ(built.status, 3);
-    EXPECT_EQ(built.err, "'" + output +
+    EXPECT_EQ(built.err, "tovix-cli: '" + output +
                              "' was changed by another program while the database was built, so it "
                              "was not replaced.\n");
     EXPECT_EQ(ReadWholeFile(output), "another program's");
@@ -138,13 +153,13 @@ TEST(CliDatabaseTest, UnreadableDatabasesGiveStatusThree) {
         std::string err;
     };
     const Case cases[] = {
-        {{"db", "dump", "missing.tvd"}, "Could not open file 'missing.tvd' for reading.  Try reinstalling this file.\n"},
-        {{"db", "dump", "cut.tvd"}, "Could not read file 'cut.tvd'.  Try reinstalling this file.\n"},
+        {{"db", "dump", "missing.tvd"}, "tovix-cli: Could not open file 'missing.tvd' for reading.\n"},
+        {{"db", "dump", "cut.tvd"}, "tovix-cli: Could not read file 'cut.tvd'.\n"},
         {{"--database", "missing.tvd", "1", "inch", "foot"},
-         "Could not open file 'missing.tvd' for reading.  Try reinstalling this file.\n"},
-        {{"--database", "cut.tvd", "list"}, "Could not read file 'cut.tvd'.  Try reinstalling this file.\n"},
+         "tovix-cli: Could not open file 'missing.tvd' for reading.\n"},
+        {{"--database", "cut.tvd", "list"}, "tovix-cli: Could not read file 'cut.tvd'.\n"},
         {{"--database", good, "--user", "cut.tvd", "1", "inch", "foot"},
-         "Could not read file 'cut.tvd'.  Try reinstalling this file.\n"},
+         "tovix-cli: Could not read file 'cut.tvd'.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -161,9 +176,10 @@ TEST(CliDatabaseTest, NamesThatAreNotRegularFilesAreNeverRead) {
     CliSandbox sandbox;
     const std::string good = sandbox.BuildDatabase(sampleSource);
     ASSERT_EQ(::mkfifo(sandbox.File("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("fifo", sandbox.File("fifo-link"));
     std::filesystem::create_directory(sandbox.File("folder"));
     auto skipped = [](const std::string& name) {
-        return "'" + name + "' is not a regular file, so it was not read and will not be written.\n";
+        return "tovix-cli: '" + name + "' is not a regular file, so it was not read and will not be written.\n";
     };
     struct Case {
         std::vector<std::string> options;
@@ -172,8 +188,11 @@ TEST(CliDatabaseTest, NamesThatAreNotRegularFilesAreNeverRead) {
         std::string err;
     };
     const Case cases[] = {
-        {{"--database", "/dev/zero"}, 3, "", "Could not read file '/dev/zero'.  Try reinstalling this file.\n"},
-        {{"--database", "folder"}, 3, "", "Could not read file 'folder'.  Try reinstalling this file.\n"},
+        {{"--database", "/dev/zero"}, 3, "", "tovix-cli: Could not read file '/dev/zero'.\n"},
+        {{"--database", "folder"}, 3, "", "tovix-cli: Could not read file 'folder'.\n"},
+        {{"--database", "fifo"}, 3, "", "tovix-cli: Could not read file 'fifo'.\n"},
+        {{"--database", "fifo-link"}, 3, "", "tovix-cli: Could not read file 'fifo-link'.\n"},
+        {{"--database", good, "--settings", "fifo"}, 0, "1 ft\n", skipped("fifo")},
         {{"--database", good, "--settings", "/dev/zero"}, 0, "1 ft\n", skipped("/dev/zero")},
         {{"--database", good, "--user", "/dev/zero"}, 0, "1 ft\n", skipped("/dev/zero")},
         {{"--database", good, "--user", "fifo"}, 0, "1 ft\n", skipped("fifo")},

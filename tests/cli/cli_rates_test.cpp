@@ -57,7 +57,7 @@ TEST_F(CliRatesTest, ConvertsByTheDownloadedRates) {
         {{"75", "CHF", "USD"}, "100.00 USD\n"},                 // 75 / 0.9375 * 1.25
         {{"--no-abbreviations", "1000000", "JPY", "euro"}, "6,230.53\n"},
     };
-    const std::string dateLine = "Rates of 2026-12-18 from " + url;
+    const std::string dateLine = "tovix-cli: Rates of 2026-12-18 from " + url;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const CliResult result = Run(c.arguments);

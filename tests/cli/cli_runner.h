@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -101,7 +102,7 @@ public:
         CliResult result;
         const pid_t child = fork();
         if (child == 0) {
-            const int in = open(inPath.c_str(), O_RDONLY);
+            const int in = open(stdinPath.empty() ? inPath.c_str() : stdinPath.c_str(), O_RDONLY);
             const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
@@ -110,6 +111,7 @@ public:
             execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }
+        if (child > 0 && whileRunning) whileRunning(child);
         int status = 0;
         if (child < 0 || waitpid(child, &status, 0) != child) {
             ADD_FAILURE() << "could not run " << program;
@@ -147,6 +149,11 @@ public:
     }
 
     std::filesystem::path root;
+    // When set, the program's standard input is this file (a FIFO, say)
+    // instead of the text given to Run.
+    std::string stdinPath;
+    // Called with the program's process id while it runs.
+    std::function<void(pid_t)> whileRunning;
 };
 
 }  // namespace kestu::test
