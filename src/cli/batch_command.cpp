@@ -418,7 +418,7 @@ private:
 
     void Flush() {
         std::fwrite(out_.data(), 1, out_.size(), stdout);
-        std::fflush(stdout);
+        FlushOutput();
         out_.clear();
     }
 

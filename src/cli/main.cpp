@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -57,19 +56,6 @@ void HoldStandardDescriptors() {
     }
 }
 
-// Standard output is checked once all is written, as GNU programs do: a
-// full disk, a closed descriptor or a reader that went away (with SIGPIPE
-// ignored) makes the run fail instead of passing for a success.
-int CheckStandardOutput(int status) {
-    errno = 0;
-    const bool flushed = std::fflush(stdout) == 0;
-    if (flushed && !std::ferror(stdout)) return status;
-    // An error of an earlier write has left no number to tell.
-    const int error = flushed ? 0 : errno;
-    kestu::WriteErrorLine(error != 0 ? std::string("write error: ") + std::strerror(error) : "write error");
-    return kestu::exitDatabase;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +65,7 @@ int main(int argc, char** argv) {
     // The shells' completion scripts ask for candidates with every word of
     // the command line as typed so far; those words are not parsed here.
     if (!arguments.empty() && arguments.front() == completeCommandWord)
-        return CheckStandardOutput(RunComplete({arguments.begin() + 1, arguments.end()}));
+        return FinishOutput(RunComplete({arguments.begin() + 1, arguments.end()}));
 
     if (AsksForJson(arguments)) EnableJsonOutput();
     CliOptions options;
@@ -93,5 +79,5 @@ int main(int argc, char** argv) {
         status = RunCommand(options);
     }
     FinishJsonRun(status);
-    return CheckStandardOutput(status);
+    return FinishOutput(status);
 }

@@ -1,4 +1,8 @@
 // The conversion, eval and factor commands and the option handling of the real tovix-cli.
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <span>
 #include <string>
 #include <vector>
@@ -158,6 +162,58 @@ TEST_F(CliConvertTest, HelpAndVersion) {
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.out.find("KestuConvert"), std::string::npos);
     EXPECT_NE(version.out.find("Build: "), std::string::npos);
+}
+
+// Output that cannot be written fails the run, as in GNU programs: a full
+// disk, a closed descriptor, a reader that went away while SIGPIPE is
+// ignored. Each set-up runs in the new process before the program starts.
+TEST_F(CliConvertTest, WriteErrorsOnStandardOutputAreReported) {
+    const auto toFull = [] {
+        const int fd = open("/dev/full", O_WRONLY);
+        if (fd >= 0) dup2(fd, STDOUT_FILENO);
+    };
+    const auto closed = [] { close(STDOUT_FILENO); };
+    const auto readerGone = [] {
+        signal(SIGPIPE, SIG_IGN);
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        close(ends[0]);
+        dup2(ends[1], STDOUT_FILENO);
+    };
+    struct Case {
+        const char* what;
+        void (*setUp)();
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const std::string full = "tovix-cli: write error: No space left on device\n";
+    const std::string broken = "tovix-cli: write error: Broken pipe\n";
+    const Case cases[] = {
+        {"full", toFull, {"1", "inch", "foot"}, full},
+        {"full", toFull, {"list"}, full},
+        {"full", toFull, {"--json", "1", "inch", "foot"}, full},
+        {"closed", closed, {"1", "inch", "foot"}, "tovix-cli: write error: Bad file descriptor\n"},
+        {"reader gone", readerGone, {"list"}, broken},
+        {"reader gone", readerGone, {"batch", "inch", "foot"}, broken},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + ::testing::PrintToString(c.arguments));
+        sandbox.inChild = c.setUp;
+        const CliResult result = Run(c.arguments, "1\n2\n");
+        EXPECT_EQ(result.status, 3);
+        EXPECT_EQ(result.err, c.err);
+    }
+    // With SIGPIPE at its default the program ends by the signal, quietly.
+    sandbox.inChild = [] {
+        signal(SIGPIPE, SIG_DFL);
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        close(ends[0]);
+        dup2(ends[1], STDOUT_FILENO);
+    };
+    const CliResult quiet = Run({"list"});
+    EXPECT_EQ(quiet.signal, SIGPIPE);
+    EXPECT_EQ(quiet.err, "");
 }
 
 TEST_F(CliConvertTest, EvalPrintsSeventeenDigitsOrTheInterpreterError) {

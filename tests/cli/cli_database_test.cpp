@@ -209,6 +209,50 @@ TEST(CliDatabaseTest, NamesThatAreNotRegularFilesAreNeverRead) {
     }
 }
 
+// A FIFO at any name the programs read is refused at once instead of
+// waiting for a writer that never comes (the runner ends a run that hangs).
+TEST(CliDatabaseTest, AFifoAtEveryReadPathIsRefusedWithoutWaiting) {
+    CliSandbox sandbox;
+    const std::string good = sandbox.BuildDatabase(sampleSource);
+    const std::string withFifo = sandbox.BuildDatabase(sampleSource, "fifo-beside");
+    std::filesystem::remove(sandbox.File("fifo-beside.tvm"));
+    for (const std::string& name : {sandbox.File("fifo"), sandbox.File("fifo-beside.tvm")})
+        ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0) << name;
+    const std::string unreadable = "tovix-cli: Could not read file 'fifo'.\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--database", "fifo", "factor", "inch", "foot"}, 3, "", unreadable},
+        {{"--database", "fifo", "batch", "inch", "foot"}, 3, "", unreadable},
+        // Without its metadata file the database still answers.
+        {{"--database", withFifo, "--no-alternatives", "12", "inch", "foot"}, 0, "1 ft\n", ""},
+        {{"db", "build", "fifo", "out.tvd"}, 3, "", "tovix-cli: Could not read file 'fifo'.\n"},
+        {{"db", "dump", "fifo"}, 3, "", unreadable},
+        {{"rates", "update", "--source", "fifo"}, 3, "", "tovix-cli: The currency rates could not be updated: fifo is not a file\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const CliResult result = sandbox.Run(c.arguments);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, c.err);
+    }
+    EXPECT_FALSE(std::filesystem::exists(sandbox.File("out.tvd")));
+
+    // A FIFO as the rates file leaves the Currency category out.
+    const std::filesystem::path rates = sandbox.DataDirectory() / "currency-rates.txt";
+    std::filesystem::create_directories(sandbox.DataDirectory());
+    ASSERT_EQ(::mkfifo(rates.c_str(), 0600), 0);
+    const CliResult converted = sandbox.Run({"--database", good, "--no-alternatives", "12", "inch", "foot"});
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_EQ(converted.out, "1 ft\n");
+    EXPECT_EQ(converted.err, "tovix-cli: could not read " + rates.string() + "; the Currency category is left out\n");
+}
+
 // The sample database as "Tovix.tvd" in the current directory, and a user
 // additions file that adds a unit and changes another.
 class CliFilesTest : public ::testing::Test {

@@ -23,6 +23,7 @@ namespace kestu::test {
 
 struct CliResult {
     int status = -1;  // the exit status, or -1 when the program did not exit normally
+    int signal = 0;   // the signal that ended it, if one did
     std::string out;
     std::string err;
 };
@@ -108,6 +109,10 @@ public:
             if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
                 chdir(Work().c_str()) != 0)
                 _exit(127);
+            if (inChild) inChild();
+            // A program that hangs is ended, and the test fails, rather than
+            // stopping the whole suite.
+            alarm(60);
             execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }
@@ -118,6 +123,7 @@ public:
             return result;
         }
         if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
         result.out = ReadWholeFile(outPath);
         result.err = ReadWholeFile(errPath);
         return result;
@@ -154,6 +160,9 @@ public:
     std::string stdinPath;
     // Called with the program's process id while it runs.
     std::function<void(pid_t)> whileRunning;
+    // Called in the new process just before the program starts, to change
+    // its descriptors or signals; only async-signal-safe calls belong here.
+    std::function<void()> inChild;
 };
 
 }  // namespace kestu::test
