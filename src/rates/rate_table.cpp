@@ -59,10 +59,13 @@ std::optional<DayNumber> ParseIsoDate(std::string_view text) {
     return day;
 }
 
+std::optional<std::string> TooOldDateError(std::string_view text) {
+    if (!ParseCalendarDate(text) || ParseIsoDate(text)) return std::nullopt;
+    return "the rates are dated " + std::string(text) + ", too long ago to be current rates";
+}
+
 std::string DateError(std::string_view text) {
-    const std::string date(text);
-    if (ParseCalendarDate(text)) return "the rates are dated " + date + ", too long ago to be current rates";
-    return "'" + date + "' is not a date";
+    return TooOldDateError(text).value_or("'" + std::string(text) + "' is not a date");
 }
 
 DayNumber TodayUtc() {

@@ -113,7 +113,8 @@ RatesReading ReadPlainRates(std::span<const std::uint8_t> bytes, DayNumber today
         }
         if (!haveDate) {
             if (!ParseIsoDate(line)) {
-                reading.error = LineError(lineNumber, "a date YYYY-MM-DD is expected");
+                reading.error = LineError(
+                    lineNumber, TooOldDateError(line).value_or("a date YYYY-MM-DD is expected"));
                 return reading;
             }
             reading.table.date = std::string(line);

@@ -58,6 +58,20 @@ TEST(CliDatabaseTest, BuildDumpBuildGivesTheSameBytes) {
     EXPECT_NE(dump.out.find("description = \"\\x00\\x81\\x7F\"\n"), std::string::npos);
 }
 
+TEST(CliDatabaseTest, AMinusReadsTheSourceOrTheDatabaseFromStandardInput) {
+    CliSandbox sandbox;
+    const CliResult built = sandbox.Run({"db", "build", "-", "out.tvd"}, sampleSource);
+    ASSERT_EQ(built.status, 0) << built.err;
+    const std::string fromFile = sandbox.Run({"db", "dump", "out.tvd"}).out;
+    EXPECT_NE(fromFile.find("name = Length"), std::string::npos);
+    const CliResult dumped = sandbox.Run({"db", "dump", "-"}, ReadWholeFile(sandbox.File("out.tvd")));
+    EXPECT_EQ(dumped.status, 0) << dumped.err;
+    // The sample has no metadata keys, so the metadata file beside out.tvd
+    // adds nothing the standard input lacks.
+    EXPECT_EQ(dumped.out, fromFile);
+    EXPECT_EQ(sandbox.Run({"db", "dump", "-"}, "not a database").err, "tovix-cli: Could not read file '-'.\n");
+}
+
 TEST(CliDatabaseTest, BuildKeepsTheOrderOfItsSources) {
     CliSandbox sandbox;
     WriteWholeFile(sandbox.File("b.tvs"), "[category]\nname = Beta\n");
