@@ -182,6 +182,11 @@ TEST(CliDatabaseTest, UnreadableDatabasesGiveStatusThree) {
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, c.err);
     }
+    // Only the database the search finds is one to reinstall.
+    WriteWholeFile(sandbox.File("Tovix.tvd"), bytes.substr(0, bytes.size() / 2));
+    const CliResult found = sandbox.Run({"1", "inch", "foot"});
+    EXPECT_EQ(found.status, 3);
+    EXPECT_EQ(found.err, "tovix-cli: Could not read file 'Tovix.tvd'.  Try reinstalling this file.\n");
 }
 
 // Devices, FIFOs and directories are never read: the main data file gives
