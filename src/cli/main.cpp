@@ -21,10 +21,11 @@ int RunCommand(const kestu::CliOptions& options) {
     switch (options.command) {
         case CliCommand::Help:
             std::fputs(UsageText(), stdout);
+            std::fputs(version::HelpFooter().c_str(), stdout);
             return exitSuccess;
         case CliCommand::Version:
-            std::printf("tovix-cli (%s) %s\nBuild: %s\n", version::productName, version::productVersion,
-                        version::privateBuild);
+            std::fputs(version::VersionText("tovix-cli", std::string("Build: ") + version::privateBuild).c_str(),
+                       stdout);
             return exitSuccess;
         case CliCommand::Convert: return RunConvert(options);
         case CliCommand::Eval: return RunEval(options);

@@ -158,10 +158,21 @@ TEST_F(CliConvertTest, HelpAndVersion) {
     const CliResult help = sandbox.Run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: tovix-cli [OPTIONS] VALUE FROM TO\n", 0), 0u);
+    // The GNU forms: --help ends with where to report bugs and the home
+    // page; --version gives the name and version, then the build, the
+    // copyright and the licence.
+    const std::string footer = "\nReport bugs to: https://github.com/kestuconvert/kestuconvert/issues\n"
+                               "KestuConvert home page: <https://github.com/kestuconvert/kestuconvert>\n";
+    ASSERT_GE(help.out.size(), footer.size());
+    EXPECT_EQ(help.out.substr(help.out.size() - footer.size()), footer);
     const CliResult version = sandbox.Run({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_NE(version.out.find("KestuConvert"), std::string::npos);
-    EXPECT_NE(version.out.find("Build: "), std::string::npos);
+    EXPECT_EQ(version.out.rfind("tovix-cli (KestuConvert) ", 0), 0u) << version.out;
+    const std::size_t build = version.out.find("\nBuild: ");
+    const std::size_t copyright = version.out.find("\nCopyright (C) 2026 ");
+    const std::size_t licence = version.out.find("\nLicense GPLv3+: GNU GPL version 3 or later");
+    EXPECT_TRUE(build < copyright && copyright < licence && licence != std::string::npos) << version.out;
+    EXPECT_NE(version.out.find("There is NO WARRANTY"), std::string::npos) << version.out;
 }
 
 // Output that cannot be written fails the run, as in GNU programs: a full
