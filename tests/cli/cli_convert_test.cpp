@@ -175,6 +175,14 @@ TEST_F(CliConvertTest, HelpAndVersion) {
     EXPECT_NE(version.out.find("There is NO WARRANTY"), std::string::npos) << version.out;
 }
 
+// Standard output becomes a pipe whose reader has gone.
+void OutputToPipeWithoutReader() {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    close(ends[0]);
+    dup2(ends[1], STDOUT_FILENO);
+}
+
 // Output that cannot be written fails the run, as in GNU programs: a full
 // disk, a closed descriptor, a reader that went away while SIGPIPE is
 // ignored. Each set-up runs in the new process before the program starts.
@@ -186,10 +194,7 @@ TEST_F(CliConvertTest, WriteErrorsOnStandardOutputAreReported) {
     const auto closed = [] { close(STDOUT_FILENO); };
     const auto readerGone = [] {
         signal(SIGPIPE, SIG_IGN);
-        int ends[2];
-        if (pipe(ends) != 0) return;
-        close(ends[0]);
-        dup2(ends[1], STDOUT_FILENO);
+        OutputToPipeWithoutReader();
     };
     struct Case {
         const char* what;
@@ -217,10 +222,7 @@ TEST_F(CliConvertTest, WriteErrorsOnStandardOutputAreReported) {
     // With SIGPIPE at its default the program ends by the signal, quietly.
     sandbox.inChild = [] {
         signal(SIGPIPE, SIG_DFL);
-        int ends[2];
-        if (pipe(ends) != 0) return;
-        close(ends[0]);
-        dup2(ends[1], STDOUT_FILENO);
+        OutputToPipeWithoutReader();
     };
     const CliResult quiet = Run({"list"});
     EXPECT_EQ(quiet.signal, SIGPIPE);
