@@ -2032,6 +2032,22 @@ Abbrechen: jetzt nicht speichern.</translation>
         <translation>„%1“ wurde während des Aufbaus der Datenbank von einem anderen Programm geändert und deshalb nicht ersetzt.</translation>
     </message>
     <message>
+        <source>Nothing was saved: the link &apos;%1&apos; on the way to the file belongs to another user, who could point it at any file of yours.</source>
+        <translation>Nichts wurde gespeichert: Die Verknüpfung „%1“ auf dem Weg zur Datei gehört einem anderen Benutzer, der sie auf jede Ihrer Dateien zeigen lassen könnte.</translation>
+    </message>
+    <message>
+        <source>Another program is saving %1; try again when it has finished.</source>
+        <translation>Ein anderes Programm speichert gerade %1; versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Could not open file &apos;%1&apos; for reading.</source>
+        <translation>Die Datei „%1“ konnte nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
         <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>
         <translation>Der Faktor dieser Einheit lässt sich nicht auswerten. Die Einheit trotzdem mit diesem Faktor behalten?</translation>
     </message>

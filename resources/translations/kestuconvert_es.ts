@@ -2032,6 +2032,22 @@ Cancelar: no guardar ahora.</translation>
         <translation>«%1» fue modificado por otro programa mientras se generaba la base de datos, así que no se sustituyó.</translation>
     </message>
     <message>
+        <source>Nothing was saved: the link &apos;%1&apos; on the way to the file belongs to another user, who could point it at any file of yours.</source>
+        <translation>No se guardó nada: el enlace «%1» en el camino hacia el archivo pertenece a otro usuario, que podría hacerlo apuntar a cualquier archivo suyo.</translation>
+    </message>
+    <message>
+        <source>Another program is saving %1; try again when it has finished.</source>
+        <translation>Otro programa está guardando %1; inténtelo de nuevo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>Could not open file &apos;%1&apos; for reading.</source>
+        <translation>No se pudo abrir el archivo «%1» para leerlo.</translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;.</source>
+        <translation>No se pudo leer el archivo «%1».</translation>
+    </message>
+    <message>
         <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>
         <translation>El factor de esta unidad no se puede evaluar. ¿Conservar de todos modos la unidad con este factor?</translation>
     </message>

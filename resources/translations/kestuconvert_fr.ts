@@ -2032,6 +2032,22 @@ Annuler&#xa0;: ne pas enregistrer maintenant.</translation>
         <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme pendant la construction de la base de données&#xa0;; il n&apos;a donc pas été remplacé.</translation>
     </message>
     <message>
+        <source>Nothing was saved: the link &apos;%1&apos; on the way to the file belongs to another user, who could point it at any file of yours.</source>
+        <translation>Rien n&apos;a été enregistré&#xa0;: le lien «&#xa0;%1&#xa0;» sur le chemin du fichier appartient à un autre utilisateur, qui pourrait le faire pointer vers n&apos;importe lequel de vos fichiers.</translation>
+    </message>
+    <message>
+        <source>Another program is saving %1; try again when it has finished.</source>
+        <translation>Un autre programme enregistre %1&#xa0;; réessayez quand il aura terminé.</translation>
+    </message>
+    <message>
+        <source>Could not open file &apos;%1&apos; for reading.</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;» en lecture.</translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;.</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
         <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>
         <translation>Le facteur de cette unité ne peut pas être évalué. Conserver quand même l&apos;unité avec ce facteur&#xa0;?</translation>
     </message>

@@ -10,7 +10,7 @@
 
 int main(int argc, char* argv[]) {
     // Answered before QApplication exists, so they work without a display.
-    if (const std::optional<int> status = kestu::HandleProgramArguments(argc, argv, std::cout))
+    if (const std::optional<int> status = kestu::HandleProgramArguments(argc, argv, std::cout, std::cerr))
         return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KestuConvert"));
