@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "database/app_settings.h"
+
 namespace kestu {
 
 // What the formatting is given instead of reaching for the application's
@@ -25,5 +27,17 @@ struct FormatOptions {
     std::string decimalPoint = ".";
     std::string thousandsSeparator = ",";
 };
+
+// The desktop program's display settings (digits, abbreviations, further
+// lines, separators, currency digits) put into `options`; the locale
+// strings are left as they are.
+inline void ApplyDisplaySettings(const AppSettings& settings, FormatOptions& options) {
+    options.significantDigits = settings.significantDigits;
+    options.showAbbreviations = settings.showAbbreviations;
+    options.showAlternativeFormat = settings.showAlternativeFormat;
+    options.useThousandsSeparators = settings.useThousandsSeparators;
+    options.useDecimalSeparators = settings.useDecimalSeparators;
+    options.useFixedDecimals = settings.currencySignificantDigits != 0 ? 0 : 1;
+}
 
 }  // namespace kestu
