@@ -1,6 +1,7 @@
 // Fills the search list as the user types and goes to the unit chosen.
 #include "app/search_field.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <QApplication>
@@ -248,6 +249,23 @@ void SearchField::Activate(int row, bool asTo) {
     QLineEdit* value = page->ValueBox();
     value->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(0, value, [value] { value->setFocus(Qt::OtherFocusReason); });
+}
+
+bool SearchField::OpenQuestion(const QString& question, bool copy) {
+    edit_->setFocus(Qt::OtherFocusReason);
+    edit_->setText(question);
+    const auto row = std::find_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.question.has_value(); });
+    if (row == rows_.end()) return false;
+    const CategoryPage* category = row->question->category;
+    Activate(static_cast<int>(row - rows_.begin()), false);
+    CategoryPageWidget* page = sheet_.PageAt(sheet_.TabOf(*category));
+    if (copy && page != nullptr) page->CopyAnswer();
+    return true;
+}
+
+void SearchField::OpenSearch(const QString& text) {
+    edit_->setFocus(Qt::OtherFocusReason);
+    edit_->setText(text);
 }
 
 bool SearchField::eventFilter(QObject* watched, QEvent* event) {

@@ -36,6 +36,13 @@ public:
     void Focus();
     // Goes to the list's row `row`; `asTo` makes a unit the To unit.
     void Activate(int row, bool asTo);
+    // Reads `question` as if typed here and goes to its answer's row: the
+    // page of its category with its units and quantity. With `copy`, the
+    // page's first answer is then copied as its Copy button does. False,
+    // the field keeping the text and its list, when no row answers it.
+    bool OpenQuestion(const QString& question, bool copy);
+    // The field holding `text`, its list shown, the focus in it.
+    void OpenSearch(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
