@@ -10,10 +10,6 @@ namespace kestu {
 
 namespace {
 
-// Longer texts are no question anybody types; refusing them first keeps the
-// splitting, which tries every blank, from running over pasted pages.
-constexpr std::size_t longestQuestion = 500;
-
 // How far a name had to be read from what was typed, as a weight of the
 // answer's relevance.
 double StepWeight(LookupStep step) {
@@ -103,10 +99,13 @@ public:
     // refused it.
     bool Add(const QuantityResolution& asked, std::string question, double weight) {
         if (Full()) return false;
+        // Messages held back while reading the question do not count
+        // against its answer: only those of the answer itself.
         const MessageCapture::Quiet quiet(messages_);
+        const std::size_t before = quiet.HeldBack();
         const std::optional<std::string> answer =
             AnswerQuantity(reading_.Converter(), messages_, asked, false, false);
-        if (!answer || answer->empty() || !quiet.Text().empty()) return false;
+        if (!answer || answer->empty() || quiet.HeldBack() != before) return false;
         QuestionAnswer found;
         found.answer = answer->substr(0, answer->find_first_of("\r\n"));
         found.reading = ReadingText(asked);
@@ -217,6 +216,9 @@ std::vector<QuestionAnswer> AnswerReadings(QuestionReading& reading, MessageCapt
     if (limit == 0 || text.size() > longestQuestion || !MayBeQuestion(text)) return {};
     UnitConverter& converter = reading.Converter();
     const double base = converter.BaseValue();
+    // Reading may evaluate factors too (the sizes of composed units), and a
+    // launcher shows no message box.
+    const MessageCapture::Quiet quiet(messages);
     Answers answers(reading, messages, limit);
     bool resolved = false;
     std::optional<Question> question = reading.Split(text, &resolved);

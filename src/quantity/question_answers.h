@@ -68,6 +68,10 @@ struct QuestionAnswer {
     double relevance = 1.0;
 };
 
+// Longer texts are no question anybody types; refusing them first keeps the
+// splitting, which tries every blank, from running over pasted pages.
+inline constexpr std::size_t longestQuestion = 500;
+
 // A quick look that keeps the reader from texts that cannot be questions:
 // true when `text` holds a digit. Every question reads a number.
 bool MayBeQuestion(std::string_view text);
