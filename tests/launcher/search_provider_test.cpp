@@ -241,6 +241,19 @@ TEST_F(SearchProviderTest, MalformedCallsAreRefusedOrAnsweredEmptyAndTheServiceL
     EXPECT_EQ(InitialResults({QStringLiteral("1 m to ft")}).size(), 1);
 }
 
+// Run by its own test entry, whose desktop speaks German (LANG=de_DE.UTF-8).
+TEST_F(SearchProviderTest, GermanDesktopGetsItsCategoryNamesAndActions) {
+    const QList<RunnerMatch> matches = Matches(QStringLiteral("60 mph in km/h"));
+    ASSERT_EQ(matches.size(), 1);
+    EXPECT_EQ(matches[0].text, QStringLiteral("96.560 64 km/h"));
+    EXPECT_EQ(matches[0].properties.value("subtext").toString(),
+              QStringLiteral("60 mile per hour \u2192 kilometre per hour \u00b7 Geschwindigkeit"));
+    QList<RunnerAction> listed;
+    qvariant_cast<QDBusArgument>(Call(krunner, QStringLiteral("Actions")).arguments().value(0)) >> listed;
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].text, QStringLiteral("In KestuConvert \u00f6ffnen"));
+}
+
 // Last: the service ends itself once idle (the test environment gives it a
 // short idle time), and the next call starts it again.
 TEST_F(SearchProviderTest, TheServiceEndsWhenIdleAndTheBusStartsItAgain) {
