@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -82,10 +84,53 @@ std::vector<QStringList> RecordedCommands() {
     return commands;
 }
 
+// The installed file at `relative` under the prefix the bus searches.
+QString Installed(const QString& relative) {
+    return QDir(qEnvironmentVariable("XDG_DATA_DIRS")).filePath(relative);
+}
+
+// The "key=value" lines of an installed key file, by key.
+QMap<QString, QString> KeyFile(const QString& relative) {
+    QMap<QString, QString> keys;
+    QFile file(Installed(relative));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0 && !line.startsWith(QLatin1Char('#'))) keys.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return keys;
+}
+
 class SearchProviderTest : public ::testing::Test {
 protected:
     void SetUp() override { QFile::remove(RecordFile()); }
 };
+
+TEST(SearchProviderFiles, GnomeShellAndKRunnerFindTheServiceWhereItIs) {
+    const QMap<QString, QString> gnomeFile =
+        KeyFile(QStringLiteral("gnome-shell/search-providers/io.github.kestuconvert.KestuConvert.search-provider.ini"));
+    EXPECT_EQ(gnomeFile.value("BusName"), service);
+    EXPECT_EQ(gnomeFile.value("ObjectPath"), path);
+    EXPECT_EQ(gnomeFile.value("Version"), QStringLiteral("2"));
+    EXPECT_TRUE(QFileInfo::exists(Installed(QStringLiteral("applications/") + gnomeFile.value("DesktopId"))));
+
+    const QMap<QString, QString> runner = KeyFile(QStringLiteral("krunner/dbusplugins/kestuconvert.desktop"));
+    EXPECT_EQ(runner.value("X-Plasma-API-Minimum-Version"), QStringLiteral("2.0"));
+    EXPECT_EQ(runner.value("X-Plasma-DBusRunner-Service"), service);
+    EXPECT_EQ(runner.value("X-Plasma-DBusRunner-Path"), path);
+    // KRunner asks only about texts with a digit or a word of a question.
+    const QRegularExpression pattern(runner.value("X-Plasma-Runner-Match-Regex"));
+    ASSERT_TRUE(pattern.isValid());
+    for (const char* passed : {"60 mph in km/h", "5'3\"", "mph to km/h", "ft -> m", "in cm", "2"})
+        EXPECT_TRUE(pattern.match(QString::fromUtf8(passed)).hasMatch()) << passed;
+    for (const char* refused : {"firefox", "mail", "into", "tomato", "konsole", ""})
+        EXPECT_FALSE(pattern.match(QString::fromUtf8(refused)).hasMatch()) << refused;
+
+    const QMap<QString, QString> bus =
+        KeyFile(QStringLiteral("dbus-1/services/io.github.kestuconvert.KestuConvert.SearchProvider.service"));
+    EXPECT_EQ(bus.value("Name"), service);
+    EXPECT_TRUE(QFileInfo(bus.value("Exec")).isExecutable()) << bus.value("Exec").toStdString();
+}
 
 // The answers are the published definitions: 1 mi = 1.609 344 km and 1 in
 // = 2.54 cm (NIST SP 811, appendix B), 1 gal [US] = 3.785 411 784 L, 1 gal
