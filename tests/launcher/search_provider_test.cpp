@@ -48,20 +48,22 @@ QStringList InitialResults(const QStringList& terms) {
     return reply.value();
 }
 
-QList<QVariantMap> Metas(const QStringList& ids) {
-    const QDBusMessage reply = Call(gnome, QStringLiteral("GetResultMetas"), {ids});
+// The answer of a call that returns a list of structures, which must not fail.
+template <typename List>
+List ListReply(const QString& interface, const QString& method, const QVariantList& arguments) {
+    const QDBusMessage reply = Call(interface, method, arguments);
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
-    QList<QVariantMap> metas;
-    if (!reply.arguments().isEmpty()) qvariant_cast<QDBusArgument>(reply.arguments().first()) >> metas;
-    return metas;
+    List list;
+    if (!reply.arguments().isEmpty()) qvariant_cast<QDBusArgument>(reply.arguments().first()) >> list;
+    return list;
+}
+
+QList<QVariantMap> Metas(const QStringList& ids) {
+    return ListReply<QList<QVariantMap>>(gnome, QStringLiteral("GetResultMetas"), {ids});
 }
 
 QList<RunnerMatch> Matches(const QString& query) {
-    const QDBusMessage reply = Call(krunner, QStringLiteral("Match"), {query});
-    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
-    QList<RunnerMatch> matches;
-    if (!reply.arguments().isEmpty()) qvariant_cast<QDBusArgument>(reply.arguments().first()) >> matches;
-    return matches;
+    return ListReply<QList<RunnerMatch>>(krunner, QStringLiteral("Match"), {query});
 }
 
 // The process that owns the service's name, or 0 when none does.
@@ -192,9 +194,7 @@ TEST_F(SearchProviderTest, KRunnerGetsTheSameAnswersWithTheQuestionAsSubtext) {
     EXPECT_GT(loose[0].relevance, 0.0);
     EXPECT_LT(loose[0].relevance, 1.0);
 
-    const QDBusMessage actions = Call(krunner, QStringLiteral("Actions"));
-    QList<RunnerAction> listed;
-    qvariant_cast<QDBusArgument>(actions.arguments().value(0)) >> listed;
+    const auto listed = ListReply<QList<RunnerAction>>(krunner, QStringLiteral("Actions"), {});
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0].id, QStringLiteral("open"));
     EXPECT_EQ(listed[0].text, QStringLiteral("Open in KestuConvert"));
@@ -293,8 +293,7 @@ TEST_F(SearchProviderTest, GermanDesktopGetsItsCategoryNamesAndActions) {
     EXPECT_EQ(matches[0].text, QStringLiteral("96.560 64 km/h"));
     EXPECT_EQ(matches[0].properties.value("subtext").toString(),
               QStringLiteral("60 mile per hour \u2192 kilometre per hour \u00b7 Geschwindigkeit"));
-    QList<RunnerAction> listed;
-    qvariant_cast<QDBusArgument>(Call(krunner, QStringLiteral("Actions")).arguments().value(0)) >> listed;
+    const auto listed = ListReply<QList<RunnerAction>>(krunner, QStringLiteral("Actions"), {});
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0].text, QStringLiteral("In KestuConvert \u00f6ffnen"));
 }
