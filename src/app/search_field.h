@@ -38,8 +38,10 @@ public:
     void Activate(int row, bool asTo);
     // Reads `question` as if typed here and goes to its answer's row: the
     // page of its category with its units and quantity. With `copy`, the
-    // page's first answer is then copied as its Copy button does. False,
-    // the field keeping the text and its list, when no row answers it.
+    // page's first answer is then copied as its Copy button does. A
+    // question no row shows (a mixed answer) goes to its page with the
+    // quantity in the first answer unit, the whole answer copied. False,
+    // the field keeping the text and its list, when nothing answers it.
     bool OpenQuestion(const QString& question, bool copy);
     // The field holding `text`, its list shown, the focus in it.
     void OpenSearch(const QString& text);
@@ -60,6 +62,7 @@ private:
     // 3 in in cm"), read by the unit resolver: the row's text, and the
     // question to go to; nothing when the text asks no such question.
     std::optional<std::pair<QString, SearchQuestion>> QuantityQuestion(const std::string& text);
+    bool OpenAnswer(const std::string& question, bool copy);
     const UnitResolver& Resolver();
     void PlaceList();
     void Leave();

@@ -111,6 +111,9 @@ public:
         found.reading = ReadingText(asked);
         found.question = std::move(question);
         found.category = asked.category;
+        found.quantity = QuantityText(asked.quantity);
+        if (!asked.terms.empty() && !asked.terms[0].composed) found.from = asked.terms[0].unit;
+        if (!asked.to.empty() && !asked.to[0].composed) found.to = asked.to[0].unit;
         found.relevance = Relevance(asked) * weight;
         for (const QuestionAnswer& earlier : answers_)
             if (earlier.answer == found.answer && earlier.reading == found.reading) return true;

@@ -62,6 +62,11 @@ struct QuestionAnswer {
     std::string reading;   // what was understood: "60 mile per hour → kilometre per hour"
     std::string question;  // a question that asks exactly this reading again ("1 gallon [US] to l")
     const CategoryPage* category = nullptr;
+    // The quantity as typed ("5 ft 3 in"), and the listed units of its first
+    // term and of the first answer unit; nullptr for a composed unit.
+    std::string quantity;
+    const Unit* from = nullptr;
+    const Unit* to = nullptr;
     // 1 for a question whose every name was found as written, less the
     // further the names had to be read (case, plurals, qualifiers left
     // out), and less again for each reading of an ambiguous name.

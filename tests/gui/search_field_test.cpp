@@ -126,6 +126,16 @@ TEST_F(SearchFieldTest, ConvertOptionOpensThePageOfTheQuestionAndCopyCopiesTheFi
     EXPECT_EQ(Sheet()->ActivePage()->ValueText(), "212");
     EXPECT_EQ(QApplication::clipboard()->text(), "1.600 2 m");
 
+    // A mixed answer, which no row shows: the page of its quantity, the
+    // whole answer copied. 1.75 m is 68.897 637 795 in (1 in = 0.0254 m).
+    ASSERT_TRUE(Search()->OpenQuestion("1.75 m ft;in", true));
+    page = Sheet()->ActivePage();
+    EXPECT_EQ(page->Category().name, "Length");
+    EXPECT_EQ(page->ValueText(), "1.75 m");
+    EXPECT_EQ(page->ToUnitList()->currentText(), "foot");
+    EXPECT_EQ(QApplication::clipboard()->text(), "5 ft 8.897 637 795 in");
+    QApplication::clipboard()->setText("1.600 2 m");
+
     // A text that asks nothing stays in the field with its list.
     EXPECT_FALSE(Search()->OpenQuestion("no such unit to m", true));
     EXPECT_EQ(Edit()->text(), "no such unit to m");
