@@ -2,10 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>LauncherAnswers</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 → %2  (%3)</source>
         <translation>%1 → %2  (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>SearchService</name>
+    <message>
+        <source>Open in KestuConvert</source>
+        <translation>Abrir en KestuConvert</translation>
     </message>
 </context>
 <context>

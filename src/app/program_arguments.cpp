@@ -9,7 +9,8 @@ namespace kestu {
 
 namespace {
 
-constexpr const char* usageLine = "Usage: tovix [--help | --version] [Qt options]\n";
+constexpr const char* usageLine =
+    "Usage: tovix [--help | --version | --convert QUESTION [--copy] | --search TEXT] [Qt options]\n";
 
 struct KnownOption {
     std::string_view name;
@@ -27,6 +28,7 @@ constexpr KnownOption knownOptions[] = {
     {"-V", 0},
     {"--convert", 1},
     {"--copy", 0},
+    {"--search", 1},
     {"-platform", 1},
     {"-platformpluginpath", 1},
     {"-platformtheme", 1},
@@ -95,6 +97,12 @@ std::optional<int> HandleProgramArguments(int argc, const char* const argv[], st
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i] != nullptr ? argv[i] : "";
         if (argument == "--") break;
+        // The value of an option is its text, whatever it looks like:
+        // "--convert --help" asks to convert the text "--help".
+        if (const KnownOption* option = FindOption(argument); option != nullptr && option->values > 0) {
+            i += option->values;
+            continue;
+        }
         if (argument == "--help" || argument == "-h") {
             out << usageLine
                 << "Starts the desktop program of " << version::productName
@@ -110,6 +118,32 @@ std::optional<int> HandleProgramArguments(int argc, const char* const argv[], st
     }
     if (!ArgumentsKnown(argc, argv, err)) return usageStatus;
     return std::nullopt;
+}
+
+// The options that take the next argument (or "=TEXT") as their text.
+constexpr std::string_view textOptions[] = {"--convert", "--search"};
+
+StartRequest ReadStartRequest(int argc, const char* const argv[]) {
+    StartRequest request;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i] != nullptr ? argv[i] : "";
+        if (argument == "--copy") {
+            request.copy = true;
+            continue;
+        }
+        for (const std::string_view option : textOptions) {
+            std::optional<std::string> text;
+            if (argument == option && i + 1 < argc && argv[i + 1] != nullptr)
+                text = argv[++i];
+            else if (argument.size() > option.size() && argument.substr(0, option.size()) == option &&
+                     argument[option.size()] == '=')
+                text = std::string(argument.substr(option.size() + 1));
+            if (!text) continue;
+            (option == "--convert" ? request.convert : request.search) = std::move(text);
+            break;
+        }
+    }
+    return request;
 }
 
 }  // namespace kestu

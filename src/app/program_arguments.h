@@ -1,8 +1,10 @@
 // The few options the desktop program reads before it opens a window.
 #pragma once
 
+#include <iostream>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace kestu {
 
@@ -18,6 +20,21 @@ inline constexpr int usageStatus = 2;
 // for arguments that are all known: the program starts as usual and Qt
 // takes its own options.
 std::optional<int> HandleProgramArguments(int argc, const char* const argv[], std::ostream& out,
-                                          std::ostream& err);
+                                          std::ostream& err = std::cerr);
+
+// What the program is asked to show once its window is up.
+struct StartRequest {
+    // "--convert QUESTION": the window on the question's category, units and
+    // quantity, as when the question is chosen in the search field.
+    std::optional<std::string> convert;
+    // "--copy" with --convert: the first answer copied, as the Copy button does.
+    bool copy = false;
+    // "--search TEXT": the search field holding the text.
+    std::optional<std::string> search;
+};
+
+// The request of the arguments; "--convert=QUESTION" and "--search=TEXT"
+// are read too. The last of repeated options wins.
+StartRequest ReadStartRequest(int argc, const char* const argv[]);
 
 }  // namespace kestu

@@ -29,4 +29,16 @@ struct FormatOptions {
     std::string thousandsSeparator = ",";
 };
 
+// The desktop program's display settings (digits, abbreviations, further
+// lines, separators, currency digits) put into `options`; the locale
+// strings are left as they are.
+inline void ApplyDisplaySettings(const AppSettings& settings, FormatOptions& options) {
+    options.significantDigits = settings.significantDigits;
+    options.showAbbreviations = settings.showAbbreviations;
+    options.showAlternativeFormat = settings.showAlternativeFormat;
+    options.useThousandsSeparators = settings.useThousandsSeparators;
+    options.useDecimalSeparators = settings.useDecimalSeparators;
+    options.useFixedDecimals = settings.currencySignificantDigits != 0 ? 0 : 1;
+}
+
 }  // namespace kestu

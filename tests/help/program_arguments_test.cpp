@@ -74,5 +74,40 @@ TEST(ProgramArguments, VersionAndHelpHaveTheGnuForm) {
         << helpText;
 }
 
+TEST(ProgramArguments, ConvertCopyAndSearchAreReadForTheWindow) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::optional<std::string> convert;
+        bool copy;
+        std::optional<std::string> search;
+    };
+    const Case cases[] = {
+        {{"tovix"}, std::nullopt, false, std::nullopt},
+        {{"tovix", "--convert", "60 mph in km/h", "--copy"}, "60 mph in km/h", true, std::nullopt},
+        {{"tovix", "--copy", "--convert=5 ft 3 in to cm"}, "5 ft 3 in to cm", true, std::nullopt},
+        // The text after the option is taken whole, even when it looks like one.
+        {{"tovix", "--convert", "--copy"}, "--copy", false, std::nullopt},
+        {{"tovix", "--search", "gallon"}, std::nullopt, false, "gallon"},
+        {{"tovix", "--search=", "--convert", "1 m to ft"}, "1 m to ft", false, ""},
+    };
+    for (const Case& c : cases) {
+        const StartRequest request = ReadStartRequest(static_cast<int>(c.arguments.size()), c.arguments.data());
+        EXPECT_EQ(request.convert, c.convert) << c.arguments.back();
+        EXPECT_EQ(request.copy, c.copy) << c.arguments.back();
+        EXPECT_EQ(request.search, c.search) << c.arguments.back();
+    }
+    // Without its text the option is a mistake, said before any window opens.
+    for (const char* option : {"--convert", "--search"}) {
+        const char* arguments[] = {"tovix", option};
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(HandleProgramArguments(2, arguments, out, errors), 2);
+        EXPECT_NE(errors.str().find("Usage: tovix"), std::string::npos);
+    }
+    const char* question[] = {"tovix", "--convert", "--help"};
+    std::ostringstream out;
+    EXPECT_EQ(HandleProgramArguments(3, question, out), std::nullopt);
+}
+
 }  // namespace
 }  // namespace kestu::test
