@@ -89,8 +89,25 @@ install(CODE "
 # Shell completion of tovix-cli, in the directories each shell searches.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/completion/tovix-cli.bash
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tovix-cli)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/completion/_tovix-cli
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions)
+# Debian's zsh reads the completions of the system's packages from
+# /usr/share/zsh/vendor-completions, and those installed by hand from
+# site-functions under /usr/local (or another prefix): left empty, the folder
+# is chosen by the prefix the tree is installed to, which for the Debian
+# package is /usr.
+set(KESTU_ZSH_COMPLETION_DIR "" CACHE STRING
+  "Folder for the zsh completion, relative to the prefix (default: share/zsh/vendor-completions for /usr, else share/zsh/site-functions)")
+if(KESTU_ZSH_COMPLETION_DIR)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/completion/_tovix-cli DESTINATION ${KESTU_ZSH_COMPLETION_DIR})
+else()
+  install(CODE "
+    set(kestu_zsh_folder site-functions)
+    string(REGEX REPLACE \"/+$\" \"\" kestu_prefix \"\${CMAKE_INSTALL_PREFIX}\")
+    if(kestu_prefix STREQUAL \"/usr\")
+      set(kestu_zsh_folder vendor-completions)
+    endif()
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zsh/\${kestu_zsh_folder}\"
+      TYPE FILE FILES \"${PROJECT_SOURCE_DIR}/packaging/completion/_tovix-cli\")")
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/completion/tovix-cli.fish
   DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 

@@ -37,7 +37,7 @@ foreach(path IN ITEMS
     usr/share/metainfo/${APP_ID}.metainfo.xml
     usr/share/applications/${APP_ID}.desktop
     usr/share/bash-completion/completions/tovix-cli
-    usr/share/zsh/site-functions/_tovix-cli
+    usr/share/zsh/vendor-completions/_tovix-cli
     usr/share/fish/vendor_completions.d/tovix-cli.fish)
   string(FIND "${contents}" "./${path}\n" at)
   if(at LESS 0)
