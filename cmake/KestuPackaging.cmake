@@ -149,7 +149,9 @@ endif()
 
 # The software centres' description of the program, under the id its
 # desktop entry is named after.
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KESTU_APP_ID}.metainfo.xml
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${KESTU_APP_ID}.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/packaging/${KESTU_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${KESTU_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # cpack -G DEB: a Debian package of the same tree, its library dependencies
@@ -176,12 +178,14 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KESTU_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SVG icons are drawn by Qt's SVG plugins, which no library links, and
-# libcurl is loaded when a download starts (src/rates/curl_library.h): the
-# shared-library scan sees neither.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, libcurl4")
+# Qt's platform plugins are loaded, never linked, and libcurl is loaded when
+# a download starts (src/rates/curl_library.h): the shared-library scan sees
+# neither. It finds libqt6svg6, whose library tovix links and which also
+# holds the SVG plugins that draw the icons.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | qalculate-gtk | galculator | mate-calc | x11-apps")
 set(CPACK_GENERATOR DEB)

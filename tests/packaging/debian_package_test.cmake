@@ -1,9 +1,11 @@
+cmake_policy(VERSION 3.25)
 # Builds the Debian package of the build tree with cpack and checks it: the
 # files Debian expects (copyright, changelog, compressed manual pages,
 # metainfo, completions), the maintainer given to cpack, a description
-# wrapped for dpkg, and lintian's verdict, which must hold no error.
+# wrapped for dpkg, the home page, each dependency named once, and lintian's
+# verdict, which must hold no error and no hardening tag.
 # Skipped (status 77) without dpkg-deb or lintian.
-# Arguments: BUILD_DIR, WORK_DIR, CPACK, APP_ID.
+# Arguments: BUILD_DIR, WORK_DIR, CPACK, APP_ID, HOMEPAGE.
 find_program(DPKG_DEB dpkg-deb)
 find_program(LINTIAN lintian)
 if(NOT DPKG_DEB OR NOT LINTIAN)
@@ -48,6 +50,22 @@ if(contents MATCHES "man1/[^\n]*\\.1\n")
   message(FATAL_ERROR "an uncompressed manual page is in the package:\n${contents}")
 endif()
 
+execute_process(COMMAND "${DPKG_DEB}" --field "${packages}" Homepage Depends
+  OUTPUT_VARIABLE relations RESULT_VARIABLE result)
+string(FIND "${relations}" "Homepage: ${HOMEPAGE}\n" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the package does not name the home page ${HOMEPAGE}:\n${relations}")
+endif()
+string(REGEX MATCH "Depends: [^\n]*" depends "${relations}")
+string(REGEX REPLACE "^Depends: " "" depends "${depends}")
+string(REGEX REPLACE " *\\([^)]*\\)" "" depends "${depends}")
+string(REGEX REPLACE ", *" ";" depends "${depends}")
+set(once ${depends})
+list(REMOVE_DUPLICATES once)
+if(NOT depends STREQUAL once OR NOT "libqt6svg6" IN_LIST depends)
+  message(FATAL_ERROR "Depends must name each package once, libqt6svg6 among them: ${depends}")
+endif()
+
 execute_process(COMMAND "${DPKG_DEB}" --field "${packages}" Maintainer Description
   OUTPUT_VARIABLE control RESULT_VARIABLE result)
 string(FIND "${control}" "Maintainer: ${maintainer}" at)
@@ -63,9 +81,16 @@ foreach(line IN LISTS lines)
 endforeach()
 
 # lintian warns when run as root (as CI does) but checks all the same.
-execute_process(COMMAND "${LINTIAN}" --tag-display-limit 0 "${packages}"
+# Informational tags shown too, for the hardening ones.
+execute_process(COMMAND "${LINTIAN}" --display-info --tag-display-limit 0 "${packages}"
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message(STATUS "lintian:\n${output}")
 if("\n${output}" MATCHES "\nE: ")
   message(FATAL_ERROR "lintian reports errors:\n${output}")
+endif()
+# The flags of dpkg-buildflags (fortify, stack protector, relro, bindnow)
+# leave lintian no hardening tag. A string the compiler cuts into immediates
+# reads as a misspelling ("LengH" was "Length" copied into a temporary).
+if(output MATCHES "hardening-[a-z-]*" OR output MATCHES "spelling-error-in-binary LengH")
+  message(FATAL_ERROR "lintian reports ${CMAKE_MATCH_0}:\n${output}")
 endif()
