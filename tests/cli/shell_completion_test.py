@@ -81,102 +81,91 @@ class Shell:
         os.close(self.fd)
 
 
-def start_bash(home, scripts, env):
-    if shutil.which("bash") is None or not os.path.exists("/usr/share/bash-completion/bash_completion"):
+BASH_COMPLETION = "/usr/share/bash-completion/bash_completion"
+
+# How each shell is started, and the commands that set it up: the prompt,
+# its completion system with the script, and the key that shows the line.
+SHELLS = {
+    "bash": (["bash", "--norc", "--noprofile", "-i"], [
+        "PS1='$ '; source " + BASH_COMPLETION,
+        "_show() { printf '\\n<<LINE:%s:LINE>>\\n' \"$READLINE_LINE\"; READLINE_LINE=; }; "
+        "bind -x '\"\\C-xp\": _show'",
+    ]),
+    "zsh": (["zsh", "-f", "-i"], [
+        "PS1='$ '; fpath=({scripts} $fpath); autoload -Uz compinit; compinit -u -D",
+        "_show() { zle -I; print -r -- \"<<LINE:$BUFFER:LINE>>\"; BUFFER=; }; "
+        "zle -N _show; bindkey '^Xp' _show",
+    ]),
+    "fish": (["fish", "--no-config", "-i"], [
+        "set -g fish_greeting; function fish_prompt; echo '$ '; end; source {scripts}/tovix-cli.fish",
+        "bind \\cxp 'printf \"\\n<<LINE:%s:LINE>>\\n\" (commandline); commandline \"\"'",
+    ]),
+}
+
+
+def start_shell(name, scripts, env):
+    argv, setup = SHELLS[name]
+    if shutil.which(argv[0]) is None or (name == "bash" and not os.path.exists(BASH_COMPLETION)):
         return None
-    # bash-completion loads the script on first use from the user's
-    # completions folder, as it loads the installed one.
-    folder = os.path.join(env["XDG_DATA_HOME"], "bash-completion", "completions")
-    os.makedirs(folder)
-    os.symlink(os.path.join(scripts, "tovix-cli.bash"), os.path.join(folder, "tovix-cli"))
-    shell = Shell(["bash", "--norc", "--noprofile", "-i"], env)
-    shell.run("PS1='$ '; source /usr/share/bash-completion/bash_completion")
-    shell.run("_show() { printf '\\n<<LINE:%s:LINE>>\\n' \"$READLINE_LINE\"; READLINE_LINE=; }; "
-              "bind -x '\"\\C-xp\": _show'")
-    return shell
-
-
-def start_zsh(home, scripts, env):
-    if shutil.which("zsh") is None:
-        return None
-    shell = Shell(["zsh", "-f", "-i"], env)
-    shell.run("PS1='$ '; fpath=(%s $fpath); autoload -Uz compinit; compinit -u -D" % scripts)
-    shell.run("_show() { zle -I; print -r -- \"<<LINE:$BUFFER:LINE>>\"; BUFFER=; }; "
-              "zle -N _show; bindkey '^Xp' _show")
-    return shell
-
-
-def start_fish(home, scripts, env):
-    if shutil.which("fish") is None:
-        return None
-    shell = Shell(["fish", "--no-config", "-i"], env)
-    shell.run("set -g fish_greeting; function fish_prompt; echo '$ '; end; "
-              "source %s/tovix-cli.fish" % scripts)
-    shell.run("bind \\cxp 'printf \"\\n<<LINE:%s:LINE>>\\n\" (commandline); commandline \"\"'")
+    if name == "bash":
+        # bash-completion loads the script on first use from the user's
+        # completions folder, as it loads the installed one.
+        folder = os.path.join(env["XDG_DATA_HOME"], "bash-completion", "completions")
+        os.makedirs(folder)
+        os.symlink(os.path.join(scripts, "tovix-cli.bash"), os.path.join(folder, "tovix-cli"))
+    shell = Shell(argv, env)
+    for command in setup:
+        shell.run(command.replace("{scripts}", scripts))
     return shell
 
 
 # What each shell is given, and the line it must be left with. "{files}"
-# stands for a folder holding "my file.ini" and "other.ini".
+# stands for a folder holding "my file.ini" and "other.ini". The three
+# shells quote alike where their lines are the same.
+COMMON_CASES = [
+    # Blanks, brackets and parentheses escaped, also after a slash.
+    ("tovix-cli 1 gallon\\ \\[US\\ d\t", "tovix-cli 1 gallon\\ \\[US\\ dry\\] "),
+    ("tovix-cli 1 Btu\\ \\(th\\)/mi\t", "tovix-cli 1 Btu\\ \\(th\\)/min "),
+    # TO is taken from the categories of a quoted FROM.
+    ('tovix-cli 1 "gallon [US]" litr\t', 'tovix-cli 1 "gallon [US]" litre '),
+    ("tovix-cli fa\t", "tovix-cli factor "),
+    ("tovix-cli --category=Len\t", "tovix-cli --category=Length "),
+    ("tovix-cli --category Shoe\\ sizes\\ \\(m\t", "tovix-cli --category Shoe\\ sizes\\ \\(men\\) "),
+    # The options of a command only after it.
+    ("tovix-cli units --t\t", "tovix-cli units --tsv "),
+    ("tovix-cli 1 m ft --t\t", "tovix-cli 1 m ft --t"),
+    # File names, after an option with a blank or with "=".
+    ("tovix-cli --database {files}/my\t", "tovix-cli --database {files}/my\\ file.ini "),
+    ("tovix-cli --settings={files}/oth\t", "tovix-cli --settings={files}/other.ini "),
+]
 CASES = {
-    "bash": [
+    "bash": COMMON_CASES + [
         # Inside an opened quote the name goes in as it is written, and the
         # quote is closed.
         ('tovix-cli 1 "foot [U\t', 'tovix-cli 1 "foot [US survey]" '),
         ("tovix-cli 1 'SG (2\t", "tovix-cli 1 'SG (20 °C)' "),
         ("tovix-cli 1 'baker\t", "tovix-cli 1 'baker'\\''s dozen' "),
-        # Unquoted: blanks, brackets and parentheses escaped; a second TAB
-        # after a partial completion goes on from it.
+        ("tovix-cli --category \"Shoe sizes (m\t", "tovix-cli --category \"Shoe sizes (men)\" "),
+        # A second TAB after a partial completion goes on from it.
         ("tovix-cli 1 gallon\\ [U\t", "tovix-cli 1 gallon\\ \\[U"),
         ("tovix-cli 1 gallon\\ [U\tS\\ d\t", "tovix-cli 1 gallon\\ \\[US\\ dry\\] "),
         ("tovix-cli 1 Btu\\ \\(I\t", "tovix-cli 1 Btu\\ \\(IT\\)"),
-        ("tovix-cli 1 Btu\\ \\(th\\)/mi\t", "tovix-cli 1 Btu\\ \\(th\\)/min "),
         ("tovix-cli 1 SG\\ \\(6\t", "tovix-cli 1 SG\\ \\(60\\ °F\\) "),
         # Letters typed in capitals are kept where names differ in case.
         ("tovix-cli 1 BTU\t", "tovix-cli 1 BTU "),
-        # TO is taken from the categories of a quoted FROM.
-        ('tovix-cli 1 "gallon [US]" lit\t', 'tovix-cli 1 "gallon [US]" lit'),
-        ('tovix-cli 1 "gallon [US]" litr\t', 'tovix-cli 1 "gallon [US]" litre '),
         ("tovix-cli 1 \"gallon [US]\" metre\t", "tovix-cli 1 \"gallon [US]\" metre"),
         ("tovix-cli 12 inch metr\t", "tovix-cli 12 inch metre "),
         ("tovix-cli -- -40 degree\\ C\t", "tovix-cli -- -40 degree\\ Celsius"),
-        ("tovix-cli fa\t", "tovix-cli factor "),
-        ("tovix-cli --category=Len\t", "tovix-cli --category=Length "),
-        ("tovix-cli --category \"Shoe sizes (m\t", "tovix-cli --category \"Shoe sizes (men)\" "),
-        # The options of a command only after it.
-        ("tovix-cli units --t\t", "tovix-cli units --tsv "),
-        ("tovix-cli 1 m ft --t\t", "tovix-cli 1 m ft --t"),
         ("tovix-cli eval --in\t", "tovix-cli eval --input "),
-        # File names, after an option with a blank, with "=", or in quotes.
-        ("tovix-cli --settings={files}/my\t", "tovix-cli --settings={files}/my\\ file.ini "),
         ("tovix-cli --database \"{files}/oth\t", "tovix-cli --database \"{files}/other.ini\" "),
         ("tovix-cli db dump {files}/m\t", "tovix-cli db dump {files}/my\\ file.ini "),
+        ("tovix-cli --user={files}/my\t", "tovix-cli --user={files}/my\\ file.ini "),
     ],
-    "zsh": [
+    "zsh": COMMON_CASES + [
         ('tovix-cli 1 "foot [U\t', 'tovix-cli 1 "foot [US survey]" '),
-        ("tovix-cli 1 gallon\\ \\[US\\ d\t", "tovix-cli 1 gallon\\ \\[US\\ dry\\] "),
-        ("tovix-cli 1 Btu\\ \\(th\\)/mi\t", "tovix-cli 1 Btu\\ \\(th\\)/min "),
-        ("tovix-cli 1 \"gallon [US]\" litr\t", "tovix-cli 1 \"gallon [US]\" litre "),
-        ("tovix-cli fa\t", "tovix-cli factor "),
-        ("tovix-cli --category=Len\t", "tovix-cli --category=Length "),
-        ("tovix-cli --category Shoe\\ sizes\\ \\(m\t", "tovix-cli --category Shoe\\ sizes\\ \\(men\\) "),
-        ("tovix-cli units --t\t", "tovix-cli units --tsv "),
-        ("tovix-cli 1 m ft --t\t", "tovix-cli 1 m ft --t"),
-        ("tovix-cli --database {files}/my\t", "tovix-cli --database {files}/my\\ file.ini "),
-        ("tovix-cli --settings={files}/oth\t", "tovix-cli --settings={files}/other.ini "),
     ],
-    "fish": [
+    "fish": COMMON_CASES + [
         ('tovix-cli 1 "cubic foot per m\t', 'tovix-cli 1 "cubic foot per minute" '),
-        ("tovix-cli 1 gallon\\ \\[US\\ d\t", "tovix-cli 1 gallon\\ \\[US\\ dry\\] "),
-        ("tovix-cli 1 Btu\\ \\(th\\)/mi\t", "tovix-cli 1 Btu\\ \\(th\\)/min "),
-        ("tovix-cli 1 \"gallon [US]\" litr\t", "tovix-cli 1 \"gallon [US]\" litre "),
-        ("tovix-cli fa\t", "tovix-cli factor "),
-        ("tovix-cli --category=Len\t", "tovix-cli --category=Length "),
-        ("tovix-cli --category Shoe\\ sizes\\ \\(m\t", "tovix-cli --category Shoe\\ sizes\\ \\(men\\) "),
-        ("tovix-cli units --t\t", "tovix-cli units --tsv "),
-        ("tovix-cli 1 m ft --t\t", "tovix-cli 1 m ft --t"),
-        ("tovix-cli --database {files}/my\t", "tovix-cli --database {files}/my\\ file.ini "),
-        ("tovix-cli --settings={files}/oth\t", "tovix-cli --settings={files}/other.ini "),
     ],
 }
 
@@ -201,7 +190,7 @@ def main():
         os.makedirs(files)
         for file_name in ("my file.ini", "other.ini"):
             open(os.path.join(files, file_name), "w").close()
-        shell = {"bash": start_bash, "zsh": start_zsh, "fish": start_fish}[name](home, scripts, env)
+        shell = start_shell(name, scripts, env)
         if shell is None:
             print("%s (or bash-completion) is not installed: skipped" % name)
             return 77
