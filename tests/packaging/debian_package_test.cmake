@@ -5,7 +5,8 @@ cmake_policy(VERSION 3.25)
 # wrapped for dpkg, the home page, each dependency named once, and lintian's
 # verdict, which must hold no error and no hardening tag.
 # Skipped (status 77) without dpkg-deb or lintian.
-# Arguments: BUILD_DIR, WORK_DIR, CPACK, APP_ID, HOMEPAGE.
+# Arguments: BUILD_DIR, WORK_DIR, CPACK, APP_ID, HOMEPAGE, HARDENED (ON when
+# the build has Debian's flags; a Debug or sanitizer build has not).
 find_program(DPKG_DEB dpkg-deb)
 find_program(LINTIAN lintian)
 if(NOT DPKG_DEB OR NOT LINTIAN)
@@ -90,6 +91,6 @@ endif()
 # The flags of dpkg-buildflags (fortify, stack protector, relro, bindnow)
 # leave lintian no hardening tag. A string the compiler cuts into immediates
 # reads as a misspelling ("LengH" was "Length" copied into a temporary).
-if(output MATCHES "hardening-[a-z-]*" OR output MATCHES "spelling-error-in-binary LengH")
+if(HARDENED AND (output MATCHES "hardening-[a-z-]*" OR output MATCHES "spelling-error-in-binary LengH"))
   message(FATAL_ERROR "lintian reports ${CMAKE_MATCH_0}:\n${output}")
 endif()
