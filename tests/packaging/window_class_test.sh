@@ -37,6 +37,10 @@ fi
 export DISPLAY=:$(head -n 1 "$work/display")
 # A home of its own: a first start, with no settings of the user's.
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb
+# In a sanitizer build: libxkbcommon-x11 hands strndup a bounded buffer
+# without a final NUL while Qt connects to the server, which
+# strict_string_checks reports as an overflow; the later setting wins.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
 "$tovix" >"$work/tovix.log" 2>&1 &
 program=$!
 
