@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const kestu::CompletionRequest request = kestu::AnalyseCompletionWords(words);
-    if (request.kind == kestu::CompletionKind::Option) (void)kestu::OptionCandidates(request.current);
+    if (request.kind == kestu::CompletionKind::Option) (void)kestu::OptionCandidates(request);
     return 0;
 }

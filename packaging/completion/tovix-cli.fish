@@ -10,7 +10,11 @@ function __tovix_cli_candidates
     set -l current (string unescape -- $token 2>/dev/null; or string trim --left --chars='"\'' -- $token)
     command tovix-cli complete $words "$current" 2>/dev/null
     if test $status -eq 1
-        __fish_complete_path "$current"
+        # A file, also as the value of "--name=": the path after the "=".
+        set -l option (string match -r -- '^--[^=]*=' $current)
+        for path in (__fish_complete_path (string replace -r -- '^--[^=]*=' '' $current))
+            printf '%s%s\n' "$option" "$path"
+        end
     end
 end
 

@@ -76,7 +76,14 @@ ProgramGroupLocations ProgramGroupLocationsFor(const FileEnvironment& environmen
             QDir(config).filePath(QStringLiteral("menus/applications-merged"))};
 }
 
-QString InstalledDesktopEntryName() { return QStringLiteral(KESTU_APP_ID ".desktop"); }
+QString DesktopEntryId() { return QStringLiteral(KESTU_APP_ID); }
+
+QString InstalledDesktopEntryName() { return DesktopEntryId() + QStringLiteral(".desktop"); }
+
+void NameApplicationForDesktops() {
+    QCoreApplication::setApplicationName(QStringLiteral("KestuConvert"));
+    QGuiApplication::setDesktopFileName(DesktopEntryId());
+}
 
 QStringList DesktopDataDirectories(const FileEnvironment& environment, const QString& dataDirectories) {
     QStringList directories{XdgDirectory(environment.dataHome, environment.home, ".local/share")};

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/category_page.h"
@@ -72,7 +73,7 @@ public:
     // when it exists, else `lastCategory` when the settings remember a
     // page, else (the first start) the category named `firstStartName`,
     // else 0.
-    int FirstPage(int lastCategory, const std::string& lastName, const std::string& firstStartName) const;
+    int FirstPage(int lastCategory, std::string_view lastName, std::string_view firstStartName) const;
 
     // The key of section "Previous" that holds the last category's name
     // beside its index.
