@@ -6,6 +6,8 @@
 # them, into every target of an optimised build, which is the tree cpack
 # packs. Debug, sanitizer and fuzz builds leave them out: _FORTIFY_SOURCE
 # needs optimisation and stands in the sanitizers' way.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 include_guard(GLOBAL)
 
 find_program(KESTU_DPKG_BUILDFLAGS dpkg-buildflags)

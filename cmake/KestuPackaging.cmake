@@ -1,5 +1,7 @@
 # The help topics and the read-me beside the programs of the build tree, the
 # install rules that complete those of the folders, and the Debian package.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 include_guard(GLOBAL)
 
 set(KESTU_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/kestuconvert)

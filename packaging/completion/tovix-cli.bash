@@ -5,6 +5,8 @@
 # bash cuts COMP_WORDS at "=", ":", "(" and the other characters of
 # COMP_WORDBREAKS and leaves in the quotes and backslashes, while a unit
 # name such as "Btu (IT)" or "gallon [US dry]" is one word to tovix-cli.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # Splits LINE as the shell would into the words the program gets, their
 # quotes and backslashes taken off. Sets

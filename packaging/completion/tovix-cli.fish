@@ -1,5 +1,7 @@
 # fish completion of tovix-cli: subcommands, options and the unit names of
 # the database the command would use, which tovix-cli itself lists.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 function __tovix_cli_candidates
     set -l words (commandline -opc)

@@ -1,4 +1,6 @@
 // Writes the program's menu folder and its items as freedesktop desktop entries.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_group.h"
 
 #include <QApplication>

@@ -1,4 +1,6 @@
 // The "KestuConvert" folder of the desktop's application menu, written as freedesktop entries.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

@@ -1,4 +1,6 @@
 // The hidden `complete` subcommand: what may follow the words typed so far.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/completion.h"
 
 #include <algorithm>

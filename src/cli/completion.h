@@ -1,4 +1,6 @@
 // Candidates for the shells' completion of a tovix-cli command line.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // The category sheet's data: every category in name order, loaded from and saved to the database files.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/category_sheet.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // tovix-cli complete: what the shells are offered for each word of a half-typed command line.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 #include <vector>
 

@@ -5,6 +5,8 @@
 # Usage: shell_completion_test.py bash|zsh|fish SCRIPTS_DIR BIN_DIR
 # Exit status 0 when every case passes, 1 when one fails, 77 when the shell
 # (or bash-completion) is not installed.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 import os
 import pty
 import re

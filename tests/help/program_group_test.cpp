@@ -1,4 +1,6 @@
 // The program's menu folder and its entries, written under a temporary XDG home.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_policy(VERSION 3.25)
 # Builds the Debian package of the build tree with cpack and checks it: the
 # files Debian expects (copyright, changelog, compressed manual pages,

@@ -3,6 +3,8 @@
 # appstreamcli (without network) and every desktop entry with
 # desktop-file-validate.
 # Arguments: BUILD_DIR, WORK_DIR, APP_ID, VERSION, HOMEPAGE.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 find_program(APPSTREAMCLI appstreamcli)
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(NOT APPSTREAMCLI OR NOT DESKTOP_FILE_VALIDATE)

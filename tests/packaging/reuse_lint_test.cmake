@@ -5,6 +5,8 @@
 # Skipped (status 77) without reuse, or outside a git checkout, where the
 # build folders would be linted too.
 # Arguments: SOURCE_DIR.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 find_program(REUSE reuse)
 if(NOT REUSE)
   message(STATUS "skipped: reuse is not installed")

@@ -4,6 +4,8 @@
 # StartupWMClass is that class.
 # Usage: window_class_test.sh TOVIX DESKTOP_ENTRY
 # Exit status 77 (skipped) without Xvfb, xprop or xwininfo.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -u
 tovix=$1
 entry=$2
