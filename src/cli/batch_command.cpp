@@ -24,8 +24,6 @@ namespace kestu {
 
 namespace {
 
-constexpr int messageInvalidInput = 300;
-constexpr int messageInputRange = 301;
 constexpr std::size_t readBlock = 1 << 16;
 constexpr std::size_t outputBlock = 1 << 16;
 
@@ -263,11 +261,9 @@ private:
     void ConvertPlain(const PairEntry& entry, std::string_view value) {
         const FormatOptions& format = session_.format;
         const InputNumber number = ReadInputNumber(value, format);
-        if (!number.complete || !std::isfinite(number.value)) {
+        if (const int message = InputNumberMessage(number); message != 0) {
             SetLinePrefix(lineNumber_);
-            session_.messages.ShowMessage(
-                StringText(number.complete ? messageInputRange : messageInvalidInput),
-                MessageButtons::Ok, MessageIcon::Stop);
+            session_.messages.ShowMessage(StringText(message), MessageButtons::Ok, MessageIcon::Stop);
             FailedLine();
             return;
         }

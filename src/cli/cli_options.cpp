@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "conversion/input_number.h"
+
 namespace kestu {
 
 namespace {
@@ -25,11 +27,13 @@ constexpr CommandWord commandWords[] = {
     {"batch", CliCommand::Batch, 0, 2},
 };
 
-// An argument that starts with "-" and a digit or a point is a negative
-// number, not an option, so "tovix-cli -40 C F" needs no "--".
+// An argument that starts with "-" and a digit, a point or a fraction
+// character is a negative number, not an option, so "tovix-cli -40 C F" and
+// "tovix-cli -½ in mm" need no "--".
 bool LooksLikeNumber(std::string_view argument) {
     return argument.size() > 1 && argument[0] == '-' &&
-           ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.');
+           ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.' ||
+            ReadQuantityNumber(argument, FormatOptions{}).length > 1);
 }
 
 bool ReadDigits(std::string_view text, int& digits) {

@@ -89,7 +89,11 @@ QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& 
     if (quantity.terms.empty()) return Failure(QuantityError::NotAQuantity, "no quantity");
     for (const QuantityTerm& term : quantity.terms) {
         if (StartsWithNumberLeft(term.unit)) return Failure(QuantityError::InvalidValue, StringText(messageInvalidInput));
-        if (!std::isfinite(term.number)) return Failure(QuantityError::ValueRange, StringText(messageInputRange));
+        if (!std::isfinite(term.number)) {
+            // The range message, or the denominator's for a fraction over 0.
+            const int message = InputNumberMessage(ReadInputNumber(term.numberText, converter.Options()));
+            return Failure(QuantityError::ValueRange, StringText(message != 0 ? message : messageInputRange));
+        }
     }
     const std::vector<std::string> answerUnits = SplitAnswerUnits(to);
     for (const std::string& unit : answerUnits)

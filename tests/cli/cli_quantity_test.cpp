@@ -125,6 +125,27 @@ TEST_F(CliQuantityTest, FailuresKeepTheirMessagesAndStatuses) {
         database);
 }
 
+TEST_F(CliQuantityTest, FractionsAreNumbersInEveryForm) {
+    Expect(
+        {
+            {{"--no-alternatives", "1/2", "foot", "inch"}, 0, "6 in\n"},
+            {{"--no-alternatives", "1-1/2", "foot", "inch"}, 0, "18 in\n"},
+            {{"--no-alternatives", "-\xc2\xbd", "foot", "inch"}, 0, "-6 in\n"},
+            {{"--no-alternatives", "3/4 ft to inch"}, 0, "9 in\n"},
+            {{"--no-alternatives", "1 1/2 ft", "inch"}, 0, "18 in\n"},
+            {{"--no-alternatives", "5 ft 3 1/4 in", "inch"}, 0, "63.25 in\n"},
+            {{"1 1/2", "metre", "foot;inch"}, 0, "4 ft 11.055 118 11 in\n"},
+            {{"1/0", "foot", "inch"}, 1, "A fraction cannot have 0 as its denominator.\n"},
+            {{"1/0 ft to inch"}, 1, "A fraction cannot have 0 as its denominator.\n"},
+            {{"5 ft 1/0 in", "inch"}, 1, "A fraction cannot have 0 as its denominator.\n"},
+        },
+        database);
+    const CliResult batch = Run({"batch", "foot", "inch"}, "1/2\n2 1/4\n1/0\n\xc2\xbe\n");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.out, "6\n27\n\n9\n");
+    EXPECT_EQ(batch.err, "line 3: A fraction cannot have 0 as its denominator.\n");
+}
+
 TEST_F(CliQuantityTest, BatchAnswersQuantitiesQuestionsAndMixedLines) {
     const CliResult quantities = Run({"batch", "inch"}, "5 ft 3 in\n1 mi\n\n1,5 ft\nabc\n2 ft 6 in\n");
     EXPECT_EQ(quantities.status, 1);
