@@ -1610,6 +1610,10 @@
         <translation>Der eingegebene Wert ist zu groß oder zu klein.</translation>
     </message>
     <message>
+        <source>A fraction cannot have 0 as its denominator.</source>
+        <translation>Ein Bruch kann nicht 0 als Nenner haben.</translation>
+    </message>
+    <message>
         <source>This is an infrequently used prefix, and the
 &apos;Show Infrequently Used Prefixes&apos; check box is not
 set. Cannot jump to unit!</source>

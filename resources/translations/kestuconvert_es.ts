@@ -1610,6 +1610,10 @@
         <translation>El valor introducido es demasiado grande o demasiado pequeño.</translation>
     </message>
     <message>
+        <source>A fraction cannot have 0 as its denominator.</source>
+        <translation>Una fracción no puede tener 0 como denominador.</translation>
+    </message>
+    <message>
         <source>This is an infrequently used prefix, and the
 &apos;Show Infrequently Used Prefixes&apos; check box is not
 set. Cannot jump to unit!</source>

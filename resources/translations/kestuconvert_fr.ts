@@ -1610,6 +1610,10 @@
         <translation>La valeur saisie est trop grande ou trop petite.</translation>
     </message>
     <message>
+        <source>A fraction cannot have 0 as its denominator.</source>
+        <translation>Une fraction ne peut pas avoir 0 comme dénominateur.</translation>
+    </message>
+    <message>
         <source>This is an infrequently used prefix, and the
 &apos;Show Infrequently Used Prefixes&apos; check box is not
 set. Cannot jump to unit!</source>

@@ -57,6 +57,7 @@ void JsonQuantityAnswer(const QuantityOutcome& outcome) {
         conversion.answer = outcome.answer;
         for (const QuantityOutcome::Part& part : outcome.parts)
             conversion.parts.push_back({part.unit, part.value, part.text});
+        conversion.fraction = outcome.fraction;
         WriteJsonConversion(json, conversion);
     } else {
         json.Key("value").Null();
@@ -78,6 +79,7 @@ int RunQuantityConvert(const CliOptions& options) {
         return exitUsage;
     }
     QuantityQuestions questions(session, *resolver);
+    questions.SetFraction(options.fraction);
     const std::vector<std::string>& arguments = options.arguments;
     const QuantityOutcome outcome =
         arguments.size() == 1   ? questions.AskQuestion(arguments[0], false, true)
@@ -98,7 +100,9 @@ int RunQuantityConvert(const CliOptions& options) {
 }  // namespace
 
 int RunConvert(const CliOptions& options) {
-    if (options.arguments.size() < 3 || options.arguments[2].find(';') != std::string::npos)
+    // A fraction is rounded in the category the resolver chose, which the
+    // quantity forms know.
+    if (options.arguments.size() < 3 || options.arguments[2].find(';') != std::string::npos || options.fraction)
         return RunQuantityConvert(options);
     const std::string& value = options.arguments[0];
     const std::string& from = options.arguments[1];
@@ -111,7 +115,7 @@ int RunConvert(const CliOptions& options) {
     if (pair.from->numeric == 0) {
         const std::string answer = CliSession::NamedValueAnswer(pair);
         if (options.json) {
-            PrintJsonConversion({pair.from, pair.to, pair.toGroup, std::nullopt, std::nullopt, answer, {}});
+            PrintJsonConversion({pair.from, pair.to, pair.toGroup, std::nullopt, std::nullopt, answer, {}, nullptr, std::nullopt, false});
         } else {
             PrintLines(answer);
         }
@@ -126,7 +130,7 @@ int RunConvert(const CliOptions& options) {
     if (options.json) {
         const std::optional<double> number = session.converter.GetValueInUnit(*pair.to);
         if (session.messages.count != shown || !number) return exitFailure;
-        JsonConversion conversion{pair.from, pair.to, {}, value, number, answer, {}};
+        JsonConversion conversion{pair.from, pair.to, {}, value, number, answer, {}, nullptr, std::nullopt, false};
         conversion.rates = RatesOf(session, pair);
         PrintJsonConversion(conversion);
         session.NoteCurrencyAnswer(pair);

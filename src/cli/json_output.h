@@ -8,6 +8,7 @@
 
 #include "cli/json_writer.h"
 #include "database/unit.h"
+#include "quantity/fraction_answer.h"
 #include "rates/rate_table.h"
 
 namespace kestu {
@@ -51,6 +52,8 @@ struct JsonConversion {
     std::string answer;                // as the text output prints it, lines by "\r\n" or "\n"
     std::vector<JsonAnswerPart> parts; // a mixed answer's parts; empty otherwise
     const RateTable* rates = nullptr;  // the rates a currency answer comes from
+    std::optional<FractionAnswer> fraction;  // with --fraction: the answer's fraction
+    bool reciprocal = false;           // the answer is the reciprocal of VALUE FROM
 };
 
 // "rates":{"date":...,"source":...}, the member a currency answer carries.

@@ -132,6 +132,8 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             outcome.from = pair.from;
             outcome.to = pair.to;
             if (pair.to->numeric != 0) outcome.value = session_.converter.GetValueInUnit(*pair.to);
+            if (pair.category != nullptr && !RoundToFraction(outcome, *pair.category, {pair.to}))
+                return Failure(exitFailure);
             return outcome;
         }
     }
@@ -179,7 +181,28 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             outcome.parts.push_back({asked.to[i].unit->GetName(0, false), split.negative ? -part : part, text});
         }
     }
+    std::vector<const Unit*> units;
+    for (const ResolvedUnit& unit : asked.to) units.push_back(unit.unit);
+    if (!RoundToFraction(outcome, *asked.category, units)) return Failure(exitFailure);
     return outcome;
+}
+
+bool QuantityQuestions::RoundToFraction(QuantityOutcome& outcome, const CategoryPage& category,
+                                        const std::vector<const Unit*>& units) {
+    if (!fraction_ || units.empty()) return true;
+    for (const Unit* unit : units)
+        if (unit->numeric == 0) return true;
+    const int shown = session_.messages.count;
+    std::optional<FractionAnswer> fraction =
+        AnswerInFraction(resolver_, session_.converter, category, units, *fraction_);
+    if (!fraction || session_.messages.count != shown) return false;
+    outcome.answer = fraction->text;
+    for (std::size_t i = 0; i < outcome.parts.size() && i < fraction->partValues.size(); ++i) {
+        outcome.parts[i].value = fraction->partValues[i];
+        outcome.parts[i].text = fraction->partTexts[i];
+    }
+    outcome.fraction = std::move(fraction);
+    return true;
 }
 
 }  // namespace kestu

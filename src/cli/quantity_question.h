@@ -8,6 +8,8 @@
 #include <unordered_map>
 
 #include "cli/cli_session.h"
+#include "conversion/fraction_format.h"
+#include "quantity/fraction_answer.h"
 #include "quantity/quantity_answer.h"
 #include "quantity/unit_resolver.h"
 
@@ -32,6 +34,7 @@ struct QuantityOutcome {
         std::string text;   // this unit's number and abbreviation as the answer shows them
     };
     std::vector<Part> parts;
+    std::optional<FractionAnswer> fraction;  // with a fraction asked for, the answer's
 };
 
 // Answers typed quantities on a session whose database is loaded, through
@@ -51,6 +54,8 @@ public:
     // VALUE FROM TO with a mixed TO ("175 cm ft;in").
     QuantityOutcome AskValue(std::string_view value, std::string_view from, std::string_view to,
                              bool bareNumber, bool alternatives);
+    // Later answers rounded to this fraction (tovix-cli --fraction); none: as they are.
+    void SetFraction(std::optional<FractionChoice> choice) { fraction_ = choice; }
     // True when the text holds "to", "->" or "in" where a question is split.
     static bool LooksLikeQuestion(std::string_view text);
 
@@ -63,8 +68,14 @@ private:
     // FindPair for a one-term quantity, kept for the same unit texts.
     const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
 
+    // Replaces the outcome's answer by its fraction in `units`, from BASE;
+    // false after the converter has shown a message.
+    bool RoundToFraction(QuantityOutcome& outcome, const CategoryPage& category,
+                         const std::vector<const Unit*>& units);
+
     CliSession& session_;
     const UnitResolver& resolver_;
+    std::optional<FractionChoice> fraction_;
     // The database cannot change during a run, so what the resolver said of
     // a text holds for every later line that has it: batch lines differ in
     // their numbers far more often than in their units.
