@@ -57,6 +57,13 @@ bool SplitFields(std::string_view line, std::string_view (&fields)[3]) {
         if (count == 3) return false;
         std::size_t start = i;
         std::size_t end = 0;
+        // A mixed number is one VALUE: "3 5/8 in mm".
+        const QuantityNumber number = count == 0 ? ReadQuantityNumber(line.substr(i), FormatOptions{}) : QuantityNumber{};
+        if (number.fraction && (i + number.length == line.size() || line[i + number.length] == ' ')) {
+            i += number.length;
+            fields[count++] = line.substr(start, i - start);
+            continue;
+        }
         if (line[i] == '"') {
             start = i + 1;
             end = line.find('"', start);

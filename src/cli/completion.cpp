@@ -16,7 +16,7 @@ namespace {
 
 // Kept in step with ParseCommandLine and UsageText; a test compares them.
 constexpr const char* valueOptions[] = {"--database", "--user",   "--settings", "--digits",
-                                        "--input",    "--rates",  "--source",   "--category"};
+                                        "--input",    "--rates",  "--source",   "--category", "--fraction"};
 constexpr const char* switchOptions[] = {"--help",          "--version",     "--no-abbreviations",
                                          "--no-alternatives", "--no-grouping", "--tsv",
                                          "--json"};

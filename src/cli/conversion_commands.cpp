@@ -60,7 +60,17 @@ void JsonQuantityAnswer(const QuantityOutcome& outcome) {
         conversion.fraction = outcome.fraction;
         WriteJsonConversion(json, conversion);
     } else {
-        json.Key("value").Null();
+        // Arithmetic has no one unit it answers from.
+        if (outcome.to != nullptr) {
+            json.Key("to");
+            WriteJsonUnit(json, *outcome.to);
+        }
+        json.Key("value");
+        if (outcome.value) {
+            json.Number(*outcome.value);
+        } else {
+            json.Null();
+        }
         json.Key("answer").Strings(AnswerLines(outcome.answer));
     }
     json.EndObject();

@@ -5,6 +5,7 @@
 
 #include "cli/cli_options.h"
 #include "platform/message_display.h"
+#include "quantity/mixed_answer.h"
 #include "quantity/question_reader.h"
 
 namespace kestu {
@@ -35,7 +36,7 @@ std::string NotAQuantity(std::string_view text) {
 }  // namespace
 
 QuantityQuestions::QuantityQuestions(CliSession& session, const UnitResolver& resolver)
-    : session_(session), resolver_(resolver) {}
+    : session_(session), resolver_(resolver), arithmetic_(resolver, session.converter) {}
 
 bool QuantityQuestions::LooksLikeQuestion(std::string_view text) {
     return SplitQuestion(text, [](std::string_view, std::string_view) { return true; }).has_value();
@@ -85,6 +86,9 @@ QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareN
     // The rightmost split whose sides resolve; when there is none, the
     // split a reader would take first, to say what is wrong with it.
     const QuestionCheck resolves = [this](std::string_view quantity, std::string_view to) {
+        const ExpressionForm form = arithmetic_.FormOf(quantity);
+        if (form != ExpressionForm::Quantity && Evaluate(quantity, to).error == QuantityError::None) return true;
+        if (form == ExpressionForm::Arithmetic) return false;
         const std::optional<TypedQuantity> typed = Read(quantity);
         return typed && Resolve(*typed, to).error == QuantityError::None;
     };
@@ -98,9 +102,70 @@ QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareN
 
 QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::string_view to, bool bareNumber,
                                                bool alternatives) {
+    // A text with operators is arithmetic alone: the quantity reader would
+    // take "2 m * 3 m" for the sum of "2 m *" and "3 m", its names being
+    // found without their stray signs. A sum the arithmetic cannot answer
+    // (units without dimensions) the reader may.
+    const ExpressionForm form = arithmetic_.FormOf(quantity);
+    if (form == ExpressionForm::Arithmetic) return AnswerArithmetic(quantity, to, bareNumber, alternatives);
+    if (form == ExpressionForm::Sum) {
+        if (Evaluate(quantity, to).error == QuantityError::None)
+            return AnswerArithmetic(quantity, to, bareNumber, alternatives);
+        const std::optional<TypedQuantity> typed = Read(quantity);
+        if (!typed || Resolve(*typed, to).error != QuantityError::None)
+            return AnswerArithmetic(quantity, to, bareNumber, alternatives);
+        return Answer(*typed, to, bareNumber, alternatives);
+    }
     const std::optional<TypedQuantity> typed = Read(quantity);
     if (!typed) return Failure(exitUsage, NotAQuantity(quantity));
     return Answer(*typed, to, bareNumber, alternatives);
+}
+
+const ArithmeticAnswer& QuantityQuestions::Evaluate(std::string_view text, std::string_view to) {
+    key_.assign(text);
+    key_ += '\0';
+    key_ += to;
+    if (key_ != evaluatedKey_) {
+        evaluated_ = arithmetic_.Evaluate(text, to);
+        evaluatedKey_ = key_;
+    }
+    return evaluated_;
+}
+
+QuantityOutcome QuantityQuestions::AnswerArithmetic(std::string_view text, std::string_view to, bool bareNumber,
+                                                    bool alternatives) {
+    const int shown = session_.messages.count;
+    const ArithmeticAnswer computed = Evaluate(text, to);
+    evaluatedKey_.clear();  // the converter's state is the answer's from here on
+    switch (computed.error) {
+        case QuantityError::None: break;
+        case QuantityError::InvalidValue:
+            if (computed.message.empty() || session_.messages.count != shown) return Failure(exitFailure);
+            [[fallthrough]];
+        case QuantityError::ValueRange:
+            session_.messages.ShowMessage(computed.message, MessageButtons::Ok, MessageIcon::Stop);
+            return Failure(exitFailure);
+        case QuantityError::NotAQuantity:
+        case QuantityError::Unit:
+        case QuantityError::Mixed: return Failure(exitUsage, computed.message);
+    }
+    UnitConverter& converter = session_.converter;
+    converter.SetBaseValue(computed.base);
+    std::string answer;
+    if (computed.to.size() == 1) {
+        answer = converter.FormatQuantity(*computed.to.front(), bareNumber, alternatives);
+    } else {
+        std::vector<AnswerUnit> units;
+        for (const Unit* unit : computed.to) units.push_back(AnswerUnitOf(converter, *unit));
+        answer = FormatMixedAnswer(computed.base, units, converter.Options());
+    }
+    if (answer.empty() || session_.messages.count != shown) return Failure(exitFailure);
+    QuantityOutcome outcome = Success(std::move(answer));
+    outcome.to = computed.to.front();
+    if (computed.to.size() == 1) outcome.value = converter.GetValueInUnit(*computed.to.front());
+    if (computed.category != nullptr && !RoundToFraction(outcome, *computed.category, computed.to))
+        return Failure(exitFailure);
+    return outcome;
 }
 
 QuantityOutcome QuantityQuestions::AskValue(std::string_view value, std::string_view from, std::string_view to,

@@ -11,6 +11,7 @@
 #include "conversion/fraction_format.h"
 #include "quantity/fraction_answer.h"
 #include "quantity/quantity_answer.h"
+#include "quantity/quantity_arithmetic.h"
 #include "quantity/unit_resolver.h"
 
 namespace kestu {
@@ -68,6 +69,11 @@ private:
     // FindPair for a one-term quantity, kept for the same unit texts.
     const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
 
+    // A text of arithmetic on quantities ("100 W * 3 h") in TO.
+    QuantityOutcome AnswerArithmetic(std::string_view text, std::string_view to, bool bareNumber, bool alternatives);
+    // QuantityArithmetic::Evaluate, the last answer kept: a question is
+    // evaluated when it is split and again when it is answered.
+    const ArithmeticAnswer& Evaluate(std::string_view text, std::string_view to);
     // Replaces the outcome's answer by its fraction in `units`, from BASE;
     // false after the converter has shown a message.
     bool RoundToFraction(QuantityOutcome& outcome, const CategoryPage& category,
@@ -76,6 +82,9 @@ private:
     CliSession& session_;
     const UnitResolver& resolver_;
     std::optional<FractionChoice> fraction_;
+    QuantityArithmetic arithmetic_;
+    std::string evaluatedKey_;
+    ArithmeticAnswer evaluated_;
     // The database cannot change during a run, so what the resolver said of
     // a text holds for every later line that has it: batch lines differ in
     // their numbers far more often than in their units.

@@ -67,6 +67,70 @@ TEST_F(CliNumbersTest, FractionsOutRoundToTheNearestMarkAndSayByHowMuch) {
     });
 }
 
+// Each answer compared with GNU units 3.22 on the same expression (with
+// "hr" for the hour and "(3+5|8) in" for a mixed number, which it reads
+// otherwise): 64.583463 ft^2, 0.3 kWh, 320.04 cm, 538.64094 g, 241.4016 km,
+// 63.5 mm, 9.80665 N, 47.625 mm.
+TEST_F(CliNumbersTest, ArithmeticOnQuantitiesAnswersInTheToUnit) {
+    Expect({
+        {{"--no-alternatives", "2 m * 3 m to ft^2"}, 0, "64.583 462 5 ft²\n"},
+        {{"--no-alternatives", "2 m * 3 m", "ft^2"}, 0, "64.583 462 5 ft²\n"},
+        {{"--no-alternatives", "100 W * 3 h to kWh"}, 0, "0.3 kWh\n"},
+        {{"--no-alternatives", "10 km / 45 min to km/h"}, 0, "13.333 333 33 km/h\n"},
+        {{"--no-alternatives", "(5 ft 3 in) * 2 to cm"}, 0, "320.04 cm\n"},
+        {{"--no-alternatives", "1 lb + 3 oz to g"}, 0, "538.640 939 4 g\n"},
+        {{"--no-alternatives", "60 mph * 2.5 h to km"}, 0, "241.401 6 km\n"},
+        {{"--no-alternatives", "(3 m)^2 to m^2"}, 0, "9 m²\n"},
+        {{"--no-alternatives", "1 N * 1 m to J"}, 0, "1 J\n"},
+        {{"--no-alternatives", "1 kg * 9.80665 m/s^2 to N"}, 0, "9.806 65 N\n"},
+        {{"--no-alternatives", "3 in - 1/2 in to mm"}, 0, "63.5 mm\n"},
+        // A subtraction is never read as the sum of two terms.
+        {{"--no-alternatives", "3 in - 1 in to mm"}, 0, "50.8 mm\n"},
+        {{"--no-alternatives", "(2 m * 3 m) * 2 to ft;in"}, 2, "tovix-cli: '(2 m * 3 m) * 2' is length^2"},
+        {{"--no-alternatives", "(5 ft 3 in) * 2 to ft;in"}, 0, "10 ft 6 in\n"},
+        {{"--no-alternatives", "1 ly / c to year"}, 0, "1.000 020 534 yr\n"},
+        {{"--no-alternatives", "8 L/100 km to km/L"}, 0, "12.5 km/L\n"},
+        // Temperatures: a scale plus a difference, the difference of two.
+        {{"--no-alternatives", "20 °C + 5 K to °C"}, 0, "25 °C\n"},
+        {{"--no-alternatives", "-40 °C + 40 K to °F"}, 0, "32 °F\n"},
+        {{"--no-alternatives", "30 °C - 20 °C to K"}, 0, "10 K\n"},
+        {{"--no-alternatives", "30 °C - 20 °C to °F"}, 0, "18 °F\n"},
+        {{"20 °C + 5 °C to °C"}, 2, "tovix-cli: '20 °C + 5 °C' adds two temperatures"},
+        {{"2 * 20 °C to K"}, 2, "tovix-cli: '2 * 20 °C' multiplies a temperature on a scale"},
+        {{"(30 °C - 20 °C) * 2 to gas mark"}, 2, "tovix-cli: '(30 °C - 20 °C) * 2' is a temperature difference"},
+        // Dimensions must agree.
+        {{"1 m + 1 s to m"}, 2, "tovix-cli: '1 m' is length and '1 s' is time; they cannot be added\n"},
+        {{"2 m * 3 m to ft"}, 2, "tovix-cli: '2 m * 3 m' is length^2 and 'ft' is length; they do not convert\n"},
+        {{"3 - 1/2 to in"}, 2, "tovix-cli: '3 - 1/2' is a plain number and 'in' is length"},
+        {{"1 N·m J"}, 2, "tovix-cli: '1 N·m J' is not a question"},
+        {{"1 m / 0 s to m/s"}, 1, "'1 m / 0 s' divides by 0\n"},
+        {{"(1 m to ft"}, 2, "tovix-cli: "},
+        {{"--fraction", "16", "(5 ft 3 in) / 3 to in"}, 0, "21 in\n"},
+    });
+    const CliResult batch = sandbox.Run({"--database", KESTU_SHIPPED_DATABASE, "--user", "none", "batch", "kWh"},
+                                        "100 W * 3 h\n2 kW * 30 min\n1 m + 1 s\n");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.out, "0.3\n1\n\n");
+    EXPECT_EQ(batch.err, "line 3: '1 m' is length and '1 s' is time; they cannot be added\n");
+}
+
+TEST_F(CliNumbersTest, FractionsInWithTheShippedUnits) {
+    Expect({
+        {{"--no-alternatives", "1/2", "in", "mm"}, 0, "12.7 mm\n"},
+        {{"--no-alternatives", "3/4 in to mm"}, 0, "19.05 mm\n"},
+        {{"--no-alternatives", "\xc2\xbd in", "mm"}, 0, "12.7 mm\n"},
+        {{"--no-alternatives", "1 1/2 hours to min"}, 0, "90 min\n"},
+        {{"--no-alternatives", "5'3-1/4\"", "cm"}, 0, "160.655 cm\n"},
+        {{"--no-alternatives", "4'2 1/4\"", "cm"}, 0, "127.635 cm\n"},
+        {{"--no-alternatives", "5 ft 3 1/4 in", "cm"}, 0, "160.655 cm\n"},
+        {{"--no-alternatives", "10 1/s", "Hz"}, 0, "10 Hz\n"},
+    });
+    const CliResult batch = sandbox.Run({"--database", KESTU_SHIPPED_DATABASE, "--user", "none", "batch"},
+                                        "3 5/8 in mm\n1/2 in mm\n");
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.out, "92.075\n12.7\n");
+}
+
 TEST_F(CliNumbersTest, FractionsOutInJsonAreNumbers) {
     const std::vector<std::string> shipped = {"--database", KESTU_SHIPPED_DATABASE, "--user", "none", "--json"};
     auto run = [&](std::vector<std::string> arguments) {

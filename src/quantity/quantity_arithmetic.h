@@ -1,0 +1,115 @@
+// Arithmetic on typed quantities: "2 m * 3 m", "100 W * 3 h", "(5 ft 3 in) * 2", "20 °C + 5 K".
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Use:
+//   QuantityArithmetic arithmetic(resolver, converter);
+//   ArithmeticAnswer answer = arithmetic.Evaluate("100 W * 3 h", "kWh");
+//   if (answer.error == QuantityError::None) converter.SetBaseValue(answer.base);  // then format in answer.to
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "conversion/unit_converter.h"
+#include "quantity/dimension.h"
+#include "quantity/quantity_answer.h"
+#include "quantity/unit_resolver.h"
+
+namespace kestu {
+
+// A typed expression of quantities, read into a tree whose leaves are the
+// quantities the quantity reader reads ("5 ft 3 in", "3 h") and bare numbers.
+//
+// sum     -> product { " + " product | " - " product }
+// product -> power { ("*" | "/" | "×" | "÷" | "·") power }
+// power   -> "(" sum ")" [ "^" ["-"] digits | "²" | "³" ] | operand
+// operand -> a quantity or a number, up to the next operator
+//
+// What binds closest stays with the quantity reader: a "^" written on a unit
+// belongs to the unit ("3 m^2"), then the blank between a number and its
+// unit ("1/2 in" is half an inch), then "^" on a parenthesised quantity,
+// then "*" and "/", then "+" and "-". An operator counts only where an
+// operand follows it (a number or "("), so "km/h", "N·m" and "1/s" stay
+// units; "+" and "-" need a blank on both sides ("1-1/2" is a number,
+// "3 - 1/2" a difference).
+struct ArithmeticNode {
+    enum class Kind { Operand, Add, Subtract, Multiply, Divide, Power };
+    Kind kind = Kind::Operand;
+    std::string text;   // an operand's text, trimmed
+    int power = 0;      // for Power
+    std::unique_ptr<ArithmeticNode> left;
+    std::unique_ptr<ArithmeticNode> right;
+};
+
+// The tree of `text`; nothing when it does not read (`error` says why).
+// `operators` tells whether it holds an operator or parentheses at all: a
+// text without is a plain quantity, for the quantity reader alone.
+std::unique_ptr<ArithmeticNode> ParseQuantityExpression(std::string_view text, const FormatOptions& numbers,
+                                                        bool& operators, std::string& error);
+
+// What an expression of quantities comes to in its TO units.
+struct ArithmeticAnswer {
+    QuantityError error = QuantityError::None;
+    std::string message;
+    const CategoryPage* category = nullptr;  // the category of the TO units
+    std::vector<const Unit*> to;             // one unit, or the units of a mixed answer
+    std::vector<std::shared_ptr<Unit>> made; // units made for composed TO texts, which `to` may point to
+    double base = 0.0;                       // the value in the category's base unit
+};
+
+// What a typed text is to the arithmetic: a plain quantity for the
+// quantity reader; a sum of quantities, which the reader reads too ("5 ft +
+// 3 in") where the arithmetic cannot (a unit without a dimension); or other
+// arithmetic, which the reader must never answer: it finds "m *" and "in -"
+// as names and would add "2 m * 3 m" or subtract nothing from "3 in - 1 in".
+enum class ExpressionForm { Quantity, Sum, Arithmetic };
+
+class QuantityArithmetic {
+public:
+    QuantityArithmetic(const UnitResolver& resolver, UnitConverter& converter);
+
+    // Quantity for a text without operators or parentheses, which only the
+    // quantity reader answers.
+    ExpressionForm FormOf(std::string_view text) const;
+
+    // Evaluates `text` and finds its value in the TO units (one, or
+    // several separated by ";"). The result's dimension must be the TO
+    // unit's, which picks the category. Sums need one dimension; a
+    // temperature on a scale (°C) plus or minus a difference (K, or a unit
+    // of a category of temperature differences) is a temperature, two
+    // temperatures differ by a difference, and are never added; a
+    // temperature on a scale is never multiplied. A name read several ways
+    // is taken in the one reading whose answer fits TO; readings that give
+    // different answers are ambiguous.
+    ArithmeticAnswer Evaluate(std::string_view text, std::string_view to);
+
+    // What a unit text may stand for in a computation.
+    struct Reading {
+        enum class Kind { Plain, Scale, Difference };  // a temperature on a scale, a temperature difference
+        UnitCandidate candidate;        // the listed unit; a composed one has `made`
+        std::shared_ptr<Unit> made;
+        double siFactor = 1.0;          // one unit in coherent SI units, for a unit by factor
+        double siSize = 1.0;            // the category's base unit in coherent SI units
+        Dimension dimension;
+        Kind kind = Kind::Plain;
+        bool byExpressions = false;
+        const Unit& unit() const { return made ? *made : *candidate.unit; }
+    };
+
+private:
+    const std::vector<Reading>& ReadingsOf(const std::string& unitText, std::string& error);
+
+    const UnitResolver& resolver_;
+    UnitConverter& converter_;
+    // The database cannot change while an object lives, so a unit text
+    // reads the same every time.
+    std::unordered_map<std::string, std::vector<Reading>> readings_;
+    std::unordered_map<std::string, std::string> unreadable_;
+};
+
+}  // namespace kestu
