@@ -1,6 +1,8 @@
 // The commands that convert, evaluate and describe: VALUE FROM TO, eval and factor.
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,13 @@ namespace {
 // Loads what the lookup of FROM and TO needs and looks them up: exitSuccess
 // with `pair` filled, else the exit status after the message printed.
 int LoadPairOrReport(CliSession& session, const std::string& from, const std::string& to,
-                     UnitPair& pair) {
+                     UnitPair& pair, const std::function<std::optional<int>()>& reciprocal = {}) {
     PairLookup lookup = PairLookup::Found;
     if (!session.LoadAndFindPair(from, to, pair, lookup)) return exitDatabase;
     if (lookup == PairLookup::Found) return exitSuccess;
+    // Sides that no category holds together may be each other's inverse.
+    if (reciprocal && (lookup == PairLookup::NoCommonCategory || lookup == PairLookup::Resolved))
+        if (const std::optional<int> status = reciprocal()) return *status;
     PrintError(CliSession::PairError(lookup, pair, from, to));
     session.HintAtRates(from, to);
     return exitUsage;
@@ -58,6 +63,7 @@ void JsonQuantityAnswer(const QuantityOutcome& outcome) {
         for (const QuantityOutcome::Part& part : outcome.parts)
             conversion.parts.push_back({part.unit, part.value, part.text});
         conversion.fraction = outcome.fraction;
+        conversion.reciprocal = outcome.reciprocal;
         WriteJsonConversion(json, conversion);
     } else {
         // Arithmetic has no one unit it answers from.
@@ -72,6 +78,7 @@ void JsonQuantityAnswer(const QuantityOutcome& outcome) {
             json.Null();
         }
         json.Key("answer").Strings(AnswerLines(outcome.answer));
+        if (outcome.reciprocal) json.Key("reciprocal").Bool(true);
     }
     json.EndObject();
     PrintJsonLine(json);
@@ -107,6 +114,31 @@ int RunQuantityConvert(const CliOptions& options) {
     return outcome.status;
 }
 
+// VALUE FROM TO as a reciprocal, on the whole database; nothing when the
+// sides are not each other's inverse.
+std::optional<int> RunReciprocal(const CliOptions& options) {
+    CliSession session(options);
+    if (!session.LoadDatabase()) return std::nullopt;
+    std::string error;
+    const UnitResolver* resolver = session.Resolver(error);
+    if (resolver == nullptr) return std::nullopt;
+    QuantityQuestions questions(session, *resolver);
+    const std::vector<std::string>& arguments = options.arguments;
+    const std::optional<QuantityOutcome> outcome =
+        questions.AskReciprocal(arguments[0] + " " + arguments[1], arguments[2], false, true);
+    if (!outcome) return std::nullopt;
+    if (outcome->status == exitSuccess) {
+        if (options.json) {
+            JsonQuantityAnswer(*outcome);
+        } else {
+            PrintLines(outcome->answer);
+        }
+    } else if (!outcome->error.empty()) {
+        PrintError(outcome->error);
+    }
+    return outcome->status;
+}
+
 }  // namespace
 
 int RunConvert(const CliOptions& options) {
@@ -119,7 +151,13 @@ int RunConvert(const CliOptions& options) {
     const std::string& to = options.arguments[2];
     CliSession session(options);
     UnitPair pair;
-    if (const int status = LoadPairOrReport(session, from, to, pair); status != exitSuccess)
+    bool answered = false;
+    const auto reciprocal = [&]() -> std::optional<int> {
+        const std::optional<int> status = RunReciprocal(options);
+        answered = status.has_value();
+        return status;
+    };
+    if (const int status = LoadPairOrReport(session, from, to, pair, reciprocal); status != exitSuccess || answered)
         return status;
 
     if (pair.from->numeric == 0) {

@@ -118,7 +118,11 @@ QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::s
     }
     const std::optional<TypedQuantity> typed = Read(quantity);
     if (!typed) return Failure(exitUsage, NotAQuantity(quantity));
-    return Answer(*typed, to, bareNumber, alternatives);
+    QuantityOutcome outcome = Answer(*typed, to, bareNumber, alternatives);
+    if (outcome.status == exitUsage)
+        if (std::optional<QuantityOutcome> inverse = AskReciprocal(quantity, to, bareNumber, alternatives))
+            return std::move(*inverse);
+    return outcome;
 }
 
 const ArithmeticAnswer& QuantityQuestions::Evaluate(std::string_view text, std::string_view to) {
@@ -137,6 +141,21 @@ QuantityOutcome QuantityQuestions::AnswerArithmetic(std::string_view text, std::
     const int shown = session_.messages.count;
     const ArithmeticAnswer computed = Evaluate(text, to);
     evaluatedKey_.clear();  // the converter's state is the answer's from here on
+    return AnswerComputed(computed, shown, bareNumber, alternatives);
+}
+
+std::optional<QuantityOutcome> QuantityQuestions::AskReciprocal(std::string_view quantity, std::string_view to,
+                                                                bool bareNumber, bool alternatives) {
+    const int shown = session_.messages.count;
+    const ArithmeticAnswer computed = arithmetic_.Evaluate(quantity, to, true);
+    evaluatedKey_.clear();
+    if (computed.error != QuantityError::None || !computed.reciprocal || session_.messages.count != shown)
+        return std::nullopt;
+    return AnswerComputed(computed, shown, bareNumber, alternatives);
+}
+
+QuantityOutcome QuantityQuestions::AnswerComputed(const ArithmeticAnswer& computed, int shown, bool bareNumber,
+                                                  bool alternatives) {
     switch (computed.error) {
         case QuantityError::None: break;
         case QuantityError::InvalidValue:
@@ -160,7 +179,26 @@ QuantityOutcome QuantityQuestions::AnswerArithmetic(std::string_view text, std::
         answer = FormatMixedAnswer(computed.base, units, converter.Options());
     }
     if (answer.empty() || session_.messages.count != shown) return Failure(exitFailure);
+    if (computed.reciprocal) {
+        // Every line says so, each being read alone.
+        constexpr std::string_view mark = " (reciprocal)";
+        std::string marked;
+        std::size_t start = 0;
+        for (std::size_t end = answer.find('\n'); ; end = answer.find('\n', start)) {
+            std::string_view line = std::string_view(answer).substr(start, end == std::string::npos ? end : end - start);
+            const bool carriageReturn = line.ends_with('\r');
+            if (carriageReturn) line.remove_suffix(1);
+            marked += line;
+            marked += mark;
+            if (carriageReturn) marked += '\r';
+            if (end == std::string::npos) break;
+            marked += '\n';
+            start = end + 1;
+        }
+        answer = std::move(marked);
+    }
     QuantityOutcome outcome = Success(std::move(answer));
+    outcome.reciprocal = computed.reciprocal;
     outcome.to = computed.to.front();
     if (computed.to.size() == 1) outcome.value = converter.GetValueInUnit(*computed.to.front());
     if (computed.category != nullptr && !RoundToFraction(outcome, *computed.category, computed.to))
@@ -177,7 +215,13 @@ QuantityOutcome QuantityQuestions::AskValue(std::string_view value, std::string_
     term.numberText.assign(value);
     term.unit.assign(from);
     quantity.terms.push_back(std::move(term));
-    return Answer(quantity, to, bareNumber, alternatives);
+    QuantityOutcome outcome = Answer(quantity, to, bareNumber, alternatives);
+    if (outcome.status == exitUsage) {
+        const std::string asked = std::string(value) + " " + std::string(from);
+        if (std::optional<QuantityOutcome> inverse = AskReciprocal(asked, to, bareNumber, alternatives))
+            return std::move(*inverse);
+    }
+    return outcome;
 }
 
 QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,

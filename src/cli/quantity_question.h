@@ -36,6 +36,7 @@ struct QuantityOutcome {
     };
     std::vector<Part> parts;
     std::optional<FractionAnswer> fraction;  // with a fraction asked for, the answer's
+    bool reciprocal = false;  // the answer is the reciprocal of the quantity ("2 s" in Hz)
 };
 
 // Answers typed quantities on a session whose database is loaded, through
@@ -57,6 +58,11 @@ public:
                              bool bareNumber, bool alternatives);
     // Later answers rounded to this fraction (tovix-cli --fraction); none: as they are.
     void SetFraction(std::optional<FractionChoice> choice) { fraction_ = choice; }
+    // The reciprocal of a quantity in TO, for sides of inverse dimensions
+    // that no category holds together ("2 s" in Hz); nothing when that is
+    // not so.
+    std::optional<QuantityOutcome> AskReciprocal(std::string_view quantity, std::string_view to, bool bareNumber,
+                                                 bool alternatives);
     // True when the text holds "to", "->" or "in" where a question is split.
     static bool LooksLikeQuestion(std::string_view text);
 
@@ -71,6 +77,9 @@ private:
 
     // A text of arithmetic on quantities ("100 W * 3 h") in TO.
     QuantityOutcome AnswerArithmetic(std::string_view text, std::string_view to, bool bareNumber, bool alternatives);
+    // The answer to what the arithmetic computed; `shown` is the count of
+    // messages before it.
+    QuantityOutcome AnswerComputed(const ArithmeticAnswer& computed, int shown, bool bareNumber, bool alternatives);
     // QuantityArithmetic::Evaluate, the last answer kept: a question is
     // evaluated when it is split and again when it is answered.
     const ArithmeticAnswer& Evaluate(std::string_view text, std::string_view to);

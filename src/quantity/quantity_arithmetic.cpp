@@ -644,7 +644,7 @@ ArithmeticAnswer AnswerIn(const UnitResolver& resolver, UnitConverter& converter
 
 }  // namespace
 
-ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string_view to) {
+ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string_view to, bool reciprocal) {
     ArithmeticAnswer answer;
     auto fail = [&answer](QuantityError error, std::string message) {
         answer.error = error;
@@ -718,6 +718,16 @@ ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string
             attempt.message = StringText(messageInputRange);
         } else {
             attempt = AnswerIn(resolver_, converter_, *value, text, answerUnits);
+            // The reciprocal, where TO has the inverse dimension: 2 s in Hz.
+            if (attempt.error != QuantityError::None && reciprocal && value->kind == Reading::Kind::Plain &&
+                value->value != 0.0 && !value->dimension.IsOne()) {
+                const SiValue inverse{1.0 / value->value, value->dimension.Power(-1), Reading::Kind::Plain};
+                ArithmeticAnswer inverted = AnswerIn(resolver_, converter_, inverse, text, answerUnits);
+                if (inverted.error == QuantityError::None) {
+                    inverted.reciprocal = true;
+                    attempt = std::move(inverted);
+                }
+            }
         }
         if (attempt.error == QuantityError::None) {
             if (found && (found->category != attempt.category || found->to != attempt.to ||

@@ -60,6 +60,7 @@ struct ArithmeticAnswer {
     std::vector<const Unit*> to;             // one unit, or the units of a mixed answer
     std::vector<std::shared_ptr<Unit>> made; // units made for composed TO texts, which `to` may point to
     double base = 0.0;                       // the value in the category's base unit
+    bool reciprocal = false;                 // `base` is the reciprocal of the quantity asked
 };
 
 // What a typed text is to the arithmetic: a plain quantity for the
@@ -85,8 +86,10 @@ public:
     // temperatures differ by a difference, and are never added; a
     // temperature on a scale is never multiplied. A name read several ways
     // is taken in the one reading whose answer fits TO; readings that give
-    // different answers are ambiguous.
-    ArithmeticAnswer Evaluate(std::string_view text, std::string_view to);
+    // different answers are ambiguous. With `reciprocal`, a quantity whose
+    // dimension is the inverse of TO's answers as its reciprocal ("2 s" in
+    // Hz is 0.5 Hz), and says so in the answer.
+    ArithmeticAnswer Evaluate(std::string_view text, std::string_view to, bool reciprocal = false);
 
     // What a unit text may stand for in a computation.
     struct Reading {

@@ -131,6 +131,26 @@ TEST_F(CliNumbersTest, FractionsInWithTheShippedUnits) {
     EXPECT_EQ(batch.out, "92.075\n12.7\n");
 }
 
+// 1/(2 s) = 0.5 Hz; 1/(100 Ω) = 0.01 S; 1/(4 ms) = 250 Hz.
+TEST_F(CliNumbersTest, InverseDimensionsGiveTheReciprocalAndSaySo) {
+    Expect({
+        {{"--no-alternatives", "2", "s", "Hz"}, 0, "0.5 Hz (reciprocal)\n"},
+        {{"--no-alternatives", "2 s to Hz"}, 0, "0.5 Hz (reciprocal)\n"},
+        {{"--no-alternatives", "100", "ohm", "S"}, 0, "0.01 S (reciprocal)\n"},
+        {{"--no-alternatives", "4 ms", "Hz"}, 0, "250 Hz (reciprocal)\n"},
+        {{"2", "s", "Hz"}, 0, "0.5 Hz (reciprocal)\n0.5 cps (reciprocal)\n"},
+        // Units of one category convert within it, as pace and speed do.
+        {{"--no-alternatives", "5 min/km", "km/h"}, 0, "12 km/h\n"},
+        // Dimensions that are not inverse keep their message.
+        {{"1", "km", "Hz"}, 2, "tovix-cli: 'km' and 'Hz' are not in the same category\n"},
+        {{"0", "s", "Hz"}, 2, "tovix-cli: 's' and 'Hz' are not in the same category\n"},
+    });
+    const CliResult json =
+        sandbox.Run({"--database", KESTU_SHIPPED_DATABASE, "--user", "none", "--json", "--no-alternatives", "2", "s", "Hz"});
+    EXPECT_NE(json.out.find(R"j("value":0.5,"answer":["0.5 Hz (reciprocal)"],"reciprocal":true})j"), std::string::npos)
+        << json.out;
+}
+
 TEST_F(CliNumbersTest, FractionsOutInJsonAreNumbers) {
     const std::vector<std::string> shipped = {"--database", KESTU_SHIPPED_DATABASE, "--user", "none", "--json"};
     auto run = [&](std::vector<std::string> arguments) {
