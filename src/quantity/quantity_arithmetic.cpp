@@ -317,11 +317,18 @@ bool OnlyAdds(const ArithmeticNode& node) {
 
 }  // namespace
 
-ExpressionForm QuantityArithmetic::FormOf(std::string_view text) const {
-    bool operators = false;
-    std::string error;
-    const std::unique_ptr<ArithmeticNode> tree = ParseQuantityExpression(text, converter_.Options(), operators, error);
-    if (!operators) return ExpressionForm::Quantity;
+const ArithmeticNode* QuantityArithmetic::Parsed(std::string_view text) {
+    if (!parsed_ || text != parsedText_) {
+        parsedText_.assign(text);
+        parsed_ = Parse{};
+        parsed_->tree = ParseQuantityExpression(text, converter_.Options(), parsed_->operators, parsed_->error);
+    }
+    return parsed_->tree.get();
+}
+
+ExpressionForm QuantityArithmetic::FormOf(std::string_view text) {
+    const ArithmeticNode* tree = Parsed(text);
+    if (!parsed_->operators) return ExpressionForm::Quantity;
     // Parentheses count as operators; a sum written with them is arithmetic.
     const bool parentheses = text.find('(') != std::string_view::npos;
     return tree && !parentheses && OnlyAdds(*tree) ? ExpressionForm::Sum : ExpressionForm::Arithmetic;
@@ -565,7 +572,7 @@ void CollectOperands(const ArithmeticNode& node, std::vector<const ArithmeticNod
 // dimension and takes its kind (a temperature on a scale, a difference)
 // chooses the category, and the others must be of it.
 ArithmeticAnswer AnswerIn(const UnitResolver& resolver, UnitConverter& converter, const SiValue& value,
-                          std::string_view text, const std::vector<std::string>& answerUnits) {
+                          std::string_view text, const std::vector<std::string>& answerUnits, double& chosenSize) {
     using ReadingKind = Reading::Kind;
     ArithmeticAnswer answer;
     auto fail = [&answer](QuantityError error, std::string message) {
@@ -638,6 +645,7 @@ ArithmeticAnswer AnswerIn(const UnitResolver& resolver, UnitConverter& converter
                 return fail(QuantityError::Mixed, "'" + answerUnits[i] +
                                                       "' is converted by expressions and cannot be part of a mixed answer");
     }
+    chosenSize = chosen.siSize;
     answer.base = value.value / chosen.siSize;
     return answer;
 }
@@ -651,10 +659,9 @@ ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string
         answer.message = std::move(message);
         return answer;
     };
-    bool operators = false;
-    std::string error;
-    const std::unique_ptr<ArithmeticNode> tree = ParseQuantityExpression(text, converter_.Options(), operators, error);
-    if (!tree) return fail(QuantityError::NotAQuantity, "'" + std::string(text) + "' does not read: " + error);
+    const ArithmeticNode* tree = Parsed(text);
+    if (tree == nullptr)
+        return fail(QuantityError::NotAQuantity, "'" + std::string(text) + "' does not read: " + parsed_->error);
 
     // Every operand split into its terms, each with the readings of its unit.
     std::vector<const ArithmeticNode*> operandNodes;
@@ -672,7 +679,12 @@ ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string
             leaf.number = bare.value;
             leaves.push_back(std::move(leaf));
         } else {
-            const std::optional<TypedQuantity> quantity = ReadTypedQuantity(node->text, converter_.Options(), resolver_);
+            const std::optional<TypedQuantity> quantity =
+                SplitQuantity(node->text, converter_.Options(), [this](std::string_view unit) {
+                    const auto [entry, added] = unitTexts_.try_emplace(std::string(unit), false);
+                    if (added) entry->second = !resolver_.FindCandidates(unit).empty();
+                    return entry->second;
+                });
             if (!quantity)
                 return fail(QuantityError::NotAQuantity, "'" + node->text +
                                                              "' is not a quantity: give numbers with units, as in \"5 ft 3 in\"");
@@ -701,10 +713,33 @@ ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string
     for (const std::string& unit : answerUnits)
         if (unit.empty()) return fail(QuantityError::Unit, "a unit is missing in '" + std::string(to) + "'");
 
+    // The TO units a dimension and kind answer in are the same on every
+    // line of a batch; only the value differs.
+    const auto Answer = [this](const SiValue& value, std::string_view asked, std::string_view toText,
+                               const std::vector<std::string>& units) {
+        std::string& key = answerKey_;
+        key.assign(toText);
+        key += '\0';
+        key += FormatDimension(value.dimension);
+        key += static_cast<char>('0' + static_cast<int>(value.kind));
+        if (const auto found = answers_.find(key); found != answers_.end()) {
+            ArithmeticAnswer kept = found->second.answer;
+            kept.base = value.value / found->second.siSize;
+            // A failure's message names the text asked: it is made anew
+            // when it is the one to show.
+            if (kept.error != QuantityError::None) kept.message.clear();
+            return kept;
+        }
+        double siSize = 1.0;
+        ArithmeticAnswer computed = AnswerIn(resolver_, converter_, value, asked, units, siSize);
+        answers_.emplace(key, KeptAnswer{computed, siSize});
+        return computed;
+    };
     // Every choice of readings, up to a bound; the answers that fit TO.
     std::vector<std::size_t> choice(leaves.size(), 0);
     std::optional<ArithmeticAnswer> found;
     std::optional<ArithmeticAnswer> firstFailure;
+    std::optional<SiValue> firstValue;  // the value that failed first, when it had one
     std::size_t ambiguousLeaf = leaves.size();
     for (std::size_t tried = 0; tried < maxCombinations; ++tried) {
         Evaluation evaluation(converter_, leaves, operands, choice);
@@ -717,12 +752,12 @@ ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string
             attempt.error = QuantityError::ValueRange;
             attempt.message = StringText(messageInputRange);
         } else {
-            attempt = AnswerIn(resolver_, converter_, *value, text, answerUnits);
+            attempt = Answer(*value, text, to, answerUnits);
             // The reciprocal, where TO has the inverse dimension: 2 s in Hz.
             if (attempt.error != QuantityError::None && reciprocal && value->kind == Reading::Kind::Plain &&
                 value->value != 0.0 && !value->dimension.IsOne()) {
                 const SiValue inverse{1.0 / value->value, value->dimension.Power(-1), Reading::Kind::Plain};
-                ArithmeticAnswer inverted = AnswerIn(resolver_, converter_, inverse, text, answerUnits);
+                ArithmeticAnswer inverted = Answer(inverse, text, to, answerUnits);
                 if (inverted.error == QuantityError::None) {
                     inverted.reciprocal = true;
                     attempt = std::move(inverted);
@@ -740,6 +775,7 @@ ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string
             if (!found) found = std::move(attempt);
         } else if (!firstFailure) {
             firstFailure = std::move(attempt);
+            if (value) firstValue = *value;
         }
         // The next choice, as an odometer turns.
         std::size_t i = 0;
@@ -755,6 +791,10 @@ ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string
         return fail(QuantityError::Unit, AmbiguousMessage(leaves[ambiguousLeaf].unitText, candidates));
     }
     if (found) return std::move(*found);
+    if (firstFailure->message.empty() && firstValue) {
+        double siSize = 1.0;
+        return AnswerIn(resolver_, converter_, *firstValue, text, answerUnits, siSize);
+    }
     return std::move(*firstFailure);
 }
 

@@ -76,7 +76,7 @@ public:
 
     // Quantity for a text without operators or parentheses, which only the
     // quantity reader answers.
-    ExpressionForm FormOf(std::string_view text) const;
+    ExpressionForm FormOf(std::string_view text);
 
     // Evaluates `text` and finds its value in the TO units (one, or
     // several separated by ";"). The result's dimension must be the TO
@@ -106,6 +106,19 @@ public:
 
 private:
     const std::vector<Reading>& ReadingsOf(const std::string& unitText, std::string& error);
+    // The tree of `text`, the last one kept: a text is asked for its form
+    // and then evaluated.
+    const ArithmeticNode* Parsed(std::string_view text);
+
+    struct Parse {
+        std::unique_ptr<ArithmeticNode> tree;
+        bool operators = false;
+        std::string error;
+    };
+    struct KeptAnswer {
+        ArithmeticAnswer answer;
+        double siSize = 1.0;
+    };
 
     const UnitResolver& resolver_;
     UnitConverter& converter_;
@@ -113,6 +126,11 @@ private:
     // reads the same every time.
     std::unordered_map<std::string, std::vector<Reading>> readings_;
     std::unordered_map<std::string, std::string> unreadable_;
+    std::unordered_map<std::string, bool> unitTexts_;
+    std::unordered_map<std::string, KeptAnswer> answers_;
+    std::string answerKey_;
+    std::string parsedText_;
+    std::optional<Parse> parsed_;
 };
 
 }  // namespace kestu
