@@ -303,7 +303,7 @@ bool QuantityQuestions::RoundToFraction(QuantityOutcome& outcome, const Category
         if (unit->numeric == 0) return true;
     const int shown = session_.messages.count;
     std::optional<FractionAnswer> fraction =
-        AnswerInFraction(resolver_, session_.converter, category, units, *fraction_);
+        AnswerInFraction(session_.converter, category, resolver_.MetadataOf(category), units, *fraction_);
     if (!fraction || session_.messages.count != shown) return false;
     outcome.answer = fraction->text;
     for (std::size_t i = 0; i < outcome.parts.size() && i < fraction->partValues.size(); ++i) {

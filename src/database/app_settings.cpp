@@ -16,6 +16,7 @@ AppSettings ReadAppSettings(const ProfileStore& profile) {
     s.convertAsYouType = profile.GetInt("Options", "Convert As You Type", 1);
     s.copyAsShown = profile.GetInt("Options", "Copy As Shown", 0);
     s.userAdditionsFile = profile.GetString("Options", "User Additions", "user.tvd");
+    s.answerFraction = profile.GetString("Options", "Answer Fraction", "16");
     s.currencyUpdateAtStart = profile.GetInt("Currency", "Update At Start-up", 0);
     s.currencyUpdateDays = profile.GetInt("Currency", "Update After Days", 7);
     s.currencySignificantDigits = profile.GetInt("Currency", "Significant Digits", 0);
@@ -40,6 +41,8 @@ void WriteAppSettings(const AppSettings& s, ProfileStore& profile) {
     writeCurrency("Update At Start-up", s.currencyUpdateAtStart, 0);
     writeCurrency("Update After Days", s.currencyUpdateDays, 7);
     writeCurrency("Significant Digits", s.currencySignificantDigits, 0);
+    const bool fractionPresent = profile.GetString("Options", "Answer Fraction", "\x01") != "\x01";
+    if (fractionPresent || s.answerFraction != "16") profile.WriteString("Options", "Answer Fraction", s.answerFraction);
 }
 
 }  // namespace kestu

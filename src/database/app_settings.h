@@ -24,6 +24,10 @@ struct AppSettings {
     // Copy puts the first answer line on the clipboard as shown, grouping
     // included, instead of as a plain number.
     std::int32_t copyAsShown = 0;
+    // The fraction the Answers box gives beside the answer for the units
+    // people read in fractions: "2" to "128" for the nearest 1/N, "cook"
+    // for the cook's fractions.
+    std::string answerFraction = "16";
     std::string userAdditionsFile = "user.tvd";
     // Section [Currency]: update the rates at start-up when they are older
     // than `currencyUpdateDays` days; show currency amounts with the

@@ -501,7 +501,8 @@ void CategoryPageWidget::Convert() {
         // Answered as the quantity typed, whatever the From unit.
     } else if (from != nullptr && to != nullptr && context_.converter.SetInput(*from, text)) {
         // A named value reads as its list entry, as choosing it shows it.
-        SetAnswersText(to->numeric != 0 ? context_.converter.FormatQuantity(*to, false, true) : to->GetName(0, true));
+        SetAnswersText(to->numeric != 0 ? WithFractionLine(context_.converter.FormatQuantity(*to, false, true), *to)
+                                        : to->GetName(0, true));
     } else if (!noConversionShown_) {
         // When the named value just chosen has no counterpart, both boxes
         // keep saying so.
@@ -513,7 +514,7 @@ void CategoryPageWidget::Convert() {
 bool CategoryPageWidget::ConvertTypedQuantity(const Unit& from, const Unit& to, const std::string& text) {
     const std::optional<std::optional<std::string>> answer = TypedQuantityAnswer(from, to, text, context_.messages);
     if (!answer) return false;
-    SetAnswersText(answer->value_or(std::string()));
+    SetAnswersText(answer->has_value() ? WithFractionLine(**answer, to) : std::string());
     return true;
 }
 

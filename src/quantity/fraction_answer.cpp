@@ -26,8 +26,7 @@ bool ByFactor(const Unit& unit) { return unit.numeric != 0 && unit.useExpression
 // The unit people read small differences of this dimension in, in
 // `category`: the millimetre for a length, the gram for a mass, the
 // millilitre for a volume. Nullptr for any other dimension.
-const Unit* ErrorUnitIn(const UnitResolver& resolver, const CategoryPage& category) {
-    const CategoryMetadata* metadata = resolver.MetadataOf(category);
+const Unit* ErrorUnitIn(const CategoryMetadata* metadata, const CategoryPage& category) {
     if (metadata == nullptr || !metadata->dimension) return nullptr;
     Dimension length;
     length.exponents[Dimension::Length] = 1;
@@ -55,8 +54,8 @@ std::string PieceName(const std::string& piece) {
 
 }  // namespace
 
-std::optional<FractionAnswer> AnswerInFraction(const UnitResolver& resolver, UnitConverter& converter,
-                                               const CategoryPage& category, std::span<const Unit* const> units,
+std::optional<FractionAnswer> AnswerInFraction(UnitConverter& converter, const CategoryPage& category,
+                                               const CategoryMetadata* metadata, std::span<const Unit* const> units,
                                                const FractionChoice& choice) {
     if (units.empty()) return std::nullopt;
     const Unit& last = *units.back();
@@ -100,7 +99,7 @@ std::optional<FractionAnswer> AnswerInFraction(const UnitResolver& resolver, Uni
         }
     }
 
-    const Unit* errorUnit = ByFactor(last) ? ErrorUnitIn(resolver, category) : nullptr;
+    const Unit* errorUnit = ByFactor(last) ? ErrorUnitIn(metadata, category) : nullptr;
     const std::string piece = AnswerPieceOf(errorUnit != nullptr ? *errorUnit : last);
     answer.errorUnit = PieceName(piece);
     const double error = shownValue - exact;

@@ -4,7 +4,7 @@
 //
 // Use:
 //   converter.SetInput(cm, "59");
-//   std::optional<FractionAnswer> shown = AnswerInFraction(resolver, converter, length, {&inch},
+//   std::optional<FractionAnswer> shown = AnswerInFraction(converter, length, metadata, {&inch},
 //                                                          FractionChoice::Nth(16));
 //   shown->text  -> "23 1/4 in (≈, +0.55 mm)"
 #pragma once
@@ -17,7 +17,8 @@
 #include "conversion/fraction_format.h"
 #include "conversion/unit_converter.h"
 #include "database/category_page.h"
-#include "quantity/unit_resolver.h"
+#include "database/unit.h"
+#include "quantity/category_metadata.h"
 
 namespace kestu {
 
@@ -39,11 +40,12 @@ struct FractionAnswer {
 // largest down, all converted by factors) with the last unit's number
 // rounded to `choice`: "5 ft 3 in (≈, +0.2 mm)". The rounding error is
 // given in millimetres for a length, grams for a mass and millilitres for a
-// volume when `category` has that dimension and holds that unit, otherwise
+// volume when `category` has that dimension (in `metadata`, its entry,
+// which may be null) and holds that unit, otherwise
 // in the last unit. Nothing when a unit's value cannot be had (the
 // converter has then shown why).
-std::optional<FractionAnswer> AnswerInFraction(const UnitResolver& resolver, UnitConverter& converter,
-                                               const CategoryPage& category, std::span<const Unit* const> units,
+std::optional<FractionAnswer> AnswerInFraction(UnitConverter& converter, const CategoryPage& category,
+                                               const CategoryMetadata* metadata, std::span<const Unit* const> units,
                                                const FractionChoice& choice);
 
 }  // namespace kestu
