@@ -1130,6 +1130,14 @@
         <source>Copy &amp;All</source>
         <translation>&amp;Alle kopieren</translation>
     </message>
+    <message>
+        <source>Cook&apos;s</source>
+        <translation>Küche</translation>
+    </message>
+    <message>
+        <source>Fractions in the answer: the nearest 1/N, or the cook&apos;s eighths and thirds</source>
+        <translation>Brüche im Ergebnis: das nächste 1/N oder die Achtel und Drittel der Küche</translation>
+    </message>
 </context>
 <context>
     <name>kestu::CategoryPicker</name>
@@ -1309,6 +1317,14 @@
     <message>
         <source>Currency amounts with the significant di&amp;gits</source>
         <translation>Währungsbeträge mit den si&amp;gnifikanten Stellen</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s fractions (eighths and thirds)</source>
+        <translation>Küchenbrüche (Achtel und Drittel)</translation>
+    </message>
+    <message>
+        <source>Fractions in a&amp;nswers:</source>
+        <translation>Brüch&amp;e in Ergebnissen:</translation>
     </message>
 </context>
 <context>

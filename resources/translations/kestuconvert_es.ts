@@ -1130,6 +1130,14 @@
         <source>Copy &amp;All</source>
         <translation>Copiar &amp;todo</translation>
     </message>
+    <message>
+        <source>Cook&apos;s</source>
+        <translation>De cocina</translation>
+    </message>
+    <message>
+        <source>Fractions in the answer: the nearest 1/N, or the cook&apos;s eighths and thirds</source>
+        <translation>Fracciones en el resultado: el 1/N más cercano, o los octavos y tercios de cocina</translation>
+    </message>
 </context>
 <context>
     <name>kestu::CategoryPicker</name>
@@ -1309,6 +1317,14 @@
     <message>
         <source>Currency amounts with the significant di&amp;gits</source>
         <translation>Importes en divisas con los dígitos si&amp;gnificativos</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s fractions (eighths and thirds)</source>
+        <translation>Fracciones de cocina (octavos y tercios)</translation>
+    </message>
+    <message>
+        <source>Fractions in a&amp;nswers:</source>
+        <translation>Fracciones en los &amp;resultados:</translation>
     </message>
 </context>
 <context>

@@ -1130,6 +1130,14 @@
         <source>Copy &amp;All</source>
         <translation>Copier &amp;tout</translation>
     </message>
+    <message>
+        <source>Cook&apos;s</source>
+        <translation>Cuisine</translation>
+    </message>
+    <message>
+        <source>Fractions in the answer: the nearest 1/N, or the cook&apos;s eighths and thirds</source>
+        <translation>Fractions dans le résultat&#xa0;: le 1/N le plus proche, ou les huitièmes et tiers de la cuisine</translation>
+    </message>
 </context>
 <context>
     <name>kestu::CategoryPicker</name>
@@ -1309,6 +1317,14 @@
     <message>
         <source>Currency amounts with the significant di&amp;gits</source>
         <translation>Montants en devises avec les chiffres si&amp;gnificatifs</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s fractions (eighths and thirds)</source>
+        <translation>Fractions de cuisine (huitièmes et tiers)</translation>
+    </message>
+    <message>
+        <source>Fractions in a&amp;nswers:</source>
+        <translation>Fractio&amp;ns dans les résultats&#xa0;:</translation>
     </message>
 </context>
 <context>
