@@ -6,36 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "cli_cases.h"
 #include "cli_runner.h"
 
 namespace kestu::test {
 namespace {
 
 #ifdef KESTU_SHIPPED_DATABASE
-struct NumbersCase {
-    std::vector<std::string> arguments;
-    int status;
-    std::string out;  // standard output, or the start of standard error for a failure
-};
+using NumbersCase = CliCase;
 
 class CliNumbersTest : public ::testing::Test {
 protected:
     void Expect(const std::vector<NumbersCase>& cases) const {
-        for (const NumbersCase& c : cases) {
-            std::vector<std::string> arguments = {"--database", KESTU_SHIPPED_DATABASE, "--user", "none",
-                                                  "--rates", "none"};
-            arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-            const CliResult result = sandbox.Run(arguments);
-            SCOPED_TRACE(::testing::PrintToString(c.arguments));
-            EXPECT_EQ(result.status, c.status);
-            if (c.status == 0) {
-                EXPECT_EQ(result.out, c.out);
-                EXPECT_EQ(result.err, "");
-            } else {
-                EXPECT_EQ(result.out, "");
-                EXPECT_EQ(result.err.substr(0, c.out.size()), c.out) << result.err;
-            }
-        }
+        ExpectCliCases(sandbox, {"--database", KESTU_SHIPPED_DATABASE, "--user", "none", "--rates", "none"}, cases);
     }
 
     CliSandbox sandbox;

@@ -4,36 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "cli_cases.h"
 #include "sample_cli_fixture.h"
 
 namespace kestu::test {
 namespace {
 
-struct QuantityCase {
-    std::vector<std::string> arguments;
-    int status;
-    std::string out;  // standard output, or the start of standard error for a failure
-};
+using QuantityCase = CliCase;
 
 class CliQuantityTest : public SampleCliTest {
 protected:
-    // An answer on standard output and nothing on standard error; or, for a
-    // failure, no answer and standard error starting with `out`.
     void Expect(const std::vector<QuantityCase>& cases, const std::string& databasePath) const {
-        for (const QuantityCase& c : cases) {
-            std::vector<std::string> arguments = {"--database", databasePath, "--user", "none"};
-            arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-            const CliResult result = sandbox.Run(arguments);
-            SCOPED_TRACE(::testing::PrintToString(c.arguments));
-            EXPECT_EQ(result.status, c.status);
-            if (c.status == 0) {
-                EXPECT_EQ(result.out, c.out);
-                EXPECT_EQ(result.err, "");
-            } else {
-                EXPECT_EQ(result.out, "");
-                EXPECT_EQ(result.err.substr(0, c.out.size()), c.out) << result.err;
-            }
-        }
+        ExpectCliCases(sandbox, {"--database", databasePath, "--user", "none"}, cases);
     }
 };
 
