@@ -126,6 +126,30 @@ TEST_F(ValueBoxQuantityTest, TheUnitsReadInFractionsGetAFractionLine) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST_F(ValueBoxQuantityTest, ArithmeticOnQuantitiesOfThePageConverts) {
+    CategoryMetadataTable metadata;
+    CategoryMetadata length;
+    length.category = "Length";
+    length.dimension = ParseDimension("L");
+    length.siSize = "1";
+    ASSERT_TRUE(metadata.Add(length));
+    context->metadata = &metadata;
+    Show("Length");
+    ASSERT_TRUE(Choose(page->ToSystemList(), "Imperial"));
+    ASSERT_TRUE(Choose(page->ToUnitList(), "inch"));
+    // (5 ft 3 in) * 2 is 126 in; 1 ft - 1/2 in is 11.5 in.
+    Enter("(5 ft 3 in) * 2");
+    EXPECT_EQ(FirstAnswerLine(), "126 in");
+    Enter("1 ft - 1/2 in");
+    EXPECT_EQ(FirstAnswerLine(), "11.5 in");
+    EXPECT_TRUE(messages.messages.empty());
+    // A product of lengths is no length, and never the sum of its terms.
+    Enter("2 m * 3 m");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "'2 m * 3 m' is length^2 and 'inch' is length; they do not convert");
+    messages.messages.clear();
+}
+
 TEST_F(ValueBoxQuantityTest, AFractionOverZeroHasItsOwnMessage) {
     Show("Length");
     Enter("1/0");
