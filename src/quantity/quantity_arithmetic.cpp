@@ -24,7 +24,8 @@ constexpr int messageInputRange = 301;
 constexpr int maxDepth = 20;
 constexpr int maxPower = 9;
 constexpr std::size_t maxLeaves = 64;
-constexpr std::size_t maxCombinations = 64;
+constexpr std::size_t maxCombinations = 256;
+constexpr std::size_t maxReadings = 16;
 // Two readings whose answers differ by less than this share are one answer.
 constexpr double sameAnswerShare = 1e-12;
 
@@ -342,7 +343,11 @@ const std::vector<Reading>& QuantityArithmetic::ReadingsOf(const std::string& un
         return none;
     }
     std::vector<Reading> readings;
-    const std::vector<UnitCandidate> candidates = BestCandidates(resolver_, unitText);
+    // Every reading the lookup found, the closest steps first: which one is
+    // meant is settled by the whole expression and its TO, as a pair is.
+    std::vector<UnitCandidate> candidates = resolver_.FindCandidates(unitText);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const UnitCandidate& a, const UnitCandidate& b) { return a.step < b.step; });
     std::string why;
     for (const UnitCandidate& candidate : candidates) {
         const Unit& unit = *candidate.unit;
@@ -373,7 +378,7 @@ const std::vector<Reading>& QuantityArithmetic::ReadingsOf(const std::string& un
                                    [](const Reading& reading) { return reading.kind == Reading::Kind::Scale; });
     if (scale)
         std::erase_if(readings, [](const Reading& reading) { return reading.kind == Reading::Kind::Difference; });
-    // Readings that compute alike are one.
+    // Readings that compute alike are one, at the closest step of them.
     std::vector<Reading> distinct;
     for (Reading& reading : readings) {
         const bool seen = std::any_of(distinct.begin(), distinct.end(), [&](const Reading& other) {
@@ -382,6 +387,7 @@ const std::vector<Reading>& QuantityArithmetic::ReadingsOf(const std::string& un
         });
         if (!seen) distinct.push_back(std::move(reading));
     }
+    if (distinct.size() > maxReadings) distinct.resize(maxReadings);
     if (candidates.empty()) {
         const UnitResolution composed = resolver_.ResolveUnit(unitText, converter_);
         if (composed.error != ResolveError::None) {
@@ -741,6 +747,7 @@ ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string
     std::optional<ArithmeticAnswer> firstFailure;
     std::optional<SiValue> firstValue;  // the value that failed first, when it had one
     std::size_t ambiguousLeaf = leaves.size();
+    int foundSteps = 0;
     for (std::size_t tried = 0; tried < maxCombinations; ++tried) {
         Evaluation evaluation(converter_, leaves, operands, choice);
         const std::optional<SiValue> value = evaluation.Evaluate(*tree);
@@ -765,14 +772,23 @@ ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string
             }
         }
         if (attempt.error == QuantityError::None) {
-            if (found && (found->category != attempt.category || found->to != attempt.to ||
-                          std::fabs(found->base - attempt.base) >
-                              sameAnswerShare * std::fmax(std::fabs(found->base), std::fabs(attempt.base)))) {
+            // The answer of the closest readings, as a pair takes the lowest
+            // sum of steps; two of them that differ are ambiguous.
+            int steps = 0;
+            for (std::size_t i = 0; i < leaves.size(); ++i)
+                if (leaves[i].readings != nullptr)
+                    steps += static_cast<int>((*leaves[i].readings)[choice[i]].candidate.step);
+            if (!found || steps < foundSteps) {
+                found = std::move(attempt);
+                foundSteps = steps;
+                ambiguousLeaf = leaves.size();
+            } else if (steps == foundSteps &&
+                       (found->category != attempt.category || found->to != attempt.to ||
+                        std::fabs(found->base - attempt.base) >
+                            sameAnswerShare * std::fmax(std::fabs(found->base), std::fabs(attempt.base)))) {
                 for (std::size_t i = 0; i < leaves.size() && ambiguousLeaf == leaves.size(); ++i)
                     if (leaves[i].readings != nullptr && leaves[i].readings->size() > 1) ambiguousLeaf = i;
-                break;
             }
-            if (!found) found = std::move(attempt);
         } else if (!firstFailure) {
             firstFailure = std::move(attempt);
             if (value) firstValue = *value;

@@ -71,6 +71,9 @@ TEST_F(CliNumbersTest, ArithmeticOnQuantitiesAnswersInTheToUnit) {
         {{"--no-alternatives", "3 in - 1 in to mm"}, 0, "50.8 mm\n"},
         {{"--no-alternatives", "(2 m * 3 m) * 2 to ft;in"}, 2, "tovix-cli: '(2 m * 3 m) * 2' is length^2"},
         {{"--no-alternatives", "(5 ft 3 in) * 2 to ft;in"}, 0, "10 ft 6 in\n"},
+        // The primes are feet and inches, as the pair of a length takes them
+        // (their closest reading alone is the arcminute): 2 * 63.25 in.
+        {{"--no-alternatives", "5'3-1/4\" * 2 to cm"}, 0, "321.31 cm\n"},
         {{"--no-alternatives", "1 ly / c to year"}, 0, "1.000 020 534 yr\n"},
         {{"--no-alternatives", "8 L/100 km to km/L"}, 0, "12.5 km/L\n"},
         // Temperatures: a scale plus a difference, the difference of two.
