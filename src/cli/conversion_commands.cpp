@@ -78,6 +78,7 @@ void JsonQuantityAnswer(const QuantityOutcome& outcome) {
             json.Null();
         }
         json.Key("answer").Strings(AnswerLines(outcome.answer));
+        if (outcome.fraction) WriteJsonFraction(json, *outcome.fraction);
         if (outcome.reciprocal) json.Key("reciprocal").Bool(true);
     }
     json.EndObject();

@@ -67,5 +67,7 @@ std::vector<std::string> AnswerLines(std::string_view text);
 void WriteJsonUnit(JsonWriter& json, const Unit& unit);
 // The members of a conversion, written into the object `json` has open.
 void WriteJsonConversion(JsonWriter& json, const JsonConversion& conversion);
+// "fraction":{"whole","numerator","denominator","error","errorUnit"}.
+void WriteJsonFraction(JsonWriter& json, const FractionAnswer& fraction);
 
 }  // namespace kestu

@@ -33,6 +33,25 @@ std::string NotAQuantity(std::string_view text) {
     return "'" + std::string(text) + "' is not a quantity: give numbers with units, as in \"5 ft 3 in\"";
 }
 
+// Each line of a reciprocal answer says so, each being read alone.
+std::string MarkedReciprocal(const std::string& answer) {
+    constexpr std::string_view mark = " (reciprocal)";
+    std::string marked;
+    std::size_t start = 0;
+    for (std::size_t end = answer.find('\n'); ; end = answer.find('\n', start)) {
+        std::string_view line = std::string_view(answer).substr(start, end == std::string::npos ? end : end - start);
+        const bool carriageReturn = line.ends_with('\r');
+        if (carriageReturn) line.remove_suffix(1);
+        marked += line;
+        marked += mark;
+        if (carriageReturn) marked += '\r';
+        if (end == std::string::npos) break;
+        marked += '\n';
+        start = end + 1;
+    }
+    return marked;
+}
+
 }  // namespace
 
 QuantityQuestions::QuantityQuestions(CliSession& session, const UnitResolver& resolver)
@@ -179,30 +198,13 @@ QuantityOutcome QuantityQuestions::AnswerComputed(const ArithmeticAnswer& comput
         answer = FormatMixedAnswer(computed.base, units, converter.Options());
     }
     if (answer.empty() || session_.messages.count != shown) return Failure(exitFailure);
-    if (computed.reciprocal) {
-        // Every line says so, each being read alone.
-        constexpr std::string_view mark = " (reciprocal)";
-        std::string marked;
-        std::size_t start = 0;
-        for (std::size_t end = answer.find('\n'); ; end = answer.find('\n', start)) {
-            std::string_view line = std::string_view(answer).substr(start, end == std::string::npos ? end : end - start);
-            const bool carriageReturn = line.ends_with('\r');
-            if (carriageReturn) line.remove_suffix(1);
-            marked += line;
-            marked += mark;
-            if (carriageReturn) marked += '\r';
-            if (end == std::string::npos) break;
-            marked += '\n';
-            start = end + 1;
-        }
-        answer = std::move(marked);
-    }
     QuantityOutcome outcome = Success(std::move(answer));
     outcome.reciprocal = computed.reciprocal;
     outcome.to = computed.to.front();
     if (computed.to.size() == 1) outcome.value = converter.GetValueInUnit(*computed.to.front());
     if (computed.category != nullptr && !RoundToFraction(outcome, *computed.category, computed.to))
         return Failure(exitFailure);
+    if (computed.reciprocal) outcome.answer = MarkedReciprocal(outcome.answer);
     return outcome;
 }
 

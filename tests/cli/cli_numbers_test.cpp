@@ -130,11 +130,16 @@ TEST_F(CliNumbersTest, InverseDimensionsGiveTheReciprocalAndSaySo) {
         // Dimensions that are not inverse keep their message.
         {{"1", "km", "Hz"}, 2, "tovix-cli: 'km' and 'Hz' are not in the same category\n"},
         {{"0", "s", "Hz"}, 2, "tovix-cli: 's' and 'Hz' are not in the same category\n"},
+        {{"--fraction", "4", "4", "s", "Hz"}, 0, "1/4 Hz (reciprocal)\n"},
     });
     const CliResult json =
         sandbox.Run({"--database", KESTU_SHIPPED_DATABASE, "--user", "none", "--json", "--no-alternatives", "2", "s", "Hz"});
     EXPECT_NE(json.out.find(R"j("value":0.5,"answer":["0.5 Hz (reciprocal)"],"reciprocal":true})j"), std::string::npos)
         << json.out;
+    const CliResult fraction = sandbox.Run(
+        {"--database", KESTU_SHIPPED_DATABASE, "--user", "none", "--json", "--fraction", "4", "(2 m) * 3 m to ft^2"});
+    EXPECT_NE(fraction.out.find(R"j("fraction":{"whole":64,"numerator":1,"denominator":2,)j"), std::string::npos)
+        << fraction.out;
 }
 
 TEST_F(CliNumbersTest, FractionsOutInJsonAreNumbers) {
