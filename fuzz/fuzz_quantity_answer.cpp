@@ -10,6 +10,7 @@
 #include "quantity/quantity_answer.h"
 #include "quantity/question_reader.h"
 #include "quantity/unit_resolver.h"
+#include "quantity_world.h"
 
 namespace {
 

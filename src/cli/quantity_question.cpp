@@ -55,37 +55,10 @@ std::string MarkedReciprocal(const std::string& answer) {
 }  // namespace
 
 QuantityQuestions::QuantityQuestions(CliSession& session, const UnitResolver& resolver)
-    : session_(session), resolver_(resolver), arithmetic_(resolver, session.converter) {}
+    : session_(session), arithmetic_(resolver, session.converter), reading_(resolver, session.converter) {}
 
 bool QuantityQuestions::LooksLikeQuestion(std::string_view text) {
     return SplitQuestion(text, [](std::string_view, std::string_view) { return true; }).has_value();
-}
-
-std::optional<TypedQuantity> QuantityQuestions::Read(std::string_view text) {
-    return SplitQuantity(text, session_.format, [this](std::string_view unit) {
-        const auto [entry, added] = unitTexts_.try_emplace(std::string(unit), false);
-        if (added) entry->second = !resolver_.FindCandidates(unit).empty();
-        return entry->second;
-    });
-}
-
-QuantityResolution QuantityQuestions::Resolve(const TypedQuantity& quantity, std::string_view to) {
-    key_.assign(to);
-    for (const QuantityTerm& term : quantity.terms) {
-        key_ += '\0';
-        key_ += term.unit;
-    }
-    if (const auto found = resolved_.find(key_); found != resolved_.end()) {
-        QuantityResolution asked = found->second;
-        asked.quantity = quantity;
-        // The numbers are checked anew: they are all that differs.
-        for (const QuantityTerm& term : quantity.terms)
-            if (!std::isfinite(term.number)) return ResolveQuantity(resolver_, session_.converter, quantity, to);
-        return asked;
-    }
-    QuantityResolution asked = ResolveQuantity(resolver_, session_.converter, quantity, to);
-    if (asked.error == QuantityError::None) resolved_.emplace(key_, asked);
-    return asked;
 }
 
 const std::optional<UnitPair>& QuantityQuestions::FindPair(const std::string& from, const std::string& to) {
@@ -108,11 +81,10 @@ QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareN
         const ExpressionForm form = arithmetic_.FormOf(quantity);
         if (form != ExpressionForm::Quantity && Evaluate(quantity, to).error == QuantityError::None) return true;
         if (form == ExpressionForm::Arithmetic) return false;
-        const std::optional<TypedQuantity> typed = Read(quantity);
-        return typed && Resolve(*typed, to).error == QuantityError::None;
+        const std::optional<TypedQuantity> typed = reading_.Read(quantity);
+        return typed && reading_.Resolve(*typed, to).error == QuantityError::None;
     };
-    std::optional<Question> question = SplitQuestion(text, resolves);
-    if (!question) question = SplitQuestion(text, [](std::string_view, std::string_view) { return true; });
+    const std::optional<Question> question = reading_.Split(text, nullptr, &resolves);
     if (!question)
         return Failure(exitUsage,
                        "'" + std::string(text) + "' is not a question: ask QUANTITY to UNIT, as in \"5 ft 3 in to cm\"");
@@ -130,12 +102,12 @@ QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::s
     if (form == ExpressionForm::Sum) {
         if (Evaluate(quantity, to).error == QuantityError::None)
             return AnswerArithmetic(quantity, to, bareNumber, alternatives);
-        const std::optional<TypedQuantity> typed = Read(quantity);
-        if (!typed || Resolve(*typed, to).error != QuantityError::None)
+        const std::optional<TypedQuantity> typed = reading_.Read(quantity);
+        if (!typed || reading_.Resolve(*typed, to).error != QuantityError::None)
             return AnswerArithmetic(quantity, to, bareNumber, alternatives);
         return Answer(*typed, to, bareNumber, alternatives);
     }
-    const std::optional<TypedQuantity> typed = Read(quantity);
+    const std::optional<TypedQuantity> typed = reading_.Read(quantity);
     if (!typed) return Failure(exitUsage, NotAQuantity(quantity));
     QuantityOutcome outcome = Answer(*typed, to, bareNumber, alternatives);
     if (outcome.status == exitUsage)
@@ -248,7 +220,7 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             return outcome;
         }
     }
-    const QuantityResolution asked = Resolve(quantity, to);
+    const QuantityResolution asked = reading_.Resolve(quantity, to);
     switch (asked.error) {
         case QuantityError::None: break;
         case QuantityError::InvalidValue:
@@ -305,7 +277,7 @@ bool QuantityQuestions::RoundToFraction(QuantityOutcome& outcome, const Category
         if (unit->numeric == 0) return true;
     const int shown = session_.messages.count;
     std::optional<FractionAnswer> fraction =
-        AnswerInFraction(session_.converter, category, resolver_.MetadataOf(category), units, *fraction_);
+        AnswerInFraction(session_.converter, category, reading_.Resolver().MetadataOf(category), units, *fraction_);
     if (!fraction || session_.messages.count != shown) return false;
     outcome.answer = fraction->text;
     for (std::size_t i = 0; i < outcome.parts.size() && i < fraction->partValues.size(); ++i) {

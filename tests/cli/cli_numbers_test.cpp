@@ -89,7 +89,7 @@ TEST_F(CliNumbersTest, ArithmeticOnQuantitiesAnswersInTheToUnit) {
         {{"2 m * 3 m to ft"}, 2, "tovix-cli: '2 m * 3 m' is length^2 and 'ft' is length; they do not convert\n"},
         {{"3 - 1/2 to in"}, 2, "tovix-cli: '3 - 1/2' is a plain number and 'in' is length"},
         {{"1 N·m J"}, 2, "tovix-cli: '1 N·m J' is not a question"},
-        {{"1 m / 0 s to m/s"}, 1, "'1 m / 0 s' divides by 0\n"},
+        {{"1 m / 0 s to m/s"}, 1, "tovix-cli: '1 m / 0 s' divides by 0\n"},
         {{"(1 m to ft"}, 2, "tovix-cli: "},
         {{"--fraction", "16", "(5 ft 3 in) / 3 to in"}, 0, "21 in\n"},
     });
@@ -97,7 +97,7 @@ TEST_F(CliNumbersTest, ArithmeticOnQuantitiesAnswersInTheToUnit) {
                                         "100 W * 3 h\n2 kW * 30 min\n1 m + 1 s\n");
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.out, "0.3\n1\n\n");
-    EXPECT_EQ(batch.err, "line 3: '1 m' is length and '1 s' is time; they cannot be added\n");
+    EXPECT_EQ(batch.err, "tovix-cli: line 3: '1 m' is length and '1 s' is time; they cannot be added\n");
 }
 
 TEST_F(CliNumbersTest, FractionsInWithTheShippedUnits) {
