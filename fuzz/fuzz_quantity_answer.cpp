@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_quantity_sheet.h"
 #include "quantity/quantity_answer.h"
 #include "quantity/question_reader.h"
 #include "quantity/unit_resolver.h"

@@ -10,9 +10,9 @@
 
 #include "conversion/fraction_format.h"
 #include "conversion/input_number.h"
-#include "fuzz_quantity_sheet.h"
 #include "quantity/quantity_arithmetic.h"
 #include "quantity/unit_resolver.h"
+#include "quantity_world.h"
 
 namespace {
 
