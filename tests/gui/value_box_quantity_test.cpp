@@ -42,7 +42,19 @@ protected:
         return answers.substr(0, answers.find("\r\n"));
     }
 
+    // Length with its dimension, and the units read in fractions.
+    void UseLengthMetadata(const std::string& fractionUnits) {
+        CategoryMetadata length;
+        length.category = "Length";
+        length.dimension = ParseDimension("L");
+        length.siSize = "1";
+        length.fractionUnits = fractionUnits;
+        metadata.Add(length);
+        context->metadata = &metadata;
+    }
+
     CategoryList pages;
+    CategoryMetadataTable metadata;
     std::unique_ptr<CategoryPageWidget> page;
 };
 
@@ -81,14 +93,7 @@ TEST_F(ValueBoxQuantityTest, AQuantityOfThePageConvertsWhateverTheFromUnit) {
 // 0.59 m is 23.228 346 in: 23 1/4 in to the sixteenth, 0.022 in more; to
 // the half inch 23 in, 0.23 in less.
 TEST_F(ValueBoxQuantityTest, TheUnitsReadInFractionsGetAFractionLine) {
-    CategoryMetadataTable metadata;
-    CategoryMetadata length;
-    length.category = "Length";
-    length.dimension = ParseDimension("L");
-    length.siSize = "1";
-    length.fractionUnits = "inch|foot;inch";
-    ASSERT_TRUE(metadata.Add(length));
-    context->metadata = &metadata;
+    UseLengthMetadata("inch|foot;inch");
     Show("Length");
     ASSERT_TRUE(Choose(page->FromUnitList(), "metre"));
     ASSERT_TRUE(Choose(page->ToSystemList(), "Imperial"));
@@ -127,13 +132,7 @@ TEST_F(ValueBoxQuantityTest, TheUnitsReadInFractionsGetAFractionLine) {
 }
 
 TEST_F(ValueBoxQuantityTest, ArithmeticOnQuantitiesOfThePageConverts) {
-    CategoryMetadataTable metadata;
-    CategoryMetadata length;
-    length.category = "Length";
-    length.dimension = ParseDimension("L");
-    length.siSize = "1";
-    ASSERT_TRUE(metadata.Add(length));
-    context->metadata = &metadata;
+    UseLengthMetadata("");
     Show("Length");
     ASSERT_TRUE(Choose(page->ToSystemList(), "Imperial"));
     ASSERT_TRUE(Choose(page->ToUnitList(), "inch"));
