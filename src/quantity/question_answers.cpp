@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "quantity/quantity_arithmetic.h"
+
 namespace kestu {
 
 namespace {
@@ -228,6 +230,14 @@ std::vector<QuestionAnswer> AnswerReadings(QuestionReading& reading, MessageCapt
     if (!question) {
         question = SplitAtBlank(reading, text);
         resolved = question.has_value();
+    }
+    // Arithmetic on quantities is no quantity of the reader, which would
+    // find "m *" as the metre and add "2 m * 3 m": none of its readings is
+    // given.
+    if (question && QuantityArithmetic(reading.Resolver(), converter).FormOf(question->quantity) ==
+                        ExpressionForm::Arithmetic) {
+        converter.SetBaseValue(base);
+        return {};
     }
     if (question && resolved) {
         const std::optional<TypedQuantity> typed = reading.Read(question->quantity);
