@@ -8,13 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "conversion/format_options.h"
-#include "conversion/interpreter_globals.h"
-#include "conversion/unit_converter.h"
-#include "database/category_page.h"
-#include "expression/expression_engine.h"
-#include "platform/message_display.h"
-#include "quantity/category_metadata.h"
 #include "quantity/quantity_answer.h"
 #include "quantity/question_reader.h"
 #include "quantity/unit_resolver.h"

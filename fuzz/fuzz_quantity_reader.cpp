@@ -1,4 +1,4 @@
-// libFuzzer target: typed quantities split by SplitQuantity, and the numbers in them.
+// libFuzzer target: typed quantities split by SplitQuantity, and the numbers and fractions in them.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
@@ -57,6 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (prefix.length == 0) Check(prefix.value == 0.0);
     const InputNumber whole = ReadInputNumber(text, options);
     Check(!std::isnan(whole.value));
+    // A fraction is a number of its own form, never shorter than the plain
+    // number at the same place but for the fraction's slash it stops at.
+    const QuantityNumber number = ReadQuantityNumber(text, options);
+    Check(number.length <= text.size() && !std::isnan(number.value));
+    if (!number.fraction) Check(number.length == prefix.length && number.value == prefix.value);
 
     if (const auto quantity = SplitQuantity(text, options, LooksLikeUnit)) {
         Check(!quantity->terms.empty());
@@ -64,7 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const QuantityTerm& term : quantity->terms) {
             Check(!term.unit.empty());
             Check(term.unit.front() != ' ' && term.unit.back() != ' ');
-            Check(term.number >= 0.0 && !std::isnan(term.number));
+            // NaN stands for a fraction over 0, which the number's text says.
+            if (std::isnan(term.number)) {
+                Check(ReadInputNumber(term.numberText, options).zeroDenominator);
+            } else {
+                Check(term.number >= 0.0);
+            }
             unitBytes += term.unit.size();
         }
         // Every unit text is a piece of the text (or a prime for a quote).

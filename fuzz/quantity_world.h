@@ -49,7 +49,7 @@ void AddMetadata(CategoryMetadataTable& table, const char* category, const char*
 }
 
 // Length, time and speed with dimensions, so that composed units take part;
-// temperatures by expressions, a factor that does not evaluate and a named
+// temperatures by expressions and their differences, a factor that does not evaluate and a named
 // value for the paths that must refuse them.
 struct World {
     CountingMessages messages;
@@ -90,7 +90,12 @@ struct World {
         Add(volume, "gallon [UK]|gallon", "4.54609", "");
         AddMetadata(metadata, "Length", "L");
         AddMetadata(metadata, "Time", "T");
+        CategoryPage& difference = AddCategory(pages, "Temperature difference");
+        Add(difference, "kelvin", "1", " K")->isBase = 1;
+        Add(difference, "degree Celsius", "1", " °C");
         AddMetadata(metadata, "Speed", "L T^-1");
+        AddMetadata(metadata, "Temperature", "K");
+        AddMetadata(metadata, "Temperature difference", "K");
     }
 };
 

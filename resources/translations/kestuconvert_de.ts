@@ -1168,6 +1168,14 @@
         <source>Copy &amp;All</source>
         <translation>&amp;Alle kopieren</translation>
     </message>
+    <message>
+        <source>Cook&apos;s</source>
+        <translation>Küche</translation>
+    </message>
+    <message>
+        <source>Fractions in the answer: the nearest 1/N, or the cook&apos;s eighths and thirds</source>
+        <translation>Brüche im Ergebnis: das nächste 1/N oder die Achtel und Drittel der Küche</translation>
+    </message>
 </context>
 <context>
     <name>kestu::CategoryPicker</name>
@@ -1347,6 +1355,14 @@
     <message>
         <source>Currency amounts with the significant di&amp;gits</source>
         <translation>Währungsbeträge mit den si&amp;gnifikanten Stellen</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s fractions (eighths and thirds)</source>
+        <translation>Küchenbrüche (Achtel und Drittel)</translation>
+    </message>
+    <message>
+        <source>Fractions in a&amp;nswers:</source>
+        <translation>Brüch&amp;e in Ergebnissen:</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1662,10 @@
     <message>
         <source>The input value is too large or too small.</source>
         <translation>Der eingegebene Wert ist zu groß oder zu klein.</translation>
+    </message>
+    <message>
+        <source>A fraction cannot have 0 as its denominator.</source>
+        <translation>Ein Bruch kann nicht 0 als Nenner haben.</translation>
     </message>
     <message>
         <source>This is an infrequently used prefix, and the

@@ -1168,6 +1168,14 @@
         <source>Copy &amp;All</source>
         <translation>Copiar &amp;todo</translation>
     </message>
+    <message>
+        <source>Cook&apos;s</source>
+        <translation>De cocina</translation>
+    </message>
+    <message>
+        <source>Fractions in the answer: the nearest 1/N, or the cook&apos;s eighths and thirds</source>
+        <translation>Fracciones en el resultado: el 1/N más cercano, o los octavos y tercios de cocina</translation>
+    </message>
 </context>
 <context>
     <name>kestu::CategoryPicker</name>
@@ -1347,6 +1355,14 @@
     <message>
         <source>Currency amounts with the significant di&amp;gits</source>
         <translation>Importes en divisas con los dígitos si&amp;gnificativos</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s fractions (eighths and thirds)</source>
+        <translation>Fracciones de cocina (octavos y tercios)</translation>
+    </message>
+    <message>
+        <source>Fractions in a&amp;nswers:</source>
+        <translation>Fracciones en los &amp;resultados:</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1662,10 @@
     <message>
         <source>The input value is too large or too small.</source>
         <translation>El valor introducido es demasiado grande o demasiado pequeño.</translation>
+    </message>
+    <message>
+        <source>A fraction cannot have 0 as its denominator.</source>
+        <translation>Una fracción no puede tener 0 como denominador.</translation>
     </message>
     <message>
         <source>This is an infrequently used prefix, and the

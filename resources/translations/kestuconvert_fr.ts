@@ -1168,6 +1168,14 @@
         <source>Copy &amp;All</source>
         <translation>Copier &amp;tout</translation>
     </message>
+    <message>
+        <source>Cook&apos;s</source>
+        <translation>Cuisine</translation>
+    </message>
+    <message>
+        <source>Fractions in the answer: the nearest 1/N, or the cook&apos;s eighths and thirds</source>
+        <translation>Fractions dans le résultat&#xa0;: le 1/N le plus proche, ou les huitièmes et tiers de la cuisine</translation>
+    </message>
 </context>
 <context>
     <name>kestu::CategoryPicker</name>
@@ -1347,6 +1355,14 @@
     <message>
         <source>Currency amounts with the significant di&amp;gits</source>
         <translation>Montants en devises avec les chiffres si&amp;gnificatifs</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s fractions (eighths and thirds)</source>
+        <translation>Fractions de cuisine (huitièmes et tiers)</translation>
+    </message>
+    <message>
+        <source>Fractions in a&amp;nswers:</source>
+        <translation>Fractio&amp;ns dans les résultats&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1662,10 @@
     <message>
         <source>The input value is too large or too small.</source>
         <translation>La valeur saisie est trop grande ou trop petite.</translation>
+    </message>
+    <message>
+        <source>A fraction cannot have 0 as its denominator.</source>
+        <translation>Une fraction ne peut pas avoir 0 comme dénominateur.</translation>
     </message>
     <message>
         <source>This is an infrequently used prefix, and the

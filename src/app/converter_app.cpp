@@ -114,6 +114,7 @@ bool ConverterApp::InitInstance() {
         return entry != nullptr ? entry->commonUnit : std::string();
     };
     pageContext_->formatOptions = &formatOptions_;
+    pageContext_->chooseFraction = [this](const std::string& choice) { settings.answerFraction = choice; };
 
     // 5. The version strings, made by the build.
     version_ = {QString::fromUtf8(version::productName), QString::fromUtf8(version::productVersion),

@@ -92,6 +92,14 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     currencyDigits_ = new QCheckBox(tr("Currency amounts with the significant di&gits"), this);
     currencyDigits_->setObjectName(QStringLiteral("currencyDigits"));
 
+    fraction_ = new QComboBox(this);
+    fraction_->setObjectName(QStringLiteral("fractionList"));
+    for (int denominator = 2; denominator <= 128; denominator *= 2)
+        fraction_->addItem(QStringLiteral("1/%1").arg(denominator), QString::number(denominator));
+    fraction_->addItem(tr("Cook's fractions (eighths and thirds)"), QStringLiteral("cook"));
+    auto* fractionLabel = new QLabel(tr("Fractions in a&nswers:"), this);
+    fractionLabel->setBuddy(fraction_);
+
     language_ = new QComboBox(this);
     language_->setObjectName(QStringLiteral("languageList"));
     language_->addItem(tr("System default"), QString());
@@ -119,6 +127,11 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     fields->addSpacing(12);
     fields->addWidget(asYouType_);
     fields->addWidget(copyAsShown_);
+    auto* fractionRow = new QHBoxLayout;
+    fractionRow->addWidget(fractionLabel);
+    fractionRow->addWidget(fraction_);
+    fractionRow->addStretch(1);
+    fields->addLayout(fractionRow);
     // "Allow Editing" stands apart from the display options.
     fields->addSpacing(12);
     fields->addWidget(editing_);
@@ -168,6 +181,8 @@ void OptionsDialog::SetValues(const AppSettings& settings) {
     prefixes_->setChecked(settings.showPrefixes != 0);
     asYouType_->setChecked(settings.convertAsYouType != 0);
     copyAsShown_->setChecked(settings.copyAsShown != 0);
+    const int fraction = fraction_->findData(QString::fromStdString(settings.answerFraction));
+    fraction_->setCurrentIndex(fraction >= 0 ? fraction : fraction_->findData(QStringLiteral("16")));
     currencyUpdate_->setChecked(settings.currencyUpdateAtStart != 0);
     currencyDays_->setValue(settings.currencyUpdateDays);
     currencyDigits_->setChecked(settings.currencySignificantDigits != 0);
@@ -190,6 +205,7 @@ void OptionsDialog::GetValues(AppSettings& settings) const {
     settings.showPrefixes = values_.showPrefixes;
     settings.convertAsYouType = values_.convertAsYouType;
     settings.copyAsShown = values_.copyAsShown;
+    settings.answerFraction = values_.answerFraction;
     settings.currencyUpdateAtStart = values_.currencyUpdateAtStart;
     settings.currencyUpdateDays = values_.currencyUpdateDays;
     settings.currencySignificantDigits = values_.currencySignificantDigits;
@@ -225,6 +241,7 @@ void OptionsDialog::accept() {
     values_.showPrefixes = Flag(prefixes_);
     values_.convertAsYouType = Flag(asYouType_);
     values_.copyAsShown = Flag(copyAsShown_);
+    values_.answerFraction = fraction_->currentData().toString().toStdString();
     values_.currencyUpdateAtStart = Flag(currencyUpdate_);
     values_.currencyUpdateDays = currencyDays_->value();
     values_.currencySignificantDigits = Flag(currencyDigits_);

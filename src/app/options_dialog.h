@@ -72,6 +72,7 @@ private:
     QCheckBox* prefixes_ = nullptr;
     QCheckBox* asYouType_ = nullptr;
     QCheckBox* copyAsShown_ = nullptr;
+    QComboBox* fraction_ = nullptr;  // the fraction of the Answers box's fraction line
     QComboBox* language_ = nullptr;
     QCheckBox* currencyUpdate_ = nullptr;
     QSpinBox* currencyDays_ = nullptr;

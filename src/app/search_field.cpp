@@ -21,6 +21,7 @@
 #include "page/category_texts.h"
 #include "page/category_sheet_widget.h"
 #include "platform/message_capture.h"
+#include "quantity/quantity_arithmetic.h"
 #include "quantity/quantity_answer.h"
 #include "quantity/category_metadata.h"
 #include "quantity/question_answers.h"
@@ -86,6 +87,8 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
         MessageCapture::Quiet quiet(app_.Capture());
         std::optional<QuantityResolution> asked;
         const QuestionCheck resolves = [&](std::string_view quantity, std::string_view to) {
+            // The quantity reader would take "2 m * 3 m" for a sum.
+            if (QuantityArithmetic(resolver, converter).FormOf(quantity) == ExpressionForm::Arithmetic) return false;
             const std::optional<TypedQuantity> typed = ReadTypedQuantity(quantity, converter.Options(), resolver);
             if (!typed) return false;
             QuantityResolution resolution = ResolveQuantity(resolver, converter, *typed, to);

@@ -26,8 +26,6 @@ namespace kestu {
 
 namespace {
 
-constexpr int messageInvalidInput = 300;
-constexpr int messageInputRange = 301;
 constexpr std::size_t readBlock = 1 << 16;
 constexpr std::size_t outputBlock = 1 << 16;
 
@@ -61,6 +59,13 @@ bool SplitFields(std::string_view line, std::string_view (&fields)[3]) {
         if (count == 3) return false;
         std::size_t start = i;
         std::size_t end = 0;
+        // A mixed number is one VALUE: "3 5/8 in mm".
+        const QuantityNumber number = count == 0 ? ReadQuantityNumber(line.substr(i), FormatOptions{}) : QuantityNumber{};
+        if (number.fraction && (i + number.length == line.size() || line[i + number.length] == ' ')) {
+            i += number.length;
+            fields[count++] = line.substr(start, i - start);
+            continue;
+        }
         if (line[i] == '"') {
             start = i + 1;
             end = line.find('"', start);
@@ -267,11 +272,9 @@ private:
     void ConvertPlain(const PairEntry& entry, std::string_view value) {
         const FormatOptions& format = session_.format;
         const InputNumber number = ReadInputNumber(value, format);
-        if (!number.complete || !std::isfinite(number.value)) {
+        if (const int message = InputNumberMessage(number); message != 0) {
             SetLinePrefix(lineNumber_);
-            session_.messages.ShowMessage(
-                StringText(number.complete ? messageInputRange : messageInvalidInput),
-                MessageButtons::Ok, MessageIcon::Stop);
+            session_.messages.ShowMessage(StringText(message), MessageButtons::Ok, MessageIcon::Stop);
             FailedLine();
             return;
         }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "conversion/input_number.h"
+
 namespace kestu {
 
 namespace {
@@ -27,11 +29,13 @@ constexpr CommandWord commandWords[] = {
     {"batch", CliCommand::Batch, 0, 2},
 };
 
-// An argument that starts with "-" and a digit or a point is a negative
-// number, not an option, so "tovix-cli -40 C F" needs no "--".
+// An argument that starts with "-" and a digit, a point or a fraction
+// character is a negative number, not an option, so "tovix-cli -40 C F" and
+// "tovix-cli -½ in mm" need no "--".
 bool LooksLikeNumber(std::string_view argument) {
     return argument.size() > 1 && argument[0] == '-' &&
-           ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.');
+           ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.' ||
+            ReadQuantityNumber(argument, FormatOptions{}).length > 1);
 }
 
 bool ReadDigits(std::string_view text, int& digits) {
@@ -78,7 +82,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             name.erase(equals);
         }
         const bool takesValue = name == "database" || name == "category" || name == "user" || name == "settings" ||
-                                name == "digits" || name == "input" || name == "rates" || name == "source";
+                                name == "digits" || name == "input" || name == "rates" || name == "source" ||
+                                name == "fraction";
         if (!takesValue && attached) {
             error = "option '--" + name + "' takes no value";
             return false;
@@ -121,6 +126,12 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             options.noRates = true;
         } else if (name == "source") {
             options.source = value;
+        } else if (name == "fraction") {
+            options.fraction = ReadFractionChoice(value);
+            if (!options.fraction) {
+                error = "--fraction takes 2, 4, 8, 16, 32, 64, 128 or cook, not '" + value + "'";
+                return false;
+            }
         } else if (name == "no-abbreviations") {
             options.noAbbreviations = true;
         } else if (name == "no-alternatives") {
@@ -284,6 +295,8 @@ const char* UsageText() {
            "  --settings PATH     take the format settings from this INI file\n"
            "  --digits N          significant digits, 2 to 50 (currency amounts too,\n"
            "                      instead of their minor unit's decimals)\n"
+           "  --fraction N|cook   answers as mixed numbers to the nearest 1/N (N from 2\n"
+           "                      to 128), or to the cook's eighths and thirds\n"
            "  --rates none        leave the Currency category out\n"
            "  --no-abbreviations  answers without abbreviations\n"
            "  --no-alternatives   answers without alternative formats\n"

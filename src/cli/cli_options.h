@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "conversion/fraction_format.h"
+
 namespace kestu {
 
 // What tovix-cli returns to its caller.
@@ -38,6 +40,7 @@ struct CliOptions {
     std::optional<std::string> input;         // eval --input
     bool noRates = false;                     // --rates none: no Currency category
     std::optional<std::string> source;        // rates update --source
+    std::optional<FractionChoice> fraction;   // --fraction N|cook: answers rounded to fractions
 };
 
 // True when the arguments ask for --json before any "--", whether or not

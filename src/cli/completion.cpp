@@ -33,6 +33,7 @@ constexpr OptionWord optionWords[] = {
     {"--digits", true},
     {"--category", true},
     {"--rates", true},
+    {"--fraction", true},
     {"--input", true, "eval"},
     {"--source", true, "rates update"},
     {"--tsv", false, "units", nullptr, "--json"},

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +23,13 @@ namespace {
 // Loads what the lookup of FROM and TO needs and looks them up: exitSuccess
 // with `pair` filled, else the exit status after the message printed.
 int LoadPairOrReport(CliSession& session, const std::string& from, const std::string& to,
-                     UnitPair& pair) {
+                     UnitPair& pair, const std::function<std::optional<int>()>& reciprocal = {}) {
     PairLookup lookup = PairLookup::Found;
     if (!session.LoadAndFindPair(from, to, pair, lookup)) return exitDatabase;
     if (lookup == PairLookup::Found) return exitSuccess;
+    // Sides that no category holds together may be each other's inverse.
+    if (reciprocal && (lookup == PairLookup::NoCommonCategory || lookup == PairLookup::Resolved))
+        if (const std::optional<int> status = reciprocal()) return *status;
     PrintError(CliSession::PairError(lookup, pair, from, to));
     session.HintAtRates(from, to);
     return exitUsage;
@@ -59,10 +64,24 @@ void JsonQuantityAnswer(const QuantityOutcome& outcome) {
         conversion.answer = outcome.answer;
         for (const QuantityOutcome::Part& part : outcome.parts)
             conversion.parts.push_back({part.unit, part.value, part.text});
+        conversion.fraction = outcome.fraction;
+        conversion.reciprocal = outcome.reciprocal;
         WriteJsonConversion(json, conversion);
     } else {
-        json.Key("value").Null();
+        // Arithmetic has no one unit it answers from.
+        if (outcome.to != nullptr) {
+            json.Key("to");
+            WriteJsonUnit(json, *outcome.to);
+        }
+        json.Key("value");
+        if (outcome.value) {
+            json.Number(*outcome.value);
+        } else {
+            json.Null();
+        }
         json.Key("answer").Strings(AnswerLines(outcome.answer));
+        if (outcome.fraction) WriteJsonFraction(json, *outcome.fraction);
+        if (outcome.reciprocal) json.Key("reciprocal").Bool(true);
     }
     json.EndObject();
     PrintJsonLine(json);
@@ -80,6 +99,7 @@ int RunQuantityConvert(const CliOptions& options) {
         return exitUsage;
     }
     QuantityQuestions questions(session, *resolver);
+    questions.SetFraction(options.fraction);
     const std::vector<std::string>& arguments = options.arguments;
     const QuantityOutcome outcome =
         arguments.size() == 1   ? questions.AskQuestion(arguments[0], false, true)
@@ -97,23 +117,56 @@ int RunQuantityConvert(const CliOptions& options) {
     return outcome.status;
 }
 
+// VALUE FROM TO as a reciprocal, on the whole database; nothing when the
+// sides are not each other's inverse.
+std::optional<int> RunReciprocal(const CliOptions& options) {
+    CliSession session(options);
+    if (!session.LoadDatabase()) return std::nullopt;
+    std::string error;
+    const UnitResolver* resolver = session.Resolver(error);
+    if (resolver == nullptr) return std::nullopt;
+    QuantityQuestions questions(session, *resolver);
+    const std::vector<std::string>& arguments = options.arguments;
+    const std::optional<QuantityOutcome> outcome =
+        questions.AskReciprocal(arguments[0] + " " + arguments[1], arguments[2], false, true);
+    if (!outcome) return std::nullopt;
+    if (outcome->status == exitSuccess) {
+        if (options.json) {
+            JsonQuantityAnswer(*outcome);
+        } else {
+            PrintLines(outcome->answer);
+        }
+    } else if (!outcome->error.empty()) {
+        PrintError(outcome->error);
+    }
+    return outcome->status;
+}
+
 }  // namespace
 
 int RunConvert(const CliOptions& options) {
-    if (options.arguments.size() < 3 || options.arguments[2].find(';') != std::string::npos)
+    // A fraction is rounded in the category the resolver chose, which the
+    // quantity forms know.
+    if (options.arguments.size() < 3 || options.arguments[2].find(';') != std::string::npos || options.fraction)
         return RunQuantityConvert(options);
     const std::string& value = options.arguments[0];
     const std::string& from = options.arguments[1];
     const std::string& to = options.arguments[2];
     CliSession session(options);
     UnitPair pair;
-    if (const int status = LoadPairOrReport(session, from, to, pair); status != exitSuccess)
+    bool answered = false;
+    const auto reciprocal = [&]() -> std::optional<int> {
+        const std::optional<int> status = RunReciprocal(options);
+        answered = status.has_value();
+        return status;
+    };
+    if (const int status = LoadPairOrReport(session, from, to, pair, reciprocal); status != exitSuccess || answered)
         return status;
 
     if (pair.from->numeric == 0) {
         const std::string answer = CliSession::NamedValueAnswer(pair);
         if (options.json) {
-            PrintJsonConversion({pair.from, pair.to, pair.toGroup, std::nullopt, std::nullopt, answer, {}});
+            PrintJsonConversion({pair.from, pair.to, pair.toGroup, std::nullopt, std::nullopt, answer, {}, nullptr, std::nullopt, false});
         } else {
             PrintLines(answer);
         }
@@ -128,7 +181,7 @@ int RunConvert(const CliOptions& options) {
     if (options.json) {
         const std::optional<double> number = session.converter.GetValueInUnit(*pair.to);
         if (session.messages.count != shown || !number) return exitFailure;
-        JsonConversion conversion{pair.from, pair.to, {}, value, number, answer, {}};
+        JsonConversion conversion{pair.from, pair.to, {}, value, number, answer, {}, nullptr, std::nullopt, false};
         conversion.rates = RatesOf(session, pair);
         PrintJsonConversion(conversion);
         session.NoteCurrencyAnswer(pair);

@@ -71,13 +71,22 @@ int RunDbBuild(const CliOptions& options) {
         return exitDatabase;
     }
     for (const CategoryMetadata& entry : metadata.Entries()) {
-        if (entry.commonUnit.empty()) continue;
         const auto category = std::find_if(pages.begin(), pages.end(),
                                            [&](const auto& page) { return page->name == entry.category; });
-        if ((*category)->FindUnit(entry.commonUnit, true) == nullptr) {
+        if (!entry.commonUnit.empty() && (*category)->FindUnit(entry.commonUnit, true) == nullptr) {
             PrintError("common-unit '" + entry.commonUnit + "' of category '" + entry.category +
                        "' names no unit of it");
             return exitDatabase;
+        }
+        // Every name of fraction-units is a unit of the category.
+        for (std::string_view list = entry.fractionUnits; !list.empty();) {
+            const std::size_t mark = list.find_first_of("|;");
+            const std::string name(list.substr(0, mark));
+            list = mark == std::string_view::npos ? std::string_view() : list.substr(mark + 1);
+            if ((*category)->FindUnit(name, false) == nullptr) {
+                PrintError("fraction-units '" + name + "' of category '" + entry.category + "' names no unit of it");
+                return exitDatabase;
+            }
         }
     }
     WriteResult result = WriteResult::Ok;

@@ -41,7 +41,8 @@ constexpr std::array<SourceField<CategoryPage>, 5> categoryFields{{
 }};
 
 // Written after the fields above when the category has them.
-constexpr std::array<std::string_view, 4> metadataKeys = {"dimension", "si-size", "common-unit", "named-only"};
+constexpr std::array<std::string_view, 5> metadataKeys = {"dimension", "si-size", "common-unit", "named-only",
+                                                          "fraction-units"};
 
 constexpr std::array<SourceField<Unit>, 13> unitFields{{
     {"names", &Unit::names, nullptr, 0},
@@ -174,7 +175,8 @@ private:
         if (kind_ == RecordKind::Category && !seen_[0])
             throw SourceError(fileName_, recordLine_, "a [category] record without a name");
         if (kind_ == RecordKind::Category && metadata_ != nullptr &&
-            (entry_.dimension || !entry_.siSize.empty() || !entry_.commonUnit.empty() || entry_.namedOnly)) {
+            (entry_.dimension || !entry_.siSize.empty() || !entry_.commonUnit.empty() || entry_.namedOnly ||
+             !entry_.fractionUnits.empty())) {
             if (entry_.dimension.has_value() != !entry_.siSize.empty())
                 throw SourceError(fileName_, recordLine_, "'dimension' and 'si-size' go together");
             // The metadata file separates its fields by tabs and its lines
@@ -256,9 +258,13 @@ private:
             entry_.siSize = value;
         } else if (which == 2) {
             entry_.commonUnit = value;
-        } else {
+        } else if (which == 3) {
             if (value != "0" && value != "1") Fail("'named-only' must be 0 or 1, not '" + value + "'");
             entry_.namedOnly = value == "1";
+        } else {
+            if (value.empty() || value.find_first_of("\t\n") != std::string::npos)
+                Fail("'fraction-units' must list unit names, without tabs");
+            entry_.fractionUnits = value;
         }
         return true;
     }
@@ -400,6 +406,7 @@ std::string WriteDatabaseSource(const CategoryList& pages, const CategoryMetadat
             }
             if (!entry->commonUnit.empty()) out += "common-unit = " + SourceValue(entry->commonUnit) + "\n";
             if (entry->namedOnly) out += "named-only = 1\n";
+            if (!entry->fractionUnits.empty()) out += "fraction-units = " + SourceValue(entry->fractionUnits) + "\n";
         }
         for (const auto& unit : page->units) {
             out += "\n[unit]\n";

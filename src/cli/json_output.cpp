@@ -137,6 +137,19 @@ void WriteJsonConversion(JsonWriter& json, const JsonConversion& conversion) {
         }
         json.EndArray();
     }
+    if (conversion.fraction) WriteJsonFraction(json, *conversion.fraction);
+    if (conversion.reciprocal) json.Key("reciprocal").Bool(true);
+}
+
+void WriteJsonFraction(JsonWriter& json, const FractionAnswer& fraction) {
+    // Whole and numerator both carry the sign: whole + numerator/denominator is the value shown.
+    json.Key("fraction").BeginObject();
+    json.Key("whole").Number(fraction.fraction.whole);
+    json.Key("numerator").Integer(fraction.fraction.numerator);
+    json.Key("denominator").Integer(fraction.fraction.denominator);
+    json.Key("error").Number(fraction.error);
+    json.Key("errorUnit").String(fraction.errorUnit);
+    json.EndObject();
 }
 
 }  // namespace kestu

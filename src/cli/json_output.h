@@ -10,6 +10,7 @@
 
 #include "cli/json_writer.h"
 #include "database/unit.h"
+#include "quantity/fraction_answer.h"
 #include "rates/rate_table.h"
 
 namespace kestu {
@@ -53,6 +54,8 @@ struct JsonConversion {
     std::string answer;                // as the text output prints it, lines by "\r\n" or "\n"
     std::vector<JsonAnswerPart> parts; // a mixed answer's parts; empty otherwise
     const RateTable* rates = nullptr;  // the rates a currency answer comes from
+    std::optional<FractionAnswer> fraction;  // with --fraction: the answer's fraction
+    bool reciprocal = false;           // the answer is the reciprocal of VALUE FROM
 };
 
 // "rates":{"date":...,"source":...}, the member a currency answer carries.
@@ -66,5 +69,7 @@ std::vector<std::string> AnswerLines(std::string_view text);
 void WriteJsonUnit(JsonWriter& json, const Unit& unit);
 // The members of a conversion, written into the object `json` has open.
 void WriteJsonConversion(JsonWriter& json, const JsonConversion& conversion);
+// "fraction":{"whole","numerator","denominator","error","errorUnit"}.
+void WriteJsonFraction(JsonWriter& json, const FractionAnswer& fraction);
 
 }  // namespace kestu

@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "platform/message_display.h"
+#include "quantity/mixed_answer.h"
 #include "quantity/question_reader.h"
 
 namespace kestu {
@@ -34,10 +35,29 @@ std::string NotAQuantity(std::string_view text) {
     return "'" + std::string(text) + "' is not a quantity: give numbers with units, as in \"5 ft 3 in\"";
 }
 
+// Each line of a reciprocal answer says so, each being read alone.
+std::string MarkedReciprocal(const std::string& answer) {
+    constexpr std::string_view mark = " (reciprocal)";
+    std::string marked;
+    std::size_t start = 0;
+    for (std::size_t end = answer.find('\n'); ; end = answer.find('\n', start)) {
+        std::string_view line = std::string_view(answer).substr(start, end == std::string::npos ? end : end - start);
+        const bool carriageReturn = line.ends_with('\r');
+        if (carriageReturn) line.remove_suffix(1);
+        marked += line;
+        marked += mark;
+        if (carriageReturn) marked += '\r';
+        if (end == std::string::npos) break;
+        marked += '\n';
+        start = end + 1;
+    }
+    return marked;
+}
+
 }  // namespace
 
 QuantityQuestions::QuantityQuestions(CliSession& session, const UnitResolver& resolver)
-    : session_(session), reading_(resolver, session.converter) {}
+    : session_(session), arithmetic_(resolver, session.converter), reading_(resolver, session.converter) {}
 
 bool QuantityQuestions::LooksLikeQuestion(std::string_view text) {
     return SplitQuestion(text, [](std::string_view, std::string_view) { return true; }).has_value();
@@ -59,7 +79,14 @@ const std::optional<UnitPair>& QuantityQuestions::FindPair(const std::string& fr
 QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareNumber, bool alternatives) {
     // The rightmost split whose sides resolve; when there is none, the
     // split a reader would take first, to say what is wrong with it.
-    const std::optional<Question> question = reading_.Split(text);
+    const QuestionCheck resolves = [this](std::string_view quantity, std::string_view to) {
+        const ExpressionForm form = arithmetic_.FormOf(quantity);
+        if (form != ExpressionForm::Quantity && Evaluate(quantity, to).error == QuantityError::None) return true;
+        if (form == ExpressionForm::Arithmetic) return false;
+        const std::optional<TypedQuantity> typed = reading_.Read(quantity);
+        return typed && reading_.Resolve(*typed, to).error == QuantityError::None;
+    };
+    const std::optional<Question> question = reading_.Split(text, nullptr, &resolves);
     if (!question)
         return Failure(exitUsage,
                        "'" + std::string(text) + "' is not a question: ask QUANTITY to UNIT, as in \"5 ft 3 in to cm\"");
@@ -68,9 +95,91 @@ QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareN
 
 QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::string_view to, bool bareNumber,
                                                bool alternatives) {
+    // A text with operators is arithmetic alone: the quantity reader would
+    // take "2 m * 3 m" for the sum of "2 m *" and "3 m", its names being
+    // found without their stray signs. A sum the arithmetic cannot answer
+    // (units without dimensions) the reader may.
+    const ExpressionForm form = arithmetic_.FormOf(quantity);
+    if (form == ExpressionForm::Arithmetic) return AnswerArithmetic(quantity, to, bareNumber, alternatives);
+    if (form == ExpressionForm::Sum) {
+        if (Evaluate(quantity, to).error == QuantityError::None)
+            return AnswerArithmetic(quantity, to, bareNumber, alternatives);
+        const std::optional<TypedQuantity> typed = reading_.Read(quantity);
+        if (!typed || reading_.Resolve(*typed, to).error != QuantityError::None)
+            return AnswerArithmetic(quantity, to, bareNumber, alternatives);
+        return Answer(*typed, to, bareNumber, alternatives);
+    }
     const std::optional<TypedQuantity> typed = reading_.Read(quantity);
     if (!typed) return Failure(exitUsage, NotAQuantity(quantity));
-    return Answer(*typed, to, bareNumber, alternatives);
+    QuantityOutcome outcome = Answer(*typed, to, bareNumber, alternatives);
+    if (outcome.status == exitUsage)
+        if (std::optional<QuantityOutcome> inverse = AskReciprocal(quantity, to, bareNumber, alternatives))
+            return std::move(*inverse);
+    return outcome;
+}
+
+const ArithmeticAnswer& QuantityQuestions::Evaluate(std::string_view text, std::string_view to) {
+    key_.assign(text);
+    key_ += '\0';
+    key_ += to;
+    if (key_ != evaluatedKey_) {
+        evaluated_ = arithmetic_.Evaluate(text, to);
+        evaluatedKey_ = key_;
+    }
+    return evaluated_;
+}
+
+QuantityOutcome QuantityQuestions::AnswerArithmetic(std::string_view text, std::string_view to, bool bareNumber,
+                                                    bool alternatives) {
+    const int shown = session_.messages.count;
+    const ArithmeticAnswer computed = Evaluate(text, to);
+    evaluatedKey_.clear();  // the converter's state is the answer's from here on
+    return AnswerComputed(computed, shown, bareNumber, alternatives);
+}
+
+std::optional<QuantityOutcome> QuantityQuestions::AskReciprocal(std::string_view quantity, std::string_view to,
+                                                                bool bareNumber, bool alternatives) {
+    const int shown = session_.messages.count;
+    const ArithmeticAnswer computed = arithmetic_.Evaluate(quantity, to, true);
+    evaluatedKey_.clear();
+    if (computed.error != QuantityError::None || !computed.reciprocal || session_.messages.count != shown)
+        return std::nullopt;
+    return AnswerComputed(computed, shown, bareNumber, alternatives);
+}
+
+QuantityOutcome QuantityQuestions::AnswerComputed(const ArithmeticAnswer& computed, int shown, bool bareNumber,
+                                                  bool alternatives) {
+    switch (computed.error) {
+        case QuantityError::None: break;
+        case QuantityError::InvalidValue:
+            if (computed.message.empty() || session_.messages.count != shown) return Failure(exitFailure);
+            [[fallthrough]];
+        case QuantityError::ValueRange:
+            session_.messages.ShowMessage(computed.message, MessageButtons::Ok, MessageIcon::Stop);
+            return Failure(exitFailure);
+        case QuantityError::NotAQuantity:
+        case QuantityError::Unit:
+        case QuantityError::Mixed: return Failure(exitUsage, computed.message);
+    }
+    UnitConverter& converter = session_.converter;
+    converter.SetBaseValue(computed.base);
+    std::string answer;
+    if (computed.to.size() == 1) {
+        answer = converter.FormatQuantity(*computed.to.front(), bareNumber, alternatives);
+    } else {
+        std::vector<AnswerUnit> units;
+        for (const Unit* unit : computed.to) units.push_back(AnswerUnitOf(converter, *unit));
+        answer = FormatMixedAnswer(computed.base, units, converter.Options());
+    }
+    if (answer.empty() || session_.messages.count != shown) return Failure(exitFailure);
+    QuantityOutcome outcome = Success(std::move(answer));
+    outcome.reciprocal = computed.reciprocal;
+    outcome.to = computed.to.front();
+    if (computed.to.size() == 1) outcome.value = converter.GetValueInUnit(*computed.to.front());
+    if (computed.category != nullptr && !RoundToFraction(outcome, *computed.category, computed.to))
+        return Failure(exitFailure);
+    if (computed.reciprocal) outcome.answer = MarkedReciprocal(outcome.answer);
+    return outcome;
 }
 
 QuantityOutcome QuantityQuestions::AskValue(std::string_view value, std::string_view from, std::string_view to,
@@ -82,7 +191,13 @@ QuantityOutcome QuantityQuestions::AskValue(std::string_view value, std::string_
     term.numberText.assign(value);
     term.unit.assign(from);
     quantity.terms.push_back(std::move(term));
-    return Answer(quantity, to, bareNumber, alternatives);
+    QuantityOutcome outcome = Answer(quantity, to, bareNumber, alternatives);
+    if (outcome.status == exitUsage) {
+        const std::string asked = std::string(value) + " " + std::string(from);
+        if (std::optional<QuantityOutcome> inverse = AskReciprocal(asked, to, bareNumber, alternatives))
+            return std::move(*inverse);
+    }
+    return outcome;
 }
 
 QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
@@ -102,6 +217,8 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             outcome.from = pair.from;
             outcome.to = pair.to;
             if (pair.to->numeric != 0) outcome.value = session_.converter.GetValueInUnit(*pair.to);
+            if (pair.category != nullptr && !RoundToFraction(outcome, *pair.category, {pair.to}))
+                return Failure(exitFailure);
             return outcome;
         }
     }
@@ -149,7 +266,28 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             outcome.parts.push_back({asked.to[i].unit->GetName(0, false), split.negative ? -part : part, text});
         }
     }
+    std::vector<const Unit*> units;
+    for (const ResolvedUnit& unit : asked.to) units.push_back(unit.unit);
+    if (!RoundToFraction(outcome, *asked.category, units)) return Failure(exitFailure);
     return outcome;
+}
+
+bool QuantityQuestions::RoundToFraction(QuantityOutcome& outcome, const CategoryPage& category,
+                                        const std::vector<const Unit*>& units) {
+    if (!fraction_ || units.empty()) return true;
+    for (const Unit* unit : units)
+        if (unit->numeric == 0) return true;
+    const int shown = session_.messages.count;
+    std::optional<FractionAnswer> fraction =
+        AnswerInFraction(session_.converter, category, reading_.Resolver().MetadataOf(category), units, *fraction_);
+    if (!fraction || session_.messages.count != shown) return false;
+    outcome.answer = fraction->text;
+    for (std::size_t i = 0; i < outcome.parts.size() && i < fraction->partValues.size(); ++i) {
+        outcome.parts[i].value = fraction->partValues[i];
+        outcome.parts[i].text = fraction->partTexts[i];
+    }
+    outcome.fraction = std::move(fraction);
+    return true;
 }
 
 }  // namespace kestu

@@ -10,7 +10,10 @@
 #include <unordered_map>
 
 #include "cli/cli_session.h"
+#include "conversion/fraction_format.h"
+#include "quantity/fraction_answer.h"
 #include "quantity/quantity_answer.h"
+#include "quantity/quantity_arithmetic.h"
 #include "quantity/question_answers.h"
 #include "quantity/unit_resolver.h"
 
@@ -35,6 +38,8 @@ struct QuantityOutcome {
         std::string text;   // this unit's number and abbreviation as the answer shows them
     };
     std::vector<Part> parts;
+    std::optional<FractionAnswer> fraction;  // with a fraction asked for, the answer's
+    bool reciprocal = false;  // the answer is the reciprocal of the quantity ("2 s" in Hz)
 };
 
 // Answers typed quantities on a session whose database is loaded, through
@@ -54,6 +59,13 @@ public:
     // VALUE FROM TO with a mixed TO ("175 cm ft;in").
     QuantityOutcome AskValue(std::string_view value, std::string_view from, std::string_view to,
                              bool bareNumber, bool alternatives);
+    // Later answers rounded to this fraction (tovix-cli --fraction); none: as they are.
+    void SetFraction(std::optional<FractionChoice> choice) { fraction_ = choice; }
+    // The reciprocal of a quantity in TO, for sides of inverse dimensions
+    // that no category holds together ("2 s" in Hz); nothing when that is
+    // not so.
+    std::optional<QuantityOutcome> AskReciprocal(std::string_view quantity, std::string_view to, bool bareNumber,
+                                                 bool alternatives);
     // True when the text holds "to", "->" or "in" where a question is split.
     static bool LooksLikeQuestion(std::string_view text);
 
@@ -63,7 +75,24 @@ private:
     // FindPair for a one-term quantity, kept for the same unit texts.
     const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
 
+    // A text of arithmetic on quantities ("100 W * 3 h") in TO.
+    QuantityOutcome AnswerArithmetic(std::string_view text, std::string_view to, bool bareNumber, bool alternatives);
+    // The answer to what the arithmetic computed; `shown` is the count of
+    // messages before it.
+    QuantityOutcome AnswerComputed(const ArithmeticAnswer& computed, int shown, bool bareNumber, bool alternatives);
+    // QuantityArithmetic::Evaluate, the last answer kept: a question is
+    // evaluated when it is split and again when it is answered.
+    const ArithmeticAnswer& Evaluate(std::string_view text, std::string_view to);
+    // Replaces the outcome's answer by its fraction in `units`, from BASE;
+    // false after the converter has shown a message.
+    bool RoundToFraction(QuantityOutcome& outcome, const CategoryPage& category,
+                         const std::vector<const Unit*>& units);
+
     CliSession& session_;
+    std::optional<FractionChoice> fraction_;
+    QuantityArithmetic arithmetic_;
+    std::string evaluatedKey_;
+    ArithmeticAnswer evaluated_;
     // The database cannot change during a run, so what the resolver said of
     // a text holds for every later line that has it.
     QuestionReading reading_;

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -104,7 +106,107 @@ NumberMarks MarksOf(const FormatOptions& options) {
     return marks;
 }
 
+// The vulgar-fraction characters and the fractions they stand for.
+struct VulgarFraction {
+    std::string_view text;
+    int numerator;
+    int denominator;
+};
+constexpr std::array<VulgarFraction, 18> vulgarFractions = {{
+    {"\xc2\xbd", 1, 2},      {"\xe2\x85\x93", 1, 3}, {"\xe2\x85\x94", 2, 3}, {"\xc2\xbc", 1, 4},
+    {"\xc2\xbe", 3, 4},      {"\xe2\x85\x95", 1, 5}, {"\xe2\x85\x96", 2, 5}, {"\xe2\x85\x97", 3, 5},
+    {"\xe2\x85\x98", 4, 5}, {"\xe2\x85\x99", 1, 6}, {"\xe2\x85\x9a", 5, 6}, {"\xe2\x85\x90", 1, 7},
+    {"\xe2\x85\x9b", 1, 8}, {"\xe2\x85\x9c", 3, 8}, {"\xe2\x85\x9d", 5, 8}, {"\xe2\x85\x9e", 7, 8},
+    {"\xe2\x85\x91", 1, 9}, {"\xe2\x85\x92", 1, 10},
+}};
+
+// The vulgar fraction at p, or nullptr.
+const VulgarFraction* VulgarAt(std::string_view text, std::size_t p) {
+    if (p >= text.size() || (text[p] != '\xc2' && text[p] != '\xe2')) return nullptr;
+    for (const VulgarFraction& vulgar : vulgarFractions)
+        if (text.compare(p, vulgar.text.size(), vulgar.text) == 0) return &vulgar;
+    return nullptr;
+}
+
+// The value of a run of digits, rounded once as std::from_chars rounds.
+double DigitsValue(std::string_view digits) {
+    double value = 0.0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (parsed.ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
+    return value;
+}
+
+// What may follow a fraction's denominator: a blank, a prime or the end.
+bool EndsRatio(std::string_view text, std::size_t p) {
+    if (p >= text.size()) return true;
+    const std::string_view rest = text.substr(p);
+    return rest[0] == ' ' || rest[0] == '\'' || rest[0] == '"' || rest.starts_with("\xe2\x80\xb2") ||
+           rest.starts_with("\xe2\x80\xb3");
+}
+
+// ratio -> digits "/" digits, at p: its length (0 when none) and its parts.
+std::size_t RatioAt(std::string_view text, std::size_t p, double& numerator, double& denominator) {
+    const std::size_t top = DigitsAt(text, p);
+    if (top == 0 || p + top >= text.size() || text[p + top] != '/') return 0;
+    const std::size_t bottom = DigitsAt(text, p + top + 1);
+    if (bottom == 0 || !EndsRatio(text, p + top + 1 + bottom)) return 0;
+    numerator = DigitsValue(text.substr(p, top));
+    denominator = DigitsValue(text.substr(p + top + 1, bottom));
+    return top + 1 + bottom;
+}
+
+// The fraction forms of ReadQuantityNumber after the sign, at p; nothing
+// when the text there is no fraction.
+std::optional<QuantityNumber> FractionAt(std::string_view text, std::size_t p) {
+    double whole = 0.0;
+    double numerator = 0.0;
+    double denominator = 1.0;
+    std::size_t end = 0;
+    const std::size_t digits = DigitsAt(text, p);
+    // The character after the whole number: a vulgar fraction may follow it
+    // directly or after one blank, a ratio after a blank or a hyphen.
+    const std::size_t q = p + digits;
+    const bool separated = digits > 0 && q < text.size() && (text[q] == ' ' || text[q] == '-');
+    const VulgarFraction* vulgar = VulgarAt(text, q);
+    if (vulgar == nullptr && separated && text[q] == ' ') vulgar = VulgarAt(text, q + 1);
+    if (const std::size_t ratio = digits > 0 ? RatioAt(text, p, numerator, denominator) : 0; ratio > 0) {
+        end = p + ratio;
+    } else if (vulgar != nullptr) {
+        if (digits > 0) whole = DigitsValue(text.substr(p, digits));
+        numerator = vulgar->numerator;
+        denominator = vulgar->denominator;
+        end = (q < text.size() && text[q] == ' ' ? q + 1 : q) + vulgar->text.size();
+    } else if (const std::size_t mixed = separated ? RatioAt(text, q + 1, numerator, denominator) : 0; mixed > 0) {
+        whole = DigitsValue(text.substr(p, digits));
+        end = q + 1 + mixed;
+    } else {
+        return std::nullopt;
+    }
+    QuantityNumber number;
+    number.length = end;
+    number.fraction = true;
+    if (denominator == 0.0) {
+        number.zeroDenominator = true;
+        return number;
+    }
+    number.value = whole + numerator / denominator;
+    return number;
+}
+
 }  // namespace
+
+QuantityNumber ReadQuantityNumber(std::string_view text, const FormatOptions& options) {
+    const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (std::optional<QuantityNumber> fraction = FractionAt(text, start)) {
+        if (text[0] == '-') fraction->value = -fraction->value;
+        return *fraction;
+    }
+    const NumberPrefix plain = ReadNumberPrefix(text, options);
+    QuantityNumber number;
+    number.value = plain.value;
+    number.length = plain.length;
+    return number;
+}
 
 NumberPrefix ReadNumberPrefix(std::string_view text, const FormatOptions& options) {
     const NumberMarks marks = MarksOf(options);
@@ -148,6 +250,11 @@ NumberPrefix ReadNumberPrefix(std::string_view text, const FormatOptions& option
         }
         const std::size_t mark = groupDigits == 0 ? 0 : IntegerMarkAt(text, p, separator);
         if (mark == 0 || groupDigits > 3 || (grouped && groupDigits != 3) || DigitsAt(text, p + mark) != 3)
+            break;
+        // Digits over a slash after a blank are a fraction's numerator
+        // ("1 000 125/128"), never a group.
+        if (text[p] == ' ' && p + mark + 4 < text.size() && text[p + mark + 3] == '/' &&
+            IsDigit(text[p + mark + 4]))
             break;
         grouped = true;
         groupDigits = 0;
@@ -238,6 +345,16 @@ NumberPrefix ReadNumberPrefix(std::string_view text, const FormatOptions& option
     return result;
 }
 
+int InputNumberMessage(const InputNumber& number) {
+    constexpr int messageInvalidInput = 300;
+    constexpr int messageInputRange = 301;
+    constexpr int messageZeroDenominator = 475;
+    if (number.zeroDenominator) return messageZeroDenominator;
+    if (!number.complete) return messageInvalidInput;
+    if (!std::isfinite(number.value)) return messageInputRange;
+    return 0;
+}
+
 InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options) {
     // The plain reading holds when "." is the decimal point alone: a longer
     // locale point starting with "." could take digits with it. A separator
@@ -250,7 +367,7 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
     }
     std::size_t p = 0;
     while (p < typed.size() && (typed[p] == ' ' || typed[p] == '\t' || typed[p] == '\n' || typed[p] == '\r')) ++p;
-    const NumberPrefix number = ReadNumberPrefix(typed.substr(p), options);
+    const QuantityNumber number = ReadQuantityNumber(typed.substr(p), options);
     if (number.length == 0) {
         // Like the C library's reading, no number means nothing was read;
         // only a text of blanks alone counts as empty.
@@ -259,7 +376,7 @@ InputNumber ReadInputNumber(std::string_view typed, const FormatOptions& options
     p += number.length;
     // Blanks after the number are not part of it.
     while (p < typed.size() && typed[p] == ' ') ++p;
-    return InputNumber{number.value, p == typed.size()};
+    return InputNumber{number.value, p == typed.size(), number.zeroDenominator};
 }
 
 }  // namespace kestu

@@ -24,8 +24,6 @@ namespace {
 constexpr std::string_view factorDelimiters = "01234567890.()*+-/%";
 constexpr std::string_view quoteMarks = "'\"";
 
-constexpr int messageInvalidInput = 300;
-constexpr int messageInputRange = 301;
 constexpr int messageRecursiveFactor = 320;
 constexpr int messageTooManyExpansions = 499;
 constexpr int messageExpansionTooLong = 500;
@@ -216,12 +214,8 @@ bool UnitConverter::SetInput(const Unit& unit, const std::string& text) {
     if (unit.numeric == 0) return true;
     const InputNumber number = ReadInputNumber(text, options_);
     *globals_.inputValue = number.value;
-    if (!number.complete) {
-        messages_.ShowMessage(StringText(messageInvalidInput), MessageButtons::Ok, MessageIcon::Stop);
-        return false;
-    }
-    if (!std::isfinite(number.value)) {
-        messages_.ShowMessage(StringText(messageInputRange), MessageButtons::Ok, MessageIcon::Stop);
+    if (const int message = InputNumberMessage(number); message != 0) {
+        messages_.ShowMessage(StringText(message), MessageButtons::Ok, MessageIcon::Stop);
         return false;
     }
     if (unit.useExpressions != 0)

@@ -34,6 +34,13 @@ void WriteAppSettings(const AppSettings& settings, ProfileStore& profile) {
             break;
         }
     }
+    for (const TextSettingRow& row : textSettingRows) {
+        const std::string& value = settings.*row.member;
+        const bool written = row.write == SettingWrite::Always ||
+                             (row.write == SettingWrite::OnceSet &&
+                              (value != row.defaultValue || profile.GetString(row.section, row.key, "\x01") != "\x01"));
+        if (written) profile.WriteString(row.section, row.key, value);
+    }
 }
 
 }  // namespace kestu

@@ -32,6 +32,10 @@ struct AppSettings {
     // Copy puts the first answer line on the clipboard as shown, grouping
     // included, instead of as a plain number.
     std::int32_t copyAsShown;
+    // The fraction the Answers box gives beside the answer for the units
+    // people read in fractions: "2" to "128" for the nearest 1/N, "cook"
+    // for the cook's fractions.
+    std::string answerFraction;
     std::string userAdditionsFile;
     // Section [Currency]: update the rates at start-up when they are older
     // than `currencyUpdateDays` days; show currency amounts with the
@@ -80,16 +84,19 @@ inline constexpr SettingRow settingRows[] = {
     {"Currency", "Significant Digits", &AppSettings::currencySignificantDigits, 0, SettingWrite::OnceSet},
 };
 
-// One text setting, read only: the user edits it in the file.
+// One text setting.
 struct TextSettingRow {
     const char* section;
     const char* key;
     std::string AppSettings::*member;
     const char* defaultValue;
+    SettingWrite write;
 };
 
 inline constexpr TextSettingRow textSettingRows[] = {
-    {"Options", "User Additions", &AppSettings::userAdditionsFile, "user.tvd"},
+    // The user edits it in the file.
+    {"Options", "User Additions", &AppSettings::userAdditionsFile, "user.tvd", SettingWrite::Never},
+    {"Options", "Answer Fraction", &AppSettings::answerFraction, "16", SettingWrite::OnceSet},
 };
 
 // The default of an integer setting, for the structures that start from the

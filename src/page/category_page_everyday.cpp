@@ -14,6 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "conversion/format_options.h"
 #include "conversion/unit_converter.h"
 #include "database/app_settings.h"
@@ -24,6 +28,8 @@
 #include "platform/message_display.h"
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
+#include "quantity/category_metadata.h"
+#include "quantity/fraction_answer.h"
 
 namespace kestu {
 namespace {
@@ -65,10 +71,10 @@ bool CategoryPageWidget::ConvertAsTyped() {
     // A quantity written with its units ("5 ft 3 in"), else a number.
     if (std::optional<std::optional<std::string>> typed = TypedQuantityAnswer(*from, *to, text, *context_.capture)) {
         read = typed->has_value();
-        if (read) answer = **typed;
+        if (read) answer = WithFractionLine(**typed, *to);
     } else {
         read = context_.converter.SetInput(*from, text);
-        if (read) answer = context_.converter.FormatQuantity(*to, false, true);
+        if (read) answer = WithFractionLine(context_.converter.FormatQuantity(*to, false, true), *to);
     }
     read = read && quiet.Text().empty();
     if (read) {
@@ -197,11 +203,62 @@ QLayout* CategoryPageWidget::BuildAnswersRow() {
     button->setToolTip(tr("Copy the first answer (%1)").arg(action->shortcut().toString(QKeySequence::NativeText)));
     connect(button, &QToolButton::clicked, this, &CategoryPageWidget::CopyAnswer);
     copyButton_ = button;
+    // The fraction of the fraction line, for the units that have one.
+    fractionChoice_ = new QComboBox(this);
+    fractionChoice_->setObjectName(QStringLiteral("fractionChoice"));
+    for (int denominator = 2; denominator <= 128; denominator *= 2)
+        fractionChoice_->addItem(QStringLiteral("1/%1").arg(denominator), QString::number(denominator));
+    fractionChoice_->addItem(tr("Cook's"), QStringLiteral("cook"));
+    fractionChoice_->setToolTip(tr("Fractions in the answer: the nearest 1/N, or the cook's eighths and thirds"));
+    fractionChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fractionChoice_->hide();
+    connect(fractionChoice_, &QComboBox::activated, this, &CategoryPageWidget::FractionChosen);
     auto* row = new QHBoxLayout;
     row->addWidget(answersLabel);
     row->addStretch(1);
+    row->addWidget(fractionChoice_);
     row->addWidget(button);
     return row;
+}
+
+std::string CategoryPageWidget::WithFractionLine(const std::string& answer, const Unit& to) {
+    ShowFractionChoice(&to);
+    if (fractionChoice_->isHidden()) return answer;
+    const CategoryMetadata* entry = context_.metadata->Find(category_.name);
+    std::vector<const Unit*> units;
+    for (const std::string& name : FractionUnitsFor(entry, to.GetName(0, false))) {
+        const Unit* unit = units.empty() ? &to : category_.FindUnit(name, false);
+        if (unit == nullptr) return answer;
+        units.push_back(unit);
+    }
+    const std::optional<FractionChoice> choice = ReadFractionChoice(ToStdString(fractionChoice_->currentData().toString()));
+    if (!choice) return answer;
+    const std::optional<FractionAnswer> fraction =
+        AnswerInFraction(context_.converter, category_, entry, units, *choice);
+    if (!fraction) return answer;
+    const std::size_t firstLineEnd = answer.find("\r\n");
+    if (firstLineEnd == std::string::npos) return answer + "\r\n" + fraction->text;
+    return answer.substr(0, firstLineEnd) + "\r\n" + fraction->text + answer.substr(firstLineEnd);
+}
+
+void CategoryPageWidget::ShowFractionChoice(const Unit* to) {
+    const CategoryMetadata* entry =
+        context_.metadata != nullptr ? context_.metadata->Find(category_.name) : nullptr;
+    const bool shown = to != nullptr && to->numeric != 0 && !FractionUnitsFor(entry, to->GetName(0, false)).empty();
+    if (shown) {
+        const std::string& chosen = context_.chooseFraction ? context_.settings.answerFraction : fractionChoiceText_;
+        const int index = fractionChoice_->findData(ToQString(chosen.empty() ? std::string("16") : chosen));
+        fractionChoice_->setCurrentIndex(index >= 0 ? index : fractionChoice_->findData(QStringLiteral("16")));
+    }
+    // Hidden is what matters here: the page itself may not be shown yet.
+    fractionChoice_->setVisible(shown);
+}
+
+void CategoryPageWidget::FractionChosen(int index) {
+    const std::string chosen = ToStdString(fractionChoice_->itemData(index).toString());
+    fractionChoiceText_ = chosen;
+    if (context_.chooseFraction) context_.chooseFraction(chosen);
+    ConvertAfterChange();
 }
 
 void CategoryPageWidget::ShowAnswersMenu(const QPoint& at) {

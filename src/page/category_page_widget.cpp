@@ -41,6 +41,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/string_table.h"
 #include "quantity/quantity_answer.h"
+#include "quantity/quantity_arithmetic.h"
 #include "quantity/unit_resolver.h"
 
 namespace kestu {
@@ -503,7 +504,8 @@ void CategoryPageWidget::Convert() {
         // Answered as the quantity typed, whatever the From unit.
     } else if (from != nullptr && to != nullptr && context_.converter.SetInput(*from, text)) {
         // A named value reads as its list entry, as choosing it shows it.
-        SetAnswersText(to->numeric != 0 ? context_.converter.FormatQuantity(*to, false, true) : to->GetName(0, true));
+        SetAnswersText(to->numeric != 0 ? WithFractionLine(context_.converter.FormatQuantity(*to, false, true), *to)
+                                        : to->GetName(0, true));
     } else if (!noConversionShown_) {
         // When the named value just chosen has no counterpart, both boxes
         // keep saying so.
@@ -515,7 +517,7 @@ void CategoryPageWidget::Convert() {
 bool CategoryPageWidget::ConvertTypedQuantity(const Unit& from, const Unit& to, const std::string& text) {
     const std::optional<std::optional<std::string>> answer = TypedQuantityAnswer(from, to, text, context_.messages);
     if (!answer) return false;
-    SetAnswersText(answer->value_or(std::string()));
+    SetAnswersText(answer->has_value() ? WithFractionLine(**answer, to) : std::string());
     return true;
 }
 
@@ -528,6 +530,29 @@ std::optional<std::optional<std::string>> CategoryPageWidget::TypedQuantityAnswe
         ReadInputNumber(text, context_.converter.Options()).complete)
         return std::nullopt;
     UnitResolver resolver(*context_.pages, context_.metadata);
+    // Arithmetic on quantities ("2 m * 3 m" on Area) answers when its value
+    // is of this page's To unit.
+    // Other arithmetic is never left to the quantity reader, which would
+    // take "2 m * 3 m" for a sum.
+    QuantityArithmetic arithmetic(resolver, context_.converter);
+    if (const ExpressionForm form = arithmetic.FormOf(text); form != ExpressionForm::Quantity) {
+        const ArithmeticAnswer computed = arithmetic.Evaluate(text, to.GetName(0, false));
+        const bool here = computed.error == QuantityError::None && computed.category == &category_ &&
+                          computed.to.size() == 1 && computed.to.front() == &to;
+        if (here) {
+            context_.converter.SetBaseValue(computed.base);
+            std::string answer = context_.converter.FormatQuantity(to, false, true);
+            if (answer.empty()) return std::optional<std::string>();
+            return std::optional<std::string>(std::move(answer));
+        }
+        if (form == ExpressionForm::Arithmetic) {
+            const std::string message = computed.error != QuantityError::None
+                                            ? computed.message
+                                            : "'" + text + "' is not " + category_.name;
+            if (!message.empty()) messages.ShowMessage(message, MessageButtons::Ok, MessageIcon::Stop);
+            return std::optional<std::string>();
+        }
+    }
     if (!resolver.RestrictTo(category_.name) || resolver.Restriction() != &category_) return std::nullopt;
     PageQuantity quantity = AnswerPageQuantity(resolver, context_.converter, messages, text, to);
     if (!quantity.isQuantity) return std::nullopt;

@@ -93,6 +93,9 @@ public:
     QLabel* CategoryIcon() const { return categoryIcon_; }
     QAbstractButton* SwapButton() const { return swapButton_; }
     QAbstractButton* CopyButton() const { return copyButton_; }
+    // The choice of fraction beside the Answers box, shown for the units
+    // people read in fractions.
+    QComboBox* FractionChoiceBox() const { return fractionChoice_; }
 
     // How long typing pauses before an invalid value is marked, in
     // milliseconds.
@@ -130,6 +133,13 @@ private:
     // The answer to the Value box read as a quantity of the page's category
     // ("5 ft 3 in"), its messages going to `messages`: nothing when the text
     // is not such a quantity, an empty answer after a message.
+    // The answer with the fraction line after its first line, when `to`
+    // is a unit the data marks as read in fractions; from BASE.
+    std::string WithFractionLine(const std::string& answer, const Unit& to);
+    // Shows the fraction choice when `to` has a fraction line, set to the
+    // settings' choice.
+    void ShowFractionChoice(const Unit* to);
+    void FractionChosen(int index);
     std::optional<std::optional<std::string>> TypedQuantityAnswer(const Unit& from, const Unit& to,
                                                                   const std::string& text, MessageDisplay& messages);
     // "No conversion available." in the Value box and the Answers box.
@@ -178,6 +188,8 @@ private:
     QPlainTextEdit* answersBox_ = nullptr;
     QAbstractButton* swapButton_ = nullptr;
     QAbstractButton* copyButton_ = nullptr;
+    QComboBox* fractionChoice_ = nullptr;
+    std::string fractionChoiceText_;  // the choice when the settings cannot keep it
     QTimer* invalidTimer_ = nullptr;
     // The message of the value last typed that could not be read.
     QString invalidMessage_;

@@ -40,6 +40,9 @@ struct PageContext {
     // plain numbers only.
     const std::vector<std::unique_ptr<CategoryPage>>* pages = nullptr;
     const CategoryMetadataTable* metadata = nullptr;
+    // Keeps the fraction chosen beside the Answers box ("16", "cook") in
+    // the settings; without it the choice lasts while the page shows.
+    std::function<void(const std::string&)> chooseFraction = {};
 };
 
 }  // namespace kestu

@@ -12,7 +12,10 @@ namespace {
 constexpr std::string_view firstLine = "KestuConvert category metadata 1";
 // The file holds a few lines per category; anything far larger is not ours.
 constexpr std::size_t maxFileSize = 4 * 1024 * 1024;
+// The last field, the fraction units, is left out when empty, so that
+// files without any keep their form.
 constexpr std::size_t fieldCount = 5;
+constexpr std::size_t fieldCountWithFractions = 6;
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -58,6 +61,10 @@ std::string WriteCategoryMetadata(const CategoryMetadataTable& table) {
         text += entry.commonUnit;
         text += '\t';
         if (entry.namedOnly) text += '1';
+        if (!entry.fractionUnits.empty()) {
+            text += '\t';
+            text += entry.fractionUnits;
+        }
         text += '\n';
     }
     return text;
@@ -73,7 +80,8 @@ std::optional<CategoryMetadataTable> ReadCategoryMetadata(std::string_view text)
         if (end == std::string_view::npos) return std::nullopt;
         const std::vector<std::string_view> fields = SplitFields(text.substr(0, end));
         text.remove_prefix(end + 1);
-        if (fields.size() != fieldCount || fields[0].empty()) return std::nullopt;
+        if ((fields.size() != fieldCount && fields.size() != fieldCountWithFractions) || fields[0].empty())
+            return std::nullopt;
         CategoryMetadata entry;
         entry.category = fields[0];
         if (!fields[1].empty()) {
@@ -85,6 +93,10 @@ std::optional<CategoryMetadataTable> ReadCategoryMetadata(std::string_view text)
         entry.commonUnit = fields[3];
         if (fields[4] != "" && fields[4] != "1") return std::nullopt;
         entry.namedOnly = fields[4] == "1";
+        if (fields.size() == fieldCountWithFractions) {
+            if (fields[5].empty()) return std::nullopt;
+            entry.fractionUnits = fields[5];
+        }
         if (!table.Add(std::move(entry))) return std::nullopt;
     }
     return table;
@@ -99,15 +111,34 @@ std::vector<std::string> LoadNamedOnlyCategories(const std::string& databasePath
     if (!text.starts_with(firstLine) || text.size() == firstLine.size() || text[firstLine.size()] != '\n')
         return names;
     text.remove_prefix(firstLine.size() + 1);
-    // The flag is the last field: a line ending in a tab and "1".
+    // The flag is the fifth field.
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        if (line.ends_with("\t1")) names.emplace_back(line.substr(0, line.find('\t')));
+        const std::vector<std::string_view> fields = SplitFields(text.substr(0, end));
+        if (fields.size() >= fieldCount && fields[4] == "1") names.emplace_back(fields[0]);
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
     return names;
+}
+
+std::vector<std::string> FractionUnitsFor(const CategoryMetadata* entry, std::string_view to) {
+    std::vector<std::string> units;
+    if (entry == nullptr) return units;
+    std::string_view list = entry->fractionUnits;
+    while (!list.empty()) {
+        const std::size_t bar = list.find('|');
+        std::string_view mixed = list.substr(0, bar);
+        list = bar == std::string_view::npos ? std::string_view() : list.substr(bar + 1);
+        if (mixed.substr(0, mixed.find(';')) != to) continue;
+        for (;;) {
+            const std::size_t semicolon = mixed.find(';');
+            units.emplace_back(mixed.substr(0, semicolon));
+            if (semicolon == std::string_view::npos) return units;
+            mixed.remove_prefix(semicolon + 1);
+        }
+    }
+    return units;
 }
 
 std::optional<CategoryMetadataTable> LoadCategoryMetadata(const std::string& databasePath) {

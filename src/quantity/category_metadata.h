@@ -25,7 +25,17 @@ struct CategoryMetadata {
     // ingredient holds cups and grams, and would otherwise capture every
     // pair of a volume and a mass, or of two masses.
     bool namedOnly = false;
+    // The units whose answers people read in fractions (a tape measure's
+    // inches, a cup): entries separated by "|", each a unit's first name or
+    // a mixed answer of first names separated by ";" ("foot;inch"), the
+    // first of them the unit the entry is for. Empty when none.
+    std::string fractionUnits = {};
 };
+
+// The units an answer in `to` is read in as a fraction: `to` alone, or a
+// mixed answer starting with it ("foot" gives foot;inch); empty when the
+// metadata marks no entry for `to`.
+std::vector<std::string> FractionUnitsFor(const CategoryMetadata* entry, std::string_view to);
 
 // The metadata of every category that has any, keyed by category name.
 class CategoryMetadataTable {

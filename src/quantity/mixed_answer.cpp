@@ -93,11 +93,24 @@ std::string FormatMixedAnswer(double base, std::span<const AnswerUnit> units, co
         return text;
     }
     const MixedParts parts = SplitMixedAnswer(base, units, options.significantDigits);
+    return FormatMixedParts(parts, units, FormatNumber(parts.values.back(), options.significantDigits, options),
+                            options);
+}
+
+std::string FormatMixedParts(const MixedParts& parts, std::span<const AnswerUnit> units,
+                             const std::string& lastNumber, const FormatOptions& options) {
+    std::string text;
+    if (units.empty() || parts.values.size() != units.size()) return text;
     if (parts.negative) text += '-';
     for (std::size_t i = 0; i + 1 < units.size(); ++i)
         AppendPart(text, i == 0, FormatNumber(parts.values[i], wholeDigits, options), units[i].piece);
-    AppendPart(text, units.size() == 1, FormatNumber(parts.values.back(), options.significantDigits, options),
-               units.back().piece);
+    AppendPart(text, units.size() == 1, lastNumber, units.back().piece);
+    return text;
+}
+
+std::string NumberWithPiece(const std::string& number, const std::string& piece) {
+    std::string text;
+    AppendPart(text, true, number, piece);
     return text;
 }
 

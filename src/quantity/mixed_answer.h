@@ -38,4 +38,13 @@ struct MixedParts {
 };
 MixedParts SplitMixedAnswer(double base, std::span<const AnswerUnit> units, int significantDigits);
 
+// The parts joined as FormatMixedAnswer joins them, the whole numbers shown
+// in full and the last part as `lastNumber` ("5 ft 3 1/4 in").
+std::string FormatMixedParts(const MixedParts& parts, std::span<const AnswerUnit> units,
+                             const std::string& lastNumber, const FormatOptions& options);
+
+// A number shown with a unit's piece: "@" marks where the number goes, else
+// the number comes first.
+std::string NumberWithPiece(const std::string& number, const std::string& piece);
+
 }  // namespace kestu

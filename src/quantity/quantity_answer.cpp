@@ -91,7 +91,11 @@ QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& 
     if (quantity.terms.empty()) return Failure(QuantityError::NotAQuantity, "no quantity");
     for (const QuantityTerm& term : quantity.terms) {
         if (StartsWithNumberLeft(term.unit)) return Failure(QuantityError::InvalidValue, StringText(messageInvalidInput));
-        if (!std::isfinite(term.number)) return Failure(QuantityError::ValueRange, StringText(messageInputRange));
+        if (!std::isfinite(term.number)) {
+            // The range message, or the denominator's for a fraction over 0.
+            const int message = InputNumberMessage(ReadInputNumber(term.numberText, converter.Options()));
+            return Failure(QuantityError::ValueRange, StringText(message != 0 ? message : messageInputRange));
+        }
     }
     const std::vector<std::string> answerUnits = SplitAnswerUnits(to);
     for (const std::string& unit : answerUnits)
@@ -176,16 +180,20 @@ std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDispl
 
 std::vector<AnswerUnit> MixedAnswerUnits(UnitConverter& converter, const QuantityResolution& asked) {
     std::vector<AnswerUnit> units;
-    for (const ResolvedUnit& to : asked.to) {
-        const Unit& unit = *to.unit;
-        AnswerUnit shown;
-        shown.size = converter.GetFactorValue(unit);
-        // As FormatQuantity shows the unit: its first abbreviation, else its name.
-        shown.piece = unit.abbreviations.empty() ? " " + unit.GetName(0, false)
-                                                 : unit.abbreviations.substr(0, unit.abbreviations.find('|'));
-        units.push_back(std::move(shown));
-    }
+    for (const ResolvedUnit& to : asked.to) units.push_back(AnswerUnitOf(converter, *to.unit));
     return units;
+}
+
+AnswerUnit AnswerUnitOf(UnitConverter& converter, const Unit& unit) {
+    AnswerUnit shown;
+    shown.size = converter.GetFactorValue(unit);
+    shown.piece = AnswerPieceOf(unit);
+    return shown;
+}
+
+std::string AnswerPieceOf(const Unit& unit) {
+    return unit.abbreviations.empty() ? " " + unit.GetName(0, false)
+                                      : unit.abbreviations.substr(0, unit.abbreviations.find('|'));
 }
 
 PageQuantity AnswerPageQuantity(const UnitResolver& resolver, UnitConverter& converter,

@@ -71,6 +71,11 @@ std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDispl
 // The units of a mixed answer as FormatMixedAnswer takes them: each one's
 // size in the category's base unit and the piece it is shown with.
 std::vector<AnswerUnit> MixedAnswerUnits(UnitConverter& converter, const QuantityResolution& asked);
+// One unit as a mixed answer shows it.
+AnswerUnit AnswerUnitOf(UnitConverter& converter, const Unit& unit);
+// The piece a unit's number is shown with, as FormatQuantity shows the unit:
+// its first abbreviation, else a blank and its name.
+std::string AnswerPieceOf(const Unit& unit);
 
 // What a category page makes of a Value box text that is no plain number.
 struct PageQuantity {

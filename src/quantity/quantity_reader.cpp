@@ -4,6 +4,7 @@
 #include "quantity/quantity_reader.h"
 
 #include <cstddef>
+#include <limits>
 
 #include "conversion/input_number.h"
 
@@ -34,8 +35,9 @@ std::string_view TrimBlanks(std::string_view text) {
 // is refused here: only the whole quantity has one.
 std::size_t NumberAt(std::string_view text, std::size_t p, const FormatOptions& numbers, double* value) {
     if (p >= text.size() || text[p] == '+' || text[p] == '-') return 0;
-    const NumberPrefix number = ReadNumberPrefix(text.substr(p), numbers);
-    if (value != nullptr) *value = number.value;
+    const QuantityNumber number = ReadQuantityNumber(text.substr(p), numbers);
+    // A fraction over 0 is no number: NaN makes every later check refuse it.
+    if (value != nullptr) *value = number.zeroDenominator ? std::numeric_limits<double>::quiet_NaN() : number.value;
     return number.length;
 }
 

@@ -15,7 +15,7 @@ namespace kestu {
 
 // One term of a typed quantity: a number and the unit text after it.
 struct QuantityTerm {
-    double number = 0.0;     // never negative: the sign belongs to the whole quantity
+    double number = 0.0;     // never negative: the sign belongs to the whole quantity; NaN for a fraction over 0
     std::string numberText;  // the number as typed, for reading it again as a Value box does
     std::string unit;     // trimmed; a lone "'" or "\"" is given as "′" or "″"
 };
@@ -35,8 +35,8 @@ using UnitTextCheck = std::function<bool(std::string_view)>;
 // term     -> number unit
 //
 // Blanks may stand around every part but between the sign and the first
-// number. Numbers are read by ReadNumberPrefix with `numbers`' decimal point
-// and grouping. A unit runs to the next place where a new term starts: a
+// number. Numbers are read by ReadQuantityNumber with `numbers`' decimal
+// point and grouping, so they may be fractions ("1 1/2 in", "5'3-1/4\""). A unit runs to the next place where a new term starts: a
 // number that follows a blank, a "+" or a prime (the "3" of "5'3\"") and is
 // not the start of a quotient such as "1/s". Where such a number could also
 // belong to the unit before it, the longest text that `isUnit` accepts

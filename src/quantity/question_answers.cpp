@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "quantity/quantity_arithmetic.h"
+
 namespace kestu {
 
 namespace {
@@ -199,12 +201,12 @@ QuantityResolution QuestionReading::Resolve(const TypedQuantity& quantity, std::
     return asked;
 }
 
-std::optional<Question> QuestionReading::Split(std::string_view text, bool* resolved) {
+std::optional<Question> QuestionReading::Split(std::string_view text, bool* resolved, const QuestionCheck* answers) {
     const QuestionCheck resolves = [this](std::string_view quantity, std::string_view to) {
         const std::optional<TypedQuantity> typed = Read(quantity);
         return typed && Resolve(*typed, to).error == QuantityError::None;
     };
-    std::optional<Question> question = SplitQuestion(text, resolves);
+    std::optional<Question> question = SplitQuestion(text, answers != nullptr ? *answers : resolves);
     if (resolved != nullptr) *resolved = question.has_value();
     if (!question) question = SplitQuestion(text, [](std::string_view, std::string_view) { return true; });
     return question;
@@ -228,6 +230,14 @@ std::vector<QuestionAnswer> AnswerReadings(QuestionReading& reading, MessageCapt
     if (!question) {
         question = SplitAtBlank(reading, text);
         resolved = question.has_value();
+    }
+    // Arithmetic on quantities is no quantity of the reader, which would
+    // find "m *" as the metre and add "2 m * 3 m": none of its readings is
+    // given.
+    if (question && QuantityArithmetic(reading.Resolver(), converter).FormOf(question->quantity) ==
+                        ExpressionForm::Arithmetic) {
+        converter.SetBaseValue(base);
+        return {};
     }
     if (question && resolved) {
         const std::optional<TypedQuantity> typed = reading.Read(question->quantity);

@@ -45,8 +45,11 @@ public:
 
     // The rightmost split of `text` whose sides resolve (SplitQuestion).
     // Without one, the split a reader would take first, so that the caller
-    // can say what is wrong with it; `resolved` tells which it is.
-    std::optional<Question> Split(std::string_view text, bool* resolved = nullptr);
+    // can say what is wrong with it; `resolved` tells which it is. `answers`,
+    // when given, tells which sides resolve in place of Read and Resolve
+    // (the command line's also answers arithmetic on quantities).
+    std::optional<Question> Split(std::string_view text, bool* resolved = nullptr,
+                                  const QuestionCheck* answers = nullptr);
 
 private:
     const UnitResolver& resolver_;

@@ -6,36 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "cli_cases.h"
 #include "sample_cli_fixture.h"
 
 namespace kestu::test {
 namespace {
 
-struct QuantityCase {
-    std::vector<std::string> arguments;
-    int status;
-    std::string out;  // standard output, or the start of standard error for a failure
-};
+using QuantityCase = CliCase;
 
 class CliQuantityTest : public SampleCliTest {
 protected:
-    // An answer on standard output and nothing on standard error; or, for a
-    // failure, no answer and standard error starting with `out`.
     void Expect(const std::vector<QuantityCase>& cases, const std::string& databasePath) const {
-        for (const QuantityCase& c : cases) {
-            std::vector<std::string> arguments = {"--database", databasePath, "--user", "none"};
-            arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-            const CliResult result = sandbox.Run(arguments);
-            SCOPED_TRACE(::testing::PrintToString(c.arguments));
-            EXPECT_EQ(result.status, c.status);
-            if (c.status == 0) {
-                EXPECT_EQ(result.out, c.out);
-                EXPECT_EQ(result.err, "");
-            } else {
-                EXPECT_EQ(result.out, "");
-                EXPECT_EQ(result.err.substr(0, c.out.size()), c.out) << result.err;
-            }
-        }
+        ExpectCliCases(sandbox, {"--database", databasePath, "--user", "none"}, cases);
     }
 };
 
@@ -125,6 +107,27 @@ TEST_F(CliQuantityTest, FailuresKeepTheirMessagesAndStatuses) {
             {{"1 UK 8", "US 10"}, 2, "tovix-cli: "},
         },
         database);
+}
+
+TEST_F(CliQuantityTest, FractionsAreNumbersInEveryForm) {
+    Expect(
+        {
+            {{"--no-alternatives", "1/2", "foot", "inch"}, 0, "6 in\n"},
+            {{"--no-alternatives", "1-1/2", "foot", "inch"}, 0, "18 in\n"},
+            {{"--no-alternatives", "-\xc2\xbd", "foot", "inch"}, 0, "-6 in\n"},
+            {{"--no-alternatives", "3/4 ft to inch"}, 0, "9 in\n"},
+            {{"--no-alternatives", "1 1/2 ft", "inch"}, 0, "18 in\n"},
+            {{"--no-alternatives", "5 ft 3 1/4 in", "inch"}, 0, "63.25 in\n"},
+            {{"1 1/2", "metre", "foot;inch"}, 0, "4 ft 11.055 118 11 in\n"},
+            {{"1/0", "foot", "inch"}, 1, "tovix-cli: A fraction cannot have 0 as its denominator.\n"},
+            {{"1/0 ft to inch"}, 1, "tovix-cli: A fraction cannot have 0 as its denominator.\n"},
+            {{"5 ft 1/0 in", "inch"}, 1, "tovix-cli: A fraction cannot have 0 as its denominator.\n"},
+        },
+        database);
+    const CliResult batch = Run({"batch", "foot", "inch"}, "1/2\n2 1/4\n1/0\n\xc2\xbe\n");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.out, "6\n27\n\n9\n");
+    EXPECT_EQ(batch.err, "tovix-cli: line 3: A fraction cannot have 0 as its denominator.\n");
 }
 
 TEST_F(CliQuantityTest, BatchAnswersQuantitiesQuestionsAndMixedLines) {

@@ -74,6 +74,44 @@ TEST_F(SetInputTest, ReadsNumbersWithSeparatorsBlanksAndExponents) {
     });
 }
 
+TEST_F(SetInputTest, ReadsFractionsAsPeopleWriteThem) {
+    Check({
+        {"1/2", true, 0.5, 0},
+        {"3/4", true, 0.75, 0},
+        {"1/3", true, 1.0 / 3.0, 0},
+        {"1 1/2", true, 1.5, 0},
+        {"1-1/2", true, 1.5, 0},
+        {"23 3/16", true, 23.1875, 0},
+        {"-1 1/2", true, -1.5, 0},
+        {"+3/8", true, 0.375, 0},
+        {" 7/8 ", true, 0.875, 0},
+        {"\xc2\xbd", true, 0.5, 0},              // ½
+        {"1\xc2\xbd", true, 1.5, 0},             // 1½
+        {"1 \xe2\x85\x93", true, 1 + 1.0 / 3.0, 0},  // 1 ⅓
+        {"2\xe2\x85\x9e", true, 2.875, 0},      // 2⅞
+        {"-\xc2\xbe", true, -0.75, 0},           // -¾
+        // A blank before digits over a slash never groups thousands.
+        {"1 125/128", true, 1 + 125.0 / 128.0, 0},
+        {"4/1", true, 4, 0},
+        // A fraction over 0 has a message of its own.
+        {"1/0", false, 0, 475},
+        {"0/0", false, 0, 475},
+        {"2 3/0", false, 0, 475},
+        // Only digits over digits, and nothing but a blank after them.
+        {"1/2in", false, 1, 300},
+        {"1 /2", false, 1, 300},
+        {"1/ 2", false, 1, 300},
+        {"1.5/2", false, 1.5, 300},
+        {"1/2.5", false, 1, 300},
+        {"1/2/3", false, 1, 300},
+        {"1 1/2 1/2", false, 1.5, 300},
+        {"3 - 1/2", false, 3, 300},
+        {"1--1/2", false, 1, 300},
+        {"1,5", false, 1, 300},
+        {"/2", false, 0, 300},
+    });
+}
+
 TEST_F(SetInputTest, ReadsDecimalsAsTheCorrectlyRoundedValue) {
     // Values of every length from 1 to 18 digits with the point anywhere and
     // either sign, from a fixed sequence, each compared bit for bit with

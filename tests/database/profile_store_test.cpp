@@ -308,8 +308,23 @@ TEST(AppSettings, EveryRowOfTheTableReadsItsDefaultAndKeepsAChangedValue) {
         EXPECT_EQ(ReadAppSettings(profile).*row.member, written ? row.defaultValue + 3 : row.defaultValue);
     }
     for (const TextSettingRow& row : textSettingRows) {
+        SCOPED_TRACE(row.key);
         EXPECT_TRUE(places.insert(std::string(row.section) + "/" + row.key).second) << row.key;
         EXPECT_EQ(AppSettings().*row.member, row.defaultValue);
+        const std::string path = directory.File(std::to_string(places.size()) + ".ini");
+        {
+            ProfileStore profile(path);
+            AppSettings unchanged;
+            WriteAppSettings(unchanged, profile);
+            EXPECT_EQ(profile.GetString(row.section, row.key, "absent"),
+                      row.write == SettingWrite::Always ? row.defaultValue : "absent");
+            AppSettings changed;
+            changed.*row.member = "changed";
+            WriteAppSettings(changed, profile);
+        }
+        ProfileStore profile(path);
+        const bool written = row.write != SettingWrite::Never;
+        EXPECT_EQ(ReadAppSettings(profile).*row.member, written ? std::string("changed") : row.defaultValue);
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(CategoryPageTest, TabOrderRunsFromTheValueBoxDownTheFromSideThenTheToSide
     } while (widget != page->ValueBox() && order.size() < 20);
     EXPECT_EQ(order, QStringList({"valueBox", "fromSystemList", "fromUnitList", "fromDescription",
                                   "toSystemList", "toUnitList", "toDescription", "answersBox",
-                                  "swapButton", "copyButton"}));
+                                  "swapButton", "copyButton", "fractionChoice"}));
 }
 
 TEST_F(CategoryPageTest, DescriptionLineIsBoldItalicSansSerifTwentyFivePixelsHigh) {

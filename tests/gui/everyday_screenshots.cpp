@@ -78,6 +78,11 @@ int main(int argc, char* argv[]) {
     kestu::test::SaveScreenshot(frame, output, prefix + QStringLiteral("search-question"));
     QTest::keyClick(search, Qt::Key_Return);
     kestu::test::SaveScreenshot(frame, output, prefix + QStringLiteral("question-answered"));
+    // The Answers box with its fraction line, for a unit read in fractions.
+    search->clear();
+    QTest::keyClicks(search, QStringLiteral("59 cm to in"));
+    QTest::keyClick(search, Qt::Key_Return);
+    kestu::test::SaveScreenshot(frame, output, prefix + QStringLiteral("fraction-line"));
     QTest::keyClicks(search, QStringLiteral("qwzx"));
     kestu::test::SaveScreenshot(frame, output, prefix + QStringLiteral("search-nothing"));
     QTest::keyClick(search, Qt::Key_Escape);

@@ -28,6 +28,9 @@ bool ScreenshotHome::Prepare() {
     QDir().mkpath(current);
     if (QFileInfo::exists(shipped)) {
         QFile::copy(shipped, QDir(current).filePath("Tovix.tvd"));
+        // The metadata beside it: dimensions, common units, fraction units.
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath("Tovix.tvm"),
+                    QDir(current).filePath("Tovix.tvm"));
         std::cerr << "using " << shipped.toStdString() << '\n';
     } else {
         WriteTestDatabase(QDir(current).filePath("Tovix.tvd").toStdString(), TestCategories());

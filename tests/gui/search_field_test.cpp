@@ -107,6 +107,18 @@ TEST_F(SearchFieldTest, AQuestionWithAMixedQuantityGoesToThePageWithTheQuantityA
     EXPECT_TRUE(messages.Take().empty());
 }
 
+TEST_F(SearchFieldTest, FractionsAreReadAndArithmeticIsNeverTakenForASum) {
+    Ask("1/2 ft in m");
+    ASSERT_FALSE(Rows().isEmpty());
+    EXPECT_EQ(Rows()[0], "1/2 ft = 0.152 4 m  (Length)");
+    QTest::keyClick(Edit(), Qt::Key_Escape);
+    // 2 m * 3 m is an area: no row may answer it as the 5 m of its terms.
+    Ask("2 m * 3 m in km");
+    for (const QString& row : Rows()) EXPECT_FALSE(row.contains(QStringLiteral(" = "))) << row.toStdString();
+    QTest::keyClick(Edit(), Qt::Key_Escape);
+    EXPECT_TRUE(messages.Take().empty());
+}
+
 TEST_F(SearchFieldTest, ConvertOptionOpensThePageOfTheQuestionAndCopyCopiesTheFirstAnswer) {
     // As a launcher starts the program: tovix --convert QUESTION --copy.
     const char* arguments[] = {"tovix", "--convert", "5 ft 3 in to m", "--copy"};

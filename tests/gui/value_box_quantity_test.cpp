@@ -1,6 +1,7 @@
 // The Value box of a category page reading quantities such as "5 ft 3 in".
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "gui_fixture.h"
 #include "page/category_page_widget.h"
 #include "platform/string_table.h"
+#include "quantity/category_metadata.h"
 
 namespace kestu::test {
 namespace {
@@ -42,7 +44,19 @@ protected:
         return answers.substr(0, answers.find("\r\n"));
     }
 
+    // Length with its dimension, and the units read in fractions.
+    void UseLengthMetadata(const std::string& fractionUnits) {
+        CategoryMetadata length;
+        length.category = "Length";
+        length.dimension = ParseDimension("L");
+        length.siSize = "1";
+        length.fractionUnits = fractionUnits;
+        metadata.Add(length);
+        context->metadata = &metadata;
+    }
+
     CategoryList pages;
+    CategoryMetadataTable metadata;
     std::unique_ptr<CategoryPageWidget> page;
 };
 
@@ -76,6 +90,73 @@ TEST_F(ValueBoxQuantityTest, AQuantityOfThePageConvertsWhateverTheFromUnit) {
         EXPECT_EQ(page->ValueText(), c.typed);
     }
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// 0.59 m is 23.228 346 in: 23 1/4 in to the sixteenth, 0.022 in more; to
+// the half inch 23 in, 0.23 in less.
+TEST_F(ValueBoxQuantityTest, TheUnitsReadInFractionsGetAFractionLine) {
+    UseLengthMetadata("inch|foot;inch");
+    Show("Length");
+    ASSERT_TRUE(Choose(page->FromUnitList(), "metre"));
+    ASSERT_TRUE(Choose(page->ToSystemList(), "Imperial"));
+    ASSERT_TRUE(Choose(page->ToUnitList(), "inch"));
+    Enter("0.59");
+    const auto line = [this](int index) {
+        std::string answers = page->AnswersText();
+        for (int i = 0; i < index; ++i) answers.erase(0, answers.find("\r\n") + 2);
+        return answers.substr(0, answers.find("\r\n"));
+    };
+    EXPECT_EQ(line(0), "23.228 346 46 in");
+    EXPECT_EQ(line(1), "23 1/4 in (\xe2\x89\x88, +0.022 in)");
+    QComboBox* choice = page->FractionChoiceBox();
+    EXPECT_FALSE(choice->isHidden());
+    EXPECT_EQ(choice->currentText(), "1/16");
+    // A foot is read with its inches.
+    ASSERT_TRUE(Choose(page->ToUnitList(), "foot"));
+    EXPECT_EQ(line(1), "1 ft 11 1/4 in (\xe2\x89\x88, +0.022 in)");
+    // The control beside the box chooses the fraction.
+    choice->setCurrentIndex(choice->findData(QStringLiteral("2")));
+    emit choice->activated(choice->currentIndex());
+    EXPECT_EQ(line(1), "1 ft 11 in (\xe2\x89\x88, -0.23 in)");
+    // A fraction typed in the Value box is the number it stands for.
+    ASSERT_TRUE(Choose(page->ToUnitList(), "inch"));
+    ASSERT_TRUE(Choose(page->FromSystemList(), "Imperial"));
+    ASSERT_TRUE(Choose(page->FromUnitList(), "foot"));
+    Enter("1 1/2");
+    EXPECT_EQ(line(0), "18 in");
+    EXPECT_EQ(line(1), "18 in");
+    // Units the data does not mark have neither.
+    ASSERT_TRUE(Choose(page->ToSystemList(), "Metric"));
+    ASSERT_TRUE(Choose(page->ToUnitList(), "metre"));
+    EXPECT_TRUE(choice->isHidden());
+    EXPECT_EQ(page->AnswersText().find("1/"), std::string::npos);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ValueBoxQuantityTest, ArithmeticOnQuantitiesOfThePageConverts) {
+    UseLengthMetadata("");
+    Show("Length");
+    ASSERT_TRUE(Choose(page->ToSystemList(), "Imperial"));
+    ASSERT_TRUE(Choose(page->ToUnitList(), "inch"));
+    // (5 ft 3 in) * 2 is 126 in; 1 ft - 1/2 in is 11.5 in.
+    Enter("(5 ft 3 in) * 2");
+    EXPECT_EQ(FirstAnswerLine(), "126 in");
+    Enter("1 ft - 1/2 in");
+    EXPECT_EQ(FirstAnswerLine(), "11.5 in");
+    EXPECT_TRUE(messages.messages.empty());
+    // A product of lengths is no length, and never the sum of its terms.
+    Enter("2 m * 3 m");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "'2 m * 3 m' is length^2 and 'inch' is length; they do not convert");
+    messages.messages.clear();
+}
+
+TEST_F(ValueBoxQuantityTest, AFractionOverZeroHasItsOwnMessage) {
+    Show("Length");
+    Enter("1/0");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, StringText(475));
+    messages.messages.clear();
 }
 
 TEST_F(ValueBoxQuantityTest, AOneUnitQuantityConvertsThroughItsExpressions) {

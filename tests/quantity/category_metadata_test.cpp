@@ -1,6 +1,9 @@
 // The category metadata table and its file.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "quantity/category_metadata.h"
@@ -31,6 +34,26 @@ TEST(CategoryMetadataTest, TextReadsBackAsWritten) {
     EXPECT_TRUE(IsNamedOnly(&*read, "Butter"));
     EXPECT_FALSE(IsNamedOnly(&*read, "Speed"));
     EXPECT_FALSE(IsNamedOnly(nullptr, "Butter"));
+}
+
+TEST(CategoryMetadataTest, FractionUnitsAreASixthFieldOnlyWhenGiven) {
+    const std::string text = "KestuConvert category metadata 1\n"
+                             "Length\tL\t1\t\t\tinch|foot;inch|mile\n"
+                             "Butter\t\t\t\t1\tcup [US]\n"
+                             "Speed\tL T^-1\t1\t\t\n";
+    const std::optional<CategoryMetadataTable> read = ReadCategoryMetadata(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(WriteCategoryMetadata(*read), text);
+    const CategoryMetadata* length = read->Find("Length");
+    EXPECT_EQ(FractionUnitsFor(length, "inch"), std::vector<std::string>({"inch"}));
+    EXPECT_EQ(FractionUnitsFor(length, "foot"), std::vector<std::string>({"foot", "inch"}));
+    EXPECT_EQ(FractionUnitsFor(length, "mile"), std::vector<std::string>({"mile"}));
+    EXPECT_TRUE(FractionUnitsFor(length, "metre").empty());
+    EXPECT_TRUE(FractionUnitsFor(length, "foo").empty());
+    EXPECT_TRUE(FractionUnitsFor(read->Find("Speed"), "inch").empty());
+    EXPECT_TRUE(FractionUnitsFor(nullptr, "inch").empty());
+    EXPECT_TRUE(IsNamedOnly(&*read, "Butter"));
+    EXPECT_FALSE(ReadCategoryMetadata("KestuConvert category metadata 1\nLength\tL\t1\t\t\tinch\tmile\n"));
 }
 
 TEST(CategoryMetadataTest, DamagedTextsAreRefusedWhole) {

@@ -82,6 +82,28 @@ TEST(SplitQuantity, ReadsSumsOfTerms) {
         FormatOptions{});
 }
 
+TEST(SplitQuantity, ReadsFractionsInTerms) {
+    ExpectSplits(
+        {
+            {"1/2 in", false, {{0.5, "in"}}},
+            {"1 1/2 h", false, {{1.5, "h"}}},
+            {"-3/4 in", true, {{0.75, "in"}}},
+            {"5 ft 3 1/4 in", false, {{5, "ft"}, {3.25, "in"}}},
+            {"5'3-1/4\"", false, {{5, "′"}, {3.25, "″"}}},
+            {"5' 3 1/4\"", false, {{5, "′"}, {3.25, "″"}}},
+            {"4'2 1/4\"", false, {{4, "′"}, {2.25, "″"}}},
+            {"23 3/16 in", false, {{23.1875, "in"}}},
+            {"1 125/128 in", false, {{1 + 125.0 / 128.0, "in"}}},
+            {"\xc2\xbd in", false, {{0.5, "in"}}},
+            {"1\xc2\xbd in", false, {{1.5, "in"}}},
+            {"1 \xc2\xbd in", false, {{1.5, "in"}}},
+            {"2 lb 3\xc2\xbd oz", false, {{2, "lb"}, {3.5, "oz"}}},
+            // "1/s" stays a unit: a fraction needs a digit after its slash.
+            {"5 1/s", false, {{5, "1/s"}}},
+        },
+        FormatOptions{});
+}
+
 TEST(SplitQuantity, RefusesWhatIsNotAQuantity) {
     ExpectSplits(
         {
