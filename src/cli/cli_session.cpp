@@ -165,7 +165,11 @@ bool CliSession::LoadDatabase() {
     sheet_ = std::make_unique<CategorySheet>(messages, sheetProfile_, locations_);
     sheet_->writeSelectionsOnClose = false;
     sheet_->addGeneratedCategories = [this](CategorySheet& sheet) { AddCurrencyCategory(sheet); };
-    return sheet_->LoadDatabase();
+    if (!sheet_->LoadDatabase()) return false;
+    // The command line never edits a unit, so every lookup by name may come
+    // from a table.
+    for (const auto& page : sheet_->pages) page->FixUnits();
+    return true;
 }
 
 bool CliSession::DimensionsDiffer(const std::string& first, const std::string& second) {
@@ -315,6 +319,7 @@ std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, c
             // dimension can answer, and only by factor.
             if (haveByExpressions && !DimensionsDiffer(byExpressions.category->name, entry.second->name)) continue;
             skimmedPages_.push_back(ReadSkimmedCategory(bytes, *entry.second, unitState));
+            skimmedPages_.back()->FixUnits();
             const CategoryPage& category = *skimmedPages_.back();
             const Unit* fromUnit = category.FindUnit(from, true);
             const Unit* toUnit = category.FindUnit(to, true);

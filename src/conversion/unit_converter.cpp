@@ -61,14 +61,9 @@ bool NextFactorWord(const std::string& text, std::string& out, std::size_t& posi
     return true;
 }
 
-const Unit* FindInCategory(const Unit& unit, const std::string& name, bool withAbbreviations) {
-    if (unit.category == nullptr || name.empty()) return nullptr;
-    return unit.category->FindUnit(name, withAbbreviations);
-}
-
 const Unit* FindInCategory(const Unit& unit, std::string_view name, bool withAbbreviations) {
     if (unit.category == nullptr || name.empty()) return nullptr;
-    return unit.category->FindUnit(std::string(name), withAbbreviations);
+    return unit.category->FindUnit(name, withAbbreviations);
 }
 
 // Calls `visit` with every "|" piece of a list; an empty list has none.

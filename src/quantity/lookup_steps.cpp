@@ -105,12 +105,6 @@ constexpr std::array<std::pair<LookupStep, Step>, 5> steps = {{
     {LookupStep::Unqualified, UnqualifiedStep},
 }};
 
-std::string_view TrimView(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 void AddEntry(NameIndex& index, const CategoryPage& category, const Unit& unit, int page, int position,
               NameIndex::Kind kind, std::string_view text) {
     if (text.empty()) return;
