@@ -21,6 +21,8 @@ namespace kestu {
 
 namespace {
 
+bool leaveDataAtExit = false;
+
 constexpr int noConversionString = 305;
 constexpr int notRegularFile = 495;
 
@@ -101,7 +103,18 @@ FormatOptions CliFormatOptions(const AppSettings& settings, const CliOptions& op
     return format;
 }
 
+void LeaveSessionDataAtExit() { leaveDataAtExit = true; }
+
 CliSession::CliSession(const CliOptions& options) : CliSession(options, ReadCliSettings(options)) {}
+
+CliSession::~CliSession() {
+    if (!leaveDataAtExit) return;
+    // Freeing a loaded database unit by unit cost a one-shot run as much as
+    // a tenth of its instructions, for memory the process gives back anyway.
+    static_cast<void>(resolver_.release());
+    static_cast<void>(sheet_.release());
+    for (auto& page : skimmedPages_) static_cast<void>(page.release());
+}
 
 CliSession::CliSession(const CliOptions& options, const AppSettings& settings)
     : format(CliFormatOptions(settings, options)),

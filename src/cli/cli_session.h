@@ -44,6 +44,13 @@ enum class PairLookup { Found, UnknownFrom, UnknownTo, NoCommonCategory, Resolve
 // The text shown when a named value has no counterpart.
 const std::string& NoConversionText();
 
+// Makes every CliSession destroyed from now on leave its database, name
+// index and resolver in memory instead of freeing them piece by piece: the
+// process is about to end, and the system takes its memory back whole.
+// Only tovix-cli's own main calls it, and only in release builds; tests and
+// sanitizer builds free everything, so leak checks keep working.
+void LeaveSessionDataAtExit();
+
 // Everything a command that works on the units needs, built in the order the
 // desktop program builds it: the settings first, then the interpreter with
 // its globals, then the database. The command line never writes the
@@ -54,6 +61,7 @@ public:
     explicit CliSession(const CliOptions& options);
     CliSession(const CliSession&) = delete;
     CliSession& operator=(const CliSession&) = delete;
+    ~CliSession();
 
     // Reads the main data file and merges the user additions file. False
     // after message 350 or 351 has been printed.

@@ -14,7 +14,7 @@ namespace kestu {
 namespace {
 
 // Lookups a fixed category answers by scanning before it builds its table.
-constexpr int scansBeforeTable = 3;
+constexpr int scansBeforeTable = 16;
 
 }  // namespace
 

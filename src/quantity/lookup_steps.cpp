@@ -42,16 +42,30 @@ struct ScopeTest {
     }
 };
 
-// Step 1: FindUnit with abbreviations, category by category.
+// Step 1: FindUnit with abbreviations, category by category. A category
+// where FindUnit finds the name holds an entry of exactly that text (the
+// entries are the trimmed pieces, and the typed name is trimmed), unless an
+// "@" the entries leave out is part of the name; only such categories are
+// asked.
 void ExactStep(const NameIndex& index, const Query& query, const ScopeTest& inScope, const AddCandidate& add) {
+    const bool everyCategory = query.typed.find('@') != std::string::npos;
     const CategoryPage* last = nullptr;
-    for (const Entry& entry : index.entries) {
-        if (entry.category == last || !inScope(*entry.category)) continue;
+    // The entries come category by category; where the current one's begin.
+    const CategoryPage* block = nullptr;
+    std::size_t firstOfCategory = 0;
+    for (std::size_t i = 0; i < index.entries.size(); ++i) {
+        const Entry& entry = index.entries[i];
+        if (entry.category != block) {
+            block = entry.category;
+            firstOfCategory = i;
+        }
+        if (entry.category == last || (!everyCategory && entry.text != query.typed)) continue;
         last = entry.category;
+        if (!inScope(*entry.category)) continue;
         if (const Unit* unit = entry.category->FindUnit(query.typed, true)) {
-            for (const Entry& match : index.entries)
-                if (match.unit == unit) {
-                    add(match);
+            for (std::size_t k = firstOfCategory; k < index.entries.size(); ++k)
+                if (index.entries[k].unit == unit) {
+                    add(index.entries[k]);
                     break;
                 }
         }
@@ -115,11 +129,6 @@ void AddEntry(NameIndex& index, const CategoryPage& category, const Unit& unit, 
     entry.position = position;
     entry.kind = kind;
     entry.text = text;
-    entry.normalised = NormaliseName(text);
-    if (kind == NameIndex::Kind::Name && text.find('[') != std::string_view::npos) {
-        const std::string unqualified = WithoutQualifier(text);
-        if (!unqualified.empty()) entry.unqualified = NormaliseName(unqualified);
-    }
 }
 
 // Calls `visit` with every "|" piece of a list.
@@ -164,6 +173,18 @@ std::shared_ptr<const NameIndex> NameIndex::Build(const std::vector<std::unique_
     return index;
 }
 
+void NameIndex::FillForms() const {
+    std::call_once(formsFilled, [this] {
+        for (const Entry& entry : entries) {
+            entry.normalised = NormaliseName(entry.text);
+            if (entry.kind == Kind::Name && entry.text.find('[') != std::string_view::npos) {
+                const std::string unqualified = WithoutQualifier(entry.text);
+                if (!unqualified.empty()) entry.unqualified = NormaliseName(unqualified);
+            }
+        }
+    });
+}
+
 std::vector<UnitCandidate> UnitResolver::FindCandidatesAnywhere(std::string_view typed) const {
     return CollectCandidates(typed, nullptr);
 }
@@ -197,6 +218,7 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
     for (const auto& [step, run] : steps) {
         // A name that exists as written is never read in another form.
         if (step >= LookupStep::Normalised && !found.empty()) break;
+        if (step == LookupStep::Normalised) index_->FillForms();
         current = step;
         run(*index_, query, inScope, add);
     }

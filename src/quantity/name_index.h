@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,19 @@ struct UnitResolver::NameIndex {
         int position = 0;   // position of the unit in its category
         Kind kind = Kind::Name;
         std::string_view text;    // the piece, trimmed, without a leading or trailing "@" (into the unit)
-        std::string normalised;   // NormaliseName(text)
-        std::string unqualified;  // NormaliseName of the name without its qualifier, or empty
+        // Filled by FillForms, at the first lookup that reads another form
+        // than the text as written.
+        mutable std::string normalised;   // NormaliseName(text)
+        mutable std::string unqualified;  // NormaliseName of the name without its qualifier, or empty
     };
     std::vector<Entry> entries;
+
+    // Works out every entry's normalised forms, once (also when several
+    // threads ask at the same time): a run whose names are all found as
+    // written never needs them.
+    void FillForms() const;
+
+    mutable std::once_flag formsFilled;
 
     static std::shared_ptr<const NameIndex> Build(const std::vector<std::unique_ptr<CategoryPage>>& pages);
 };

@@ -19,7 +19,7 @@ protected:
         if (!GetParam()) return;
         for (CategoryPage* category : {&length, &temperature, &shoes}) {
             category->FixUnits();
-            for (int i = 0; i < 10 && !category->NameTableBuilt(); ++i) category->FindUnit("", false);
+            for (int i = 0; i < 100 && !category->NameTableBuilt(); ++i) category->FindUnit("", false);
             ASSERT_TRUE(category->NameTableBuilt());
         }
     }

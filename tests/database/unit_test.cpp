@@ -67,7 +67,7 @@ protected:
     Unit* Find(const std::string& name, bool withAbbreviations) {
         if (GetParam() && !category.NameTableBuilt()) {
             category.FixUnits();
-            for (int i = 0; i < 10 && !category.NameTableBuilt(); ++i) category.FindUnit("", false);
+            for (int i = 0; i < 100 && !category.NameTableBuilt(); ++i) category.FindUnit("", false);
             EXPECT_TRUE(category.NameTableBuilt());
         }
         Unit* found = category.FindUnit(name, withAbbreviations);
@@ -134,12 +134,12 @@ TEST(FixedUnits, AddingOrReadingUnitsWithdrawsTheTable) {
     CategoryPage category;
     category.AddUnit()->names = "inch";
     category.FixUnits();
-    for (int i = 0; i < 10 && !category.NameTableBuilt(); ++i) category.FindUnit("inch", false);
+    for (int i = 0; i < 100 && !category.NameTableBuilt(); ++i) category.FindUnit("inch", false);
     ASSERT_TRUE(category.NameTableBuilt());
     Unit* foot = category.AddUnit();
     foot->names = "foot";
     EXPECT_FALSE(category.NameTableBuilt());
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(category.FindUnit("foot", false), foot);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(category.FindUnit("foot", false), foot);
     EXPECT_FALSE(category.NameTableBuilt());
 }
 
