@@ -24,6 +24,9 @@ namespace {
 bool leaveDataAtExit = false;
 
 constexpr int noConversionString = 305;
+constexpr const char* foreignMetadataNote =
+    "%1 was built for another database and is ignored: composed units are unavailable "
+    "until 'tovix-cli db build' writes it again";
 constexpr int notRegularFile = 495;
 
 // True when one of the unit's "|" pieces of `systems` is `group` exactly.
@@ -185,9 +188,19 @@ bool CliSession::LoadDatabase() {
     return true;
 }
 
+const CategoryMetadataTable* CliSession::Metadata() {
+    if (!metadataTried_) {
+        metadataTried_ = true;
+        MetadataFileState state = MetadataFileState::Read;
+        metadata_ = LoadCategoryMetadata(locations_.mainDataFile, &state);
+        if (state == MetadataFileState::Foreign)
+            PrintError(FillArgument(foreignMetadataNote, MetadataPathFor(locations_.mainDataFile)));
+    }
+    return metadata_ ? &*metadata_ : nullptr;
+}
+
 bool CliSession::DimensionsDiffer(const std::string& first, const std::string& second) {
-    if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
-    if (!metadata_) return false;
+    if (Metadata() == nullptr) return false;
     const CategoryMetadata* one = metadata_->Find(first);
     const CategoryMetadata* other = metadata_->Find(second);
     return one != nullptr && other != nullptr && one->dimension && other->dimension &&
@@ -197,9 +210,12 @@ bool CliSession::DimensionsDiffer(const std::string& first, const std::string& s
 bool CliSession::NamedOnly(const std::string& category) {
     // The whole table answers when it is read already; otherwise only the
     // marks are taken from the file.
-    if (metadata_) return IsNamedOnly(&*metadata_, category);
+    if (metadataTried_) return IsNamedOnly(Metadata(), category);
     if (!namedOnly_) namedOnly_ = LoadNamedOnlyCategories(locations_.mainDataFile);
-    return std::find(namedOnly_->begin(), namedOnly_->end(), category) != namedOnly_->end();
+    if (std::find(namedOnly_->begin(), namedOnly_->end(), category) == namedOnly_->end()) return false;
+    // A mark counts only in a metadata file built for this database, which
+    // takes reading the whole file and checking its stamp.
+    return IsNamedOnly(Metadata(), category);
 }
 
 bool CliSession::ExactPair(const std::string& from, const std::string& to, UnitPair& pair) {
@@ -237,8 +253,7 @@ bool CliSession::CategoryKnown(std::string& error) const {
 
 const UnitResolver* CliSession::Resolver(std::string& error) {
     if (!resolver_) {
-        if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
-        resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
+        resolver_ = std::make_unique<UnitResolver>(sheet_->pages, Metadata());
         if (category_) resolver_->RestrictTo(*category_);
     }
     if (category_ && resolver_->Restriction() == nullptr) {

@@ -137,6 +137,11 @@ private:
     std::unique_ptr<CategoryPage> currencyProbe_;
     const CurrencyTable& Currencies();
 
+    // The metadata file beside the main data file, read at the first need;
+    // null when it is missing, damaged or built for another database (the
+    // last said once on standard error).
+    const CategoryMetadataTable* Metadata();
+    bool metadataTried_ = false;
     std::optional<CategoryMetadataTable> metadata_;
     std::optional<std::vector<std::string>> namedOnly_;
     std::unique_ptr<UnitResolver> resolver_;

@@ -84,7 +84,16 @@ int RunDbBuild(const CliOptions& options) {
     }
     // The metadata file goes beside the database, replaced whole so that a
     // failure never leaves a half-written one for the programs to read.
+    // It carries the stamp of the database as written, which ties the two
+    // files together: a metadata file left beside another database is
+    // ignored.
     const std::string metadataPath = MetadataPathFor(output);
+    const std::optional<DatabaseStamp> stamp = StampOfFile(output);
+    if (!stamp) {
+        PrintMessage(cannotOpenForReading, output);
+        return exitDatabase;
+    }
+    metadata.stamp = *stamp;
     const std::string metadataText = WriteCategoryMetadata(metadata);
     const ReplaceOutcome replaced = ReplaceFileSafely(
         files, metadataPath,
