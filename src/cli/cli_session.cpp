@@ -303,17 +303,29 @@ bool CliSession::LoadAndFindPair(const std::string& from, const std::string& to,
     return true;
 }
 
+bool CliSession::NoUserAdditions() const {
+    if (locations_.userAdditionsFile.empty() || locations_.userFileIsMain) return true;
+    LocalFileOperations files;
+    std::vector<std::uint8_t> userBytes;
+    return files.ReadFile(locations_.userAdditionsFile, userBytes) == ReadResult::OpenFailed;
+}
+
+std::optional<std::vector<std::string>> CliSession::UnitNamesFromImage(
+    const std::function<std::optional<std::vector<std::string>>(std::span<const std::uint8_t>)>& names) const {
+    // The loaded sheet would hold more than the main data file: the units
+    // of the user additions file, or the Currency category of the rates.
+    if (rates_ || !NoUserAdditions()) return std::nullopt;
+    const MappedFile mainFile(locations_.mainDataFile);
+    if (!mainFile.Mapped()) return std::nullopt;
+    return names(mainFile.Bytes());
+}
+
 std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, const std::string& to,
                                                       UnitPair& pair) {
     // Whatever the user additions file would merge could change the answer,
     // so the skim stands in only where the full load would find no such
     // file to open.
-    if (!locations_.userAdditionsFile.empty() && !locations_.userFileIsMain) {
-        LocalFileOperations files;
-        std::vector<std::uint8_t> userBytes;
-        if (files.ReadFile(locations_.userAdditionsFile, userBytes) != ReadResult::OpenFailed)
-            return std::nullopt;
-    }
+    if (!NoUserAdditions()) return std::nullopt;
     // A main data file that cannot be mapped (missing, empty, not a regular
     // file) is left to the full load, which reports what is wrong with it.
     const MappedFile mainFile(locations_.mainDataFile);

@@ -1,7 +1,11 @@
 // One run of tovix-cli on the database: settings, interpreter, converter and the loaded categories.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -95,6 +99,14 @@ public:
 
     const CategorySheet& Sheet() const { return *sheet_; }
 
+    // `names` of the main data file's image, for a command that reads the
+    // units' names only: nothing, and `names` not called, when the loaded
+    // sheet would hold more than that file (user additions, the Currency
+    // category) or the file cannot be mapped; nothing also when `names`
+    // gives nothing (an image that does not read).
+    std::optional<std::vector<std::string>> UnitNamesFromImage(
+        const std::function<std::optional<std::vector<std::string>>(std::span<const std::uint8_t>)>& names) const;
+
     // The rates the Currency category is made from; nothing with --rates
     // none, before the first update, or when the rates file was refused.
     const std::optional<RateTable>& Rates() const { return rates_; }
@@ -113,6 +125,8 @@ public:
 
 private:
     CliSession(const CliOptions& options, const AppSettings& settings);
+    // True when the full load would find no user additions file to merge.
+    bool NoUserAdditions() const;
     // FindPair for two names both found as written, without the resolver.
     bool ExactPair(const std::string& from, const std::string& to, UnitPair& pair);
     // True when the metadata marks the category as answering only when named
