@@ -188,29 +188,49 @@ bool CliSession::LoadDatabase() {
     return true;
 }
 
-const CategoryMetadataTable* CliSession::Metadata() {
-    if (!metadataTried_) {
-        metadataTried_ = true;
+const CategoryMetadataTable* CliSession::UncheckedMetadata() {
+    if (!metadataRead_) {
+        metadataRead_ = true;
         MetadataFileState state = MetadataFileState::Read;
-        metadata_ = LoadCategoryMetadata(locations_.mainDataFile, &state);
-        if (state == MetadataFileState::Foreign)
-            PrintError(FillArgument(foreignMetadataNote, MetadataPathFor(locations_.mainDataFile)));
+        metadata_ = ReadCategoryMetadataFile(locations_.mainDataFile, &state);
+        if (state == MetadataFileState::Foreign) NoteForeignMetadata();
     }
     return metadata_ ? &*metadata_ : nullptr;
 }
 
+const CategoryMetadataTable* CliSession::Metadata() {
+    if (UncheckedMetadata() != nullptr && !metadataChecked_) {
+        metadataChecked_ = true;
+        if (!StampMatchesDatabase(*metadata_, locations_.mainDataFile)) {
+            metadata_.reset();
+            NoteForeignMetadata();
+        }
+    }
+    return metadata_ ? &*metadata_ : nullptr;
+}
+
+void CliSession::NoteForeignMetadata() {
+    PrintError(FillArgument(foreignMetadataNote, MetadataPathFor(locations_.mainDataFile)));
+}
+
 bool CliSession::DimensionsDiffer(const std::string& first, const std::string& second) {
-    if (Metadata() == nullptr) return false;
-    const CategoryMetadata* one = metadata_->Find(first);
-    const CategoryMetadata* other = metadata_->Find(second);
-    return one != nullptr && other != nullptr && one->dimension && other->dimension &&
-           !(*one->dimension == *other->dimension);
+    // Without the metadata no dimensions differ, so the answer "the same"
+    // (or "not known") stands whether or not the file belongs to this
+    // database; only "they differ" needs its stamp checked.
+    auto differ = [&](const CategoryMetadataTable* table) {
+        if (table == nullptr) return false;
+        const CategoryMetadata* one = table->Find(first);
+        const CategoryMetadata* other = table->Find(second);
+        return one != nullptr && other != nullptr && one->dimension && other->dimension &&
+               !(*one->dimension == *other->dimension);
+    };
+    return differ(UncheckedMetadata()) && differ(Metadata());
 }
 
 bool CliSession::NamedOnly(const std::string& category) {
     // The whole table answers when it is read already; otherwise only the
     // marks are taken from the file.
-    if (metadataTried_) return IsNamedOnly(Metadata(), category);
+    if (metadataRead_) return IsNamedOnly(UncheckedMetadata(), category) && IsNamedOnly(Metadata(), category);
     if (!namedOnly_) namedOnly_ = LoadNamedOnlyCategories(locations_.mainDataFile);
     if (std::find(namedOnly_->begin(), namedOnly_->end(), category) == namedOnly_->end()) return false;
     // A mark counts only in a metadata file built for this database, which

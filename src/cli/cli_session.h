@@ -153,9 +153,13 @@ private:
 
     // The metadata file beside the main data file, read at the first need;
     // null when it is missing, damaged or built for another database (the
-    // last said once on standard error).
+    // last said once on standard error). Unchecked: its stamp not yet
+    // compared with the database's, for an answer that stands either way.
+    const CategoryMetadataTable* UncheckedMetadata();
     const CategoryMetadataTable* Metadata();
-    bool metadataTried_ = false;
+    void NoteForeignMetadata();
+    bool metadataRead_ = false;
+    bool metadataChecked_ = false;
     std::optional<CategoryMetadataTable> metadata_;
     std::optional<std::vector<std::string>> namedOnly_;
     std::unique_ptr<UnitResolver> resolver_;

@@ -124,8 +124,8 @@ std::vector<std::string> LoadNamedOnlyCategories(const std::string& databasePath
     return names;
 }
 
-std::optional<CategoryMetadataTable> LoadCategoryMetadata(const std::string& databasePath,
-                                                          MetadataFileState* state) {
+std::optional<CategoryMetadataTable> ReadCategoryMetadataFile(const std::string& databasePath,
+                                                              MetadataFileState* state) {
     MetadataFileState ignored = MetadataFileState::Read;
     MetadataFileState& found = state != nullptr ? *state : ignored;
     // Mapped rather than streamed: a single conversion reads this file, and
@@ -145,11 +145,21 @@ std::optional<CategoryMetadataTable> LoadCategoryMetadata(const std::string& dat
         found = olderForm ? MetadataFileState::Foreign : MetadataFileState::Damaged;
         return std::nullopt;
     }
-    if (StampOfFile(databasePath) != table->stamp) {
-        found = MetadataFileState::Foreign;
+    found = MetadataFileState::Read;
+    return table;
+}
+
+bool StampMatchesDatabase(const CategoryMetadataTable& table, const std::string& databasePath) {
+    return StampOfFile(databasePath) == table.stamp;
+}
+
+std::optional<CategoryMetadataTable> LoadCategoryMetadata(const std::string& databasePath,
+                                                          MetadataFileState* state) {
+    std::optional<CategoryMetadataTable> table = ReadCategoryMetadataFile(databasePath, state);
+    if (table && !StampMatchesDatabase(*table, databasePath)) {
+        if (state != nullptr) *state = MetadataFileState::Foreign;
         return std::nullopt;
     }
-    found = MetadataFileState::Read;
     return table;
 }
 

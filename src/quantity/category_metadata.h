@@ -80,5 +80,13 @@ enum class MetadataFileState {
 // old dimensions). `state`, when given, tells which.
 std::optional<CategoryMetadataTable> LoadCategoryMetadata(const std::string& databasePath,
                                                           MetadataFileState* state = nullptr);
+// The two halves of LoadCategoryMetadata, for a caller that needs the stamp
+// checked only when what the file says changes its answer (hashing the
+// database costs more than a conversion by names): the file read without
+// its stamp compared (`state` Read, Missing or Damaged) ...
+std::optional<CategoryMetadataTable> ReadCategoryMetadataFile(const std::string& databasePath,
+                                                              MetadataFileState* state = nullptr);
+// ... and whether its stamp is that of the database file.
+bool StampMatchesDatabase(const CategoryMetadataTable& table, const std::string& databasePath);
 
 }  // namespace kestu
