@@ -12,6 +12,7 @@
 #include "database/mapped_file.h"
 #include "database/text_operations.h"
 #include "database/windows1252.h"
+#include "quantity/name_forms_file.h"
 #include "cli/cli_output.h"
 #include "platform/string_table.h"
 #include "rates/currency_category.h"
@@ -201,12 +202,17 @@ const CategoryMetadataTable* CliSession::UncheckedMetadata() {
 const CategoryMetadataTable* CliSession::Metadata() {
     if (UncheckedMetadata() != nullptr && !metadataChecked_) {
         metadataChecked_ = true;
-        if (!StampMatchesDatabase(*metadata_, locations_.mainDataFile)) {
+        if (DatabaseStampOnce() != metadata_->stamp) {
             metadata_.reset();
             NoteForeignMetadata();
         }
     }
     return metadata_ ? &*metadata_ : nullptr;
+}
+
+const std::optional<DatabaseStamp>& CliSession::DatabaseStampOnce() {
+    if (!databaseStamp_) databaseStamp_ = StampOfFile(locations_.mainDataFile);
+    return *databaseStamp_;
 }
 
 void CliSession::NoteForeignMetadata() {
@@ -274,6 +280,11 @@ bool CliSession::CategoryKnown(std::string& error) const {
 const UnitResolver* CliSession::Resolver(std::string& error) {
     if (!resolver_) {
         resolver_ = std::make_unique<UnitResolver>(sheet_->pages, Metadata());
+        // The forms of the main data file's names, as db build worked them
+        // out; a file that is missing or does not match leaves them to be
+        // worked out here.
+        if (const std::optional<DatabaseStamp>& stamp = DatabaseStampOnce())
+            resolver_->UseNameForms(NameFormsFile::Open(locations_.mainDataFile, *stamp));
         if (category_) resolver_->RestrictTo(*category_);
     }
     if (category_ && resolver_->Restriction() == nullptr) {

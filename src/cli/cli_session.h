@@ -158,6 +158,10 @@ private:
     const CategoryMetadataTable* UncheckedMetadata();
     const CategoryMetadataTable* Metadata();
     void NoteForeignMetadata();
+    // The stamp of the main data file, worked out at the first need: both
+    // files beside it are checked against it.
+    const std::optional<DatabaseStamp>& DatabaseStampOnce();
+    std::optional<std::optional<DatabaseStamp>> databaseStamp_;
     bool metadataRead_ = false;
     bool metadataChecked_ = false;
     std::optional<CategoryMetadataTable> metadata_;

@@ -10,6 +10,7 @@
 #include "database/database_file.h"
 #include "database/file_operations.h"
 #include "database/file_replacement.h"
+#include "quantity/name_forms_file.h"
 #include "platform/string_table.h"
 
 namespace kestu {
@@ -100,6 +101,15 @@ int RunDbBuild(const CliOptions& options) {
         std::span(reinterpret_cast<const std::uint8_t*>(metadataText.data()), metadataText.size()));
     if (replaced.result != WriteResult::Ok) {
         PrintMessage(WriteFailureMessage(replaced.result), metadataPath);
+        return exitDatabase;
+    }
+    // The forms of the names beside both, with the same stamp.
+    const std::string formsPath = NameFormsPathFor(output);
+    const std::string formsText = WriteNameForms(pages, *stamp);
+    const ReplaceOutcome formsReplaced = ReplaceFileSafely(
+        files, formsPath, std::span(reinterpret_cast<const std::uint8_t*>(formsText.data()), formsText.size()));
+    if (formsReplaced.result != WriteResult::Ok) {
+        PrintMessage(WriteFailureMessage(formsReplaced.result), formsPath);
         return exitDatabase;
     }
     return exitSuccess;

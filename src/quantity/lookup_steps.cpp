@@ -16,6 +16,10 @@ namespace {
 using NameIndex = UnitResolver::NameIndex;
 using Entry = NameIndex::Entry;
 
+// How far past the next record of a category FillForms looks for an entry's
+// text: the records skipped belong to names the user changed.
+constexpr std::size_t recordLookAhead = 8;
+
 std::string FoldCase(std::string_view text) {
     std::string folded(text);
     for (char& c : folded)
@@ -175,14 +179,39 @@ std::shared_ptr<const NameIndex> NameIndex::Build(const std::vector<std::unique_
 
 void NameIndex::FillForms() const {
     std::call_once(formsFilled, [this] {
+        // The file's records of a category come in the order of its
+        // entries; an entry of another text (a unit the user added or
+        // changed) is worked out, and the walk goes on from the record
+        // after the one it last took.
+        const CategoryPage* category = nullptr;
+        std::span<const NameFormsFile::Record> records;
+        std::size_t next = 0;
         for (const Entry& entry : entries) {
-            entry.normalised = NormaliseName(entry.text);
-            if (entry.kind == Kind::Name && entry.text.find('[') != std::string_view::npos) {
-                const std::string unqualified = WithoutQualifier(entry.text);
-                if (!unqualified.empty()) entry.unqualified = NormaliseName(unqualified);
+            if (entry.category != category) {
+                category = entry.category;
+                records = formsFile != nullptr ? formsFile->RecordsOf(category->name)
+                                               : std::span<const NameFormsFile::Record>();
+                next = 0;
             }
+            std::size_t at = next;
+            while (at < records.size() && at < next + recordLookAhead && records[at].text != entry.text) ++at;
+            if (at < records.size() && records[at].text == entry.text) {
+                entry.normalised.assign(records[at].normalised);
+                if (entry.kind == Kind::Name) entry.unqualified.assign(records[at].unqualified);
+                next = at + 1;
+                ++formsFromFile;
+                continue;
+            }
+            entry.normalised = NormaliseName(entry.text);
+            if (entry.kind == Kind::Name) entry.unqualified = UnqualifiedForm(entry.text);
         }
     });
+}
+
+std::string NameIndex::UnqualifiedForm(std::string_view text) {
+    if (text.find('[') == std::string_view::npos) return {};
+    const std::string unqualified = WithoutQualifier(text);
+    return unqualified.empty() ? std::string() : NormaliseName(unqualified);
 }
 
 std::vector<UnitCandidate> UnitResolver::FindCandidatesAnywhere(std::string_view typed) const {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quantity/name_forms_file.h"
 #include "quantity/unit_resolver.h"
 
 namespace kestu {
@@ -31,6 +32,14 @@ struct UnitResolver::NameIndex {
     // threads ask at the same time): a run whose names are all found as
     // written never needs them.
     void FillForms() const;
+    // The `unqualified` form of a name: NormaliseName of it without its
+    // bracketed qualifier; empty for a name without one.
+    static std::string UnqualifiedForm(std::string_view text);
+    // Where FillForms takes the forms of the texts it holds from (the file
+    // db build wrote beside the database), or null; set before the first
+    // lookup. `formsFromFile` counts the entries it gave.
+    mutable std::shared_ptr<const NameFormsFile> formsFile;
+    mutable std::size_t formsFromFile = 0;
 
     mutable std::once_flag formsFilled;
 
