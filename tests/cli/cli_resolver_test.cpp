@@ -123,6 +123,41 @@ TEST_F(CliResolverTest, MetadataFileMissingOrDamaged) {
 }
 #endif
 
+// The forms of the names db build writes beside the database change no
+// answer: the same with the file, without it, and with one that does not
+// belong to the database (another database's, a cut one).
+TEST_F(CliResolverTest, TheNameFormsFileChangesNoAnswer) {
+    const std::string copy = sandbox.File("Tovix.tvd");
+    std::filesystem::copy_file(KESTU_SHIPPED_DATABASE, copy);
+    const std::string shipped = std::string(KESTU_SHIPPED_DATABASE);
+    const std::string shippedForms = shipped.substr(0, shipped.size() - 4) + ".tvn";
+    std::filesystem::copy_file(shipped.substr(0, shipped.size() - 4) + ".tvm", sandbox.File("Tovix.tvm"));
+    const std::vector<std::vector<std::string>> questions = {
+        {"12", "incj", "ft"},           {"5 ft 3 in", "cm"}, {"2", "Metres", "feet"},
+        {"1", "US gallons", "litres"}, {"100", "degC", "degF"}, {"1 kilometres/hour to m/s"},
+        {"3", "galon", "L"},
+    };
+    auto answers = [&] {
+        std::string all;
+        for (const auto& question : questions) {
+            const CliResult result = Run(question, "", copy);
+            all += std::to_string(result.status) + "|" + result.out + "|" + result.err + "\n";
+        }
+        return all;
+    };
+    const std::string without = answers();
+    EXPECT_NE(without.find("did you mean: inch"), std::string::npos) << without;
+    std::filesystem::copy_file(shippedForms, sandbox.File("Tovix.tvn"));
+    EXPECT_EQ(answers(), without);
+    const std::string forms = ReadWholeFile(sandbox.File("Tovix.tvn"));
+    WriteWholeFile(sandbox.File("Tovix.tvn"), forms.substr(0, forms.size() / 2));
+    EXPECT_EQ(answers(), without);
+    sandbox.BuildDatabase("[category]\nname = Length\n[unit]\nnames = inch\nfactor = 1\nbase = 1\n", "other");
+    std::filesystem::copy_file(sandbox.File("other.tvn"), sandbox.File("Tovix.tvn"),
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(answers(), without);
+}
+
 // The metadata keys of a source go into the file beside the database and
 // come back from a dump.
 TEST(CliMetadataSourceTest, BuildWritesAndDumpRestoresTheKeys) {

@@ -22,3 +22,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${metadata} ${WORK}/sh
 if(NOT metadataDifferent EQUAL 0)
   message(FATAL_ERROR "the rebuilt metadata differs from ${metadata}")
 endif()
+# So do the forms of its names.
+string(REGEX REPLACE "\\.tvd$" ".tvn" forms ${DATABASE})
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${forms} ${WORK}/shipped-rebuilt.tvn
+  RESULT_VARIABLE formsDifferent)
+if(NOT formsDifferent EQUAL 0)
+  message(FATAL_ERROR "the rebuilt name forms differ from ${forms}")
+endif()
