@@ -2,9 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 #include <QApplication>
 #include <QLabel>
@@ -15,15 +12,11 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "app/first_page_report.h"
+
 namespace {
 
 constexpr int tabCount = 60;
-
-long long RealtimeNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 }  // namespace
 
@@ -47,11 +40,7 @@ int main(int argc, char* argv[]) {
     window.show();
     QTimer::singleShot(0, [mainStarted] {
         QApplication::processEvents();
-        const auto elapsed = std::chrono::steady_clock::now() - mainStarted;
-        std::printf("first-page %lld %.1f\n", RealtimeNanoseconds(),
-                    std::chrono::duration<double, std::milli>(elapsed).count());
-        std::fflush(stdout);
-        std::_Exit(0);
+        kestu::ReportFirstPage(mainStarted);
     });
     return QApplication::exec();
 }

@@ -12,6 +12,7 @@
 #include "database/database_file.h"
 #include "database/mapped_file.h"
 #include "sample_cli_fixture.h"
+#include "support/category_list.h"
 
 namespace kestu::test {
 namespace {
@@ -193,16 +194,9 @@ TEST(CompletionImageTest, TheImageGivesTheCandidatesOfTheLoadedCategories) {
     CategoryList pages;
     auto add = [&](const std::string& category, const std::string& names, const std::string& abbreviations,
                    const std::string& systems = "", int numeric = 1) {
-        if (pages.empty() || pages.back()->name != category) {
-            pages.push_back(std::make_unique<CategoryPage>());
-            pages.back()->name = category;
-        }
-        Unit* unit = pages.back()->AddUnit();
-        unit->names = names;
-        unit->abbreviations = abbreviations;
-        unit->systems = systems;
-        unit->numeric = numeric;
-        unit->factor = "1";
+        Unit& unit = AppendUnit(pages, category, names, abbreviations);
+        unit.systems = systems;
+        unit.numeric = numeric;
     };
     add("Length", "metre|meter", " m");
     add("Length", "foot|feet", " ft|@ foot");

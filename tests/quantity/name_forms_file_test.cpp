@@ -14,6 +14,7 @@
 #include "quantity/name_forms_file.h"
 #include "quantity/name_index.h"
 #include "quantity/unit_resolver.h"
+#include "support/category_list.h"
 
 namespace kestu {
 namespace {
@@ -37,14 +38,7 @@ protected:
         text = WriteNameForms(pages, stamp);
     }
     void Add(const std::string& category, const std::string& names, const std::string& abbreviations) {
-        if (pages.empty() || pages.back()->name != category) {
-            pages.push_back(std::make_unique<CategoryPage>());
-            pages.back()->name = category;
-        }
-        Unit* unit = pages.back()->AddUnit();
-        unit->names = names;
-        unit->abbreviations = abbreviations;
-        unit->factor = "1";
+        test::AppendUnit(pages, category, names, abbreviations);
     }
     // Every entry's forms with the file and without it; the entries that
     // took theirs from the file.
