@@ -84,11 +84,23 @@ const std::optional<UnitPair>& QuantityQuestions::FindPair(const std::string& fr
 QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareNumber, bool alternatives) {
     // The rightmost split whose sides resolve; when there is none, the
     // split a reader would take first, to say what is wrong with it.
-    const QuestionCheck resolves = [this](std::string_view quantity, std::string_view to) {
-        const std::optional<TypedQuantity> typed = Read(quantity);
-        return typed && Resolve(*typed, to).error == QuantityError::None;
+    // The quantity read for the split that last resolved, which is the one
+    // answered unless a split further left is taken: a batch of questions
+    // reads each line's quantity once.
+    std::string resolvedQuantity;
+    std::string resolvedTo;
+    std::optional<TypedQuantity> resolvedTyped;
+    const QuestionCheck resolves = [&](std::string_view quantity, std::string_view to) {
+        std::optional<TypedQuantity> typed = Read(quantity);
+        if (!typed || Resolve(*typed, to).error != QuantityError::None) return false;
+        resolvedQuantity = quantity;
+        resolvedTo = to;
+        resolvedTyped = std::move(typed);
+        return true;
     };
     std::optional<Question> question = SplitQuestion(text, resolves);
+    if (question && resolvedTyped && question->quantity == resolvedQuantity && question->to == resolvedTo)
+        return Answer(*resolvedTyped, question->to, bareNumber, alternatives);
     if (!question) question = SplitQuestion(text, [](std::string_view, std::string_view) { return true; });
     if (!question)
         return Failure(exitUsage,
