@@ -93,6 +93,14 @@ TEST(DatabaseStampTest, EveryByteAndTheLengthCount) {
     EXPECT_NE(StampOf(shorter).hash, stamp.hash);
     EXPECT_NE(StampOf({}).hash, StampOf(std::vector<std::uint8_t>(8, 0)).hash);
 
+    // The hash as data/README.md describes it, worked out by hand apart
+    // from this code (none, a short group, whole words and a short group).
+    const std::vector<std::uint8_t> eleven = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const std::string name = "Tovix.tvd";
+    EXPECT_EQ(StampOf({}).hash, 0xf08c33b8806e46adu);
+    EXPECT_EQ(StampOf(eleven).hash, 0x1b47e027810b1209u);
+    EXPECT_EQ(StampOf({reinterpret_cast<const std::uint8_t*>(name.data()), name.size()}).hash, 0x987b6f5109e21fe4u);
+
     EXPECT_EQ(ReadStampLine(StampLine(stamp)), stamp);
     EXPECT_EQ(StampLine({0, 0}), "database-stamp 0 0000000000000000");
     EXPECT_EQ(ReadStampLine(StampLine({UINT64_MAX, UINT64_MAX})), (DatabaseStamp{UINT64_MAX, UINT64_MAX}));
