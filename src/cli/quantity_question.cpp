@@ -1,6 +1,7 @@
 // Typed quantities on the command line: reading, resolving and answering them.
 #include "cli/quantity_question.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cli/cli_options.h"
@@ -49,12 +50,27 @@ std::optional<TypedQuantity> QuantityQuestions::Read(std::string_view text) {
     });
 }
 
-QuantityResolution QuantityQuestions::Resolve(const TypedQuantity& quantity, std::string_view to) {
+void QuantityQuestions::MakeKey(const TypedQuantity& quantity, std::string_view to) {
     key_.assign(to);
     for (const QuantityTerm& term : quantity.terms) {
         key_ += '\0';
         key_ += term.unit;
     }
+}
+
+bool QuantityQuestions::Resolves(const TypedQuantity& quantity, std::string_view to) {
+    // What was resolved for these unit texts stands, as Resolve would give
+    // it, unless a number is out of range; without the copy of the answer.
+    MakeKey(quantity, to);
+    if (resolved_.contains(key_) &&
+        std::all_of(quantity.terms.begin(), quantity.terms.end(),
+                    [](const QuantityTerm& term) { return std::isfinite(term.number); }))
+        return true;
+    return Resolve(quantity, to).error == QuantityError::None;
+}
+
+QuantityResolution QuantityQuestions::Resolve(const TypedQuantity& quantity, std::string_view to) {
+    MakeKey(quantity, to);
     if (const auto found = resolved_.find(key_); found != resolved_.end()) {
         QuantityResolution asked = found->second;
         asked.quantity = quantity;
@@ -92,7 +108,7 @@ QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareN
     std::optional<TypedQuantity> resolvedTyped;
     const QuestionCheck resolves = [&](std::string_view quantity, std::string_view to) {
         std::optional<TypedQuantity> typed = Read(quantity);
-        if (!typed || Resolve(*typed, to).error != QuantityError::None) return false;
+        if (!typed || !Resolves(*typed, to)) return false;
         resolvedQuantity = quantity;
         resolvedTo = to;
         resolvedTyped = std::move(typed);

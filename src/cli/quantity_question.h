@@ -60,6 +60,10 @@ private:
     std::optional<TypedQuantity> Read(std::string_view text);
     // ResolveQuantity, with what was resolved kept for the same unit texts.
     QuantityResolution Resolve(const TypedQuantity& quantity, std::string_view to);
+    // Resolve(...).error == QuantityError::None, without copying the answer.
+    bool Resolves(const TypedQuantity& quantity, std::string_view to);
+    // The key of `resolved_` for these unit texts, in `key_`.
+    void MakeKey(const TypedQuantity& quantity, std::string_view to);
     // FindPair for a one-term quantity, kept for the same unit texts.
     const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
 
