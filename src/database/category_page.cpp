@@ -59,11 +59,18 @@ void CategoryPage::FixUnits() {
     unitsFixed_ = true;
     scans_ = 0;
     nameTable_.reset();
+    fixedTexts_.clear();
 }
 
 void CategoryPage::DropNameTable() {
     unitsFixed_ = false;
     nameTable_.reset();
+    fixedTexts_.clear();
+}
+
+std::string* CategoryPage::FixedText(const Unit& unit) const {
+    if (!unitsFixed_ || unit.category != this) return nullptr;
+    return &fixedTexts_[&unit];
 }
 
 Unit* CategoryPage::AddUnit() {

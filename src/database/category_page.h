@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "database/unit.h"
@@ -52,13 +53,19 @@ public:
     // FindUnit by a scan over the units, whatever FixUnits said.
     Unit* ScanForUnit(std::string_view name, bool withAbbreviations) const;
 
-    // Promises that from now on neither `units` nor any unit's names or
-    // abbreviations change, so that FindUnit may answer from a table. A
-    // program that edits the units (the desktop program) never calls it;
-    // AddUnit and SerializeCategory withdraw the promise.
+    // Promises that from now on neither `units` nor any unit's stored
+    // fields change, so that FindUnit may answer from a table and what is
+    // worked out from the units' texts may be kept (FixedText). A program
+    // that edits the units (the desktop program) never calls it; AddUnit and
+    // SerializeCategory withdraw the promise.
     void FixUnits();
+    bool UnitsFixed() const { return unitsFixed_; }
     // True once FindUnit answers from its table.
     bool NameTableBuilt() const { return nameTable_ != nullptr; }
+    // A text worked out from the texts of `unit` (one of ours) and of the
+    // other units of this category alone, kept while the units are fixed:
+    // the slot for it, empty until filled. Null when the units are not fixed.
+    std::string* FixedText(const Unit& unit) const;
 
     // Creates a unit owned by this category, appended to `units`.
     Unit* AddUnit();
@@ -117,6 +124,7 @@ private:
     // never builds one.
     mutable int scans_ = 0;
     mutable std::unique_ptr<UnitNameTable> nameTable_;
+    mutable std::unordered_map<const Unit*, std::string> fixedTexts_;
 };
 
 // Every stored field of the category and of its units, with each unit's

@@ -66,5 +66,18 @@ TEST_P(FixedUnitsTest, NamesInsideFactorsAreFoundOrLeftToTheInterpreter) {
     EXPECT_EQ(converter.TryFactorValue(*stray), std::nullopt);
 }
 
+TEST_P(FixedUnitsTest, FactorsAreWorkedOutAgainOnceTheUnitsMayChange) {
+    // Asked again and again, as a batch asks; a fixed category keeps the
+    // expansion of "3 * foot".
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(converter.TryFactorValue(*yard), 3 * 0.3048);
+    // Adding a unit withdraws the promise, so a changed foot is seen.
+    AddFactorUnit(length, "chain", "22 * yard");
+    foot->factor = "0.3";
+    EXPECT_EQ(converter.TryFactorValue(*yard), 3 * 0.3);
+    if (GetParam()) length.FixUnits();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(converter.TryFactorValue(*yard), 3 * 0.3);
+    EXPECT_TRUE(Messages().empty());
+}
+
 }  // namespace
 }  // namespace kestu::test
