@@ -69,19 +69,23 @@ bool QuantityQuestions::Resolves(const TypedQuantity& quantity, std::string_view
     return Resolve(quantity, to).error == QuantityError::None;
 }
 
-QuantityResolution QuantityQuestions::Resolve(const TypedQuantity& quantity, std::string_view to) {
+const QuantityResolution& QuantityQuestions::Resolve(const TypedQuantity& quantity, std::string_view to) {
     MakeKey(quantity, to);
+    // The answer goes into one kept object, whose buffers the next line reuses.
     if (const auto found = resolved_.find(key_); found != resolved_.end()) {
-        QuantityResolution asked = found->second;
-        asked.quantity = quantity;
         // The numbers are checked anew: they are all that differs.
         for (const QuantityTerm& term : quantity.terms)
-            if (!std::isfinite(term.number)) return ResolveQuantity(resolver_, session_.converter, quantity, to);
-        return asked;
+            if (!std::isfinite(term.number)) {
+                current_ = ResolveQuantity(resolver_, session_.converter, quantity, to);
+                return current_;
+            }
+        current_ = found->second;
+        current_.quantity = quantity;
+        return current_;
     }
-    QuantityResolution asked = ResolveQuantity(resolver_, session_.converter, quantity, to);
-    if (asked.error == QuantityError::None) resolved_.emplace(key_, asked);
-    return asked;
+    current_ = ResolveQuantity(resolver_, session_.converter, quantity, to);
+    if (current_.error == QuantityError::None) resolved_.emplace(key_, current_);
+    return current_;
 }
 
 const std::optional<UnitPair>& QuantityQuestions::FindPair(const std::string& from, const std::string& to) {
@@ -163,7 +167,7 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             return outcome;
         }
     }
-    const QuantityResolution asked = Resolve(quantity, to);
+    const QuantityResolution& asked = Resolve(quantity, to);
     switch (asked.error) {
         case QuantityError::None: break;
         case QuantityError::InvalidValue:

@@ -58,8 +58,9 @@ private:
     QuantityOutcome Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
                            bool alternatives);
     std::optional<TypedQuantity> Read(std::string_view text);
-    // ResolveQuantity, with what was resolved kept for the same unit texts.
-    QuantityResolution Resolve(const TypedQuantity& quantity, std::string_view to);
+    // ResolveQuantity, with what was resolved kept for the same unit texts;
+    // valid until the next call.
+    const QuantityResolution& Resolve(const TypedQuantity& quantity, std::string_view to);
     // Resolve(...).error == QuantityError::None, without copying the answer.
     bool Resolves(const TypedQuantity& quantity, std::string_view to);
     // The key of `resolved_` for these unit texts, in `key_`.
@@ -74,6 +75,7 @@ private:
     // their numbers far more often than in their units.
     std::unordered_map<std::string, bool> unitTexts_;
     std::unordered_map<std::string, QuantityResolution> resolved_;
+    QuantityResolution current_;
     std::unordered_map<std::string, std::optional<UnitPair>> pairs_;
     std::string key_;
 };
