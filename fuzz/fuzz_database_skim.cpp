@@ -1,5 +1,7 @@
 // Fuzzes the database skim against the full reader: on any image both must
-// agree on whether it is readable and on which categories hold the two names.
+// agree on whether it is readable and on which categories hold the two names;
+// so must the walk over the units' names, and a category's name table must
+// find what its scan finds.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
@@ -8,6 +10,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "database/archive.h"
@@ -32,7 +36,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const kestu::ArchiveError&) {
     }
     if (skimmed.has_value() != pages.has_value()) std::abort();
+    std::vector<std::pair<std::string, std::string>> walked;
+    const bool walkRead = kestu::ForEachUnitNames(bytes, [&](std::string_view names, std::string_view abbreviations) {
+        walked.emplace_back(names, abbreviations);
+    });
+    if (walkRead != pages.has_value()) std::abort();
     if (!pages) return 0;
+    std::size_t unit = 0;
+    for (const auto& page : *pages)
+        for (const auto& listed : page->units) {
+            if (unit >= walked.size() || walked[unit].first != listed->names ||
+                walked[unit].second != listed->abbreviations)
+                std::abort();
+            ++unit;
+        }
+    if (unit != walked.size()) std::abort();
+    // Every name and abbreviation piece the image holds, looked up through
+    // the table of a fixed category, finds the unit the scan finds.
+    for (const auto& page : *pages) {
+        page->FixUnits();
+        for (int i = 0; i < 20; ++i) page->FindUnit(first, true);
+        for (const auto& [names, abbreviations] : walked)
+            for (const std::string& piece : {names, abbreviations, names.substr(0, names.find('|'))})
+                for (const bool withAbbreviations : {false, true})
+                    if (page->FindUnit(piece, withAbbreviations) != page->ScanForUnit(piece, withAbbreviations))
+                        std::abort();
+    }
 
     std::vector<std::size_t> expected;
     for (std::size_t i = 0; i < pages->size(); ++i) {

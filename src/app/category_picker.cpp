@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/category_picker.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 
 #include "database/category_page.h"
@@ -58,6 +59,25 @@ void CategoryPicker::Fill() {
     }
     addItems(names);
     setCurrentIndex(sheet_.currentIndex());
+    ForgetSizes();
+}
+
+QSize CategoryPicker::sizeHint() const {
+    if (!sizeHint_.isValid()) sizeHint_ = QComboBox::sizeHint();
+    return sizeHint_;
+}
+
+QSize CategoryPicker::minimumSizeHint() const { return sizeHint(); }
+
+void CategoryPicker::ForgetSizes() {
+    sizeHint_ = QSize();
+    updateGeometry();
+}
+
+void CategoryPicker::changeEvent(QEvent* event) {
+    // Other letters or another style measure the names anew.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ForgetSizes();
+    QComboBox::changeEvent(event);
 }
 
 void CategoryPicker::showPopup() {

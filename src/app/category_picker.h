@@ -21,13 +21,24 @@ public:
 
     void Fill();
     void showPopup() override;
+    // QComboBox's own, worked out once for each filling: fitted to its
+    // contents it measures every name at each call, and the sheet's layout
+    // asks several times while the window is built. QComboBox works out its
+    // minimum size hint by the same rule as its size hint, so the one
+    // measurement serves both.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ForgetSizes();
+
     CategorySheetWidget& sheet_;
     int filledRevision_ = -1;
+    mutable QSize sizeHint_;
 };
 
 }  // namespace kestu

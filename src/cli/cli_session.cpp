@@ -14,6 +14,7 @@
 #include "database/mapped_file.h"
 #include "database/text_operations.h"
 #include "database/windows1252.h"
+#include "quantity/name_forms_file.h"
 #include "cli/cli_output.h"
 #include "platform/string_table.h"
 #include "rates/currency_category.h"
@@ -23,7 +24,12 @@ namespace kestu {
 
 namespace {
 
+bool leaveDataAtExit = false;
+
 constexpr int noConversionString = 305;
+constexpr const char* foreignMetadataNote =
+    "%1 was built for another database and is ignored: composed units are unavailable "
+    "until 'tovix-cli db build' writes it again";
 constexpr int notRegularFile = 495;
 
 // True when one of the unit's "|" pieces of `systems` is `group` exactly.
@@ -106,7 +112,18 @@ FormatOptions CliFormatOptions(const AppSettings& settings, const CliOptions& op
     return format;
 }
 
+void LeaveSessionDataAtExit() { leaveDataAtExit = true; }
+
 CliSession::CliSession(const CliOptions& options) : CliSession(options, ReadCliSettings(options)) {}
+
+CliSession::~CliSession() {
+    if (!leaveDataAtExit) return;
+    // Freeing a loaded database unit by unit cost a one-shot run as much as
+    // a tenth of its instructions, for memory the process gives back anyway.
+    static_cast<void>(resolver_.release());
+    static_cast<void>(sheet_.release());
+    for (auto& page : skimmedPages_) static_cast<void>(page.release());
+}
 
 CliSession::CliSession(const CliOptions& options, const AppSettings& settings)
     : format(CliFormatOptions(settings, options)),
@@ -169,24 +186,66 @@ bool CliSession::LoadDatabase() {
     sheet_ = std::make_unique<CategorySheet>(messages, sheetProfile_, locations_);
     sheet_->writeSelectionsOnClose = false;
     sheet_->addGeneratedCategories = [this](CategorySheet& sheet) { AddCurrencyCategory(sheet); };
-    return sheet_->LoadDatabase();
+    if (!sheet_->LoadDatabase()) return false;
+    // The command line never edits a unit, so every lookup by name may come
+    // from a table.
+    for (const auto& page : sheet_->pages) page->FixUnits();
+    return true;
+}
+
+const CategoryMetadataTable* CliSession::UncheckedMetadata() {
+    if (!metadataRead_) {
+        metadataRead_ = true;
+        MetadataFileState state = MetadataFileState::Read;
+        metadata_ = ReadCategoryMetadataFile(locations_.mainDataFile, &state);
+        if (state == MetadataFileState::Foreign) NoteForeignMetadata();
+    }
+    return metadata_ ? &*metadata_ : nullptr;
+}
+
+const CategoryMetadataTable* CliSession::Metadata() {
+    if (UncheckedMetadata() != nullptr && !metadataChecked_) {
+        metadataChecked_ = true;
+        if (DatabaseStampOnce() != metadata_->stamp) {
+            metadata_.reset();
+            NoteForeignMetadata();
+        }
+    }
+    return metadata_ ? &*metadata_ : nullptr;
+}
+
+const std::optional<DatabaseStamp>& CliSession::DatabaseStampOnce() {
+    if (!databaseStamp_) databaseStamp_ = StampOfFile(locations_.mainDataFile);
+    return *databaseStamp_;
+}
+
+void CliSession::NoteForeignMetadata() {
+    PrintError(FillArgument(foreignMetadataNote, MetadataPathFor(locations_.mainDataFile)));
 }
 
 bool CliSession::DimensionsDiffer(const std::string& first, const std::string& second) {
-    if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
-    if (!metadata_) return false;
-    const CategoryMetadata* one = metadata_->Find(first);
-    const CategoryMetadata* other = metadata_->Find(second);
-    return one != nullptr && other != nullptr && one->dimension && other->dimension &&
-           !(*one->dimension == *other->dimension);
+    // Without the metadata no dimensions differ, so the answer "the same"
+    // (or "not known") stands whether or not the file belongs to this
+    // database; only "they differ" needs its stamp checked.
+    auto differ = [&](const CategoryMetadataTable* table) {
+        if (table == nullptr) return false;
+        const CategoryMetadata* one = table->Find(first);
+        const CategoryMetadata* other = table->Find(second);
+        return one != nullptr && other != nullptr && one->dimension && other->dimension &&
+               !(*one->dimension == *other->dimension);
+    };
+    return differ(UncheckedMetadata()) && differ(Metadata());
 }
 
 bool CliSession::NamedOnly(const std::string& category) {
     // The whole table answers when it is read already; otherwise only the
     // marks are taken from the file.
-    if (metadata_) return IsNamedOnly(&*metadata_, category);
+    if (metadataRead_) return IsNamedOnly(UncheckedMetadata(), category) && IsNamedOnly(Metadata(), category);
     if (!namedOnly_) namedOnly_ = LoadNamedOnlyCategories(locations_.mainDataFile);
-    return std::find(namedOnly_->begin(), namedOnly_->end(), category) != namedOnly_->end();
+    if (std::find(namedOnly_->begin(), namedOnly_->end(), category) == namedOnly_->end()) return false;
+    // A mark counts only in a metadata file built for this database, which
+    // takes reading the whole file and checking its stamp.
+    return IsNamedOnly(Metadata(), category);
 }
 
 bool CliSession::ExactPair(const std::string& from, const std::string& to, UnitPair& pair) {
@@ -224,8 +283,12 @@ bool CliSession::CategoryKnown(std::string& error) const {
 
 const UnitResolver* CliSession::Resolver(std::string& error) {
     if (!resolver_) {
-        if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
-        resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
+        resolver_ = std::make_unique<UnitResolver>(sheet_->pages, Metadata());
+        // The forms of the main data file's names, as db build worked them
+        // out; a file that is missing or does not match leaves them to be
+        // worked out here.
+        if (const std::optional<DatabaseStamp>& stamp = DatabaseStampOnce())
+            resolver_->UseNameForms(NameFormsFile::Open(locations_.mainDataFile, *stamp));
         if (category_) resolver_->RestrictTo(*category_);
     }
     if (category_ && resolver_->Restriction() == nullptr) {
@@ -275,17 +338,29 @@ bool CliSession::LoadAndFindPair(const std::string& from, const std::string& to,
     return true;
 }
 
+bool CliSession::NoUserAdditions() const {
+    if (locations_.userAdditionsFile.empty() || locations_.userFileIsMain) return true;
+    LocalFileOperations files;
+    std::vector<std::uint8_t> userBytes;
+    return files.ReadFile(locations_.userAdditionsFile, userBytes) == ReadResult::OpenFailed;
+}
+
+std::optional<std::vector<std::string>> CliSession::UnitNamesFromImage(
+    const std::function<std::optional<std::vector<std::string>>(std::span<const std::uint8_t>)>& names) const {
+    // The loaded sheet would hold more than the main data file: the units
+    // of the user additions file, or the Currency category of the rates.
+    if (rates_ || !NoUserAdditions()) return std::nullopt;
+    const MappedFile mainFile(locations_.mainDataFile);
+    if (!mainFile.Mapped()) return std::nullopt;
+    return names(mainFile.Bytes());
+}
+
 std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, const std::string& to,
                                                       UnitPair& pair) {
     // Whatever the user additions file would merge could change the answer,
     // so the skim stands in only where the full load would find no such
     // file to open.
-    if (!locations_.userAdditionsFile.empty() && !locations_.userFileIsMain) {
-        LocalFileOperations files;
-        std::vector<std::uint8_t> userBytes;
-        if (files.ReadFile(locations_.userAdditionsFile, userBytes) != ReadResult::OpenFailed)
-            return std::nullopt;
-    }
+    if (!NoUserAdditions()) return std::nullopt;
     // A main data file that cannot be mapped (missing, empty, not a regular
     // file) is left to the full load, which reports what is wrong with it.
     const MappedFile mainFile(locations_.mainDataFile);
@@ -319,6 +394,7 @@ std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, c
             // dimension can answer, and only by factor.
             if (haveByExpressions && !DimensionsDiffer(byExpressions.category->name, entry.second->name)) continue;
             skimmedPages_.push_back(ReadSkimmedCategory(bytes, *entry.second, unitState));
+            skimmedPages_.back()->FixUnits();
             const CategoryPage& category = *skimmedPages_.back();
             const Unit* fromUnit = category.FindUnit(from, true);
             const Unit* toUnit = category.FindUnit(to, true);

@@ -3,7 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -46,6 +50,13 @@ enum class PairLookup { Found, UnknownFrom, UnknownTo, NoCommonCategory, Resolve
 // The text shown when a named value has no counterpart.
 const std::string& NoConversionText();
 
+// Makes every CliSession destroyed from now on leave its database, name
+// index and resolver in memory instead of freeing them piece by piece: the
+// process is about to end, and the system takes its memory back whole.
+// Only tovix-cli's own main calls it, and only in release builds; tests and
+// sanitizer builds free everything, so leak checks keep working.
+void LeaveSessionDataAtExit();
+
 // Everything a command that works on the units needs, built in the order the
 // desktop program builds it: the settings first, then the interpreter with
 // its globals, then the database. The command line never writes the
@@ -56,6 +67,7 @@ public:
     explicit CliSession(const CliOptions& options);
     CliSession(const CliSession&) = delete;
     CliSession& operator=(const CliSession&) = delete;
+    ~CliSession();
 
     // Reads the main data file and merges the user additions file. False
     // after message 350 or 351 has been printed.
@@ -89,6 +101,14 @@ public:
 
     const CategorySheet& Sheet() const { return *sheet_; }
 
+    // `names` of the main data file's image, for a command that reads the
+    // units' names only: nothing, and `names` not called, when the loaded
+    // sheet would hold more than that file (user additions, the Currency
+    // category) or the file cannot be mapped; nothing also when `names`
+    // gives nothing (an image that does not read).
+    std::optional<std::vector<std::string>> UnitNamesFromImage(
+        const std::function<std::optional<std::vector<std::string>>(std::span<const std::uint8_t>)>& names) const;
+
     // The rates the Currency category is made from; nothing with --rates
     // none, before the first update, or when the rates file was refused.
     const std::optional<RateTable>& Rates() const { return rates_; }
@@ -107,6 +127,8 @@ public:
 
 private:
     CliSession(const CliOptions& options, const AppSettings& settings);
+    // True when the full load would find no user additions file to merge.
+    bool NoUserAdditions() const;
     // FindPair for two names both found as written, without the resolver.
     bool ExactPair(const std::string& from, const std::string& to, UnitPair& pair);
     // True when the metadata marks the category as answering only when named
@@ -131,6 +153,19 @@ private:
     std::unique_ptr<CategoryPage> currencyProbe_;
     const CurrencyTable& Currencies();
 
+    // The metadata file beside the main data file, read at the first need;
+    // null when it is missing, damaged or built for another database (the
+    // last said once on standard error). Unchecked: its stamp not yet
+    // compared with the database's, for an answer that stands either way.
+    const CategoryMetadataTable* UncheckedMetadata();
+    const CategoryMetadataTable* Metadata();
+    void NoteForeignMetadata();
+    // The stamp of the main data file, worked out at the first need: both
+    // files beside it are checked against it.
+    const std::optional<DatabaseStamp>& DatabaseStampOnce();
+    std::optional<std::optional<DatabaseStamp>> databaseStamp_;
+    bool metadataRead_ = false;
+    bool metadataChecked_ = false;
     std::optional<CategoryMetadataTable> metadata_;
     std::optional<std::vector<std::string>> namedOnly_;
     std::unique_ptr<UnitResolver> resolver_;

@@ -4,12 +4,16 @@
 #include "cli/completion.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <string_view>
 
 #include "cli/cli_session.h"
 #include "database/category_page.h"
+#include "database/archive.h"
 #include "database/category_sheet.h"
+#include "database/database_skim.h"
 #include "database/windows1252.h"
 
 namespace kestu {
@@ -218,61 +222,147 @@ std::vector<std::string> OptionCandidates(const CompletionRequest& request) {
 
 std::vector<std::string> CommandCandidates(const std::string& prefix) { return StartingWith(commandWords, prefix); }
 
-std::vector<std::string> UnitNameCandidates(const CategorySheet& sheet, const std::string& prefix,
-                                            const std::string& from) {
+namespace {
+
+// Sorts by bytes. Every name of the database at once is thousands of
+// pieces: they are sorted by their first eight bytes as one number, and only
+// pieces that share those by their whole texts.
+void SortPieces(std::vector<std::string_view>& pieces) {
+    struct Keyed {
+        std::uint64_t key;
+        std::string_view piece;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(pieces.size());
+    for (std::string_view piece : pieces) {
+        std::uint64_t key = 0;
+        for (std::size_t i = 0; i < 8; ++i)
+            key = key << 8 | (i < piece.size() ? static_cast<unsigned char>(piece[i]) : 0U);
+        keyed.push_back({key, piece});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& left, const Keyed& right) {
+        return left.key != right.key ? left.key < right.key : left.piece < right.piece;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) pieces[i] = keyed[i].piece;
+}
+
+// Gathers the pieces of names and abbreviations that start with a prefix,
+// ignoring case, as views into texts that outlive it (or into its own
+// copies), and gives them sorted and each once.
+class PieceCollector {
+public:
+    explicit PieceCollector(const std::string& prefix) : prefix_(prefix), upperPrefix_(UpperCase(prefix)) {}
+
+    // `stable`: the texts stay in place until Take; otherwise they are copied.
+    void AddUnit(std::string_view names, std::string_view abbreviations, bool stable) {
+        for (;;) {
+            const std::size_t bar = names.find('|');
+            Consider(names.substr(0, bar), stable);
+            if (bar == std::string_view::npos) break;
+            names.remove_prefix(bar + 1);
+        }
+        // An abbreviation is typed without the blank that joins it to the
+        // number; a piece marked "@" is shown, never typed.
+        while (!abbreviations.empty()) {
+            const std::size_t bar = abbreviations.find('|');
+            std::string_view piece = abbreviations.substr(0, bar);
+            while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) piece.remove_prefix(1);
+            if (!piece.empty() && piece.front() != '@') Consider(piece, stable);
+            if (bar == std::string_view::npos) break;
+            abbreviations.remove_prefix(bar + 1);
+        }
+    }
+    void Consider(std::string_view piece, bool stable) {
+        // Upper-casing keeps the length of every character it changes, so
+        // the piece's first bytes stand for the prefix.
+        if (piece.size() < upperPrefix_.size()) return;
+        if (!prefix_.empty() && UpperCase(piece.substr(0, prefix_.size())) != upperPrefix_) return;
+        if (!stable) piece = copies_.emplace_back(piece);
+        found_.push_back(piece);
+    }
+    // The pieces sorted by their bytes and each once, as views valid while
+    // the collector lives.
+    std::vector<std::string_view> Take() {
+        SortPieces(found_);
+        found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+        return std::move(found_);
+    }
+
+private:
+    const std::string& prefix_;
+    const std::string upperPrefix_;
+    std::vector<std::string_view> found_;
+    std::deque<std::string> copies_;
+};
+
+// The candidates of these categories, as UnitNameCandidates gives them.
+std::vector<std::string> CandidatesOf(const std::vector<const CategoryPage*>& all, const std::string& prefix,
+                                      const std::string& from) {
     std::vector<const CategoryPage*> categories;
     // A named value may also be matched within a system or group of its
     // category, which TO then names.
     std::vector<const CategoryPage*> groupsOf;
     if (!from.empty()) {
-        for (const auto& category : sheet.pages) {
+        for (const CategoryPage* category : all) {
             const Unit* unit = category->FindUnit(from, true);
             if (unit == nullptr) continue;
-            categories.push_back(category.get());
-            if (unit->numeric == 0) groupsOf.push_back(category.get());
+            categories.push_back(category);
+            if (unit->numeric == 0) groupsOf.push_back(category);
         }
     }
-    if (categories.empty()) {
-        for (const auto& category : sheet.pages) categories.push_back(category.get());
-    }
-    const std::string upperPrefix = UpperCase(prefix);
-    std::vector<std::string> found;
-    // Upper-casing keeps the length of every character it changes, so the
-    // piece's first bytes stand for the prefix.
-    const auto consider = [&](std::string_view piece) {
-        if (piece.size() < upperPrefix.size() || UpperCase(piece.substr(0, prefix.size())) != upperPrefix) return;
-        found.emplace_back(piece);
-    };
-    for (const CategoryPage* category : categories) {
-        for (const auto& unit : category->units) {
-            std::string_view names = unit->names;
-            std::string_view abbreviations = unit->abbreviations;
-            for (;;) {
-                const std::size_t bar = names.find('|');
-                consider(names.substr(0, bar));
-                if (bar == std::string_view::npos) break;
-                names.remove_prefix(bar + 1);
-            }
-            // An abbreviation is typed without the blank that joins it to
-            // the number; a piece marked "@" is shown, never typed.
-            while (!abbreviations.empty()) {
-                const std::size_t bar = abbreviations.find('|');
-                std::string_view piece = abbreviations.substr(0, bar);
-                while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) piece.remove_prefix(1);
-                if (!piece.empty() && piece.front() != '@') consider(piece);
-                if (bar == std::string_view::npos) break;
-                abbreviations.remove_prefix(bar + 1);
-            }
-        }
-    }
+    if (categories.empty()) categories = all;
+    PieceCollector collector(prefix);
+    for (const CategoryPage* category : categories)
+        for (const auto& unit : category->units) collector.AddUnit(unit->names, unit->abbreviations, true);
     for (const CategoryPage* category : groupsOf) {
         for (const auto& unit : category->units) {
-            for (const std::string& group : SplitPieces(unit->systems)) consider(group);
+            for (const std::string& group : SplitPieces(unit->systems)) collector.Consider(group, false);
         }
     }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
+    const std::vector<std::string_view> pieces = collector.Take();
+    return {pieces.begin(), pieces.end()};
+}
+
+}  // namespace
+
+std::vector<std::string> UnitNameCandidates(const CategoryList& pages, const std::string& prefix,
+                                            const std::string& from) {
+    std::vector<const CategoryPage*> all;
+    all.reserve(pages.size());
+    for (const auto& category : pages) all.push_back(category.get());
+    return CandidatesOf(all, prefix, from);
+}
+
+std::optional<std::vector<std::string>> UnitNameCandidatesInImage(std::span<const std::uint8_t> bytes,
+                                                                  const std::string& prefix,
+                                                                  const std::string& from) {
+    // The categories that hold FROM are few: they are built and answer as
+    // a loaded sheet would.
+    if (!from.empty()) {
+        const std::optional<std::vector<SkimmedCategory>> holding = SkimDatabase(bytes, from, {});
+        if (!holding) return std::nullopt;
+        if (!holding->empty()) {
+            CategoryList pages;
+            try {
+                for (const SkimmedCategory& skimmed : *holding) pages.push_back(ReadSkimmedCategory(bytes, skimmed));
+            } catch (const ArchiveError&) {
+                return std::nullopt;
+            }
+            return UnitNameCandidates(pages, prefix, from);
+        }
+    }
+    PieceCollector collector(prefix);
+    const bool read = ForEachUnitNames(bytes, [&](std::string_view names, std::string_view abbreviations) {
+        // A text in place in the image stays there; a decoded one is reused.
+        const auto* first = reinterpret_cast<const char*>(bytes.data());
+        const bool inImage = names.data() >= first && names.data() + names.size() <= first + bytes.size() &&
+                             abbreviations.data() >= first &&
+                             abbreviations.data() + abbreviations.size() <= first + bytes.size();
+        collector.AddUnit(names, abbreviations, inImage);
+    });
+    if (!read) return std::nullopt;
+    const std::vector<std::string_view> pieces = collector.Take();
+    return std::vector<std::string>(pieces.begin(), pieces.end());
 }
 
 std::vector<std::string> CategoryNameCandidates(const CategorySheet& sheet, const std::string& prefix) {
@@ -307,9 +397,18 @@ int RunComplete(const std::vector<std::string>& words) {
             // A database that cannot be read offers nothing; its message
             // would only disturb the line being typed.
             session.messages.quiet = true;
+            if (request.kind == CompletionKind::UnitName) {
+                if (std::optional<std::vector<std::string>> fromImage = session.UnitNamesFromImage(
+                        [&](std::span<const std::uint8_t> bytes) {
+                            return UnitNameCandidatesInImage(bytes, request.current, request.from);
+                        })) {
+                    candidates = std::move(*fromImage);
+                    break;
+                }
+            }
             if (!session.LoadDatabase()) return exitSuccess;
             candidates = request.kind == CompletionKind::UnitName
-                             ? UnitNameCandidates(session.Sheet(), request.current, request.from)
+                             ? UnitNameCandidates(session.Sheet().pages, request.current, request.from)
                              : CategoryNameCandidates(session.Sheet(), request.current);
             break;
         }

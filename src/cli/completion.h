@@ -3,10 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "database/database_file.h"
 
 namespace kestu {
 
@@ -67,8 +71,13 @@ std::vector<std::string> OptionCandidates(const CompletionRequest& request);
 // that hold a unit of that name or abbreviation give candidates, as only
 // they can convert it; all categories when none does. For a named value
 // FROM the systems and groups of its categories are candidates too.
-std::vector<std::string> UnitNameCandidates(const CategorySheet& sheet, const std::string& prefix,
+std::vector<std::string> UnitNameCandidates(const CategoryList& pages, const std::string& prefix,
                                             const std::string& from);
+// The same from a database image without loading it: only the categories
+// that hold FROM are built. Nothing when the image does not read.
+std::optional<std::vector<std::string>> UnitNameCandidatesInImage(std::span<const std::uint8_t> bytes,
+                                                                  const std::string& prefix,
+                                                                  const std::string& from);
 
 // The names of the sheet's categories that start with `prefix`, ignoring
 // case, sorted.

@@ -14,6 +14,7 @@
 #include "database/database_file.h"
 #include "database/file_operations.h"
 #include "database/file_replacement.h"
+#include "quantity/name_forms_file.h"
 #include "platform/string_table.h"
 
 namespace kestu {
@@ -97,13 +98,31 @@ int RunDbBuild(const CliOptions& options) {
     }
     // The metadata file goes beside the database, replaced whole so that a
     // failure never leaves a half-written one for the programs to read.
+    // It carries the stamp of the database as written, which ties the two
+    // files together: a metadata file left beside another database is
+    // ignored.
     const std::string metadataPath = MetadataPathFor(output);
+    const std::optional<DatabaseStamp> stamp = StampOfFile(output);
+    if (!stamp) {
+        PrintMessage(cannotOpenForReading, output);
+        return exitDatabase;
+    }
+    metadata.stamp = *stamp;
     const std::string metadataText = WriteCategoryMetadata(metadata);
     const ReplaceOutcome replaced = ReplaceFileSafely(
         files, metadataPath,
         std::span(reinterpret_cast<const std::uint8_t*>(metadataText.data()), metadataText.size()));
     if (replaced.result != WriteResult::Ok) {
         PrintMessage(WriteFailureNotice(replaced.result), replaced.failedFile);
+        return exitDatabase;
+    }
+    // The forms of the names beside both, with the same stamp.
+    const std::string formsPath = NameFormsPathFor(output);
+    const std::string formsText = WriteNameForms(pages, *stamp);
+    const ReplaceOutcome formsReplaced = ReplaceFileSafely(
+        files, formsPath, std::span(reinterpret_cast<const std::uint8_t*>(formsText.data()), formsText.size()));
+    if (formsReplaced.result != WriteResult::Ok) {
+        PrintMessage(WriteFailureMessage(formsReplaced.result), formsPath);
         return exitDatabase;
     }
     return exitSuccess;

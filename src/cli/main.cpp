@@ -13,6 +13,7 @@
 #include "cli/cli_output.h"
 #include "cli/commands.h"
 #include "cli/completion.h"
+#include "cli/cli_session.h"
 #include "cli/json_output.h"
 #include "kestu_version.h"
 
@@ -64,6 +65,9 @@ void HoldStandardDescriptors() {
 int main(int argc, char** argv) {
     using namespace kestu;
     HoldStandardDescriptors();
+#ifdef KESTU_LEAVE_DATA_AT_EXIT
+    LeaveSessionDataAtExit();
+#endif
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     // The shells' completion scripts ask for candidates with every word of
     // the command line as typed so far; those words are not parsed here.

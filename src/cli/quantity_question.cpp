@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/quantity_question.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cli/cli_options.h"

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "conversion/input_number.h"
@@ -61,14 +63,9 @@ bool NextFactorWord(const std::string& text, std::string& out, std::size_t& posi
     return true;
 }
 
-const Unit* FindInCategory(const Unit& unit, const std::string& name, bool withAbbreviations) {
-    if (unit.category == nullptr || name.empty()) return nullptr;
-    return unit.category->FindUnit(name, withAbbreviations);
-}
-
 const Unit* FindInCategory(const Unit& unit, std::string_view name, bool withAbbreviations) {
     if (unit.category == nullptr || name.empty()) return nullptr;
-    return unit.category->FindUnit(std::string(name), withAbbreviations);
+    return unit.category->FindUnit(name, withAbbreviations);
 }
 
 // Calls `visit` with every "|" piece of a list; an empty list has none.
@@ -203,8 +200,26 @@ double UnitConverter::GetFactorValue(const Unit& unit) {
 }
 
 std::optional<double> UnitConverter::TryFactorValue(const Unit& unit) {
+    // The expansion is a function of the category's texts alone, so a
+    // category whose units are fixed keeps it: a batch asks for the same
+    // factors at every line. Only a complete expansion is kept; a failing
+    // one is worked out (and reported) again.
+    std::string* kept = unit.category != nullptr ? unit.category->FixedText(unit) : nullptr;
+    if (kept != nullptr && !kept->empty()) {
+#ifndef NDEBUG
+        // Debug and sanitizer builds hold the category to its promise.
+        if (ExpandFactor(unit) != *kept) {
+            std::fprintf(stderr, "category '%s' changed a factor after FixUnits\n", unit.category->name.c_str());
+            std::abort();
+        }
+#endif
+        double value = 0.0;
+        if (!EvaluateFor(unit, *kept, " Factor", &value)) return std::nullopt;
+        return value;
+    }
     const std::string text = ExpandFactor(unit);
     if (text.empty()) return std::nullopt;
+    if (kept != nullptr && expansionDepth_ == 0 && !expansionFailed_) *kept = text;
     double value = 0.0;
     if (!EvaluateFor(unit, text, " Factor", &value)) return std::nullopt;
     return value;

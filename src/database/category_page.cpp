@@ -4,6 +4,8 @@
 #include "database/category_page.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "database/archive.h"
@@ -11,21 +13,70 @@
 #include "database/text_operations.h"
 
 namespace kestu {
-Unit* CategoryPage::FindUnit(const std::string& wanted, bool withAbbreviations) const {
-    std::optional<std::string> trimmed = TrimText(wanted);
-    if (!trimmed) return nullptr;
+namespace {
+
+// Lookups a fixed category answers by scanning before it builds its table.
+constexpr int scansBeforeTable = 16;
+
+}  // namespace
+
+Unit* CategoryPage::FindUnit(std::string_view wanted, bool withAbbreviations) const {
+    if (!unitsFixed_) return ScanForUnit(wanted, withAbbreviations);
+    if (nameTable_ == nullptr) {
+        if (scans_ < scansBeforeTable) {
+            ++scans_;
+            return ScanForUnit(wanted, withAbbreviations);
+        }
+        nameTable_ = std::make_unique<UnitNameTable>(*this);
+    }
+    const std::string_view trimmed = TrimView(wanted);
+    if (trimmed.empty()) return nullptr;
+    Unit* found = nameTable_->Find(trimmed, withAbbreviations);
+#ifndef NDEBUG
+    // Debug and sanitizer builds hold the table to its promise: a unit list
+    // changed after FixUnits shows here instead of as a wrong unit.
+    if (found != ScanForUnit(wanted, withAbbreviations)) {
+        std::fprintf(stderr, "category '%s' changed its units after FixUnits\n", name.c_str());
+        std::abort();
+    }
+#endif
+    return found;
+}
+
+Unit* CategoryPage::ScanForUnit(std::string_view wanted, bool withAbbreviations) const {
+    const std::string_view trimmed = TrimView(wanted);
+    if (trimmed.empty()) return nullptr;
     // A names text without "|" is its own single piece, so one piece-wise
     // comparison covers both the whole-text and the piece case.
     for (const auto& unit : units)
-        if (ListHasPiece(unit->names, *trimmed, false)) return unit.get();
+        if (ListHasPiece(unit->names, trimmed, false)) return unit.get();
     if (!withAbbreviations) return nullptr;
     for (const auto& unit : units)
-        if (!unit->abbreviations.empty() && ListHasPiece(unit->abbreviations, *trimmed, true))
+        if (!unit->abbreviations.empty() && ListHasPiece(unit->abbreviations, trimmed, true))
             return unit.get();
     return nullptr;
 }
 
+void CategoryPage::FixUnits() {
+    unitsFixed_ = true;
+    scans_ = 0;
+    nameTable_.reset();
+    fixedTexts_.clear();
+}
+
+void CategoryPage::DropNameTable() {
+    unitsFixed_ = false;
+    nameTable_.reset();
+    fixedTexts_.clear();
+}
+
+std::string* CategoryPage::FixedText(const Unit& unit) const {
+    if (!unitsFixed_ || unit.category != this) return nullptr;
+    return &fixedTexts_[&unit];
+}
+
 Unit* CategoryPage::AddUnit() {
+    DropNameTable();
     units.push_back(std::make_unique<Unit>(this));
     return units.back().get();
 }
@@ -49,6 +100,7 @@ Unit* CategoryPage::FindSavedUnit(const std::string& savedNames) const {
 }
 
 void CategoryPage::SerializeCategory(ArchiveReader& archive, const CategoryReading& reading) {
+    DropNameTable();
     description = archive.ReadString();
     iconFile = archive.ReadString();
     iconIndex = archive.ReadWord();

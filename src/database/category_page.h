@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "database/unit.h"
+#include "database/unit_name_table.h"
 #include "platform/builtin_icons.h"
 
 namespace kestu {
@@ -44,8 +46,26 @@ public:
 
     // The first unit that answers to `name` (trimmed): by a name piece, and
     // when none does and `withAbbreviations` is set, by an abbreviation
-    // piece with its leading white space skipped. nullptr when none.
-    Unit* FindUnit(const std::string& name, bool withAbbreviations) const;
+    // piece with its leading white space skipped. nullptr when none. On a
+    // category whose units are fixed (FixUnits) the answer comes from a
+    // table of the names, built at the first lookups.
+    Unit* FindUnit(std::string_view name, bool withAbbreviations) const;
+    // FindUnit by a scan over the units, whatever FixUnits said.
+    Unit* ScanForUnit(std::string_view name, bool withAbbreviations) const;
+
+    // Promises that from now on neither `units` nor any unit's stored
+    // fields change, so that FindUnit may answer from a table and what is
+    // worked out from the units' texts may be kept (FixedText). A program
+    // that edits the units (the desktop program) never calls it; AddUnit and
+    // SerializeCategory withdraw the promise.
+    void FixUnits();
+    bool UnitsFixed() const { return unitsFixed_; }
+    // True once FindUnit answers from its table.
+    bool NameTableBuilt() const { return nameTable_ != nullptr; }
+    // A text worked out from the texts of `unit` (one of ours) and of the
+    // other units of this category alone, kept while the units are fixed:
+    // the slot for it, empty until filled. Null when the units are not fixed.
+    std::string* FixedText(const Unit& unit) const;
 
     // Creates a unit owned by this category, appended to `units`.
     Unit* AddUnit();
@@ -94,6 +114,17 @@ public:
     // Units in list order; unique_ptr so that a Unit* stays valid while
     // the list is reordered or grows.
     std::vector<std::unique_ptr<Unit>> units;
+
+private:
+    void DropNameTable();
+
+    bool unitsFixed_ = false;
+    // Lookups answered by the scan since FixUnits: a table costs a few
+    // scans to build, so a category asked once or twice (a one-shot run)
+    // never builds one.
+    mutable int scans_ = 0;
+    mutable std::unique_ptr<UnitNameTable> nameTable_;
+    mutable std::unordered_map<const Unit*, std::string> fixedTexts_;
 };
 
 // Every stored field of the category and of its units, with each unit's

@@ -119,6 +119,63 @@ void MarkPieces(std::string_view raw, bool wide, bool skipSpaces, Wanted (&wante
         if ((may >> i & 1U) != 0 && ListHasPiece(text, *wanted[i].trimmed, skipSpaces)) wanted[i].*flag = true;
 }
 
+// The texts of a unit record that the walks look at, as stored.
+struct RawUnit {
+    std::string_view names;
+    bool namesWide = false;
+    std::string_view abbreviations;
+    bool abbreviationsWide = false;
+};
+
+// Walks every record of a database image, checking each field as
+// ReadDatabaseBytes does: `atCategory(rawName, nameWide, bodyOffset)` at the
+// start of each category record, `atUnit(const RawUnit&)` for each of its
+// units, `afterCategory()` at its end. Raises ArchiveError where
+// ReadDatabaseBytes would.
+template <typename AtCategory, typename AtUnit, typename AfterCategory>
+void WalkRecords(std::span<const std::uint8_t> bytes, AtCategory atCategory, AtUnit atUnit,
+                 AfterCategory afterCategory) {
+    bool wide = false;
+    ArchiveReader archive(bytes);
+    const std::uint16_t count = archive.ReadWord();
+    for (std::uint16_t i = 0; i < count; ++i) {
+        const std::string_view rawName = archive.ReadRawString(wide);
+        const bool nameWide = wide;
+        const std::size_t bodyOffset = archive.Position();
+        archive.ReadRawString(wide);  // description
+        archive.ReadRawString(wide);  // icon file
+        archive.ReadWord();           // icon index
+        archive.ReadByte();           // systems related
+        atCategory(rawName, nameWide, bodyOffset);
+        const std::uint16_t units = archive.ReadWord();
+        for (std::uint16_t u = 0; u < units; ++u) {
+            // The fields of a unit record in the order Unit::SerializeUnit
+            // reads and writes them; the two change together, and the tests
+            // DatabaseSkim.FindsTheCategoriesFindUnitFinds and
+            // DatabaseSkim.RefusesExactlyTheImagesTheReaderRefuses hold
+            // them to each other.
+            RawUnit unit;
+            unit.names = archive.ReadRawString(wide);
+            unit.namesWide = wide;
+            archive.ReadRawString(wide);  // description
+            archive.ReadRawString(wide);  // systems
+            unit.abbreviations = archive.ReadRawString(wide);
+            unit.abbreviationsWide = wide;
+            archive.ReadRawString(wide);  // subunits
+            archive.ReadRawString(wide);  // superunits
+            archive.ReadRawString(wide);  // factor
+            archive.ReadByte();  // base
+            archive.ReadByte();  // use expressions
+            archive.ReadRawString(wide);  // to expression
+            archive.ReadRawString(wide);  // from expression
+            archive.ReadByte();  // numeric
+            archive.ReadByte();  // infrequent prefix
+            atUnit(unit);
+        }
+        afterCategory();
+    }
+}
+
 }  // namespace
 
 std::optional<std::vector<SkimmedCategory>> SkimDatabase(std::span<const std::uint8_t> bytes,
@@ -137,60 +194,57 @@ std::optional<std::vector<SkimmedCategory>> SkimDatabase(std::span<const std::ui
     }
     std::vector<SkimmedCategory> found;
     std::string buffer;
-    bool wide = false;
+    std::string_view categoryName;
+    bool categoryNameWide = false;
+    std::size_t categoryBody = 0;
     try {
-        ArchiveReader archive(bytes);
-        const std::uint16_t count = archive.ReadWord();
-        for (std::uint16_t i = 0; i < count; ++i) {
-            const std::string_view rawName = archive.ReadRawString(wide);
-            const bool nameWide = wide;
-            const std::size_t bodyOffset = archive.Position();
-            archive.ReadRawString(wide);  // description
-            archive.ReadRawString(wide);  // icon file
-            archive.ReadWord();           // icon index
-            archive.ReadByte();           // systems related
-            for (Wanted& w : wanted) w.byName = w.byAbbreviation = false;
-            const std::uint16_t units = archive.ReadWord();
-            for (std::uint16_t u = 0; u < units; ++u) {
-                // The fields of a unit record in the order Unit::SerializeUnit
-                // reads and writes them; the two change together, and the tests
-                // DatabaseSkim.FindsTheCategoriesFindUnitFinds and
-                // DatabaseSkim.RefusesExactlyTheImagesTheReaderRefuses hold
-                // them to each other.
-                const std::string_view rawNames = archive.ReadRawString(wide);
-                const bool namesWide = wide;
-                archive.ReadRawString(wide);  // description
-                archive.ReadRawString(wide);  // systems
-                const std::string_view rawAbbreviations = archive.ReadRawString(wide);
-                const bool abbreviationsWide = wide;
-                archive.ReadRawString(wide);  // subunits
-                archive.ReadRawString(wide);  // superunits
-                archive.ReadRawString(wide);  // factor
-                archive.ReadByte();  // base
-                archive.ReadByte();  // use expressions
-                archive.ReadRawString(wide);  // to expression
-                archive.ReadRawString(wide);  // from expression
-                archive.ReadByte();  // numeric
-                archive.ReadByte();  // infrequent prefix
-
-                MarkPieces(rawNames, namesWide, false, wanted, &Wanted::byName, buffer);
-                if (!rawAbbreviations.empty())
-                    MarkPieces(rawAbbreviations, abbreviationsWide, true, wanted, &Wanted::byAbbreviation, buffer);
-            }
-            const bool hasFirst = wanted[0].byName || wanted[0].byAbbreviation;
-            const bool hasSecond = wanted[1].byName || wanted[1].byAbbreviation;
-            if (!hasFirst && !hasSecond) continue;
-            SkimmedCategory category;
-            category.name = std::string(Utf8Of(rawName, nameWide, buffer));
-            category.bodyOffset = bodyOffset;
-            category.hasFirst = hasFirst;
-            category.hasSecond = hasSecond;
-            found.push_back(std::move(category));
-        }
+        WalkRecords(
+            bytes,
+            [&](std::string_view rawName, bool nameWide, std::size_t bodyOffset) {
+                categoryName = rawName;
+                categoryNameWide = nameWide;
+                categoryBody = bodyOffset;
+                for (Wanted& w : wanted) w.byName = w.byAbbreviation = false;
+            },
+            [&](const RawUnit& unit) {
+                MarkPieces(unit.names, unit.namesWide, false, wanted, &Wanted::byName, buffer);
+                if (!unit.abbreviations.empty())
+                    MarkPieces(unit.abbreviations, unit.abbreviationsWide, true, wanted, &Wanted::byAbbreviation,
+                               buffer);
+            },
+            [&] {
+                const bool hasFirst = wanted[0].byName || wanted[0].byAbbreviation;
+                const bool hasSecond = wanted[1].byName || wanted[1].byAbbreviation;
+                if (!hasFirst && !hasSecond) return;
+                SkimmedCategory category;
+                category.name = std::string(Utf8Of(categoryName, categoryNameWide, buffer));
+                category.bodyOffset = categoryBody;
+                category.hasFirst = hasFirst;
+                category.hasSecond = hasSecond;
+                found.push_back(std::move(category));
+            });
     } catch (const ArchiveError&) {
         return std::nullopt;
     }
     return found;
+}
+
+bool ForEachUnitNames(std::span<const std::uint8_t> bytes,
+                      const std::function<void(std::string_view names, std::string_view abbreviations)>& visit) {
+    std::string namesBuffer;
+    std::string abbreviationsBuffer;
+    try {
+        WalkRecords(
+            bytes, [](std::string_view, bool, std::size_t) {},
+            [&](const RawUnit& unit) {
+                visit(Utf8Of(unit.names, unit.namesWide, namesBuffer),
+                      Utf8Of(unit.abbreviations, unit.abbreviationsWide, abbreviationsBuffer));
+            },
+            [] {});
+    } catch (const ArchiveError&) {
+        return false;
+    }
+    return true;
 }
 
 std::unique_ptr<CategoryPage> ReadSkimmedCategory(std::span<const std::uint8_t> bytes,

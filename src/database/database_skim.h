@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -34,6 +35,14 @@ struct SkimmedCategory {
 std::optional<std::vector<SkimmedCategory>> SkimDatabase(std::span<const std::uint8_t> bytes,
                                                          std::string_view first,
                                                          std::string_view second);
+
+// Calls `visit` with the names and the abbreviations text of every unit of
+// the image, in file order and as UTF-8, without building the categories:
+// ASCII texts are handed on in place, others decoded into a buffer that
+// the next call reuses. False when ReadDatabaseBytes would raise
+// ArchiveError on the image (`visit` may have been called before).
+bool ForEachUnitNames(std::span<const std::uint8_t> bytes,
+                      const std::function<void(std::string_view names, std::string_view abbreviations)>& visit);
 
 // The category of a skimmed record, read from the same image as
 // ReadDatabaseBytes reads it, each unit with editState `unitState`. Raises

@@ -27,12 +27,17 @@ bool NextWord(std::string_view text, std::string_view delimiters, std::string& o
 }
 
 std::optional<std::string> TrimText(std::string_view text) {
+    const std::string_view trimmed = TrimView(text);
+    if (trimmed.empty()) return std::nullopt;
+    return std::string(trimmed);
+}
+
+std::string_view TrimView(std::string_view text) {
     std::size_t first = 0;
     while (first < text.size() && IsWhiteSpace(text[first])) ++first;
-    if (first == text.size()) return std::nullopt;
     std::size_t last = text.size();
-    while (IsWhiteSpace(text[last - 1])) --last;
-    return std::string(text.substr(first, last - first));
+    while (last > first && IsWhiteSpace(text[last - 1])) --last;
+    return text.substr(first, last - first);
 }
 
 bool ListHasPiece(std::string_view list, std::string_view wanted, bool skipSpaces) {

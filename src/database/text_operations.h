@@ -22,6 +22,9 @@ bool NextWord(std::string_view text, std::string_view delimiters, std::string& o
 // The text without leading and trailing white space; nothing when it is
 // empty or all white space.
 std::optional<std::string> TrimText(std::string_view text);
+// The same stretch as TrimText, without copying it; empty when the text is
+// empty or all white space.
+std::string_view TrimView(std::string_view text);
 // The text from its first character that is not white space.
 std::string_view SkipSpaces(std::string_view text);
 // Removes the stretch; false (and no change) when it runs past the end.

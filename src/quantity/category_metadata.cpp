@@ -9,13 +9,31 @@ namespace kestu {
 
 namespace {
 
-constexpr std::string_view firstLine = "KestuConvert category metadata 1";
+// The number is the form's version; the first line of every older form
+// starts the same way.
+constexpr std::string_view firstLine = "KestuConvert category metadata 2";
+constexpr std::string_view anyVersion = "KestuConvert category metadata ";
 // The file holds a few lines per category; anything far larger is not ours.
 constexpr std::size_t maxFileSize = 4 * 1024 * 1024;
 // The last field, the fraction units, is left out when empty, so that
 // files without any keep their form.
 constexpr std::size_t fieldCount = 5;
 constexpr std::size_t fieldCountWithFractions = 6;
+
+// Takes the first line and the stamp line off `text`; false when they are
+// not those of our form.
+bool TakeHead(std::string_view& text, DatabaseStamp* stamp) {
+    if (!text.starts_with(firstLine) || text.size() == firstLine.size() || text[firstLine.size()] != '\n')
+        return false;
+    text.remove_prefix(firstLine.size() + 1);
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return false;
+    const std::optional<DatabaseStamp> read = ReadStampLine(text.substr(0, end));
+    if (!read) return false;
+    if (stamp != nullptr) *stamp = *read;
+    text.remove_prefix(end + 1);
+    return true;
+}
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -51,6 +69,8 @@ std::string MetadataPathFor(const std::string& databasePath) {
 std::string WriteCategoryMetadata(const CategoryMetadataTable& table) {
     std::string text(firstLine);
     text += '\n';
+    text += StampLine(table.stamp);
+    text += '\n';
     for (const CategoryMetadata& entry : table.Entries()) {
         text += entry.category;
         text += '\t';
@@ -71,10 +91,8 @@ std::string WriteCategoryMetadata(const CategoryMetadataTable& table) {
 }
 
 std::optional<CategoryMetadataTable> ReadCategoryMetadata(std::string_view text) {
-    if (!text.starts_with(firstLine) || text.size() == firstLine.size() || text[firstLine.size()] != '\n')
-        return std::nullopt;
-    text.remove_prefix(firstLine.size() + 1);
     CategoryMetadataTable table;
+    if (!TakeHead(text, &table.stamp)) return std::nullopt;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         if (end == std::string_view::npos) return std::nullopt;
@@ -108,9 +126,7 @@ std::vector<std::string> LoadNamedOnlyCategories(const std::string& databasePath
     const std::span<const std::uint8_t> bytes = file.Bytes();
     if (!file.Mapped() || bytes.size() > maxFileSize) return names;
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!text.starts_with(firstLine) || text.size() == firstLine.size() || text[firstLine.size()] != '\n')
-        return names;
-    text.remove_prefix(firstLine.size() + 1);
+    if (!TakeHead(text, nullptr)) return names;
     // The flag is the fifth field.
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -141,13 +157,43 @@ std::vector<std::string> FractionUnitsFor(const CategoryMetadata* entry, std::st
     return units;
 }
 
-std::optional<CategoryMetadataTable> LoadCategoryMetadata(const std::string& databasePath) {
+std::optional<CategoryMetadataTable> ReadCategoryMetadataFile(const std::string& databasePath,
+                                                              MetadataFileState* state) {
+    MetadataFileState ignored = MetadataFileState::Read;
+    MetadataFileState& found = state != nullptr ? *state : ignored;
     // Mapped rather than streamed: a single conversion reads this file, and
     // a stream's set-up costs more than the file's few kilobytes.
     const MappedFile file(MetadataPathFor(databasePath));
     const std::span<const std::uint8_t> bytes = file.Bytes();
-    if (!file.Mapped() || bytes.size() > maxFileSize) return std::nullopt;
-    return ReadCategoryMetadata(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!file.Mapped()) {
+        found = MetadataFileState::Missing;
+        return std::nullopt;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::optional<CategoryMetadataTable> table;
+    if (bytes.size() <= maxFileSize) table = ReadCategoryMetadata(text);
+    if (!table) {
+        // An older form is what an older build left beside its database.
+        const bool olderForm = text.starts_with(anyVersion) && !text.starts_with(firstLine);
+        found = olderForm ? MetadataFileState::Foreign : MetadataFileState::Damaged;
+        return std::nullopt;
+    }
+    found = MetadataFileState::Read;
+    return table;
+}
+
+bool StampMatchesDatabase(const CategoryMetadataTable& table, const std::string& databasePath) {
+    return StampOfFile(databasePath) == table.stamp;
+}
+
+std::optional<CategoryMetadataTable> LoadCategoryMetadata(const std::string& databasePath,
+                                                          MetadataFileState* state) {
+    std::optional<CategoryMetadataTable> table = ReadCategoryMetadataFile(databasePath, state);
+    if (table && !StampMatchesDatabase(*table, databasePath)) {
+        if (state != nullptr) *state = MetadataFileState::Foreign;
+        return std::nullopt;
+    }
+    return table;
 }
 
 }  // namespace kestu

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "database/database_stamp.h"
 #include "quantity/dimension.h"
 
 namespace kestu {
@@ -47,6 +48,9 @@ public:
     const std::vector<CategoryMetadata>& Entries() const { return entries_; }
     bool Empty() const { return entries_.empty(); }
 
+    // The stamp of the database file the table was built for.
+    DatabaseStamp stamp;
+
 private:
     std::vector<CategoryMetadata> entries_;  // in the order added (the file's order)
     std::unordered_map<std::string, std::size_t> index_;
@@ -59,21 +63,42 @@ inline bool IsNamedOnly(const CategoryMetadataTable* table, std::string_view cat
 }
 
 // The categories the metadata file beside `databasePath` marks as answering
-// only when named, read without the rest of the file: a single conversion
-// needs no more of it. Empty when the file is missing or its first line is
-// not ours.
+// only when named, read without the rest of the file and without checking
+// its stamp: a single conversion needs no more of it unless a mark applies
+// (then LoadCategoryMetadata settles it). Empty when the file is missing or
+// its first line is not ours.
 std::vector<std::string> LoadNamedOnlyCategories(const std::string& databasePath);
 
 // The file beside "X.tvd" that holds its metadata: "X.tvm".
 std::string MetadataPathFor(const std::string& databasePath);
-// The text of a metadata file for these entries (see data/README.md).
+// The text of a metadata file for these entries and the table's stamp (see
+// data/README.md).
 std::string WriteCategoryMetadata(const CategoryMetadataTable& table);
-// Reads the text WriteCategoryMetadata writes. Nothing when it is damaged
-// in any way: a wrong first line, a line that does not read, a repeated
-// category.
+// Reads the text WriteCategoryMetadata writes, stamp included. Nothing when
+// it is damaged in any way: a wrong first line or stamp line, a line that
+// does not read, a repeated category.
 std::optional<CategoryMetadataTable> ReadCategoryMetadata(std::string_view text);
+
+// What LoadCategoryMetadata found beside the database.
+enum class MetadataFileState {
+    Read,     // read, and built for this database
+    Missing,  // no metadata file (or not a regular file)
+    Foreign,  // built for another database, or by an older build: ignored
+    Damaged,  // not a metadata file that reads: ignored
+};
 // Reads the metadata file beside `databasePath`; nothing when it is
-// missing or damaged.
-std::optional<CategoryMetadataTable> LoadCategoryMetadata(const std::string& databasePath);
+// missing, damaged, or its stamp is not that of the database file (a new
+// database beside an old metadata file must not lend its categories the
+// old dimensions). `state`, when given, tells which.
+std::optional<CategoryMetadataTable> LoadCategoryMetadata(const std::string& databasePath,
+                                                          MetadataFileState* state = nullptr);
+// The two halves of LoadCategoryMetadata, for a caller that needs the stamp
+// checked only when what the file says changes its answer (hashing the
+// database costs more than a conversion by names): the file read without
+// its stamp compared (`state` Read, Missing or Damaged) ...
+std::optional<CategoryMetadataTable> ReadCategoryMetadataFile(const std::string& databasePath,
+                                                              MetadataFileState* state = nullptr);
+// ... and whether its stamp is that of the database file.
+bool StampMatchesDatabase(const CategoryMetadataTable& table, const std::string& databasePath);
 
 }  // namespace kestu

@@ -18,6 +18,10 @@ namespace {
 using NameIndex = UnitResolver::NameIndex;
 using Entry = NameIndex::Entry;
 
+// How far past the next record of a category FillForms looks for an entry's
+// text: the records skipped belong to names the user changed.
+constexpr std::size_t recordLookAhead = 8;
+
 std::string FoldCase(std::string_view text) {
     std::string folded(text);
     for (char& c : folded)
@@ -44,16 +48,30 @@ struct ScopeTest {
     }
 };
 
-// Step 1: FindUnit with abbreviations, category by category.
+// Step 1: FindUnit with abbreviations, category by category. A category
+// where FindUnit finds the name holds an entry of exactly that text (the
+// entries are the trimmed pieces, and the typed name is trimmed), unless an
+// "@" the entries leave out is part of the name; only such categories are
+// asked.
 void ExactStep(const NameIndex& index, const Query& query, const ScopeTest& inScope, const AddCandidate& add) {
+    const bool everyCategory = query.typed.find('@') != std::string::npos;
     const CategoryPage* last = nullptr;
-    for (const Entry& entry : index.entries) {
-        if (entry.category == last || !inScope(*entry.category)) continue;
+    // The entries come category by category; where the current one's begin.
+    const CategoryPage* block = nullptr;
+    std::size_t firstOfCategory = 0;
+    for (std::size_t i = 0; i < index.entries.size(); ++i) {
+        const Entry& entry = index.entries[i];
+        if (entry.category != block) {
+            block = entry.category;
+            firstOfCategory = i;
+        }
+        if (entry.category == last || (!everyCategory && entry.text != query.typed)) continue;
         last = entry.category;
+        if (!inScope(*entry.category)) continue;
         if (const Unit* unit = entry.category->FindUnit(query.typed, true)) {
-            for (const Entry& match : index.entries)
-                if (match.unit == unit) {
-                    add(match);
+            for (std::size_t k = firstOfCategory; k < index.entries.size(); ++k)
+                if (index.entries[k].unit == unit) {
+                    add(index.entries[k]);
                     break;
                 }
         }
@@ -107,12 +125,6 @@ constexpr std::array<std::pair<LookupStep, Step>, 5> steps = {{
     {LookupStep::Unqualified, UnqualifiedStep},
 }};
 
-std::string_view TrimView(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 void AddEntry(NameIndex& index, const CategoryPage& category, const Unit& unit, int page, int position,
               NameIndex::Kind kind, std::string_view text) {
     if (text.empty()) return;
@@ -123,11 +135,6 @@ void AddEntry(NameIndex& index, const CategoryPage& category, const Unit& unit, 
     entry.position = position;
     entry.kind = kind;
     entry.text = text;
-    entry.normalised = NormaliseName(text);
-    if (kind == NameIndex::Kind::Name && text.find('[') != std::string_view::npos) {
-        const std::string unqualified = WithoutQualifier(text);
-        if (!unqualified.empty()) entry.unqualified = NormaliseName(unqualified);
-    }
 }
 
 // Calls `visit` with every "|" piece of a list.
@@ -172,6 +179,43 @@ std::shared_ptr<const NameIndex> NameIndex::Build(const std::vector<std::unique_
     return index;
 }
 
+void NameIndex::FillForms() const {
+    std::call_once(formsFilled, [this] {
+        // The file's records of a category come in the order of its
+        // entries; an entry of another text (a unit the user added or
+        // changed) is worked out, and the walk goes on from the record
+        // after the one it last took.
+        const CategoryPage* category = nullptr;
+        std::span<const NameFormsFile::Record> records;
+        std::size_t next = 0;
+        for (const Entry& entry : entries) {
+            if (entry.category != category) {
+                category = entry.category;
+                records = formsFile != nullptr ? formsFile->RecordsOf(category->name)
+                                               : std::span<const NameFormsFile::Record>();
+                next = 0;
+            }
+            std::size_t at = next;
+            while (at < records.size() && at < next + recordLookAhead && records[at].text != entry.text) ++at;
+            if (at < records.size() && records[at].text == entry.text) {
+                entry.normalised.assign(records[at].normalised);
+                if (entry.kind == Kind::Name) entry.unqualified.assign(records[at].unqualified);
+                next = at + 1;
+                ++formsFromFile;
+                continue;
+            }
+            entry.normalised = NormaliseName(entry.text);
+            if (entry.kind == Kind::Name) entry.unqualified = UnqualifiedForm(entry.text);
+        }
+    });
+}
+
+std::string NameIndex::UnqualifiedForm(std::string_view text) {
+    if (text.find('[') == std::string_view::npos) return {};
+    const std::string unqualified = WithoutQualifier(text);
+    return unqualified.empty() ? std::string() : NormaliseName(unqualified);
+}
+
 std::vector<UnitCandidate> UnitResolver::FindCandidatesAnywhere(std::string_view typed) const {
     return CollectCandidates(typed, nullptr);
 }
@@ -205,6 +249,7 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
     for (const auto& [step, run] : steps) {
         // A name that exists as written is never read in another form.
         if (step >= LookupStep::Normalised && !found.empty()) break;
+        if (step == LookupStep::Normalised) index_->FillForms();
         current = step;
         run(*index_, query, inScope, add);
     }

@@ -87,6 +87,9 @@ std::string UnitText(std::string_view text) {
 std::optional<TypedQuantity> SplitQuantity(std::string_view text, const FormatOptions& numbers,
                                            const UnitTextCheck& isUnit) {
     TypedQuantity quantity;
+    // Room for the terms of nearly every quantity (feet and inches; hours,
+    // minutes and seconds) at once: a batch reads thousands.
+    quantity.terms.reserve(3);
     std::size_t p = SkipBlanks(text, 0);
     if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
         quantity.negative = text[p] == '-';

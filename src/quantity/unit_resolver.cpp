@@ -71,6 +71,8 @@ UnitResolver::UnitResolver(const std::vector<std::unique_ptr<CategoryPage>>& pag
                            const CategoryMetadataTable* metadata)
     : pages_(pages), metadata_(metadata), index_(NameIndex::Build(pages)) {}
 
+void UnitResolver::UseNameForms(std::shared_ptr<const NameFormsFile> forms) { index_->formsFile = std::move(forms); }
+
 bool UnitResolver::RestrictTo(std::string_view categoryName) {
     for (const auto& page : pages_)
         if (page->name == categoryName) {

@@ -28,6 +28,8 @@
 
 namespace kestu {
 
+class NameFormsFile;
+
 // The lookup steps, in the order they are tried; a lower number is a closer
 // reading of what was typed.
 enum class LookupStep : int {
@@ -104,6 +106,10 @@ public:
     // units or categories change, make a new resolver.
     UnitResolver(const std::vector<std::unique_ptr<CategoryPage>>& pages,
                  const CategoryMetadataTable* metadata);
+
+    // Takes the normalised forms of the names the file holds from it
+    // instead of working them out; call before the first lookup.
+    void UseNameForms(std::shared_ptr<const NameFormsFile> forms);
 
     // Restricts every later lookup to the category of that exact name;
     // false (and no restriction) when there is none.

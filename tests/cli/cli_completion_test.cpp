@@ -1,6 +1,8 @@
 // tovix-cli complete: what the shells are offered for each word of a half-typed command line.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,11 @@
 
 #include "cli/cli_options.h"
 #include "cli/completion.h"
+#include "database/category_page.h"
+#include "database/database_file.h"
+#include "database/mapped_file.h"
 #include "sample_cli_fixture.h"
+#include "support/category_list.h"
 
 namespace kestu::test {
 namespace {
@@ -225,6 +231,74 @@ TEST_F(CliCompletionTest, CommandsOptionsAndFiles) {
     EXPECT_TRUE(unreadable.out.empty());
     EXPECT_TRUE(unreadable.err.empty());
 }
+
+// The candidates read straight from a database image answer as those of the
+// loaded categories, on a fixture with 8-bit texts beyond ASCII, a wide
+// text, "@" pieces, named values with their groups, and a name in two
+// categories.
+TEST(CompletionImageTest, TheImageGivesTheCandidatesOfTheLoadedCategories) {
+    CategoryList pages;
+    auto add = [&](const std::string& category, const std::string& names, const std::string& abbreviations,
+                   const std::string& systems = "", int numeric = 1) {
+        Unit& unit = AppendUnit(pages, category, names, abbreviations);
+        unit.systems = systems;
+        unit.numeric = numeric;
+    };
+    add("Length", "metre|meter", " m");
+    add("Length", "foot|feet", " ft|@ foot");
+    add("Length", "\xC3\xA5ngstr\xC3\xB6m", " \xC3\x85");                 // 8-bit beyond ASCII
+    add("Resistance", "ohm", " \xCE\xA9");                                   // a wide text
+    add("Temperature", "degree Celsius", " \xC2\xB0" "C");
+    add("Shoe size", "size 8 [UK]|UK 8", "", "UK", 0);
+    add("Shoe size", "size 9 [US]|US 9", "", "US", 0);
+    add("Hands", "hand|foot", " hh");
+    const std::vector<std::uint8_t> image = WriteDatabaseBytes(pages, false);
+    const struct {
+        std::string prefix;
+        std::string from;
+        Lines expected;
+    } cases[] = {
+        {"", "", {"UK 8", "US 9", "degree Celsius", "feet", "foot", "ft", "hand", "hh", "m", "meter", "metre",
+                  "ohm", "size 8 [UK]", "size 9 [US]", "\xC2\xB0" "C", "\xC3\x85", "\xC3\xA5ngstr\xC3\xB6m",
+                  "\xCE\xA9"}},
+        {"F", "", {"feet", "foot", "ft"}},
+        {"\xCE\xA9", "", {"\xCE\xA9"}},
+        {"\xC3\xA5", "", {"\xC3\x85", "\xC3\xA5ngstr\xC3\xB6m"}},  // case aside, beyond ASCII too
+        {"", "foot", {"\xC3\x85", "\xC3\xA5ngstr\xC3\xB6m", "feet", "foot", "ft", "hand", "hh", "m", "meter",
+                      "metre"}},
+        {"h", "metre", {}},
+        {"U", "size 8 [UK]", {"UK", "UK 8", "US", "US 9"}},
+        {"o", "parsec", {"ohm"}},
+        {"", "\xCE\xA9", {"ohm", "\xCE\xA9"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("'" + c.prefix + "' after '" + c.from + "'");
+        const Lines loaded = UnitNameCandidates(pages, c.prefix, c.from);
+        Lines sortedExpected = c.expected;
+        std::sort(sortedExpected.begin(), sortedExpected.end());
+        EXPECT_EQ(loaded, sortedExpected);
+        EXPECT_EQ(UnitNameCandidatesInImage(image, c.prefix, c.from), loaded);
+    }
+    // An image that does not read gives nothing, for the full load to judge.
+    const std::vector<std::uint8_t> cut(image.begin(), image.end() - 3);
+    EXPECT_FALSE(UnitNameCandidatesInImage(cut, "", ""));
+}
+
+#ifdef KESTU_SHIPPED_DATABASE
+TEST(CompletionImageTest, TheShippedDatabaseGivesTheSameCandidatesEitherWay) {
+    CategoryList pages;
+    ASSERT_TRUE(ReadDatabaseFile(KESTU_SHIPPED_DATABASE, pages));
+    const MappedFile file(KESTU_SHIPPED_DATABASE);
+    ASSERT_TRUE(file.Mapped());
+    for (const auto& [prefix, from] : std::vector<std::pair<std::string, std::string>>{
+             {"", ""}, {"cu", ""}, {"", "inch"}, {"gallon [U", ""}, {"m", "foot"}, {"", "no such unit"}}) {
+        SCOPED_TRACE("'" + prefix + "' after '" + from + "'");
+        const Lines loaded = UnitNameCandidates(pages, prefix, from);
+        EXPECT_FALSE(loaded.empty());
+        EXPECT_EQ(UnitNameCandidatesInImage(file.Bytes(), prefix, from), loaded);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace kestu::test

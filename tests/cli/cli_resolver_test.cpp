@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_runner.h"
+#include "database/database_stamp.h"
 
 namespace kestu::test {
 namespace {
@@ -108,7 +109,8 @@ TEST_F(CliResolverTest, BatchTakesComposedPairs) {
 TEST_F(CliResolverTest, MetadataFileMissingOrDamaged) {
     const std::string copy = sandbox.File("Tovix.tvd");
     std::filesystem::copy_file(KESTU_SHIPPED_DATABASE, copy);
-    for (const char* metadata : {static_cast<const char*>(nullptr), "KestuConvert category metadata 1\nLength\tQ\t1\t\n"}) {
+    for (const char* metadata : {static_cast<const char*>(nullptr),
+                                 "KestuConvert category metadata 2\ndatabase-stamp 1 0000000000000000\nLength\tQ\t1\t\n"}) {
         SCOPED_TRACE(metadata == nullptr ? "missing" : "damaged");
         if (metadata != nullptr) WriteWholeFile(sandbox.File("Tovix.tvm"), metadata);
         const CliResult listed = Run({"--no-alternatives", "1", "mile", "km"}, "", copy);
@@ -123,6 +125,41 @@ TEST_F(CliResolverTest, MetadataFileMissingOrDamaged) {
 }
 #endif
 
+// The forms of the names db build writes beside the database change no
+// answer: the same with the file, without it, and with one that does not
+// belong to the database (another database's, a cut one).
+TEST_F(CliResolverTest, TheNameFormsFileChangesNoAnswer) {
+    const std::string copy = sandbox.File("Tovix.tvd");
+    std::filesystem::copy_file(KESTU_SHIPPED_DATABASE, copy);
+    const std::string shipped = std::string(KESTU_SHIPPED_DATABASE);
+    const std::string shippedForms = shipped.substr(0, shipped.size() - 4) + ".tvn";
+    std::filesystem::copy_file(shipped.substr(0, shipped.size() - 4) + ".tvm", sandbox.File("Tovix.tvm"));
+    const std::vector<std::vector<std::string>> questions = {
+        {"12", "incj", "ft"},           {"5 ft 3 in", "cm"}, {"2", "Metres", "feet"},
+        {"1", "US gallons", "litres"}, {"100", "degC", "degF"}, {"1 kilometres/hour to m/s"},
+        {"3", "galon", "L"},
+    };
+    auto answers = [&] {
+        std::string all;
+        for (const auto& question : questions) {
+            const CliResult result = Run(question, "", copy);
+            all += std::to_string(result.status) + "|" + result.out + "|" + result.err + "\n";
+        }
+        return all;
+    };
+    const std::string without = answers();
+    EXPECT_NE(without.find("did you mean: inch"), std::string::npos) << without;
+    std::filesystem::copy_file(shippedForms, sandbox.File("Tovix.tvn"));
+    EXPECT_EQ(answers(), without);
+    const std::string forms = ReadWholeFile(sandbox.File("Tovix.tvn"));
+    WriteWholeFile(sandbox.File("Tovix.tvn"), forms.substr(0, forms.size() / 2));
+    EXPECT_EQ(answers(), without);
+    sandbox.BuildDatabase("[category]\nname = Length\n[unit]\nnames = inch\nfactor = 1\nbase = 1\n", "other");
+    std::filesystem::copy_file(sandbox.File("other.tvn"), sandbox.File("Tovix.tvn"),
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(answers(), without);
+}
+
 // The metadata keys of a source go into the file beside the database and
 // come back from a dump.
 TEST(CliMetadataSourceTest, BuildWritesAndDumpRestoresTheKeys) {
@@ -134,8 +171,10 @@ TEST(CliMetadataSourceTest, BuildWritesAndDumpRestoresTheKeys) {
                    "[category]\nname = Sizes\n"
                    "[category]\nname = Butter\nnamed-only = 1\n");
     ASSERT_EQ(sandbox.Run({"db", "build", "a.tvs", "out.tvd"}).status, 0);
-    EXPECT_EQ(ReadWholeFile(sandbox.File("out.tvm")),
-              "KestuConvert category metadata 1\nSpeed\tL T^-1\t1\tkm/h\t\nButter\t\t\t\t1\n");
+    const std::optional<DatabaseStamp> stamp = StampOfFile(sandbox.File("out.tvd"));
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(ReadWholeFile(sandbox.File("out.tvm")), "KestuConvert category metadata 2\n" + StampLine(*stamp) +
+                                                          "\nSpeed\tL T^-1\t1\tkm/h\t\nButter\t\t\t\t1\n");
     const CliResult dump = sandbox.Run({"db", "dump", "out.tvd"});
     ASSERT_EQ(dump.status, 0);
     EXPECT_NE(dump.out.find("systems-related = 1\ndimension = L T^-1\nsi-size = 1\ncommon-unit = km/h\n"),
@@ -145,6 +184,78 @@ TEST(CliMetadataSourceTest, BuildWritesAndDumpRestoresTheKeys) {
     ASSERT_EQ(sandbox.Run({"db", "build", "dump.tvs", "again.tvd"}).status, 0);
     EXPECT_EQ(ReadWholeFile(sandbox.File("again.tvd")), ReadWholeFile(sandbox.File("out.tvd")));
     EXPECT_EQ(ReadWholeFile(sandbox.File("again.tvm")), ReadWholeFile(sandbox.File("out.tvm")));
+}
+
+// A metadata file tells composition the dimension and base-unit size of
+// each category; beside a database other than the one it was built with
+// (a new one built without replacing it, or a kill between the two
+// renames) those could be wrong. Its stamp ties it to its database: another
+// database, or the same one changed in a single byte, has it ignored.
+TEST(CliMetadataSourceTest, AMetadataFileOfAnotherDatabaseIsIgnored) {
+    CliSandbox sandbox;
+    // The same categories twice, the second with its speeds based on the
+    // kilometre per hour (1 km/h = 1/3.6 m/s exactly) instead of the metre
+    // per second; the third as the first with one byte of a factor changed.
+    const std::string common =
+        "[category]\nname = Length\ndimension = L\nsi-size = 1\n"
+        "[unit]\nnames = metre\nabbreviations = \" m\"\nfactor = 1\nbase = 1\n"
+        "[category]\nname = Time\ndimension = T\nsi-size = 1\n"
+        "[unit]\nnames = second\nabbreviations = \" s\"\nfactor = 1\nbase = 1\n";
+    WriteWholeFile(sandbox.File("old.tvs"),
+                   common + "[category]\nname = Speed\ndimension = L T^-1\nsi-size = 1\n"
+                            "[unit]\nnames = metre per second\nfactor = 1\nbase = 1\n"
+                            "[unit]\nnames = kilometre per hour\nabbreviations = \" km/h\"\nfactor = 1 / 3.6\n");
+    WriteWholeFile(sandbox.File("new.tvs"),
+                   common + "[category]\nname = Speed\ndimension = L T^-1\nsi-size = 1 / 3.6\n"
+                            "[unit]\nnames = metre per second\nfactor = 3.6\n"
+                            "[unit]\nnames = kilometre per hour\nabbreviations = \" km/h\"\nfactor = 1\nbase = 1\n");
+    WriteWholeFile(sandbox.File("edited.tvs"),
+                   common + "[category]\nname = Speed\ndimension = L T^-1\nsi-size = 1\n"
+                            "[unit]\nnames = metre per second\nfactor = 1\nbase = 1\n"
+                            "[unit]\nnames = kilometre per hour\nabbreviations = \" km/h\"\nfactor = 1 / 3.7\n");
+    for (const char* name : {"old", "new", "edited"}) {
+        std::filesystem::create_directory(sandbox.File(name));
+        ASSERT_EQ(sandbox.Run({"db", "build", std::string(name) + ".tvs", std::string(name) + "/Tovix.tvd"}).status, 0);
+    }
+    ASSERT_EQ(std::filesystem::file_size(sandbox.File("edited/Tovix.tvd")),
+              std::filesystem::file_size(sandbox.File("old/Tovix.tvd")));
+    const std::vector<std::string> question = {"--user", "none", "--no-alternatives", "1", "m/s", "km/h"};
+    auto ask = [&](const std::string& folder) {
+        std::vector<std::string> arguments = {"--database", folder + "/Tovix.tvd"};
+        arguments.insert(arguments.end(), question.begin(), question.end());
+        return sandbox.Run(arguments);
+    };
+    // Each database with its own metadata file answers 3.6 km/h.
+    for (const char* folder : {"old", "new"}) {
+        const CliResult own = ask(sandbox.File(folder));
+        EXPECT_EQ(own.status, 0) << folder << own.err;
+        EXPECT_EQ(own.out, "3.6 km/h\n") << folder;
+    }
+    // The old metadata file beside the new database would have answered
+    // 1 km/h; beside the edited one it would pass for its own.
+    for (const char* folder : {"new", "edited"}) {
+        std::filesystem::copy_file(sandbox.File("old/Tovix.tvm"), sandbox.File(std::string(folder) + "/Tovix.tvm"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string database = sandbox.File(std::string(folder) + "/Tovix.tvm");
+        const CliResult mixed = ask(sandbox.File(folder));
+        EXPECT_EQ(mixed.status, 2) << folder;
+        EXPECT_EQ(mixed.out, "") << folder;
+        EXPECT_EQ(mixed.err, "tovix-cli: " + database +
+                                 " was built for another database and is ignored: composed units are unavailable "
+                                 "until 'tovix-cli db build' writes it again\n"
+                                 "tovix-cli: unknown unit 'm/s': composed units are unavailable without "
+                                 "the category metadata file\n")
+            << folder;
+        // Listed units still convert, without the note.
+        std::vector<std::string> listed = {"--database", sandbox.File(std::string(folder) + "/Tovix.tvd"), "--user",
+                                           "none", "1", "metre per second", "km/h"};
+        const CliResult plain = sandbox.Run(listed);
+        EXPECT_EQ(plain.status, 0) << folder;
+        EXPECT_EQ(plain.err, "") << folder;
+    }
+    // The next build writes it again.
+    ASSERT_EQ(sandbox.Run({"db", "build", "new.tvs", "new/Tovix.tvd"}).status, 0);
+    EXPECT_EQ(ask(sandbox.File("new")).out, "3.6 km/h\n");
 }
 
 // A category marked named-only (an ingredient, holding both cups and

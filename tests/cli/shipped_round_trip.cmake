@@ -17,10 +17,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${DATABASE} ${WORK}/sh
 if(NOT different EQUAL 0)
   message(FATAL_ERROR "the rebuilt dump differs from ${DATABASE}")
 endif()
-# The metadata file beside the database comes back byte for byte too.
-string(REGEX REPLACE "\\.tvd$" ".tvm" metadata ${DATABASE})
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${metadata} ${WORK}/shipped-rebuilt.tvm
-  RESULT_VARIABLE metadataDifferent)
-if(NOT metadataDifferent EQUAL 0)
-  message(FATAL_ERROR "the rebuilt metadata differs from ${metadata}")
-endif()
+# The files beside the database (its metadata, the forms of its names) come
+# back byte for byte too.
+foreach(extension tvm tvn)
+  string(REGEX REPLACE "\\.tvd$" ".${extension}" beside ${DATABASE})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${beside} ${WORK}/shipped-rebuilt.${extension}
+    RESULT_VARIABLE besideDifferent)
+  if(NOT besideDifferent EQUAL 0)
+    message(FATAL_ERROR "the rebuilt .${extension} file differs from ${beside}")
+  endif()
+endforeach()

@@ -56,7 +56,9 @@ TEST(UnitDefaults, MatchTheDataModel) {
     EXPECT_EQ(category.systemsRelated, 1);
 }
 
-class FindUnitTest : public ::testing::Test {
+// Every lookup runs on the scan and, for a category whose units are fixed,
+// on the name table: both must give the same unit.
+class FindUnitTest : public ::testing::TestWithParam<bool> {
 protected:
     Unit* Add(const std::string& names, const std::string& abbreviations = "") {
         Unit* unit = category.AddUnit();
@@ -64,48 +66,61 @@ protected:
         unit->abbreviations = abbreviations;
         return unit;
     }
+    Unit* Find(const std::string& name, bool withAbbreviations) {
+        if (GetParam() && !category.NameTableBuilt()) {
+            category.FixUnits();
+            for (int i = 0; i < 100 && !category.NameTableBuilt(); ++i) category.FindUnit("", false);
+            EXPECT_TRUE(category.NameTableBuilt());
+        }
+        Unit* found = category.FindUnit(name, withAbbreviations);
+        EXPECT_EQ(found, category.ScanForUnit(name, withAbbreviations)) << name;
+        return found;
+    }
     CategoryPage category;
 };
 
-TEST_F(FindUnitTest, MatchesWholeNamesOrPiecesExactly) {
+INSTANTIATE_TEST_SUITE_P(ScanAndTable, FindUnitTest, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Table" : "Scan"; });
+
+TEST_P(FindUnitTest, MatchesWholeNamesOrPiecesExactly) {
     Unit* spaced = Add(" inch|zoll");
     Unit* inch = Add("in.|inch");
     Unit* foot = Add("foot");
-    EXPECT_EQ(category.FindUnit("  inch ", false), inch);
-    EXPECT_EQ(category.FindUnit("foot", false), foot);
-    EXPECT_EQ(category.FindUnit("zoll", false), spaced);
-    EXPECT_EQ(category.FindUnit("Foot", false), nullptr);
-    EXPECT_EQ(category.FindUnit("fo", false), nullptr);
-    EXPECT_EQ(category.FindUnit("in.|inch", false), nullptr);
-    EXPECT_EQ(category.FindUnit("", true), nullptr);
-    EXPECT_EQ(category.FindUnit(" \t ", true), nullptr);
+    EXPECT_EQ(Find("  inch ", false), inch);
+    EXPECT_EQ(Find("foot", false), foot);
+    EXPECT_EQ(Find("zoll", false), spaced);
+    EXPECT_EQ(Find("Foot", false), nullptr);
+    EXPECT_EQ(Find("fo", false), nullptr);
+    EXPECT_EQ(Find("in.|inch", false), nullptr);
+    EXPECT_EQ(Find("", true), nullptr);
+    EXPECT_EQ(Find(" \t ", true), nullptr);
 }
 
-TEST_F(FindUnitTest, PiecesAreNotTrimmedButAbbreviationsLoseLeadingSpace) {
+TEST_P(FindUnitTest, PiecesAreNotTrimmedButAbbreviationsLoseLeadingSpace) {
     Add(" inch");
     Unit* abbreviated = Add("zoll", "z| inch");
-    EXPECT_EQ(category.FindUnit("inch", false), nullptr);
-    EXPECT_EQ(category.FindUnit("inch", true), abbreviated);
-    EXPECT_EQ(category.FindUnit("inch ", true), abbreviated);
+    EXPECT_EQ(Find("inch", false), nullptr);
+    EXPECT_EQ(Find("inch", true), abbreviated);
+    EXPECT_EQ(Find("inch ", true), abbreviated);
 }
 
-TEST_F(FindUnitTest, NamesWinOverAbbreviationsAndTheFirstMatchWins) {
+TEST_P(FindUnitTest, NamesWinOverAbbreviationsAndTheFirstMatchWins) {
     Unit* byAbbreviation = Add("metre", "m");
     Unit* byName = Add("m");
     Add("m");
-    EXPECT_EQ(category.FindUnit("m", true), byName);
-    EXPECT_EQ(category.FindUnit("metre", true), byAbbreviation);
+    EXPECT_EQ(Find("m", true), byName);
+    EXPECT_EQ(Find("metre", true), byAbbreviation);
 }
 
-TEST_F(FindUnitTest, MultiByteNamesCompareByBytes) {
+TEST_P(FindUnitTest, MultiByteNamesCompareByBytes) {
     Unit* micro = Add("µm|micrometre", "µm");
     Unit* angstrom = Add("Ångström");
-    EXPECT_EQ(category.FindUnit("µm", false), micro);
-    EXPECT_EQ(category.FindUnit("Ångström", false), angstrom);
-    EXPECT_EQ(category.FindUnit("ångström", false), nullptr);
+    EXPECT_EQ(Find("µm", false), micro);
+    EXPECT_EQ(Find("Ångström", false), angstrom);
+    EXPECT_EQ(Find("ångström", false), nullptr);
 }
 
-TEST_F(FindUnitTest, SavedUnitPrefersWholeNamesThenFirstPiece) {
+TEST_P(FindUnitTest, SavedUnitPrefersWholeNamesThenFirstPiece) {
     Unit* inch = Add("inch|in|zoll");
     Unit* foot = Add("foot|ft");
     EXPECT_EQ(category.FindSavedUnit("inch|in|zoll"), inch);
@@ -115,6 +130,19 @@ TEST_F(FindUnitTest, SavedUnitPrefersWholeNamesThenFirstPiece) {
     // A unit already taken by the user additions file is not found again.
     foot->editState = Overwrite;
     EXPECT_EQ(category.FindSavedUnit("foot|ft"), nullptr);
+}
+
+TEST(FixedUnits, AddingOrReadingUnitsWithdrawsTheTable) {
+    CategoryPage category;
+    category.AddUnit()->names = "inch";
+    category.FixUnits();
+    for (int i = 0; i < 100 && !category.NameTableBuilt(); ++i) category.FindUnit("inch", false);
+    ASSERT_TRUE(category.NameTableBuilt());
+    Unit* foot = category.AddUnit();
+    foot->names = "foot";
+    EXPECT_FALSE(category.NameTableBuilt());
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(category.FindUnit("foot", false), foot);
+    EXPECT_FALSE(category.NameTableBuilt());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app_fixture.h"
 #include "database/category_page.h"
+#include "database/database_stamp.h"
 #include "page/category_page_widget.h"
 
 namespace kestu::test {
@@ -59,7 +60,9 @@ TEST_F(WindowTest, TheCommonUnitTheDataNamesBesideTheDatabaseIsTheStartingToUnit
     // "Tovix.tvm" names Length's common unit by its abbreviation.
     QFile metadata(QString::fromStdString(files.currentDirectory + "/Tovix.tvm"));
     ASSERT_TRUE(metadata.open(QIODevice::WriteOnly));
-    metadata.write("KestuConvert category metadata 1\nLength\tL\t1\tin\t\n");
+    const std::optional<DatabaseStamp> stamp = StampOfFile(MainDataFile());
+    ASSERT_TRUE(stamp);
+    metadata.write(("KestuConvert category metadata 2\n" + StampLine(*stamp) + "\nLength\tL\t1\tin\t\n").c_str());
     metadata.close();
     WriteSettings();
     ASSERT_TRUE(Start());

@@ -21,6 +21,7 @@ set(expected
   bin/tovix-cli
   share/kestuconvert/Tovix.tvd
   share/kestuconvert/Tovix.tvm
+  share/kestuconvert/Tovix.tvn
   share/kestuconvert/tovix.txt
   share/kestuconvert/help/contexts.txt
   share/kestuconvert/help/index.html

@@ -1,0 +1,37 @@
+// The stamp that ties a file kept beside a database file to the database it was built from.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kestu {
+
+// A database file's size in bytes and a 64-bit hash of its bytes. Every
+// file that `db build` writes beside a database (the metadata file, the
+// name index) carries the stamp of the database it was built from, and is
+// ignored when that no longer matches the database beside it.
+struct DatabaseStamp {
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const DatabaseStamp&) const = default;
+};
+
+// The stamp of these bytes.
+DatabaseStamp StampOf(std::span<const std::uint8_t> bytes);
+// The stamp of the regular file at `path`, read through its mapping;
+// nothing when it cannot be mapped (missing, empty, not a regular file).
+std::optional<DatabaseStamp> StampOfFile(const std::string& path);
+
+// The stamp as one line of text, without its line feed:
+// "database-stamp SIZE HASH", SIZE in decimal and HASH as 16 lower-case
+// hexadecimal digits.
+std::string StampLine(const DatabaseStamp& stamp);
+// Reads exactly what StampLine writes; nothing for anything else.
+std::optional<DatabaseStamp> ReadStampLine(std::string_view line);
+
+}  // namespace kestu
