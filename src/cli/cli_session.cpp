@@ -220,6 +220,11 @@ const std::optional<DatabaseStamp>& CliSession::DatabaseStampOnce() {
 }
 
 void CliSession::NoteForeignMetadata() {
+    // Said once a run, however many sessions (a reciprocal tried first, then
+    // the conversion) ask for the metadata.
+    static bool noted = false;
+    if (noted) return;
+    noted = true;
     PrintError(FillArgument(foreignMetadataNote, MetadataPathFor(locations_.mainDataFile)));
 }
 

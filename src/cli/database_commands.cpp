@@ -104,7 +104,7 @@ int RunDbBuild(const CliOptions& options) {
     const std::string metadataPath = MetadataPathFor(output);
     const std::optional<DatabaseStamp> stamp = StampOfFile(output);
     if (!stamp) {
-        PrintMessage(cannotOpenForReading, output);
+        PrintMessage(cannotOpenNamedFile, output);
         return exitDatabase;
     }
     metadata.stamp = *stamp;

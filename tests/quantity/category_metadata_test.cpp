@@ -44,7 +44,8 @@ TEST(CategoryMetadataTest, TextReadsBackAsWritten) {
 }
 
 TEST(CategoryMetadataTest, FractionUnitsAreASixthFieldOnlyWhenGiven) {
-    const std::string text = "KestuConvert category metadata 1\n"
+    const std::string text = "KestuConvert category metadata 2\n"
+                             "database-stamp 517645 0123456789abcdef\n"
                              "Length\tL\t1\t\t\tinch|foot;inch|mile\n"
                              "Butter\t\t\t\t1\tcup [US]\n"
                              "Speed\tL T^-1\t1\t\t\n";
