@@ -29,7 +29,35 @@ struct Query {
     std::string normalised;
     std::vector<std::string> stems;        // PluralStems(typed)
     std::vector<std::string> normalisedStems;
+    bool mixedCase = false;                // MixedLetterCase(typed)
 };
+
+// A symbol typed with upper and lower case letters ("Mb", "mW", "kWh") means
+// exactly those letters: folded, "Mb" would be "MB", eight times as much.
+// Names are folded freely ("Kilograms"), and a symbol typed all in one case
+// ("kwh", "MHZ") may be folded too. So a mixed-case text matches an
+// abbreviation's normalised form only when its letters are the same, case
+// and all. They are compared from the end, as far as the shorter runs: the
+// normalised forms are already equal, and only a "deg" may stand for a "°"
+// ("degC", "°C").
+bool SameLetters(std::string_view typed, std::string_view entry) {
+    auto previous = [](std::string_view text, std::size_t& end) {
+        while (end > 0 && !IsAsciiLetter(text[end - 1])) --end;
+        return end > 0 ? text[--end] : '\0';
+    };
+    std::size_t i = typed.size();
+    std::size_t j = entry.size();
+    for (;;) {
+        const char a = previous(typed, i);
+        const char b = previous(entry, j);
+        if (a == '\0' || b == '\0') return true;
+        if (a != b) return false;
+    }
+}
+
+bool MatchesAsTyped(const Query& query, const Entry& entry, std::string_view typed) {
+    return !query.mixedCase || entry.kind == NameIndex::Kind::Name || SameLetters(typed, entry.text);
+}
 
 using AddCandidate = std::function<void(const Entry&)>;
 // The one category lookups are restricted to, or null for all but those
@@ -71,14 +99,17 @@ void NormalisedStep(const NameIndex& index, const Query& query, const ScopeTest&
                     const AddCandidate& add) {
     if (query.normalised.empty()) return;
     for (const Entry& entry : index.entries)
-        if (entry.normalised == query.normalised && inScope(*entry.category)) add(entry);
+        if (entry.normalised == query.normalised && inScope(*entry.category) &&
+            MatchesAsTyped(query, entry, query.typed))
+            add(entry);
 }
 
 // Step 4: the typed name without a plural ending, as written or normalised.
 void PluralStep(const NameIndex& index, const Query& query, const ScopeTest& inScope, const AddCandidate& add) {
     for (std::size_t i = 0; i < query.stems.size(); ++i)
         for (const Entry& entry : index.entries)
-            if ((entry.text == query.stems[i] || entry.normalised == query.normalisedStems[i]) &&
+            if ((entry.text == query.stems[i] ||
+                 (entry.normalised == query.normalisedStems[i] && MatchesAsTyped(query, entry, query.stems[i]))) &&
                 inScope(*entry.category))
                 add(entry);
 }
@@ -184,7 +215,10 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
     query.typed = TrimText(typed).value_or(std::string());
     if (query.typed.empty()) return candidates;
     query.normalised = NormaliseName(query.typed);
-    query.stems = PluralStems(query.typed);
+    query.mixedCase = MixedLetterCase(query.typed);
+    // A product or quotient ("A*s", "W*s") is never read as a plural: its
+    // last letter belongs to its last unit.
+    if (!WrittenAsProduct(query.typed)) query.stems = PluralStems(query.typed);
     for (const std::string& stem : query.stems) query.normalisedStems.push_back(NormaliseName(stem));
 
     struct Found {

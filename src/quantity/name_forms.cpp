@@ -9,7 +9,6 @@ namespace kestu {
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // "m2" and "m^2" as "m^2": a 2 or 3 that follows a letter is a power.
@@ -73,8 +72,17 @@ void ForEachNameToken(std::string_view name, Visit visit) {
         if (end > i) {
             const std::size_t from = word.size();
             word.append(name.substr(i, end - i));
-            for (std::size_t k = from; k < word.size(); ++k)
+            for (std::size_t k = from; k < word.size(); ++k) {
                 if (word[k] >= 'A' && word[k] <= 'Z') word[k] = static_cast<char>(word[k] - 'A' + 'a');
+                // The capitals of Latin-1, U+00C0 to U+00DE but for "×",
+                // are "\xC3" and a byte 0x80 to 0x9E; their small letters
+                // lie 0x20 above.
+                if (word[k] == '\xC3' && k + 1 < word.size()) {
+                    const auto next = static_cast<unsigned char>(word[k + 1]);
+                    if (next >= 0x80 && next <= 0x9E && next != 0x97) word[k + 1] = static_cast<char>(next + 0x20);
+                    ++k;
+                }
+            }
             i = end;
             continue;
         }
@@ -191,10 +199,35 @@ std::string NormaliseName(std::string_view name) {
     return result;
 }
 
+bool MixedLetterCase(std::string_view text) {
+    bool upper = false;
+    bool lower = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= 'A' && c <= 'Z') upper = true;
+        else if (c >= 'a' && c <= 'z') lower = true;
+        else if (c == '\xC3' && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[++i]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) upper = true;
+            else if (next >= 0xA0 && next <= 0xBF && next != 0xB7) lower = true;
+        }
+    }
+    return upper && lower;
+}
+
+bool WrittenAsProduct(std::string_view text) {
+    return text.find_first_of("/*^()") != std::string_view::npos || text.find("\xC2\xB7") != std::string_view::npos ||
+           text.find("\xC2\xB2") != std::string_view::npos || text.find("\xC2\xB3") != std::string_view::npos;
+}
+
 std::vector<std::string> PluralStems(std::string_view text) {
     std::vector<std::string> stems;
-    if (text.ends_with('s') && text.size() >= 3) stems.emplace_back(text.substr(0, text.size() - 1));
-    if (text.ends_with("es") && text.size() >= 4) stems.emplace_back(text.substr(0, text.size() - 2));
+    // After a capital, the ending is a capital too ("KILOGRAMS", "INCHES").
+    const bool capitals = text.size() >= 2 && text[text.size() - 2] >= 'A' && text[text.size() - 2] <= 'Z';
+    const std::string_view s = capitals ? "S" : "s";
+    const std::string_view es = capitals ? "ES" : "es";
+    if (text.ends_with(s) && text.size() >= 3) stems.emplace_back(text.substr(0, text.size() - 1));
+    if (text.ends_with(es) && text.size() >= 4) stems.emplace_back(text.substr(0, text.size() - 2));
     return stems;
 }
 

@@ -8,7 +8,8 @@
 
 namespace kestu {
 
-// The name as the normalised step compares it: ASCII letters lower-cased,
+// The name as the normalised step compares it: ASCII letters and the capitals
+// of Latin-1 ("Å", "Ö") lower-cased,
 // "µ" and "μ" as "u", "°", "degree" and "degrees" as "deg" joined to the
 // next word, blanks, "_", "-", "·", "*" and "." between words as one blank,
 // "per" as "/" without blanks around it, "hr" as "h",
@@ -16,8 +17,20 @@ namespace kestu {
 // the same for 3) written "^2".
 std::string NormaliseName(std::string_view name);
 
-// The text without a trailing "s" and without a trailing "es", each when
-// what is left has at least two characters; longest first.
+// True for ASCII letters.
+inline bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// True when the text holds both upper- and lower-case letters ("Mb", "kWh",
+// "Kilograms"); letters of Latin-1 count as well.
+bool MixedLetterCase(std::string_view text);
+
+// True when the text is written as a product, quotient or power of units
+// ("A*s", "N·m", "m/s", "m^2", "m²") rather than as one name.
+bool WrittenAsProduct(std::string_view text);
+
+// The text without a trailing "s" and without a trailing "es" (or "S",
+// "ES" after capitals), each when what is left has at least two
+// characters; longest first.
 std::vector<std::string> PluralStems(std::string_view text);
 
 // The name piece without its bracketed qualifier ("gallon [US]" gives

@@ -8,6 +8,7 @@
 
 #include "database/text_operations.h"
 #include "quantity/composed_reader.h"
+#include "quantity/name_forms.h"
 #include "quantity/name_index.h"
 
 namespace kestu {
@@ -33,11 +34,7 @@ std::string WithArticle(const std::string& category) {
     return (vowel ? "an " : "a ") + lower;
 }
 
-// True when the text is written as a product or quotient rather than a name.
-bool LooksComposed(std::string_view text) {
-    return text.find_first_of("/*^()") != std::string_view::npos || text.find("\xC2\xB7") != std::string_view::npos ||
-           text.find("\xC2\xB2") != std::string_view::npos || text.find("\xC2\xB3") != std::string_view::npos;
-}
+bool LooksComposed(std::string_view text) { return WrittenAsProduct(text); }
 
 // The exact text of a double that the interpreter reads back as the same value.
 std::string ExactText(double value) {
