@@ -14,6 +14,7 @@
 #include "database/windows1252.h"
 #include "cli/cli_output.h"
 #include "platform/string_table.h"
+#include "quantity/pair_choice.h"
 #include "rates/currency_category.h"
 #include "rates/rates_file.h"
 
@@ -187,27 +188,27 @@ bool CliSession::NamedOnly(const std::string& category) {
 
 bool CliSession::ExactPair(const std::string& from, const std::string& to, UnitPair& pair) {
     // Both names as written: the resolver would choose among exactly these
-    // categories, the same way, so its name index is not needed.
-    const UnitPair* chosen = nullptr;
-    UnitPair first;
+    // categories, by the same rule, so its name index is not needed.
+    std::vector<UnitPair> pairs;
     for (const auto& page : sheet_->pages) {
         if (category_ ? page->name != *category_ : NamedOnly(page->name)) continue;
         const Unit* fromUnit = page->FindUnit(from, true);
         const Unit* toUnit = fromUnit == nullptr ? nullptr : page->FindUnit(to, true);
-        if (toUnit == nullptr) continue;
-        const bool byFactor = ConvertsByFactor(*fromUnit, *toUnit);
-        if (chosen == nullptr) {
-            first = UnitPair{page.get(), fromUnit, toUnit, {}, {}, {}, {}};
-            chosen = &first;
-            if (byFactor) break;
-        } else if (byFactor && DimensionsDiffer(chosen->category->name, page->name)) {
-            pair = UnitPair{page.get(), fromUnit, toUnit, {}, {}, {}, {}};
-            return true;
-        }
+        if (toUnit != nullptr) pairs.push_back(UnitPair{page.get(), fromUnit, toUnit, {}, {}, {}, {}});
     }
-    if (chosen == nullptr) return false;
-    pair = *chosen;
+    if (pairs.empty()) return false;
+    pair = pairs[ChoosePair(pairs)];
     return true;
+}
+
+std::size_t CliSession::ChoosePair(const std::vector<UnitPair>& pairs) {
+    // Every pair here was found as written, at the first step on each side.
+    std::vector<CategoryChoice> choices;
+    for (const UnitPair& found : pairs)
+        choices.push_back({found.category, 2, ConvertsByFactor(*found.from, *found.to)});
+    return ChooseCategory(choices, [this](const CategoryPage& first, const CategoryPage& second) {
+        return DimensionsDiffer(first.name, second.name);
+    });
 }
 
 bool CliSession::CategoryKnown(std::string& error) const {
@@ -307,30 +308,18 @@ std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, c
     if (category_) return std::nullopt;
     const std::int32_t unitState = locations_.userFileIsMain ? UserAdded : MainFile;
     try {
-        UnitPair byExpressions;
-        bool haveByExpressions = false;
+        std::vector<UnitPair> pairs;
         for (const auto& entry : order) {
             if (!entry.second->hasFirst || !entry.second->hasSecond || NamedOnly(entry.second->name)) continue;
-            // After a pair by expressions only a category of another
-            // dimension can answer, and only by factor.
-            if (haveByExpressions && !DimensionsDiffer(byExpressions.category->name, entry.second->name)) continue;
             skimmedPages_.push_back(ReadSkimmedCategory(bytes, *entry.second, unitState));
             const CategoryPage& category = *skimmedPages_.back();
             const Unit* fromUnit = category.FindUnit(from, true);
             const Unit* toUnit = category.FindUnit(to, true);
-            if (fromUnit == nullptr || toUnit == nullptr) continue;
-            const bool byFactor = ConvertsByFactor(*fromUnit, *toUnit);
-            if (byFactor) {
-                pair = UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}};
-                return PairLookup::Found;
-            }
-            if (!haveByExpressions) {
-                byExpressions = UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}};
-                haveByExpressions = true;
-            }
+            if (fromUnit != nullptr && toUnit != nullptr)
+                pairs.push_back(UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}});
         }
-        if (haveByExpressions) {
-            pair = byExpressions;
+        if (!pairs.empty()) {
+            pair = pairs[ChoosePair(pairs)];
             return PairLookup::Found;
         }
     } catch (const ArchiveError&) {

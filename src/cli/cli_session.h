@@ -112,6 +112,9 @@ private:
     bool NamedOnly(const std::string& category);
     // True when the metadata gives both categories dimensions, and they differ.
     bool DimensionsDiffer(const std::string& first, const std::string& second);
+    // The pair of `pairs` (found as written, in page order) that the
+    // resolver's rule chooses.
+    std::size_t ChoosePair(const std::vector<UnitPair>& pairs);
     // The lookup of LoadAndFindPair from a skim of the main data file;
     // nothing when the skim cannot stand for the full load.
     std::optional<PairLookup> SkimAndFindPair(const std::string& from, const std::string& to,

@@ -9,6 +9,7 @@
 #include "database/text_operations.h"
 #include "quantity/composed_reader.h"
 #include "quantity/name_forms.h"
+#include "quantity/pair_choice.h"
 #include "quantity/name_index.h"
 
 namespace kestu {
@@ -259,21 +260,13 @@ PairResolution UnitResolver::ResolveListedPair(std::string_view from, std::strin
         answer.message = "'" + std::string(from) + "' and '" + std::string(to) + "' are not in the same category";
         return answer;
     }
-    // Fewest steps first; among equals a category where both convert by
-    // factor over one where they convert by expressions, then page order.
-    // The factor rule needs both dimensions and holds only when they differ:
-    // there the expressions stand for a reciprocal (a speed on the pace
-    // page), while in two categories of one dimension (a temperature and a
-    // temperature difference) the unit's own expressions are its first
-    // meaning.
-    const Choice* best = &choices.front();
-    for (const Choice& choice : choices) {
-        const int sum = choice.fromStep + choice.toStep;
-        const int bestSum = best->fromStep + best->toStep;
-        if (sum < bestSum || (sum == bestSum && choice.byFactor && !best->byFactor &&
-                              DifferentDimensions(*choice.category, *best->category)))
-            best = &choice;
-    }
+    const DimensionsDiffer differ = [this](const CategoryPage& first, const CategoryPage& second) {
+        return DifferentDimensions(first, second);
+    };
+    std::vector<CategoryChoice> summed;
+    for (const Choice& choice : choices)
+        summed.push_back({choice.category, choice.fromStep + choice.toStep, choice.byFactor});
+    const Choice* best = &choices[ChooseCategory(summed, differ)];
     // Several units of one side at the chosen step are a choice left to the
     // user; the message lists them from every category that ties.
     auto ambiguity = [&](const std::vector<UnitCandidate>& candidates, bool fromSide) {
