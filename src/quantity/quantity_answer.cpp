@@ -95,9 +95,19 @@ QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& 
     for (const std::string& unit : answerUnits)
         if (unit.empty()) return Failure(QuantityError::Unit, "a unit is missing in '" + std::string(to) + "'");
 
-    // The first term and the first answer unit choose the category, as a
-    // conversion's FROM and TO do.
-    const PairResolution first = resolver.ResolvePair(quantity.terms[0].unit, answerUnits[0], converter);
+    // Every term and every answer unit choose the category together ("h"
+    // alone may be Planck's constant; beside "min" it is the hour), by the
+    // rule a conversion's FROM and TO are chosen by. Where no category lists
+    // them all (a composed term), the first term and the first answer unit
+    // choose.
+    UnitResolver together = resolver;
+    if (quantity.terms.size() > 1 || answerUnits.size() > 1) {
+        std::vector<std::string> texts;
+        for (const QuantityTerm& term : quantity.terms) texts.push_back(term.unit);
+        texts.insert(texts.end(), answerUnits.begin(), answerUnits.end());
+        if (const CategoryPage* all = resolver.CategoryOfAll(texts)) together.RestrictTo(all->name);
+    }
+    const PairResolution first = together.ResolvePair(quantity.terms[0].unit, answerUnits[0], converter);
     if (first.error != ResolveError::None) return Failure(QuantityError::Unit, first.message);
     if (first.category == nullptr || first.from.unit == nullptr)
         return Failure(QuantityError::Unit, "no category holds '" + quantity.terms[0].unit + "' and '" +

@@ -212,6 +212,34 @@ PairResolution UnitResolver::ResolvePair(std::string_view from, std::string_view
     return ResolveComposedPair(from, to, std::move(fromCandidates), std::move(toCandidates), converter);
 }
 
+const CategoryPage* UnitResolver::CategoryOfAll(const std::vector<std::string>& texts) const {
+    std::vector<std::vector<UnitCandidate>> found;
+    for (const std::string& text : texts) found.push_back(FindCandidates(text));
+    std::vector<CategoryChoice> choices;
+    for (const auto& page : pages_) {
+        if (!InScope(*page)) continue;
+        CategoryChoice choice{page.get(), 0, true};
+        bool holdsAll = true;
+        for (const std::vector<UnitCandidate>& candidates : found) {
+            const UnitCandidate* best = nullptr;
+            for (const UnitCandidate& candidate : candidates)
+                if (candidate.category == page.get() && (best == nullptr || candidate.step < best->step))
+                    best = &candidate;
+            if (best == nullptr) {
+                holdsAll = false;
+                break;
+            }
+            choice.steps += static_cast<int>(best->step);
+            choice.byFactor = choice.byFactor && ConvertsByFactor(*best->unit);
+        }
+        if (holdsAll) choices.push_back(choice);
+    }
+    if (choices.empty()) return nullptr;
+    return choices[ChooseCategory(choices, [this](const CategoryPage& first, const CategoryPage& second) {
+        return DifferentDimensions(first, second);
+    })].category;
+}
+
 PairResolution UnitResolver::ResolveListedPair(std::string_view from, std::string_view to,
                                                const std::vector<UnitCandidate>& fromCandidates,
                                                const std::vector<UnitCandidate>& toCandidates) const {

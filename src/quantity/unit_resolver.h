@@ -136,6 +136,12 @@ public:
     PairResolution ResolvePair(std::string_view from, std::string_view to,
                                UnitConverter& converter) const;
 
+    // The category holding every one of `texts` as a listed unit (the
+    // terms of a quantity and the units of a mixed answer), chosen by
+    // ChooseCategory over the sum of their best steps; nullptr when no
+    // category holds them all.
+    const CategoryPage* CategoryOfAll(const std::vector<std::string>& texts) const;
+
     // One unit alone, as a quantity's term or a search names it. With
     // `category`, only that category's units are taken, and a composed unit
     // must be of its dimension; without, a listed unit must be one unit
