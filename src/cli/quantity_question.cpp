@@ -128,6 +128,10 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
                 return Failure(exitFailure);
             std::string answer = session_.converter.FormatQuantity(*pair.to, bareNumber, alternatives);
             if (answer.empty() || session_.messages.count != shown) return Failure(exitFailure);
+            if (const std::optional<std::string> range = AnswerRangeError(session_.converter, *pair.to)) {
+                session_.messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
+                return Failure(exitFailure);
+            }
             QuantityOutcome outcome = Success(std::move(answer));
             outcome.from = pair.from;
             outcome.to = pair.to;

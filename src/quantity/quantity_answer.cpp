@@ -177,9 +177,32 @@ std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDispl
     if (asked.to.size() == 1) {
         std::string text = converter.FormatQuantity(*asked.to[0].unit, bareNumber, alternatives);
         if (text.empty()) return std::nullopt;
+        if (const std::optional<std::string> range = AnswerRangeError(converter, *asked.to[0].unit)) {
+            messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
+            return std::nullopt;
+        }
         return text;
     }
     return FormatMixedAnswer(converter.BaseValue(), MixedAnswerUnits(converter, asked), converter.Options());
+}
+
+std::optional<std::string> AnswerRangeError(double base, double answer, const Unit& to) {
+    if (!std::isfinite(base) || !std::isfinite(answer)) return std::string("The answer is too large to show.");
+    // A unit by expressions may well be 0 where the base is not (0 degrees
+    // Celsius); by factor, 0 from a base that is not means the quotient
+    // underflowed.
+    if (answer == 0.0 && base != 0.0 && to.useExpressions == 0)
+        return std::string("The answer is too small to show.");
+    return std::nullopt;
+}
+
+std::optional<std::string> AnswerRangeError(UnitConverter& converter, const Unit& to) {
+    if (to.numeric == 0) return std::nullopt;
+    const double base = converter.BaseValue();
+    if (!std::isfinite(base)) return AnswerRangeError(base, base, to);
+    const std::optional<double> answer = converter.GetValueInUnit(to);
+    if (!answer) return std::nullopt;
+    return AnswerRangeError(base, *answer, to);
 }
 
 std::vector<AnswerUnit> MixedAnswerUnits(UnitConverter& converter, const QuantityResolution& asked) {
