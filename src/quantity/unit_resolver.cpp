@@ -203,13 +203,58 @@ UnitResolution UnitResolver::ResolveUnit(std::string_view text, UnitConverter& c
     return answer;
 }
 
+namespace {
+
+// "C", "F" and "R" typed alone are the coulomb, the farad and the roentgen
+// as symbols, and the degrees as people write temperatures ("25 C to F").
+std::string_view TemperatureOfLetter(std::string_view text) {
+    if (text == "C") return "\xC2\xB0" "C";
+    if (text == "F") return "\xC2\xB0" "F";
+    if (text == "R") return "\xC2\xB0" "R";
+    return {};
+}
+
+// A side that may be read as a product of units: written as one, or words
+// with blanks between them ("N m", "in lbf").
+bool MayBeProduct(std::string_view text) {
+    return WrittenAsProduct(text) || text.find(' ') != std::string_view::npos;
+}
+
+}  // namespace
+
 PairResolution UnitResolver::ResolvePair(std::string_view from, std::string_view to,
                                          UnitConverter& converter) const {
     std::vector<UnitCandidate> fromCandidates = FindCandidates(from);
     std::vector<UnitCandidate> toCandidates = FindCandidates(to);
-    if (!fromCandidates.empty() && !toCandidates.empty())
-        return ResolveListedPair(from, to, fromCandidates, toCandidates);
-    return ResolveComposedPair(from, to, std::move(fromCandidates), std::move(toCandidates), converter);
+    if (fromCandidates.empty() || toCandidates.empty())
+        return ResolveComposedPair(from, to, std::move(fromCandidates), std::move(toCandidates), converter);
+    PairResolution listed = ResolveListedPair(from, to, fromCandidates, toCandidates);
+    if (listed.error != ResolveError::NotSameCategory && listed.error != ResolveError::DimensionMismatch)
+        return listed;
+    // Two listed readings that share no category. A lone "C", "F" or "R"
+    // is then a temperature, where that makes a pair.
+    const std::string_view fromDegrees = TemperatureOfLetter(from);
+    const std::string_view toDegrees = TemperatureOfLetter(to);
+    if (!fromDegrees.empty() || !toDegrees.empty()) {
+        const std::vector<UnitCandidate> fromTemperature = fromDegrees.empty() ? fromCandidates : FindCandidates(fromDegrees);
+        const std::vector<UnitCandidate> toTemperature = toDegrees.empty() ? toCandidates : FindCandidates(toDegrees);
+        if (!fromTemperature.empty() && !toTemperature.empty()) {
+            PairResolution temperature = ResolveListedPair(from, to, fromTemperature, toTemperature);
+            if (temperature.error == ResolveError::None) return temperature;
+        }
+    }
+    // Two products: one is read as a composed unit in the category of the
+    // other ("100 N·m to ft·lbf": the foot-pound listed is an energy, the
+    // pair a torque). TO is composed first, so that the quantity keeps the
+    // category it was typed in. A product beside a plain name ("N·m" and
+    // "J") keeps its listed meaning: the name says which kind is meant.
+    if (metadata_ != nullptr && MayBeProduct(from) && MayBeProduct(to)) {
+        PairResolution composed = ResolveComposedPair(from, to, fromCandidates, {}, converter);
+        if (composed.error == ResolveError::None) return composed;
+        composed = ResolveComposedPair(from, to, {}, toCandidates, converter);
+        if (composed.error == ResolveError::None) return composed;
+    }
+    return listed;
 }
 
 const CategoryPage* UnitResolver::CategoryOfAll(const std::vector<std::string>& texts) const {
