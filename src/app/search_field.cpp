@@ -65,14 +65,17 @@ const UnitResolver& SearchField::Resolver() {
 }
 
 std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(const std::string& text) {
-    // Only what could be a question is handed to the resolver: a number
+    // Only what could be a question is handed to the reader: a number
     // first, and a word that asks for the answer's unit.
     const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos || !(std::isdigit(static_cast<unsigned char>(text[start])) || text[start] == '-'))
+    if (start == std::string::npos ||
+        !(std::isdigit(static_cast<unsigned char>(text[start])) || text[start] == '-' || text[start] == '.'))
         return std::nullopt;
     if (text.find(" to ") == std::string::npos && text.find(" in ") == std::string::npos &&
         text.find("->") == std::string::npos)
         return std::nullopt;
+    // The question is read as tovix-cli reads it, so that both give the
+    // same category, units and number.
     UnitConverter& converter = app_.Converter();
     const double base = converter.BaseValue();
     const UnitResolver& resolver = Resolver();
@@ -95,9 +98,19 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
             asked->to[0].unit != nullptr) {
             const std::optional<std::string> answer = AnswerQuantity(converter, app_.Capture(), *asked, false, false);
             if (answer && quiet.Text().empty()) {
-                const SearchQuestion target{question->quantity, asked->category, asked->terms[0].unit, asked->to[0].unit};
-                found.emplace(tr("%1 = %2  (%3)").arg(ToQString(question->quantity), ToQString(*answer),
-                                                       TranslatedCategoryName(*asked->category)),
+                // One term goes to the page as its number in the From unit,
+                // several as the quantity typed.
+                const TypedQuantity& quantity = asked->quantity;
+                const bool single = quantity.terms.size() == 1;
+                const std::string value =
+                    single ? (quantity.negative ? "-" : "") + quantity.terms[0].numberText : question->quantity;
+                const QString asWritten =
+                    single ? ToQString(value) + QLatin1Char(' ') + ToQString(asked->terms[0].unit->GetName(0, true))
+                           : ToQString(question->quantity);
+                QString shown = ToQString(*answer);
+                shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
+                const SearchQuestion target{value, asked->category, asked->terms[0].unit, asked->to[0].unit};
+                found.emplace(tr("%1 = %2 (%3)").arg(asWritten, shown, TranslatedCategoryName(*asked->category)),
                               target);
             }
         }
@@ -108,10 +121,9 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
 
 const UnitSearch& SearchField::Search() {
     if (search_ == nullptr)
-        search_ = std::make_unique<UnitSearch>(
-            sheet_.Data().pages,
-            [](const CategoryPage& category) { return ToStdString(TranslatedCategoryName(category)); },
-            [metadata = app_.Metadata()](const CategoryPage& category) { return IsNamedOnly(metadata, category.name); });
+        search_ = std::make_unique<UnitSearch>(sheet_.Data().pages, [](const CategoryPage& category) {
+            return ToStdString(TranslatedCategoryName(category));
+        });
     return *search_;
 }
 
@@ -127,26 +139,6 @@ void SearchField::Leave() {
     resolver_.reset();
     if (CategoryPageWidget* page = sheet_.ActivePage(); page != nullptr && page->ValueBox() != nullptr)
         page->ValueBox()->setFocus(Qt::OtherFocusReason);
-}
-
-QString SearchField::QuestionAnswer(const SearchQuestion& question) {
-    // A preview: the shared quantity is put back, so the page in view keeps
-    // its own, and no message can appear while the user types.
-    UnitConverter& converter = app_.Converter();
-    const double base = converter.BaseValue();
-    std::string answer;
-    {
-        MessageCapture::Quiet quiet(app_.Capture());
-        if (converter.SetInput(*question.from, question.value)) answer = converter.FormatQuantity(*question.to, false, false);
-        if (!quiet.Text().empty()) answer.clear();
-    }
-    converter.SetBaseValue(base);
-    if (answer.empty()) return {};
-    QString shown = ToQString(answer);
-    shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
-    return tr("%1 %2 = %3  (%4)")
-        .arg(ToQString(question.value), ToQString(question.from->GetName(0, true)), shown,
-             TranslatedCategoryName(*question.category));
 }
 
 void SearchField::AddRow(const QString& text, Row row) {
@@ -171,13 +163,7 @@ void SearchField::Update() {
     const std::string typed = ToStdString(text);
     const SearchLimits limits{rowLimit, app_.settings.showPrefixes != 0};
     const UnitSearch& search = Search();
-    if (const std::optional<SearchQuestion> question = search.ReadQuestion(typed)) {
-        const QString answer = QuestionAnswer(*question);
-        if (!answer.isEmpty()) AddRow(answer, {SearchHit{}, question});
-    }
-    if (rows_.empty()) {
-        if (auto quantity = QuantityQuestion(typed)) AddRow(quantity->first, {SearchHit{}, quantity->second});
-    }
+    if (auto quantity = QuantityQuestion(typed)) AddRow(quantity->first, {SearchHit{}, quantity->second});
     std::vector<SearchHit> hits = search.Find(typed, limits);
     if (hits.empty() && rows_.empty()) {
         AddRow(tr("Nothing matches \"%1\".").arg(text.trimmed()), {});

@@ -7,6 +7,42 @@
 
 namespace kestu {
 
+void FoldLetterCase(std::string& text, std::size_t from) {
+    for (std::size_t k = from; k < text.size(); ++k) {
+        if (text[k] >= 'A' && text[k] <= 'Z') text[k] = static_cast<char>(text[k] - 'A' + 'a');
+        // The capitals of Latin-1, U+00C0 to U+00DE but for "×", are
+        // "\xC3" and a byte 0x80 to 0x9E; their small letters lie 0x20
+        // above. A lone "\xC3" at the end is kept as it is.
+        if (text[k] == '\xC3' && k + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[k + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) text[k + 1] = static_cast<char>(next + 0x20);
+            ++k;
+        }
+    }
+}
+
+std::string FoldForSearch(std::string_view text) {
+    std::string folded(text);
+    FoldLetterCase(folded, 0);
+    std::string out;
+    out.reserve(folded.size());
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        char c = folded[i];
+        // "µ" and "μ" are typed as "u".
+        if ((c == '\xC2' || c == '\xCE') && i + 1 < folded.size() &&
+            folded[i + 1] == (c == '\xC2' ? '\xB5' : '\xBC')) {
+            out += 'u';
+            ++i;
+            continue;
+        }
+        if (c == '-' || c == '_' || c == '\t') c = ' ';
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -72,17 +108,7 @@ void ForEachNameToken(std::string_view name, Visit visit) {
         if (end > i) {
             const std::size_t from = word.size();
             word.append(name.substr(i, end - i));
-            for (std::size_t k = from; k < word.size(); ++k) {
-                if (word[k] >= 'A' && word[k] <= 'Z') word[k] = static_cast<char>(word[k] - 'A' + 'a');
-                // The capitals of Latin-1, U+00C0 to U+00DE but for "×",
-                // are "\xC3" and a byte 0x80 to 0x9E; their small letters
-                // lie 0x20 above.
-                if (word[k] == '\xC3' && k + 1 < word.size()) {
-                    const auto next = static_cast<unsigned char>(word[k + 1]);
-                    if (next >= 0x80 && next <= 0x9E && next != 0x97) word[k + 1] = static_cast<char>(next + 0x20);
-                    ++k;
-                }
-            }
+            FoldLetterCase(word, from);
             i = end;
             continue;
         }
@@ -276,39 +302,43 @@ std::size_t BagDistance(const LetterCounts& counts, std::string_view b) {
 std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit, bool foldCase) {
     const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
     if (gap > limit) return limit + 1;
-    // Only cells within `limit` of the diagonal can stay within the limit;
-    // the others count as beyond it. One row of the table; names are short,
-    // so it mostly lives on the stack.
     const std::size_t beyond = limit + 1;
-    // Left uninitialised: the cells used are set below.
-    std::array<std::size_t, 64> shortRow;
-    std::vector<std::size_t> longRow;
-    std::size_t* row = shortRow.data();
-    if (b.size() + 1 > shortRow.size()) {
-        longRow.resize(b.size() + 1);
-        row = longRow.data();
+    auto letter = [foldCase](char c) {
+        return foldCase && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    // Three rows of the table of the optimal string alignment: the one
+    // before the previous is what a swap of two neighbours looks back to.
+    // Names are short, so the rows mostly live on the stack.
+    constexpr std::size_t shortLength = 64;
+    std::array<std::size_t, 3 * shortLength> shortRows;
+    std::vector<std::size_t> longRows;
+    const std::size_t width = b.size() + 1;
+    std::size_t* rows = shortRows.data();
+    if (width > shortLength) {
+        longRows.resize(3 * width);
+        rows = longRows.data();
     }
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = std::min(j, beyond);
+    std::size_t* before = rows;
+    std::size_t* previous = rows + width;
+    std::size_t* current = rows + 2 * width;
+    for (std::size_t j = 0; j < width; ++j) previous[j] = std::min(j, beyond);
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        const std::size_t first = i > limit ? i - limit : 1;
-        const std::size_t last = std::min(b.size(), i + limit);
-        std::size_t diagonal = row[first - 1];
-        row[first - 1] = first == 1 ? std::min(i, beyond) : beyond;
-        std::size_t rowMinimum = row[first - 1];
-        for (std::size_t j = first; j <= last; ++j) {
-            const std::size_t above = row[j];
-            char other = b[j - 1];
-            if (foldCase && other >= 'A' && other <= 'Z') other = static_cast<char>(other - 'A' + 'a');
-            const std::size_t cell =
-                std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == other ? 0 : 1), beyond});
-            row[j] = cell;
-            diagonal = above;
-            rowMinimum = std::min(rowMinimum, cell);
+        current[0] = std::min(i, beyond);
+        std::size_t rowMinimum = current[0];
+        for (std::size_t j = 1; j < width; ++j) {
+            const char other = letter(b[j - 1]);
+            std::size_t cell = std::min({previous[j] + 1, current[j - 1] + 1,
+                                         previous[j - 1] + (a[i - 1] == other ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == letter(b[j - 2]) && a[i - 2] == other)
+                cell = std::min(cell, before[j - 2] + 1);
+            current[j] = std::min(cell, beyond);
+            rowMinimum = std::min(rowMinimum, current[j]);
         }
-        if (last < b.size()) row[last + 1] = beyond;
         if (rowMinimum > limit) return beyond;
+        std::swap(before, previous);
+        std::swap(previous, current);
     }
-    return std::min(row[b.size()], beyond);
+    return std::min(previous[b.size()], beyond);
 }
 
 }  // namespace kestu

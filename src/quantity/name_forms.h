@@ -37,9 +37,20 @@ std::vector<std::string> PluralStems(std::string_view text);
 // "gallon"); empty when the piece has none.
 std::string WithoutQualifier(std::string_view piece);
 
-// Levenshtein distance of two texts by bytes, or `limit` + 1 when it is
-// more than `limit`; with `foldCase`, ASCII letters of `b` compare as
-// lower case (`a` is given lower-cased).
+// ASCII letters and the capitals of Latin-1 ("É", "Å", not "×") lower-cased
+// in place, from byte `from` on; other bytes, broken UTF-8 among them, stay.
+void FoldLetterCase(std::string& text, std::size_t from = 0);
+
+// The form in which the search compares typed text with names: letter case
+// folded as FoldLetterCase does, "µ" and "μ" read as "u", "-", "_" and tabs
+// read as blanks, runs of blanks made one and blanks at either end
+// dropped. Other characters, "/" and "°" among them, stay.
+std::string FoldForSearch(std::string_view text);
+
+// How far apart two texts are, by bytes: the least number of characters
+// inserted, removed, changed or two neighbours swapped that makes one into
+// the other; `limit` + 1 when that is more than `limit`. With `foldCase`,
+// ASCII letters of `b` compare as lower case (`a` is given lower-cased).
 std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit, bool foldCase = false);
 
 // How often each ASCII letter occurs in a text, upper and lower case alike,
@@ -51,7 +62,7 @@ struct LetterCounts {
 
 // A lower bound of EditDistance(a, b, ..., true) where `counts` are a's:
 // each edit takes away at most one of the bytes that one text has more of
-// than the other, so the larger of the two surpluses cannot exceed the
+// than the other (a swap none), so the larger of the two surpluses cannot exceed the
 // distance. Costs a pass over `b`, where the distance costs a table.
 std::size_t BagDistance(const LetterCounts& counts, std::string_view b);
 

@@ -84,9 +84,15 @@ std::optional<TypedQuantity> ReadTypedQuantity(std::string_view text, const Form
                          [&resolver](std::string_view unit) { return !resolver.FindCandidates(unit).empty(); });
 }
 
-QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& converter,
-                                   const TypedQuantity& quantity, std::string_view to) {
-    if (quantity.terms.empty()) return Failure(QuantityError::NotAQuantity, "no quantity");
+QuantityResolution ResolveQuantity(const UnitResolver& anyCategory, UnitConverter& converter,
+                                   const TypedQuantity& typed, std::string_view to) {
+    if (typed.terms.empty()) return Failure(QuantityError::NotAQuantity, "no quantity");
+    // An ingredient named after the last unit ("3 cups flour") is the one
+    // category the whole quantity answers in.
+    TypedQuantity quantity = typed;
+    UnitResolver resolver = anyCategory;
+    if (const CategoryPage* named = anyCategory.NamedCategoryOf(quantity.terms.back().unit))
+        resolver.RestrictTo(named->name);
     for (const QuantityTerm& term : quantity.terms) {
         if (StartsWithNumberLeft(term.unit)) return Failure(QuantityError::InvalidValue, StringText(messageInvalidInput));
         if (!std::isfinite(term.number)) return Failure(QuantityError::ValueRange, StringText(messageInputRange));

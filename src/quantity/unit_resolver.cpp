@@ -257,6 +257,61 @@ PairResolution UnitResolver::ResolvePair(std::string_view from, std::string_view
     return listed;
 }
 
+namespace {
+
+// The normalised words of a text: "All-purpose flour" gives "all",
+// "purpose", "flour".
+std::vector<std::string> NormalisedWords(std::string_view text) {
+    std::vector<std::string> words;
+    const std::string normalised = NormaliseName(text);
+    std::size_t start = 0;
+    while (start < normalised.size()) {
+        std::size_t end = normalised.find(' ', start);
+        if (end == std::string::npos) end = normalised.size();
+        if (end > start) words.push_back(normalised.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+}  // namespace
+
+const CategoryPage* UnitResolver::NamedCategoryOf(std::string& unitText) const {
+    if (metadata_ == nullptr || !FindCandidates(unitText).empty()) return nullptr;
+    // The words as typed, where each starts, and their normalised words.
+    std::vector<std::size_t> starts;
+    std::vector<std::vector<std::string>> words;
+    for (std::size_t i = 0; i < unitText.size();) {
+        while (i < unitText.size() && unitText[i] == ' ') ++i;
+        const std::size_t begin = i;
+        while (i < unitText.size() && unitText[i] != ' ') ++i;
+        if (i > begin) {
+            starts.push_back(begin);
+            words.push_back(NormalisedWords(std::string_view(unitText).substr(begin, i - begin)));
+        }
+    }
+    std::vector<std::pair<const CategoryPage*, std::vector<std::string>>> named;
+    for (const auto& page : pages_)
+        if ((only_ == nullptr || only_ == page.get()) && IsNamedOnly(metadata_, page->name))
+            named.emplace_back(page.get(), NormalisedWords(page->name));
+    // From the earliest word on which every later word belongs to one name;
+    // the unit keeps at least its first word.
+    for (std::size_t first = 1; first < words.size(); ++first) {
+        for (const auto& [category, name] : named) {
+            bool all = true;
+            for (std::size_t w = first; w < words.size() && all; ++w)
+                for (const std::string& word : words[w])
+                    all = all && std::find(name.begin(), name.end(), word) != name.end();
+            if (!all) continue;
+            std::size_t end = starts[first];
+            while (end > 0 && unitText[end - 1] == ' ') --end;
+            unitText.erase(end);
+            return category;
+        }
+    }
+    return nullptr;
+}
+
 const CategoryPage* UnitResolver::CategoryOfAll(const std::vector<std::string>& texts) const {
     std::vector<std::vector<UnitCandidate>> found;
     for (const std::string& text : texts) found.push_back(FindCandidates(text));

@@ -142,6 +142,14 @@ public:
     // category holds them all.
     const CategoryPage* CategoryOfAll(const std::vector<std::string>& texts) const;
 
+    // The category that answers only when named (an ingredient) whose name
+    // the last words of `unitText` give, when `unitText` as a whole names
+    // no unit: "cups flour" names All-purpose flour, the first in page order
+    // of the names holding "flour", and "cup bread flour" Bread flour.
+    // `unitText` is then cut before those words. nullptr, and no cut, when
+    // there is none.
+    const CategoryPage* NamedCategoryOf(std::string& unitText) const;
+
     // One unit alone, as a quantity's term or a search names it. With
     // `category`, only that category's units are taken, and a composed unit
     // must be of its dimension; without, a listed unit must be one unit
