@@ -53,6 +53,8 @@ void JsonQuantityAnswer(const QuantityOutcome& outcome) {
         JsonConversion conversion;
         conversion.from = outcome.from;
         conversion.to = outcome.to;
+        conversion.category = outcome.category;
+        conversion.input = outcome.input;
         conversion.value = outcome.value;
         conversion.answer = outcome.answer;
         for (const QuantityOutcome::Part& part : outcome.parts)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/json_writer.h"
+#include "database/category_page.h"
 #include "database/unit.h"
 #include "rates/rate_table.h"
 
@@ -51,6 +52,7 @@ struct JsonConversion {
     std::string answer;                // as the text output prints it, lines by "\r\n" or "\n"
     std::vector<JsonAnswerPart> parts; // a mixed answer's parts; empty otherwise
     const RateTable* rates = nullptr;  // the rates a currency answer comes from
+    const CategoryPage* category = nullptr;  // when not FROM's own (a composed FROM)
 };
 
 // "rates":{"date":...,"source":...}, the member a currency answer carries.

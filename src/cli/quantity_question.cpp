@@ -100,7 +100,9 @@ QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::s
                                                bool alternatives) {
     const std::optional<TypedQuantity> typed = Read(quantity);
     if (!typed) return Failure(exitUsage, NotAQuantity(quantity));
-    return Answer(*typed, to, bareNumber, alternatives);
+    QuantityOutcome outcome = Answer(*typed, to, bareNumber, alternatives);
+    outcome.input.assign(quantity);
+    return outcome;
 }
 
 QuantityOutcome QuantityQuestions::AskValue(std::string_view value, std::string_view from, std::string_view to,
@@ -112,7 +114,9 @@ QuantityOutcome QuantityQuestions::AskValue(std::string_view value, std::string_
     term.numberText.assign(value);
     term.unit.assign(from);
     quantity.terms.push_back(std::move(term));
-    return Answer(quantity, to, bareNumber, alternatives);
+    QuantityOutcome outcome = Answer(quantity, to, bareNumber, alternatives);
+    outcome.input.assign(value);
+    return outcome;
 }
 
 QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
@@ -135,6 +139,7 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             QuantityOutcome outcome = Success(std::move(answer));
             outcome.from = pair.from;
             outcome.to = pair.to;
+            outcome.category = pair.category;
             if (pair.to->numeric != 0) outcome.value = session_.converter.GetValueInUnit(*pair.to);
             return outcome;
         }
@@ -158,6 +163,7 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
         AnswerQuantity(session_.converter, session_.messages, asked, bareNumber, alternatives);
     if (!answer || session_.messages.count != shown) return Failure(exitFailure);
     QuantityOutcome outcome = Success(*answer);
+    outcome.category = asked.category;
     if (!asked.terms.empty()) outcome.from = asked.terms.front().unit;
     if (!asked.to.empty()) outcome.to = asked.to.front().unit;
     if (asked.to.size() == 1) {

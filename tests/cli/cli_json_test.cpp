@@ -94,9 +94,13 @@ TEST_F(CliJsonTest, QuantitiesQuestionsAndMixedAnswersAreValidJsonWithTheTextLin
     EXPECT_NEAR(inches["value"].number, 63.0, 1e-9);
     EXPECT_EQ(inches["from"]["name"].text, "foot");
     EXPECT_EQ(inches["to"]["name"].text, "inch");
+    // Every form names what it was given as `input`, as VALUE FROM TO does.
+    EXPECT_EQ(inches["input"].text, "5 ft 3 in");
     JsonValue metres = Compare({"5 ft 3 in to metre"});
     EXPECT_NEAR(metres["value"].number, 63 * 0.0254, 1e-12);
+    EXPECT_EQ(metres["input"].text, "5 ft 3 in");
     JsonValue mixed = Compare({"1.8", "metre", "foot;inch"});
+    EXPECT_EQ(mixed["input"].text, "1.8");
     EXPECT_TRUE(mixed["value"].IsNull());
     ASSERT_EQ(mixed["parts"].items.size(), 2u);
     EXPECT_EQ(mixed["parts"].items[0]["unit"].text, "foot");
