@@ -14,6 +14,7 @@
 #include "database/windows1252.h"
 #include "cli/cli_output.h"
 #include "platform/string_table.h"
+#include "quantity/name_forms.h"
 #include "quantity/pair_choice.h"
 #include "rates/currency_category.h"
 #include "rates/rates_file.h"
@@ -166,7 +167,9 @@ bool CliSession::LoadDatabase() {
     sheet_ = std::make_unique<CategorySheet>(messages, sheetProfile_, locations_);
     sheet_->writeSelectionsOnClose = false;
     sheet_->addGeneratedCategories = [this](CategorySheet& sheet) { AddCurrencyCategory(sheet); };
-    return sheet_->LoadDatabase();
+    if (!sheet_->LoadDatabase()) return false;
+    MatchCategoryName();
+    return true;
 }
 
 bool CliSession::DimensionsDiffer(const std::string& first, const std::string& second) {
@@ -215,8 +218,33 @@ bool CliSession::CategoryKnown(std::string& error) const {
     if (!category_) return true;
     for (const auto& page : sheet_->pages)
         if (page->name == *category_) return true;
-    error = "unknown category '" + *category_ + "'";
+    error = UnknownCategoryMessage();
     return false;
+}
+
+void CliSession::MatchCategoryName() {
+    // --category is matched as the search matches names: letter case and
+    // separators aside ("length", "DATA STORAGE"). The exact name wins.
+    if (!category_) return;
+    for (const auto& page : sheet_->pages)
+        if (page->name == *category_) return;
+    const std::string wanted = FoldForSearch(*category_);
+    for (const auto& page : sheet_->pages)
+        if (FoldForSearch(page->name) == wanted) {
+            category_ = page->name;
+            return;
+        }
+}
+
+std::string CliSession::UnknownCategoryMessage() const {
+    std::vector<std::string> names;
+    for (const auto& page : sheet_->pages)
+        if (std::find(names.begin(), names.end(), page->name) == names.end()) names.push_back(page->name);
+    const std::vector<std::string> close = ClosestNames(*category_, names, 5);
+    std::string message = "unknown category '" + *category_ + "'";
+    for (std::size_t i = 0; i < close.size(); ++i)
+        message += (i == 0 ? " (did you mean: " : ", ") + close[i] + (i + 1 == close.size() ? "?)" : "");
+    return message;
 }
 
 const UnitResolver* CliSession::Resolver(std::string& error) {
@@ -226,7 +254,7 @@ const UnitResolver* CliSession::Resolver(std::string& error) {
         if (category_) resolver_->RestrictTo(*category_);
     }
     if (category_ && resolver_->Restriction() == nullptr) {
-        error = "unknown category '" + *category_ + "'";
+        error = UnknownCategoryMessage();
         return nullptr;
     }
     return resolver_.get();

@@ -112,6 +112,11 @@ private:
     bool NamedOnly(const std::string& category);
     // True when the metadata gives both categories dimensions, and they differ.
     bool DimensionsDiffer(const std::string& first, const std::string& second);
+    // Takes --category as the name of the category it matches with letter
+    // case aside, when no category has it exactly.
+    void MatchCategoryName();
+    // "unknown category 'lenght' (did you mean: Length?)"
+    std::string UnknownCategoryMessage() const;
     // The pair of `pairs` (found as written, in page order) that the
     // resolver's rule chooses.
     std::size_t ChoosePair(const std::vector<UnitPair>& pairs);

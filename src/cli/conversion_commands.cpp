@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/json_output.h"
 #include "cli/quantity_question.h"
+#include "cli/stderr_messages.h"
 #include "conversion/interpreter_globals.h"
 #include "expression/expression_engine.h"
 
@@ -100,6 +101,13 @@ int RunQuantityConvert(const CliOptions& options) {
 }  // namespace
 
 int RunConvert(const CliOptions& options) {
+    // An empty VALUE is mostly a shell variable left unset: answering for 0
+    // would hide the mistake.
+    if (options.arguments.size() == 3 && options.arguments[0].find_first_not_of(" \t") == std::string::npos) {
+        StderrMessages messages;
+        messages.ShowMessage("No value was given.", MessageButtons::Ok, MessageIcon::Stop);
+        return exitFailure;
+    }
     if (options.arguments.size() < 3 || options.arguments[2].find(';') != std::string::npos)
         return RunQuantityConvert(options);
     const std::string& value = options.arguments[0];

@@ -273,6 +273,25 @@ std::string WithoutQualifier(std::string_view piece) {
     return folded;
 }
 
+std::vector<std::string> ClosestNames(std::string_view typed, const std::vector<std::string>& names,
+                                      std::size_t count) {
+    const std::string wanted = FoldForSearch(typed);
+    const std::size_t limit = std::max<std::size_t>(1, wanted.size() / 3);
+    std::vector<std::pair<std::size_t, std::size_t>> near;  // distance, position
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t distance = EditDistance(wanted, FoldForSearch(names[i]), limit);
+        if (distance <= limit) near.emplace_back(distance, i);
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& left, const auto& right) { return left.first < right.first; });
+    std::vector<std::string> closest;
+    for (const auto& [distance, position] : near) {
+        if (closest.size() == count) break;
+        closest.push_back(names[position]);
+    }
+    return closest;
+}
+
 namespace {
 
 std::size_t BucketOf(char c) {

@@ -53,6 +53,12 @@ std::string FoldForSearch(std::string_view text);
 // ASCII letters of `b` compare as lower case (`a` is given lower-cased).
 std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit, bool foldCase = false);
 
+// Up to `count` of `names` closest to `typed` by EditDistance of their
+// search forms, nearest first (then in the order given): those within one
+// edit in three characters of `typed`, at least one.
+std::vector<std::string> ClosestNames(std::string_view typed, const std::vector<std::string>& names,
+                                      std::size_t count);
+
 // How often each ASCII letter occurs in a text, upper and lower case alike,
 // with every other byte counted in one more bucket.
 struct LetterCounts {

@@ -74,6 +74,9 @@ TEST_F(CliConvertTest, FailuresGoToStandardErrorWithTheirStatus) {
         {{"1,5", "foot", "inch"}, 1, "The input value is invalid.\n"},
         {{"1,23,456", "foot", "inch"}, 1, "The input value is invalid.\n"},
         {{"1e999", "inch", "foot"}, 1, "The input value is too large or too small.\n"},
+        // An empty VALUE, as an unset shell variable gives, is no 0.
+        {{"", "inch", "foot"}, 1, "No value was given.\n"},
+        {{"  ", "inch", "foot;inch"}, 1, "No value was given.\n"},
         {{"1", "broken", "metre"}, 1, "broken Factor(line 1): ) expected\n"},
         {{"1", "metre", "loop"}, 1, "Factor recursively defined!\n"},
         {{"1", "furlong", "metre"}, 2, "tovix-cli: unknown unit 'furlong'\n"},

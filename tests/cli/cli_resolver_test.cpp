@@ -47,6 +47,9 @@ TEST_F(CliResolverTest, AnswersWhatPeopleType) {
         {{"1", "kg/m^3", "lb/ft^3*ft^3/ft^3"}, "0.062 427 960 58 lb/ft^3*ft^3/ft^3\n"},
         {{"--category", "Pace", "--no-alternatives", "60", "mph", "km/h"}, "96.560 64 km/h\n"},
         {{"--category", "Radioactivity", "2", "1/s", "1/min"}, "120 1/min\n"},
+        // --category as the search reads names: letter case aside.
+        {{"--category", "radioactivity", "2", "1/s", "1/min"}, "120 1/min\n"},
+        {{"--category", "DATA STORAGE", "--no-alternatives", "1", "MB", "Mb"}, "8 Mbit\n"},
         {{"factor", "mph", "km/h"}, "mile per hour * 1.609 344 = kilometre per hour\n"},
         // 201.168 m in 604,800 s, in metres per 3,600 s.
         {{"factor", "furlong/week", "m/h"}, "furlong/week * 1.197 428 571 = metre per hour\n"},
@@ -79,6 +82,7 @@ TEST_F(CliResolverTest, RefusesWithTheReason) {
         {{"1", "gas mark*m", "m*K"}, "'gas mark' is converted by expressions and cannot be part of a product or power"},
         {{"1", "m/", "ft"}, "'m/' is not a unit: a unit is missing"},
         {{"--category", "Nope", "1", "m", "ft"}, "unknown category 'Nope'"},
+        {{"--category", "Lenght", "1", "m", "ft"}, "unknown category 'Lenght' (did you mean: Length?)"},
         {{"--category", "Mass", "1", "metre", "ft"}, "unknown unit 'metre'"},
         {{"factor", "gallon", "L"}, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"},
     };
