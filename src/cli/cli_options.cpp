@@ -76,7 +76,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             name.erase(equals);
         }
         const bool takesValue = name == "database" || name == "category" || name == "user" || name == "settings" ||
-                                name == "digits" || name == "input" || name == "rates" || name == "source";
+                                name == "digits" || name == "input" || name == "rates" || name == "source" ||
+                                name == "region";
         if (!takesValue && attached) {
             error = "option '--" + name + "' takes no value";
             return false;
@@ -109,6 +110,12 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
                 return false;
             }
             options.digits = digits;
+        } else if (name == "region") {
+            options.region = ParseRegion(value);
+            if (!options.region) {
+                error = "--region takes us, uk or metric, not '" + value + "'";
+                return false;
+            }
         } else if (name == "input") {
             options.input = value;
         } else if (name == "rates") {
@@ -283,6 +290,10 @@ const char* UsageText() {
            "  --digits N          significant digits, 2 to 50 (currency amounts too,\n"
            "                      instead of their minor unit's decimals)\n"
            "  --rates none        leave the Currency category out\n"
+           "  --region us|uk|metric\n"
+           "                      the national forms bare names take (gallon, cup,\n"
+           "                      ton); default KESTU_REGION, else none: such a name\n"
+           "                      is ambiguous or the form the database names so\n"
            "  --no-abbreviations  answers without abbreviations\n"
            "  --no-alternatives   answers without alternative formats\n"
            "  --no-grouping       no digit grouping\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "quantity/measurement_region.h"
+
 namespace kestu {
 
 // What tovix-cli returns to its caller.
@@ -28,6 +30,7 @@ struct CliOptions {
     std::optional<std::string> userPath;      // --user; empty for "--user none"
     std::optional<std::string> settingsPath;  // --settings
     std::optional<int> digits;                // --digits, 2 to 50
+    std::optional<MeasurementRegion> region;  // --region us|uk|metric; else KESTU_REGION
     bool noAbbreviations = false;
     bool noAlternatives = false;
     bool noGrouping = false;

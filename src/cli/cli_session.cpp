@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 #include "database/archive.h"
@@ -14,6 +15,7 @@
 #include "database/windows1252.h"
 #include "cli/cli_output.h"
 #include "platform/string_table.h"
+#include "quantity/measurement_region.h"
 #include "quantity/name_forms.h"
 #include "quantity/pair_choice.h"
 #include "rates/currency_category.h"
@@ -51,6 +53,17 @@ bool ConvertsByFactor(const Unit& from, const Unit& to) {
 
 // The folders of this process, worked out once: a run of tovix-cli is one
 // command, and the settings, the database and the rates each ask for them.
+// --region, else KESTU_REGION, else none: so that scripts give the same
+// answers in every locale. A KESTU_REGION of no region is said, not guessed.
+MeasurementRegion CliRegion(const CliOptions& options) {
+    if (options.region) return *options.region;
+    const char* variable = std::getenv("KESTU_REGION");
+    if (variable == nullptr || *variable == '\0') return MeasurementRegion::None;
+    if (const std::optional<MeasurementRegion> region = ParseRegion(variable)) return *region;
+    PrintError(std::string("KESTU_REGION takes us, uk or metric, not '") + variable + "'; no region is used");
+    return MeasurementRegion::None;
+}
+
 const FileEnvironment& CliEnvironment() {
     static const FileEnvironment environment = ProcessFileEnvironment();
     return environment;
@@ -112,6 +125,7 @@ CliSession::CliSession(const CliOptions& options, const AppSettings& settings)
       converter(engine, messages, format, globals),
       useRates_(!options.noRates),
       category_(options.category),
+      region_(CliRegion(options)),
       locations_(CliLocations(options, settings)) {
     if (!useRates_) return;
     LocalFileOperations files;
@@ -191,7 +205,9 @@ bool CliSession::NamedOnly(const std::string& category) {
 
 bool CliSession::ExactPair(const std::string& from, const std::string& to, UnitPair& pair) {
     // Both names as written: the resolver would choose among exactly these
-    // categories, by the same rule, so its name index is not needed.
+    // categories, by the same rule, so its name index is not needed. A name
+    // the region or the national forms may read otherwise is left to it.
+    if (ReadsAsNationalForm(from, region_) || ReadsAsNationalForm(to, region_)) return false;
     std::vector<UnitPair> pairs;
     for (const auto& page : sheet_->pages) {
         if (category_ ? page->name != *category_ : NamedOnly(page->name)) continue;
@@ -252,6 +268,7 @@ const UnitResolver* CliSession::Resolver(std::string& error) {
         if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
         resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
         if (category_) resolver_->RestrictTo(*category_);
+        resolver_->SetRegion(region_);
     }
     if (category_ && resolver_->Restriction() == nullptr) {
         error = UnknownCategoryMessage();
@@ -333,7 +350,7 @@ std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, c
     // convert by factor comes before page order. Everything else (a FROM
     // only, other spellings, composed units) is left to the full load and
     // the resolver, which chooses the same way and explains a failure.
-    if (category_) return std::nullopt;
+    if (category_ || ReadsAsNationalForm(from, region_) || ReadsAsNationalForm(to, region_)) return std::nullopt;
     const std::int32_t unitState = locations_.userFileIsMain ? UserAdded : MainFile;
     try {
         std::vector<UnitPair> pairs;

@@ -141,6 +141,7 @@ private:
     std::optional<std::vector<std::string>> namedOnly_;
     std::unique_ptr<UnitResolver> resolver_;
     std::optional<std::string> category_;
+    MeasurementRegion region_ = MeasurementRegion::None;
     DatabaseLocations locations_;
     ProfileStore sheetProfile_;
     std::unique_ptr<CategorySheet> sheet_;

@@ -15,8 +15,8 @@ namespace kestu {
 namespace {
 
 // Kept in step with ParseCommandLine and UsageText; a test compares them.
-constexpr const char* valueOptions[] = {"--database", "--user",   "--settings", "--digits",
-                                        "--input",    "--rates",  "--source",   "--category"};
+constexpr const char* valueOptions[] = {"--database", "--user",   "--settings", "--digits", "--input",
+                                        "--rates",    "--source", "--category", "--region"};
 constexpr const char* switchOptions[] = {"--help",          "--version",     "--no-abbreviations",
                                          "--no-alternatives", "--no-grouping", "--tsv",
                                          "--json"};
@@ -116,6 +116,10 @@ CompletionRequest AnalyseCompletionWords(const std::vector<std::string>& words) 
                 if (word == "--rates") {
                     request.kind = CompletionKind::Choice;
                     request.choices = {"none"};
+                }
+                if (word == "--region") {
+                    request.kind = CompletionKind::Choice;
+                    request.choices = {"metric", "uk", "us"};
                 }
                 if (word == "--category") request.kind = CompletionKind::CategoryName;
                 return request;

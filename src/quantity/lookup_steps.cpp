@@ -3,9 +3,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "database/text_operations.h"
+#include "quantity/measurement_region.h"
 #include "quantity/name_forms.h"
 #include "quantity/name_index.h"
 
@@ -125,6 +127,26 @@ void UnqualifiedStep(const NameIndex& index, const Query& query, const ScopeTest
     }
 }
 
+// The names "<bare> [<qualifier>]" (and the unit's other names are the
+// same unit) for each of `qualifiers`, or of any qualifier when null.
+std::vector<const Entry*> NationalForms(const NameIndex& index, std::string_view bare,
+                                        const std::vector<std::string_view>* qualifiers, const ScopeTest& inScope) {
+    std::vector<std::string> wanted;
+    if (qualifiers != nullptr)
+        for (const std::string_view qualifier : *qualifiers)
+            wanted.push_back(NormaliseName(std::string(bare) + " [" + std::string(qualifier) + "]"));
+    const std::string unqualified = NormaliseName(bare);
+    std::vector<const Entry*> forms;
+    for (const Entry& entry : index.entries) {
+        if (entry.kind != NameIndex::Kind::Name || !inScope(*entry.category)) continue;
+        const bool match = qualifiers == nullptr
+                               ? entry.unqualified == unqualified
+                               : std::find(wanted.begin(), wanted.end(), entry.normalised) != wanted.end();
+        if (match) forms.push_back(&entry);
+    }
+    return forms;
+}
+
 using Step = void (*)(const NameIndex&, const Query&, const ScopeTest&, const AddCandidate&);
 // The order of the steps; each is tried only while none before it matched
 // as written (steps 1 and 2) or the name is still unknown.
@@ -239,6 +261,28 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
         if (step >= LookupStep::Normalised && !found.empty()) break;
         current = step;
         run(*index_, query, inScope, add);
+    }
+    // A name of national forms ("gallon", "cup", "qt") is read in the
+    // region's form, and a qualifier word in front ("US pint") chooses
+    // whatever the region.
+    std::optional<NationalName> national = NationalNameOf(query.normalised);
+    for (std::size_t i = 0; !national && found.empty() && i < query.normalisedStems.size(); ++i)
+        national = NationalNameOf(query.normalisedStems[i]);
+    std::vector<const Entry*> forms;
+    if (national) {
+        forms = NationalForms(*index_, national->bare, &RegionQualifiers(region_), inScope);
+        if (forms.empty() && national->onlyTheForms) forms = NationalForms(*index_, national->bare, nullptr, inScope);
+    } else if (found.empty()) {
+        if (const std::optional<QualifierWord> word = LeadingQualifierWord(query.normalised)) {
+            const std::optional<NationalName> named = NationalNameOf(word->rest);
+            forms = NationalForms(*index_, named ? named->bare : word->rest, &word->qualifiers, inScope);
+        }
+    }
+    if (!forms.empty()) {
+        const LookupStep step = found.empty() ? LookupStep::Unqualified : found.front().candidate.step;
+        found.clear();
+        current = step;
+        for (const Entry* entry : forms) add(*entry);
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& left, const Found& right) {
         return left.page != right.page ? left.page < right.page : left.position < right.position;

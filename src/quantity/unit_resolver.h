@@ -23,6 +23,7 @@
 #include "database/category_page.h"
 #include "quantity/category_metadata.h"
 #include "quantity/composed_unit.h"
+#include "quantity/measurement_region.h"
 
 namespace kestu {
 
@@ -102,6 +103,12 @@ public:
     // units or categories change, make a new resolver.
     UnitResolver(const std::vector<std::unique_ptr<CategoryPage>>& pages,
                  const CategoryMetadataTable* metadata);
+
+    // The region whose forms bare names of national forms take ("gallon"
+    // is gallon [US] for Us); None, the default, leaves them as the
+    // database has them (ambiguous, or the form it names so).
+    void SetRegion(MeasurementRegion region) { region_ = region; }
+    MeasurementRegion Region() const { return region_; }
 
     // Restricts every later lookup to the category of that exact name;
     // false (and no restriction) when there is none.
@@ -189,6 +196,7 @@ private:
     const std::vector<std::unique_ptr<CategoryPage>>& pages_;
     const CategoryMetadataTable* metadata_;
     const CategoryPage* only_ = nullptr;
+    MeasurementRegion region_ = MeasurementRegion::None;
     std::shared_ptr<const NameIndex> index_;
     mutable std::unordered_map<const CategoryPage*, std::optional<double>> siSizes_;
 };

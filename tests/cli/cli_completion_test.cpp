@@ -80,6 +80,7 @@ TEST(CompletionWordsTest, TheOptionsOfferedAreTheOptionsTheProgramTakes) {
         if (option == "--database" || option == "--user" || option == "--settings" || option == "--category")
             arguments.push_back("x");
         if (option == "--digits") arguments.push_back("5");
+        if (option == "--region") arguments.push_back("us");
         arguments.insert(arguments.end(), {"1", "m", "ft"});
         if (option == "--tsv") arguments = {"units", "--tsv"};
         if (option == "--input") arguments = {"eval", "--input", "1", "1"};

@@ -64,6 +64,30 @@ TEST_F(CliResolverTest, AnswersWhatPeopleType) {
     }
 }
 
+// The region comes from --region, else KESTU_REGION; a locale alone never
+// changes what a script gets.
+TEST_F(CliResolverTest, TheRegionComesFromTheOptionThenTheEnvironment) {
+    const std::vector<std::string> gallon = {"--database", KESTU_SHIPPED_DATABASE, "--user", "none",
+                                             "--no-alternatives", "1", "gallon", "L"};
+    CliResult result = sandbox.Run(gallon, "", {"KESTU_REGION=uk", "LANG=en_US.UTF-8"});
+    EXPECT_EQ(result.out, "4.546 09 L\n") << result.err;
+    std::vector<std::string> us = gallon;
+    us.insert(us.begin(), {"--region", "us"});
+    result = sandbox.Run(us, "", {"KESTU_REGION=uk"});
+    EXPECT_EQ(result.out, "3.785 411 784 L\n") << result.err;
+    result = sandbox.Run(gallon, "", {"KESTU_REGION=", "LANG=en_GB.UTF-8", "LC_ALL=en_GB.UTF-8"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("ambiguous"), std::string::npos) << result.err;
+    result = sandbox.Run(gallon, "", {"KESTU_REGION=mars"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("KESTU_REGION takes us, uk or metric, not 'mars'"), std::string::npos) << result.err;
+    std::vector<std::string> bad = gallon;
+    bad.insert(bad.begin(), {"--region", "usa"});
+    result = sandbox.Run(bad);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("--region takes us, uk or metric, not 'usa'"), std::string::npos) << result.err;
+}
+
 TEST_F(CliResolverTest, RefusesWithTheReason) {
     const struct {
         std::vector<std::string> arguments;
