@@ -60,7 +60,10 @@ SearchField::SearchField(ConverterApp& app, CategorySheetWidget& sheet, QWidget*
 SearchField::~SearchField() = default;
 
 const UnitResolver& SearchField::Resolver() {
-    if (resolver_ == nullptr) resolver_ = std::make_unique<UnitResolver>(sheet_.Data().pages, app_.Metadata());
+    if (resolver_ == nullptr) {
+        resolver_ = std::make_unique<UnitResolver>(sheet_.Data().pages, app_.Metadata());
+        resolver_->SetRegion(app_.Region());
+    }
     return *resolver_;
 }
 
@@ -92,11 +95,11 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
             return true;
         };
         const std::optional<Question> question = SplitQuestion(text, resolves);
-        // The page can show one listed unit on each side.
-        if (question && asked && asked->category != nullptr && !asked->terms.empty() && asked->to.size() == 1 &&
-            !asked->terms[0].composed && !asked->to[0].composed && asked->terms[0].unit != nullptr &&
-            asked->to[0].unit != nullptr) {
+        if (question && asked && asked->category != nullptr && !asked->terms.empty() && !asked->to.empty()) {
             const std::optional<std::string> answer = AnswerQuantity(converter, app_.Capture(), *asked, false, false);
+            // A page shows one listed unit on each side; an answer in a
+            // composed unit or in several units is shown, and leads nowhere.
+            const bool onAPage = asked->to.size() == 1 && !asked->terms[0].composed && !asked->to[0].composed;
             if (answer && quiet.Text().empty()) {
                 // One term goes to the page as its number in the From unit,
                 // several as the quantity typed.
@@ -104,12 +107,14 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
                 const bool single = quantity.terms.size() == 1;
                 const std::string value =
                     single ? (quantity.negative ? "-" : "") + quantity.terms[0].numberText : question->quantity;
-                const QString asWritten =
-                    single ? ToQString(value) + QLatin1Char(' ') + ToQString(asked->terms[0].unit->GetName(0, true))
-                           : ToQString(question->quantity);
+                const QString asWritten = single && !asked->terms[0].composed
+                                              ? ToQString(value) + QLatin1Char(' ') +
+                                                    ToQString(asked->terms[0].unit->GetName(0, false))
+                                              : ToQString(question->quantity);
                 QString shown = ToQString(*answer);
                 shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
-                const SearchQuestion target{value, asked->category, asked->terms[0].unit, asked->to[0].unit};
+                const SearchQuestion target{value, onAPage ? asked->category : nullptr, asked->terms[0].unit,
+                                            asked->to[0].unit};
                 found.emplace(tr("%1 = %2 (%3)").arg(asWritten, shown, TranslatedCategoryName(*asked->category)),
                               target);
             }
@@ -185,7 +190,7 @@ void SearchField::Update() {
     list_->scrollToTop();
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         const Row& r = rows_[static_cast<std::size_t>(row)];
-        if (r.question || r.hit.category != nullptr) {
+        if ((r.question && r.question->category != nullptr) || r.hit.category != nullptr) {
             list_->setCurrentRow(row);
             break;
         }

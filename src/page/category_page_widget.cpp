@@ -526,6 +526,7 @@ std::optional<std::optional<std::string>> CategoryPageWidget::TypedQuantityAnswe
         ReadInputNumber(text, context_.converter.Options()).complete)
         return std::nullopt;
     UnitResolver resolver(*context_.pages, context_.metadata);
+    resolver.SetRegion(context_.region);
     if (!resolver.RestrictTo(category_.name) || resolver.Restriction() != &category_) return std::nullopt;
     PageQuantity quantity = AnswerPageQuantity(resolver, context_.converter, messages, text, to);
     if (!quantity.isQuantity) return std::nullopt;

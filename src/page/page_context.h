@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "quantity/measurement_region.h"
+
 namespace kestu {
 
 class CategoryMetadataTable;
@@ -38,6 +40,8 @@ struct PageContext {
     // plain numbers only.
     const std::vector<std::unique_ptr<CategoryPage>>* pages = nullptr;
     const CategoryMetadataTable* metadata = nullptr;
+    // The national forms bare names take in such a quantity ("2 cups").
+    MeasurementRegion region = MeasurementRegion::None;
 };
 
 }  // namespace kestu

@@ -271,7 +271,16 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
     std::vector<const Entry*> forms;
     if (national) {
         forms = NationalForms(*index_, national->bare, &RegionQualifiers(region_), inScope);
-        if (forms.empty() && national->onlyTheForms) forms = NationalForms(*index_, national->bare, nullptr, inScope);
+        if (forms.empty() && national->onlyTheForms) {
+            // Every form is a reading: only the categories that hold the
+            // most of them take part, so that a category holding one form
+            // alone ("qt": the U.S. quart of cooking) does not settle it.
+            forms = NationalForms(*index_, national->bare, nullptr, inScope);
+            std::map<const CategoryPage*, std::size_t> held;
+            std::size_t most = 0;
+            for (const Entry* entry : forms) most = std::max(most, ++held[entry->category]);
+            std::erase_if(forms, [&](const Entry* entry) { return held[entry->category] < most; });
+        }
     } else if (found.empty()) {
         if (const std::optional<QualifierWord> word = LeadingQualifierWord(query.normalised)) {
             const std::optional<NationalName> named = NationalNameOf(word->rest);

@@ -408,15 +408,7 @@ PairResolution UnitResolver::ResolveListedPair(std::string_view from, std::strin
                  atStep(candidates, choice.category, fromSide ? choice.fromStep : choice.toStep))
                 tied.push_back(candidate);
         }
-        // Several units in the chosen category are a choice; so are units
-        // of different names in the categories that tie with it ("qt": the
-        // U.S. quart of cooking, and the U.S. and imperial quarts of volume),
-        // since page order is no reason to take one of them.
-        const bool several = atStep(candidates, best->category, step).size() >= 2;
-        bool differentNames = false;
-        for (const UnitCandidate& candidate : tied)
-            differentNames = differentNames || candidate.unit->GetName(0, false) != tied.front().unit->GetName(0, false);
-        if (!several && !differentNames) tied.clear();
+        if (atStep(candidates, best->category, step).size() < 2) tied.clear();
         return tied;
     };
     for (const bool fromSide : {true, false}) {
