@@ -99,7 +99,12 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
             const std::optional<std::string> answer = AnswerQuantity(converter, app_.Capture(), *asked, false, false);
             // A page shows one listed unit on each side; an answer in a
             // composed unit or in several units is shown, and leads nowhere.
-            const bool onAPage = asked->to.size() == 1 && !asked->terms[0].composed && !asked->to[0].composed;
+            // A unit of an infrequent prefix is on a page only while they show.
+            const auto listed = [this](const Unit& unit) {
+                return unit.infrequentPrefix == 0 || app_.settings.showPrefixes != 0;
+            };
+            const bool onAPage = asked->to.size() == 1 && !asked->terms[0].composed && !asked->to[0].composed &&
+                                 listed(*asked->terms[0].unit) && listed(*asked->to[0].unit);
             if (answer && quiet.Text().empty()) {
                 // One term goes to the page as its number in the From unit,
                 // several as the quantity typed.
