@@ -1,6 +1,7 @@
 // Resolving a typed quantity and its answer units in one category, and answering it.
 #include "quantity/quantity_answer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -133,7 +134,28 @@ QuantityResolution ResolveQuantity(const UnitResolver& anyCategory, UnitConverte
     for (std::size_t i = 1; i < quantity.terms.size(); ++i) {
         std::optional<ResolvedUnit> unit = SideIn(resolver, restricted, converter, *first.category,
                                                   quantity.terms[i].unit, answerUnits[0], true, failure);
-        if (!unit) return failure;
+        if (!unit) {
+            // A term of another kind than the first: "'5 ft 3 kg' mixes a
+            // length and a mass".
+            const std::vector<UnitCandidate> firstKinds = resolver.FindCandidates(quantity.terms[0].unit);
+            const std::vector<UnitCandidate> other = resolver.FindCandidates(quantity.terms[i].unit);
+            bool shared = false;
+            for (const UnitCandidate& one : firstKinds)
+                for (const UnitCandidate& two : other) shared = shared || one.category == two.category;
+            if (!firstKinds.empty() && !other.empty() && !shared) {
+                failure.error = QuantityError::Mixed;
+                std::string typed = quantity.negative ? "-" : "";
+                for (const QuantityTerm& term : quantity.terms)
+                    typed += (typed.size() > 1 ? " " : "") + term.numberText + " " + term.unit;
+                const bool firstAsChosen = std::any_of(firstKinds.begin(), firstKinds.end(), [&](const UnitCandidate& c) {
+                    return c.category == first.category;
+                });
+                failure.message = "'" + typed + "' mixes " +
+                                  KindWords(firstAsChosen ? *first.category : *firstKinds.front().category) + " and " +
+                                  KindWords(*other.front().category);
+            }
+            return failure;
+        }
         asked.terms.push_back(std::move(*unit));
     }
     for (std::size_t i = 1; i < answerUnits.size(); ++i) {

@@ -46,6 +46,10 @@ std::string ExactText(double value) {
 
 }  // namespace
 
+std::string KindWords(const CategoryPage& category) { return WithArticle(category.name); }
+
+std::string KindOf(const CategoryPage& category) { return KindWords(category) + " (" + category.name + ")"; }
+
 std::string UnknownUnitMessage(std::string_view name, const std::vector<std::string>& suggestions) {
     std::string message = "unknown unit '" + std::string(name) + "'";
     if (!suggestions.empty()) message += " (did you mean: " + JoinNames(suggestions) + "?)";
@@ -60,7 +64,33 @@ std::string AmbiguousMessage(std::string_view name, const std::vector<UnitCandid
         std::string first = candidate.unit->GetName(0, false);
         if (std::find(names.begin(), names.end(), first) == names.end()) names.push_back(std::move(first));
     }
-    return "'" + std::string(name) + "' is ambiguous: " + JoinNames(names);
+    std::string message = "'" + std::string(name) + "' is ambiguous: " + JoinNames(names);
+    // What settles it: a region, for a name of national forms whose forms
+    // are among the candidates; else --category, where they are of several.
+    if (NationalNameOf(NormaliseName(name))) {
+        std::vector<std::string> regions;
+        const std::pair<MeasurementRegion, const char*> all[] = {
+            {MeasurementRegion::Us, "us"}, {MeasurementRegion::Uk, "uk"}, {MeasurementRegion::Metric, "metric"}};
+        for (const auto& [region, word] : all) {
+            bool settles = false;
+            for (const UnitCandidate& candidate : candidates) {
+                std::string folded = candidate.unit->names;
+                FoldLetterCase(folded);
+                for (const std::string_view qualifier : RegionQualifiers(region))
+                    settles = settles || folded.find("[" + std::string(qualifier) + "]") != std::string::npos;
+            }
+            if (settles) regions.push_back(word);
+        }
+        if (!regions.empty()) {
+            std::string choice;
+            for (std::size_t i = 0; i < regions.size(); ++i)
+                choice += (i == 0 ? "" : i + 1 == regions.size() ? " or " : ", ") + regions[i];
+            return message + " (choose one, or give --region " + choice + ")";
+        }
+    }
+    for (const UnitCandidate& candidate : candidates)
+        if (candidate.category != candidates.front().category) return message + " (choose one, or give --category)";
+    return message;
 }
 
 UnitResolver::UnitResolver(const std::vector<std::unique_ptr<CategoryPage>>& pages,
@@ -385,7 +415,18 @@ PairResolution UnitResolver::ResolveListedPair(std::string_view from, std::strin
             return answer;
         }
         answer.error = ResolveError::NotSameCategory;
-        answer.message = "'" + std::string(from) + "' and '" + std::string(to) + "' are not in the same category";
+        // Each side as its closest reading names it, by factor before by
+        // expressions, in page order.
+        auto closest = [](const std::vector<UnitCandidate>& candidates) {
+            const UnitCandidate* shown = &candidates.front();
+            for (const UnitCandidate& candidate : candidates)
+                if (candidate.step < shown->step || (candidate.step == shown->step &&
+                                                     ConvertsByFactor(*candidate.unit) && !ConvertsByFactor(*shown->unit)))
+                    shown = &candidate;
+            return KindOf(*shown->category);
+        };
+        answer.message = "'" + std::string(from) + "' is " + closest(fromCandidates) + ", '" + std::string(to) +
+                         "' " + closest(toCandidates) + "; they do not convert";
         return answer;
     }
     const DimensionsDiffer differ = [this](const CategoryPage& first, const CategoryPage& second) {

@@ -82,6 +82,12 @@ struct PairResolution {
     std::vector<const CategoryPage*> categories; // for SharedDimension
 };
 
+// What kind of quantity a category holds, as a message names it: "a torque
+// (Torque)", "an energy (Energy)".
+std::string KindOf(const CategoryPage& category);
+// The same without the category's name: "a torque".
+std::string KindWords(const CategoryPage& category);
+
 // "unknown unit 'metr' (did you mean: metre?)"; without suggestions only the first part.
 std::string UnknownUnitMessage(std::string_view name, const std::vector<std::string>& suggestions);
 // "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"

@@ -65,7 +65,7 @@ TEST_F(CliBatchTest, BadLinesAreReportedByNumberAndTheRunGoesOn) {
               "line 2: The input value is invalid.\n"
               "line 3: unknown unit 'furlong'\n"
               "line 5: broken Factor(line 1): ) expected\n"
-              "line 6: 'hand' and 'metre' are not in the same category\n"
+              "line 6: 'hand' is an aaa hands (Aaa Hands), 'metre' a length (Length); they do not convert\n"
               "line 7: expected \"VALUE FROM TO\"\n"
               "line 8: The input value is too large or too small.\n"
               "line 9: broken Factor(line 1): ) expected\n"

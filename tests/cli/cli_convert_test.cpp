@@ -81,7 +81,7 @@ TEST_F(CliConvertTest, FailuresGoToStandardErrorWithTheirStatus) {
         {{"1", "metre", "loop"}, 1, "Factor recursively defined!\n"},
         {{"1", "furlong", "metre"}, 2, "tovix-cli: unknown unit 'furlong'\n"},
         {{"1", "metre", "furlong"}, 2, "tovix-cli: unknown unit 'furlong'\n"},
-        {{"1", "hand", "metre"}, 2, "tovix-cli: 'hand' and 'metre' are not in the same category\n"},
+        {{"1", "hand", "metre"}, 2, "tovix-cli: 'hand' is an aaa hands (Aaa Hands), 'metre' a length (Length); they do not convert\n"},
     };
     for (const FailureCase& c : cases) {
         const CliResult result = Run(c.arguments);

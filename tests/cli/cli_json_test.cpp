@@ -195,7 +195,7 @@ TEST_F(CliJsonTest, ListUnitsAndBatchPrintJsonLines) {
     EXPECT_EQ((*lines)[0]["value"].number, 1609.344 / 0.3048);
     EXPECT_EQ((*lines)[0]["answer"].Strings(), std::vector<std::string>({"5280"}));
     EXPECT_EQ((*lines)[1]["line"].number, 3);
-    EXPECT_EQ((*lines)[1]["error"]["message"].text, "'mile' and 'kelvin' are not in the same category");
+    EXPECT_EQ((*lines)[1]["error"]["message"].text, "'mile' is a length (Length), 'kelvin' a temperature (Temperature); they do not convert");
     EXPECT_EQ((*lines)[1]["error"]["status"].number, 1);
     EXPECT_EQ((*lines)[2]["line"].number, 4);
     EXPECT_FALSE((*lines)[2]["error"]["message"].text.empty());
@@ -211,7 +211,7 @@ TEST_F(CliJsonTest, EveryErrorIsOneObjectWithItsMessageAndTheExitStatus) {
     };
     const Case cases[] = {
         {{"1", "mile", "parsec"}, 2, "unknown unit 'parsec'"},
-        {{"1", "mile", "kelvin"}, 2, "not in the same category"},
+        {{"1", "mile", "kelvin"}, 2, "they do not convert"},
         {{"abc", "mile", "foot"}, 1, ""},
         {{"1", "broken", "metre"}, 1, "broken"},
         {{"factor", "loop", "metre"}, 1, "recursively"},

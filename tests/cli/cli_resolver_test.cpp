@@ -93,14 +93,14 @@ TEST_F(CliResolverTest, RefusesWithTheReason) {
         std::vector<std::string> arguments;
         std::string err;
     } cases[] = {
-        {{"1", "gallon", "L"}, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"},
+        {{"1", "gallon", "L"}, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry] (choose one, or give --region us or uk)"},
         {{"1", "metr", "ft"}, "unknown unit 'metr' (did you mean: metre?)"},
         {{"1", "ft", "xyzzy"}, "unknown unit 'xyzzy'"},
         // Words without an operator are one name to the message.
         {{"1", "metre per sekond", "m/s"}, "unknown unit 'metre per sekond' (did you mean: metre per second?)"},
         {{"1", "m/sekond", "m/s"}, "unknown unit 'sekond' (did you mean: second?)"},
         {{"1", "m/s", "kg"}, "'m/s' is a speed (length/time), 'kg' is a mass"},
-        {{"1", "N\xC2\xB7m", "J"}, "'N\xC2\xB7m' and 'J' are not in the same category"},
+        {{"1", "N\xC2\xB7m", "J"}, "'N\xC2\xB7m' is a torque (Torque), 'J' an energy (Energy); they do not convert"},
         {{"1", "1/s", "1/min"},
          "'1/s' and '1/min' fit several categories: Frequency, Radioactivity (choose one with --category)"},
         {{"1", "gas mark*m", "m*K"}, "'gas mark' is converted by expressions and cannot be part of a product or power"},
@@ -108,7 +108,7 @@ TEST_F(CliResolverTest, RefusesWithTheReason) {
         {{"--category", "Nope", "1", "m", "ft"}, "unknown category 'Nope'"},
         {{"--category", "Lenght", "1", "m", "ft"}, "unknown category 'Lenght' (did you mean: Length?)"},
         {{"--category", "Mass", "1", "metre", "ft"}, "unknown unit 'metre'"},
-        {{"factor", "gallon", "L"}, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"},
+        {{"factor", "gallon", "L"}, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry] (choose one, or give --region us or uk)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -126,7 +126,7 @@ TEST_F(CliResolverTest, BatchTakesComposedPairs) {
     const CliResult lines = Run({"batch"}, "1\tkW*h\tMJ\n1\tgallon\tL\n60\tmph\tkm/h\n");
     EXPECT_EQ(lines.status, 1);
     EXPECT_EQ(lines.out, "3.6\n\n96.56064\n");
-    EXPECT_EQ(lines.err, "line 2: 'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]\n");
+    EXPECT_EQ(lines.err, "line 2: 'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry] (choose one, or give --region us or uk)\n");
 }
 
 // Without its metadata file beside it, or with a damaged one, the database
@@ -196,11 +196,11 @@ TEST(CliMetadataSourceTest, ANamedOnlyCategoryAnswersOnlyWhenNamed) {
         std::string out;
         std::string err;
     } cases[] = {
-        {{"2", "cup", "g"}, 2, "", "tovix-cli: 'cup' and 'g' are not in the same category\n"},
+        {{"2", "cup", "g"}, 2, "", "tovix-cli: 'cup' is a volume (Volume), 'g' a mass (Mass); they do not convert\n"},
         {{"--category", "Butter", "2", "cup", "g"}, 0, "454 g\n", ""},
         {{"factor", "kg", "g"}, 0, "kilogram * 1,000 = gram\n", ""},
         {{"--category", "Butter", "factor", "kg", "g"}, 0, "kilogram * 1,000 = gram\n", ""},
-        {{"2", "cups", "g"}, 2, "", "tovix-cli: 'cups' and 'g' are not in the same category\n"},
+        {{"2", "cups", "g"}, 2, "", "tovix-cli: 'cups' is a volume (Volume), 'g' a mass (Mass); they do not convert\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));

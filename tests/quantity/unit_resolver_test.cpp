@@ -153,7 +153,7 @@ TEST_F(UnitResolverTest, ComposedUnitsThatDoNotReadSayWhy) {
         {"metr/s", ResolveError::Unknown, "unknown unit 'metr' (did you mean: metre?)"},
         {"gas mark*s", ResolveError::ExpressionInProduct,
          "'gas mark' is converted by expressions and cannot be part of a product or power"},
-        {"mpg*s", ResolveError::Ambiguous, "'mpg' is ambiguous: mile per gallon [US], mile per gallon [UK]"},
+        {"mpg*s", ResolveError::Ambiguous, "'mpg' is ambiguous: mile per gallon [US], mile per gallon [UK] (choose one, or give --region us or uk)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -218,7 +218,7 @@ TEST_F(UnitResolverTest, PairsThatCannotBeAnsweredSayWhy) {
         const char* message;
     } cases[] = {
         {"gallon", "L", nullptr, ResolveError::Ambiguous,
-         "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"},
+         "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry] (choose one, or give --region us or uk)"},
         {"metr", "ft", nullptr, ResolveError::Unknown, "unknown unit 'metr' (did you mean: metre?)"},
         {"m", "xyzzy", nullptr, ResolveError::Unknown, "unknown unit 'xyzzy'"},
         {"m/s", "kg", nullptr, ResolveError::DimensionMismatch, "'m/s' is a speed (length/time), 'kg' is a mass"},
@@ -229,7 +229,7 @@ TEST_F(UnitResolverTest, PairsThatCannotBeAnsweredSayWhy) {
         {"kg*m^2/s^2", "kg", nullptr, ResolveError::DimensionMismatch,
          "'kg*m^2/s^2' is length^2*mass/time^2, 'kg' is a mass"},
         {"N\xC2\xB7m", "J", nullptr, ResolveError::NotSameCategory,
-         "'N\xC2\xB7m' and 'J' are not in the same category"},
+         "'N\xC2\xB7m' is a torque (Torque), 'J' an energy (Energy); they do not convert"},
         {"kg*m^2/s^2", "kJ*s/s", nullptr, ResolveError::SharedDimension,
          "'kg*m^2/s^2' and 'kJ*s/s' fit several categories: Energy, Torque (choose one with --category)"},
         {"1/s", "1/min", nullptr, ResolveError::SharedDimension,
@@ -286,7 +286,7 @@ TEST_F(UnitResolverTest, SingleUnitsForAPageOrAlone) {
         ResolveError error;
         const char* message;
     } refused[] = {
-        {"gallon", nullptr, ResolveError::Ambiguous, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"},
+        {"gallon", nullptr, ResolveError::Ambiguous, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry] (choose one, or give --region us or uk)"},
         {"kW*h*s/s", length, ResolveError::DimensionMismatch, "'kW*h*s/s' is length^2*mass/time^2, not a length"},
         {"N*m*s/s", nullptr, ResolveError::SharedDimension,
          "'N*m*s/s' fits several categories: Energy, Torque (choose one with --category)"},
