@@ -318,30 +318,36 @@ std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::
     std::size_t limit = maxDistance;
     std::map<const Unit*, Near> nearest;
     const LetterCounts wantedLetters(wanted);
-    // The entries come category by category: the scope is asked once for each.
-    const CategoryPage* lastCategory = nullptr;
-    bool lastInScope = false;
-    for (const Entry& entry : index_->entries) {
-        if (entry.category != lastCategory) {
-            lastCategory = entry.category;
-            lastInScope = InScope(*entry.category);
-        }
-        if (!lastInScope) continue;
-        // Most names are ruled out by their length, and most others by
-        // their letters, before the table of the distance.
-        const std::size_t gap =
-            wanted.size() > entry.text.size() ? wanted.size() - entry.text.size() : entry.text.size() - wanted.size();
-        if (gap > limit || BagDistance(wantedLetters, entry.text) > limit) continue;
-        const std::size_t distance = EditDistance(wanted, entry.text, limit, true);
-        if (distance > limit || distance >= entry.text.size()) continue;
-        if (distance < limit) {
-            nearest.clear();
-            limit = distance;
-        }
-        auto [place, inserted] = nearest.try_emplace(entry.unit);
-        if (inserted) {
-            const std::string firstName = entry.unit->GetName(0, false);
-            place->second = Near{distance, firstName.size(), entry.page, entry.position, firstName};
+    // Whole names first; only when none is near, the bare parts of
+    // qualified names ("galon" and "gallon [US]").
+    for (const bool bareParts : {false, true}) {
+        if (bareParts && !nearest.empty()) break;
+        // The entries come category by category: the scope is asked once for each.
+        const CategoryPage* lastCategory = nullptr;
+        bool lastInScope = false;
+        for (const Entry& entry : index_->entries) {
+            if (entry.category != lastCategory) {
+                lastCategory = entry.category;
+                lastInScope = InScope(*entry.category);
+            }
+            if (!lastInScope) continue;
+            const std::string_view text = bareParts ? std::string_view(entry.unqualified) : entry.text;
+            if (text.empty()) continue;
+            // Most names are ruled out by their length, and most others by
+            // their letters, before the table of the distance.
+            const std::size_t gap = wanted.size() > text.size() ? wanted.size() - text.size() : text.size() - wanted.size();
+            if (gap > limit || BagDistance(wantedLetters, text) > limit) continue;
+            const std::size_t distance = EditDistance(wanted, text, limit, true);
+            if (distance > limit || distance >= text.size()) continue;
+            if (distance < limit) {
+                nearest.clear();
+                limit = distance;
+            }
+            auto [place, inserted] = nearest.try_emplace(entry.unit);
+            if (inserted) {
+                const std::string firstName = entry.unit->GetName(0, false);
+                place->second = Near{distance, firstName.size(), entry.page, entry.position, firstName};
+            }
         }
     }
     std::vector<Near> ranked;
