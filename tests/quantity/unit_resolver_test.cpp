@@ -1,5 +1,6 @@
 // The resolver over the shipped database: typed names, composed units and pairs.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -308,6 +309,43 @@ TEST_F(UnitResolverTest, WithoutMetadataOnlyListedUnitsConvert) {
     EXPECT_EQ(composed.error, ResolveError::CompositionUnavailable);
     EXPECT_EQ(composed.message,
               "unknown unit 'furlong/week': composed units are unavailable without the category metadata file");
+}
+
+// The round trip of the one reader: every name of the shipped database,
+// typed as written, in capitals, in small letters and with blanks around,
+// finds its unit, or a list of candidates that holds it; never another unit
+// alone. Symbols are typed as written only: their letter case is meaning.
+TEST_F(UnitResolverTest, EveryNameInEveryTypedFormFindsItsUnitOrIsAmbiguous) {
+    int checked = 0;
+    int failures = 0;
+    for (const auto& page : pages) {
+        if (IsNamedOnly(&*metadata, page->name)) continue;
+        UnitResolver within(pages, &*metadata);
+        ASSERT_TRUE(within.RestrictTo(page->name));
+        for (const auto& unit : page->units) {
+            std::vector<std::string> forms;
+            unit->ForEachName(false, [&](std::string_view name) {
+                const std::string written(name);
+                std::string upper = written;
+                std::string lower = written;
+                for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                for (const std::string& form : {written, upper, lower, "  " + written + " "}) forms.push_back(form);
+            });
+            for (const std::string& form : forms) {
+                const std::vector<UnitCandidate> found = within.FindCandidates(form);
+                const bool holds = std::any_of(found.begin(), found.end(),
+                                               [&](const UnitCandidate& c) { return c.unit == unit.get(); });
+                ++checked;
+                if (!holds && failures++ < 20)
+                    ADD_FAILURE() << page->name << ": '" << form << "' finds "
+                                  << (found.empty() ? std::string("nothing") : found.front().unit->GetName(0, false))
+                                  << " instead of " << unit->GetName(0, false);
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GT(checked, 1000);
 }
 
 }  // namespace
