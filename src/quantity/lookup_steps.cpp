@@ -265,8 +265,10 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
     // A name of national forms ("gallon", "cup", "qt") is read in the
     // region's form, and a qualifier word in front ("US pint") chooses
     // whatever the region.
+    // A plural ("pints") only where the name as typed is none ("pts" is no
+    // plural of "pt" when a unit is written so).
     std::optional<NationalName> national = NationalNameOf(query.normalised);
-    for (std::size_t i = 0; !national && found.empty() && i < query.normalisedStems.size(); ++i)
+    for (std::size_t i = 0; !national && i < query.normalisedStems.size(); ++i)
         national = NationalNameOf(query.normalisedStems[i]);
     std::vector<const Entry*> forms;
     if (national) {

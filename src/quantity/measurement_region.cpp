@@ -66,11 +66,16 @@ std::optional<NationalName> NationalNameOf(std::string_view normalised) {
     return std::nullopt;
 }
 
-bool ReadsAsNationalForm(std::string_view typed, MeasurementRegion region) {
+std::optional<NationalName> NationalNameOfTyped(std::string_view typed) {
     const std::string normalised = NormaliseName(typed);
     std::optional<NationalName> national = NationalNameOf(normalised);
     for (const std::string& stem : PluralStems(normalised))
         if (!national) national = NationalNameOf(stem);
+    return national;
+}
+
+bool ReadsAsNationalForm(std::string_view typed, MeasurementRegion region) {
+    const std::optional<NationalName> national = NationalNameOfTyped(typed);
     return national && (region != MeasurementRegion::None || national->onlyTheForms);
 }
 

@@ -38,6 +38,8 @@ struct NationalName {
     bool onlyTheForms = false;
 };
 std::optional<NationalName> NationalNameOf(std::string_view normalised);
+// The same for a text as typed, singular or plural ("Gallons", "pts").
+std::optional<NationalName> NationalNameOfTyped(std::string_view typed);
 
 // True when the resolver may read `typed` as another unit than the one of
 // that exact name: a name of national forms under a region, or one whose

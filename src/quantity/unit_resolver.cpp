@@ -67,7 +67,7 @@ std::string AmbiguousMessage(std::string_view name, const std::vector<UnitCandid
     std::string message = "'" + std::string(name) + "' is ambiguous: " + JoinNames(names);
     // What settles it: a region, for a name of national forms whose forms
     // are among the candidates; else --category, where they are of several.
-    if (NationalNameOf(NormaliseName(name))) {
+    if (NationalNameOfTyped(name)) {
         std::vector<std::string> regions;
         const std::pair<MeasurementRegion, const char*> all[] = {
             {MeasurementRegion::Us, "us"}, {MeasurementRegion::Uk, "uk"}, {MeasurementRegion::Metric, "metric"}};
