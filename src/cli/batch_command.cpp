@@ -314,7 +314,7 @@ private:
             FailedLine();
             return;
         }
-        if (const std::optional<std::string> range = AnswerRangeError(converter, *entry.pair.to)) {
+        if (const std::optional<std::string> range = AnswerRangeError(converter, *entry.pair.to, answer)) {
             session_.messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
             FailedLine();
             return;

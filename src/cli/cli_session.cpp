@@ -213,7 +213,12 @@ bool CliSession::ExactPair(const std::string& from, const std::string& to, UnitP
         if (category_ ? page->name != *category_ : NamedOnly(page->name)) continue;
         const Unit* fromUnit = page->FindUnit(from, true);
         const Unit* toUnit = fromUnit == nullptr ? nullptr : page->FindUnit(to, true);
-        if (toUnit != nullptr) pairs.push_back(UnitPair{page.get(), fromUnit, toUnit, {}, {}, {}, {}});
+        if (toUnit == nullptr) continue;
+        pairs.push_back(UnitPair{page.get(), fromUnit, toUnit, {}, {}, {}, {}});
+        // Once the rule's choice converts by factor, no later category can
+        // take its place.
+        const UnitPair& chosen = pairs[ChoosePair(pairs)];
+        if (ConvertsByFactor(*chosen.from, *chosen.to)) break;
     }
     if (pairs.empty()) return false;
     pair = pairs[ChoosePair(pairs)];
@@ -356,12 +361,19 @@ std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, c
         std::vector<UnitPair> pairs;
         for (const auto& entry : order) {
             if (!entry.second->hasFirst || !entry.second->hasSecond || NamedOnly(entry.second->name)) continue;
+            // After a pair by expressions the rule takes a later category
+            // only of another dimension: one of the same is not even read.
+            if (!pairs.empty() && !DimensionsDiffer(pairs.front().category->name, entry.second->name)) continue;
             skimmedPages_.push_back(ReadSkimmedCategory(bytes, *entry.second, unitState));
             const CategoryPage& category = *skimmedPages_.back();
             const Unit* fromUnit = category.FindUnit(from, true);
             const Unit* toUnit = category.FindUnit(to, true);
-            if (fromUnit != nullptr && toUnit != nullptr)
-                pairs.push_back(UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}});
+            if (fromUnit == nullptr || toUnit == nullptr) continue;
+            pairs.push_back(UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}});
+            // Once the rule's choice converts by factor, no later category
+            // can take its place.
+            const UnitPair& chosen = pairs[ChoosePair(pairs)];
+            if (ConvertsByFactor(*chosen.from, *chosen.to)) break;
         }
         if (!pairs.empty()) {
             pair = pairs[ChoosePair(pairs)];

@@ -133,7 +133,7 @@ int RunConvert(const CliOptions& options) {
     if (!session.converter.SetInput(*pair.from, value)) return exitFailure;
     const std::string answer = session.converter.FormatQuantity(*pair.to, false, true);
     if (session.messages.count != shown || answer.empty()) return exitFailure;
-    if (const std::optional<std::string> range = AnswerRangeError(session.converter, *pair.to)) {
+    if (const std::optional<std::string> range = AnswerRangeError(session.converter, *pair.to, answer)) {
         session.messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
         return exitFailure;
     }

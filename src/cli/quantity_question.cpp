@@ -132,7 +132,7 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
                 return Failure(exitFailure);
             std::string answer = session_.converter.FormatQuantity(*pair.to, bareNumber, alternatives);
             if (answer.empty() || session_.messages.count != shown) return Failure(exitFailure);
-            if (const std::optional<std::string> range = AnswerRangeError(session_.converter, *pair.to)) {
+            if (const std::optional<std::string> range = AnswerRangeError(session_.converter, *pair.to, answer)) {
                 session_.messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
                 return Failure(exitFailure);
             }

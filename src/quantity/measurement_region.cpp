@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quantity/measurement_region.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -67,6 +68,16 @@ std::optional<NationalName> NationalNameOf(std::string_view normalised) {
 }
 
 std::optional<NationalName> NationalNameOfTyped(std::string_view typed) {
+    // Every such name is short and starts with one of these pairs of
+    // letters (kept in step with NationalNameOf); most names are told apart
+    // here, before they are normalised.
+    const std::size_t start = typed.find_first_not_of(' ');
+    if (start == std::string_view::npos || typed.size() - start > 20 || typed.size() - start < 2) return std::nullopt;
+    const char pair[2] = {static_cast<char>(typed[start] | 0x20), static_cast<char>(typed[start + 1] | 0x20)};
+    static constexpr std::string_view starts[] = {"ga", "pi", "pt", "qu", "qt", "cu", "ta", "tb", "te",
+                                                  "ts", "fl", "to", "hu", "cw", "mp", "th", "bu"};
+    if (std::find(std::begin(starts), std::end(starts), std::string_view(pair, 2)) == std::end(starts))
+        return std::nullopt;
     const std::string normalised = NormaliseName(typed);
     std::optional<NationalName> national = NationalNameOf(normalised);
     for (const std::string& stem : PluralStems(normalised))

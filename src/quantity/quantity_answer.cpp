@@ -205,7 +205,7 @@ std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDispl
     if (asked.to.size() == 1) {
         std::string text = converter.FormatQuantity(*asked.to[0].unit, bareNumber, alternatives);
         if (text.empty()) return std::nullopt;
-        if (const std::optional<std::string> range = AnswerRangeError(converter, *asked.to[0].unit)) {
+        if (const std::optional<std::string> range = AnswerRangeError(converter, *asked.to[0].unit, text)) {
             messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
             return std::nullopt;
         }
@@ -224,13 +224,20 @@ std::optional<std::string> AnswerRangeError(double base, double answer, const Un
     return std::nullopt;
 }
 
-std::optional<std::string> AnswerRangeError(UnitConverter& converter, const Unit& to) {
+std::optional<std::string> AnswerRangeError(UnitConverter& converter, const Unit& to, std::string_view answer) {
     if (to.numeric == 0) return std::nullopt;
     const double base = converter.BaseValue();
     if (!std::isfinite(base)) return AnswerRangeError(base, base, to);
-    const std::optional<double> answer = converter.GetValueInUnit(to);
-    if (!answer) return std::nullopt;
-    return AnswerRangeError(base, *answer, to);
+    // The answer's number as FormatQuantity wrote it: one that is no number
+    // shows as "inf" or "nan", one that underflowed as a bare "0".
+    const std::string_view first = answer.substr(0, answer.find_first_of("\r\n"));
+    for (const std::string_view word : {"inf", "-inf", "nan", "-nan"})
+        if (first.starts_with(word)) return AnswerRangeError(base, HUGE_VAL, to);
+    const std::string_view number = first.substr(0, first.find(' '));
+    const bool zero = (number.starts_with('0') || number.starts_with("-0")) &&
+                      number.find_first_of("123456789") == std::string_view::npos;
+    if (zero) return AnswerRangeError(base, 0.0, to);
+    return std::nullopt;
 }
 
 std::vector<AnswerUnit> MixedAnswerUnits(UnitConverter& converter, const QuantityResolution& asked) {

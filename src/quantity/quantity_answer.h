@@ -66,12 +66,13 @@ std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDispl
                                           const QuantityResolution& asked, bool bareNumber,
                                           bool alternatives);
 
-// What is wrong with the answer in `to` that the converter now holds, or
+// What is wrong with the answer in `to` that the converter now holds and
+// FormatQuantity gave as `answer`, or
 // nothing: "The answer is too large to show." for one beyond the range of
 // a double, "The answer is too small to show." for one of a unit by factor
 // that came out 0 from a quantity that is not. Shown, such an answer would
 // be a wrong number ("inf", or 0 for a tiny amount).
-std::optional<std::string> AnswerRangeError(UnitConverter& converter, const Unit& to);
+std::optional<std::string> AnswerRangeError(UnitConverter& converter, const Unit& to, std::string_view answer);
 // The same for an answer of the given size in `to`.
 std::optional<std::string> AnswerRangeError(double base, double answer, const Unit& to);
 
