@@ -233,9 +233,11 @@ std::optional<std::string> AnswerRangeError(UnitConverter& converter, const Unit
     const std::string_view first = answer.substr(0, answer.find_first_of("\r\n"));
     for (const std::string_view word : {"inf", "-inf", "nan", "-nan"})
         if (first.starts_with(word)) return AnswerRangeError(base, HUGE_VAL, to);
-    const std::string_view number = first.substr(0, first.find(' '));
-    const bool zero = (number.starts_with('0') || number.starts_with("-0")) &&
-                      number.find_first_of("123456789") == std::string_view::npos;
+    // Digits are grouped with blanks, so the number is not cut at one: a
+    // line with no other digit than 0 ("0 km", "0.000 000 m") is 0. A unit
+    // written with digits ("L/100 km") is left unchecked: never refused.
+    const bool zero = (first.starts_with('0') || first.starts_with("-0")) &&
+                      first.find_first_of("123456789") == std::string_view::npos;
     if (zero) return AnswerRangeError(base, 0.0, to);
     return std::nullopt;
 }
