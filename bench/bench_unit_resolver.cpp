@@ -14,7 +14,6 @@
 #include "expression/expression_engine.h"
 #include "platform/message_display.h"
 #include "quantity/quantity_answer.h"
-#include "quantity/question_reader.h"
 #include "quantity/unit_resolver.h"
 
 namespace {
@@ -127,18 +126,8 @@ void BM_QuickAnswer(benchmark::State& state) {
     state.SetLabel(text);
     std::size_t answered = 0;
     for (auto _ : state) {
-        std::optional<QuantityResolution> asked;
-        const QuestionCheck resolves = [&](std::string_view quantity, std::string_view to) {
-            const std::optional<TypedQuantity> typed = ReadTypedQuantity(quantity, converter.Options(), resolver);
-            if (!typed) return false;
-            QuantityResolution resolution = ResolveQuantity(resolver, converter, *typed, to);
-            if (resolution.error != QuantityError::None) return false;
-            asked = std::move(resolution);
-            return true;
-        };
-        const std::optional<Question> question = SplitQuestion(text, resolves);
-        if (question && asked) {
-            const std::optional<std::string> answer = AnswerQuantity(converter, messages, *asked, false, false);
+        if (const std::optional<ResolvedQuestion> read = ResolveQuestion(resolver, converter, text)) {
+            const std::optional<std::string> answer = AnswerQuantity(converter, messages, read->asked, false, false);
             answered += answer.has_value();
         }
     }

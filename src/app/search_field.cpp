@@ -85,17 +85,10 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
     std::optional<std::pair<QString, SearchQuestion>> found;
     {
         MessageCapture::Quiet quiet(app_.Capture());
-        std::optional<QuantityResolution> asked;
-        const QuestionCheck resolves = [&](std::string_view quantity, std::string_view to) {
-            const std::optional<TypedQuantity> typed = ReadTypedQuantity(quantity, converter.Options(), resolver);
-            if (!typed) return false;
-            QuantityResolution resolution = ResolveQuantity(resolver, converter, *typed, to);
-            if (resolution.error != QuantityError::None) return false;
-            asked = std::move(resolution);
-            return true;
-        };
-        const std::optional<Question> question = SplitQuestion(text, resolves);
-        if (question && asked && asked->category != nullptr && !asked->terms.empty() && !asked->to.empty()) {
+        const std::optional<ResolvedQuestion> read = ResolveQuestion(resolver, converter, text);
+        const QuantityResolution* asked = read ? &read->asked : nullptr;
+        const Question* question = read ? &read->question : nullptr;
+        if (read && asked->category != nullptr && !asked->terms.empty() && !asked->to.empty()) {
             const std::optional<std::string> answer = AnswerQuantity(converter, app_.Capture(), *asked, false, false);
             // A page shows one listed unit on each side; an answer in a
             // composed unit or in several units is shown, and leads nowhere.

@@ -182,6 +182,22 @@ QuantityResolution ResolveQuantity(const UnitResolver& anyCategory, UnitConverte
     return asked;
 }
 
+std::optional<ResolvedQuestion> ResolveQuestion(const UnitResolver& resolver, UnitConverter& converter,
+                                                std::string_view text) {
+    std::optional<QuantityResolution> asked;
+    const QuestionCheck resolves = [&](std::string_view quantity, std::string_view to) {
+        const std::optional<TypedQuantity> typed = ReadTypedQuantity(quantity, converter.Options(), resolver);
+        if (!typed) return false;
+        QuantityResolution resolution = ResolveQuantity(resolver, converter, *typed, to);
+        if (resolution.error != QuantityError::None) return false;
+        asked = std::move(resolution);
+        return true;
+    };
+    std::optional<Question> question = SplitQuestion(text, resolves);
+    if (!question || !asked) return std::nullopt;
+    return ResolvedQuestion{std::move(*question), std::move(*asked)};
+}
+
 std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDisplay& messages,
                                           const QuantityResolution& asked, bool bareNumber,
                                           bool alternatives) {

@@ -14,6 +14,7 @@
 #include "conversion/unit_converter.h"
 #include "platform/message_display.h"
 #include "quantity/quantity_reader.h"
+#include "quantity/question_reader.h"
 #include "quantity/mixed_answer.h"
 #include "quantity/unit_resolver.h"
 
@@ -53,6 +54,19 @@ std::optional<TypedQuantity> ReadTypedQuantity(std::string_view text, const Form
 // by factors only, and a mixed answer shows such units only.
 QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& converter,
                                    const TypedQuantity& quantity, std::string_view to);
+
+// A question read and resolved: its two sides and what they stand for.
+struct ResolvedQuestion {
+    Question question;
+    QuantityResolution asked;
+};
+
+// Reads a whole question ("2.5 kWh to MJ", "5 ft 3 in in cm") as tovix-cli
+// does: split at the rightmost word whose sides resolve (SplitQuestion),
+// the quantity read with the converter's number options. Nothing when no
+// split resolves.
+std::optional<ResolvedQuestion> ResolveQuestion(const UnitResolver& resolver, UnitConverter& converter,
+                                                std::string_view text);
 
 // The answer to a resolved quantity. A quantity of one term goes through
 // SetInput with its typed number, exactly as VALUE FROM TO does; a sum sets
