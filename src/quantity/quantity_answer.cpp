@@ -144,13 +144,13 @@ QuantityResolution ResolveQuantity(const UnitResolver& anyCategory, UnitConverte
                 for (const UnitCandidate& two : other) shared = shared || one.category == two.category;
             if (!firstKinds.empty() && !other.empty() && !shared) {
                 failure.error = QuantityError::Mixed;
-                std::string typed = quantity.negative ? "-" : "";
+                std::string written = quantity.negative ? "-" : "";
                 for (const QuantityTerm& term : quantity.terms)
-                    typed += (typed.size() > 1 ? " " : "") + term.numberText + " " + term.unit;
+                    written += (written.size() > 1 ? " " : "") + term.numberText + " " + term.unit;
                 const bool firstAsChosen = std::any_of(firstKinds.begin(), firstKinds.end(), [&](const UnitCandidate& c) {
                     return c.category == first.category;
                 });
-                failure.message = "'" + typed + "' mixes " +
+                failure.message = "'" + written + "' mixes " +
                                   KindWords(firstAsChosen ? *first.category : *firstKinds.front().category) + " and " +
                                   KindWords(*other.front().category);
             }
