@@ -1,4 +1,6 @@
 // Runs the desktop program's start-up and writes its settings at the end.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/converter_app.h"
 
 #include <cstdlib>
@@ -237,13 +239,6 @@ void ConverterApp::MainWindowDestroyed(frame_c* window) {
     if (mainWindow_ == window) mainWindow_ = nullptr;
 }
 
-void ConverterApp::ApplyFormatSettings() {
-    formatOptions_.significantDigits = settings.significantDigits;
-    formatOptions_.showAbbreviations = settings.showAbbreviations;
-    formatOptions_.showAlternativeFormat = settings.showAlternativeFormat;
-    formatOptions_.useThousandsSeparators = settings.useThousandsSeparators;
-    formatOptions_.useDecimalSeparators = settings.useDecimalSeparators;
-    formatOptions_.useFixedDecimals = settings.currencySignificantDigits != 0 ? 0 : 1;
-}
+void ConverterApp::ApplyFormatSettings() { ApplyDisplaySettings(settings, formatOptions_); }
 
 }  // namespace kestu

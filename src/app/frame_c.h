@@ -1,4 +1,6 @@
 // The main window: menus, toolbar, status bar and the category sheet.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>
@@ -22,8 +24,7 @@ class SearchField;
 // The frame keeps the program's own name. It routes the commands of its
 // menus, accelerators and toolbar and sizes itself around the sheet at
 // first; it can be resized and maximised, and remembers its size and
-// position in the settings. Commands whose dialogs are not part of the
-// program yet have no handler and stay greyed.
+// position in the settings. A command without a handler stays greyed.
 class frame_c : public QMainWindow {
     Q_OBJECT
 public:

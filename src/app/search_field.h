@@ -1,4 +1,6 @@
 // The main window's search field: units, categories and whole questions as the user types.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>
@@ -36,6 +38,15 @@ public:
     void Focus();
     // Goes to the list's row `row`; `asTo` makes a unit the To unit.
     void Activate(int row, bool asTo);
+    // Reads `question` as if typed here and goes to its answer's row: the
+    // page of its category with its units and quantity. With `copy`, the
+    // page's first answer is then copied as its Copy button does. A
+    // question no row shows (a mixed answer) goes to its page with the
+    // quantity in the first answer unit, the whole answer copied. False,
+    // the field keeping the text and its list, when nothing answers it.
+    bool OpenQuestion(const QString& question, bool copy);
+    // The field holding `text`, its list shown, the focus in it.
+    void OpenSearch(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +64,7 @@ private:
     // text, and the question to go to; nothing when the text asks no
     // question whose units a page can show.
     std::optional<std::pair<QString, SearchQuestion>> QuantityQuestion(const std::string& text);
+    bool OpenAnswer(const std::string& question, bool copy);
     const UnitResolver& Resolver();
     void PlaceList();
     void Leave();

@@ -1,4 +1,6 @@
 // The batch command: converts the lines of standard input, one bare answer per line.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -133,6 +135,8 @@ public:
             // A short read means the input paused: a program that feeds one
             // line at a time gets its answer before it sends the next.
             if (static_cast<std::size_t>(got) < sizeof block) Flush();
+            // Answers that can no longer be written end the run; main says why.
+            if (std::ferror(stdout)) return exitFailure;
         }
         if (!pending.empty()) ConvertLine(pending);
         Flush();
@@ -427,7 +431,7 @@ private:
 
     void Flush() {
         std::fwrite(out_.data(), 1, out_.size(), stdout);
-        std::fflush(stdout);
+        FlushOutput();
         out_.clear();
     }
 

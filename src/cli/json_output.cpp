@@ -1,8 +1,11 @@
 // The objects of tovix-cli's --json answers and the error object of a failed run.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_output.h"
 
 #include <cstdio>
 
+#include "cli/cli_output.h"
 #include "database/category_page.h"
 
 namespace kestu {
@@ -57,7 +60,7 @@ void FinishJsonRun(int status) {
     json.Key("status").Integer(status);
     json.EndObject().EndObject();
     PrintJsonLine(json);
-    std::fflush(stdout);
+    FlushOutput();
 }
 
 void WriteJsonRates(JsonWriter& json, const RateTable& rates) {

@@ -1,4 +1,6 @@
 // The category sheet's data: every category in name order, loaded from and saved to the database files.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/category_sheet.h"
 
 #include <algorithm>
@@ -21,6 +23,8 @@ constexpr int confirmUpdate = 313;
 constexpr int loadingUnit = 329;
 constexpr int cannotOpenForReading = 350;
 constexpr int cannotRead = 351;
+constexpr int cannotOpenNamedFile = 488;
+constexpr int cannotReadNamedFile = 489;
 constexpr int notRegularFileSkipped = 495;
 constexpr int changedOnDisk = 481;
 constexpr int conflictKept = 484;
@@ -225,11 +229,14 @@ bool CategorySheet::ReadFile(const std::string& path, Source source) {
         savedSnapshot = result == ReadResult::Ok && hasStatus ? SnapshotOf(&status, bytes) : FileSnapshot{};
         savedBytes = result == ReadResult::Ok ? bytes : std::vector<std::uint8_t>{};
     }
+    // Reinstalling helps only with the shipped file the search found, not
+    // with the user's own files or a database the user named.
+    const bool shipped = source == Source::MainFile && !locations.mainFileNamed;
     if (result == ReadResult::OpenFailed) {
         // Only a missing main data file is an error; without a user
         // additions file the database is the main data file alone.
         if (source == Source::UserFile) return true;
-        messages.ShowMessage(FillArgument(StringText(cannotOpenForReading), path),
+        messages.ShowMessage(FillArgument(StringText(shipped ? cannotOpenForReading : cannotOpenNamedFile), path),
                              MessageButtons::Ok, MessageIcon::None);
         return false;
     }
@@ -249,7 +256,7 @@ bool CategorySheet::ReadFile(const std::string& path, Source source) {
         } catch (const std::bad_alloc&) {
         }
     }
-    messages.ShowMessage(FillArgument(StringText(cannotRead), path), MessageButtons::Ok,
+    messages.ShowMessage(FillArgument(StringText(shipped ? cannotRead : cannotReadNamedFile), path), MessageButtons::Ok,
                          MessageIcon::None);
     return false;
 }
@@ -385,9 +392,8 @@ int CategorySheet::FirstPage(int lastCategory) const {
     return lastCategory >= 0 && lastCategory < GetCategoryCount() ? lastCategory : 0;
 }
 
-int CategorySheet::FirstPage(int lastCategory, const std::string& lastName,
-                             const std::string& firstStartName) const {
-    auto position = [this](const std::string& name) {
+int CategorySheet::FirstPage(int lastCategory, std::string_view lastName, std::string_view firstStartName) const {
+    auto position = [this](std::string_view name) {
         for (int i = 0; i < GetCategoryCount(); ++i)
             if (pages[static_cast<std::size_t>(i)]->name == name) return i;
         return -1;

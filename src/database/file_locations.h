@@ -1,4 +1,6 @@
 // Where the settings, the main data file and the user additions file live on Linux.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
@@ -54,6 +56,7 @@ struct DatabaseLocations {
     std::string mainDataFile;       // where "Tovix.tvd" was found
     std::string userAdditionsFile;  // resolved path; empty when the setting is empty
     bool userFileIsMain = false;    // the setting names the main data file itself
+    bool mainFileNamed = false;     // the user named the main data file, not the search
     // The directory to create before the user additions file is first
     // written (the user's data directory for a relative name); may be empty.
     std::string directoryToCreate;

@@ -1,4 +1,6 @@
 // The seventeen built-in functions, evaluated while the lexer reads their calls.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expression/expression_engine.h"
 
 #include <algorithm>
@@ -32,10 +34,6 @@ enum Builtin : int {
     builtinRight,
     builtinMid,
 };
-
-constexpr int openCode = 40;
-constexpr int closeCode = 41;
-constexpr int commaCode = 44;
 
 // Texts are UTF-8, and the string functions count characters, not bytes: a
 // character starts at every byte that is not a continuation byte. Offsets
@@ -95,7 +93,7 @@ Token ExpressionEngine::CallBuiltin(int builtin) {
     if (guard.TooDeep()) return emptyToken;
 
     NextToken();
-    if (current.kind != TokenKind::Delimiter || current.code != openCode) {
+    if (current.kind != TokenKind::Delimiter || current.code != Operator::Open) {
         ReportError(6);
         return emptyToken;
     }
@@ -105,10 +103,10 @@ Token ExpressionEngine::CallBuiltin(int builtin) {
     Token result;
     if (OverrideBuiltin(builtin, result) == 0) ComputeBuiltin(builtin, result);
 
-    if (!errorFlag && current.kind == TokenKind::Delimiter && current.code == closeCode) {
+    if (!errorFlag && current.kind == TokenKind::Delimiter && current.code == Operator::Close) {
         return result;
     }
-    if (current.kind != TokenKind::Delimiter || current.code != closeCode) ReportError(4);
+    if (current.kind != TokenKind::Delimiter || current.code != Operator::Close) ReportError(4);
     return emptyToken;
 }
 
@@ -175,7 +173,7 @@ void ExpressionEngine::ComputeBuiltin(int builtin, Token& result) {
 }
 
 bool ExpressionEngine::ExpectComma() {
-    if (current.kind != TokenKind::Delimiter || current.code != commaCode) {
+    if (current.kind != TokenKind::Delimiter || current.code != Operator::Comma) {
         ReportError(7);
         return false;
     }

@@ -1,4 +1,6 @@
 // The interpreter's error texts and the one path by which errors reach the user.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 
 #include "expression/expression_engine.h"
@@ -37,15 +39,10 @@ void ExpressionEngine::ReportError(int code) {
     // Only the first error of an evaluation reaches the user; the rest are
     // consequences of it.
     if (errorFlag) return;
-    if (compiling_) {
-        errorFlag = 1;
-        current.kind = TokenKind::None;
-        return;
-    }
     if (code != 17) {
         std::string text = sourceName;
         text += "(line ";
-        text += std::to_string(static_cast<long long>(line) + 1);
+        text += std::to_string(static_cast<long long>(lexer.line) + 1);
         text += "): ";
         text += ErrorText(code);
         messages_.ShowMessage(text, MessageButtons::Ok, MessageIcon::Stop);

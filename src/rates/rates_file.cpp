@@ -1,9 +1,12 @@
 // The stored rates file: the plain rate form with its source, replaced atomically.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/rates_file.h"
 
 #include <filesystem>
 
 #include "database/file_replacement.h"
+#include "platform/string_table.h"
 #include "rates/rates_reader.h"
 
 namespace kestu {
@@ -45,7 +48,8 @@ std::string WriteRatesFile(FileOperations& files, const std::string& path, const
     options.followOwnLink = true;
     const ReplaceOutcome outcome = ReplaceFileSafely(files, path, bytes, options);
     if (outcome.result == WriteResult::Ok) return {};
-    return "could not write " + (outcome.failedFile.empty() ? path : outcome.failedFile);
+    return FillArgument(StringText(WriteFailureNotice(outcome.result)),
+                        outcome.failedFile.empty() ? path : outcome.failedFile);
 }
 
 }  // namespace kestu

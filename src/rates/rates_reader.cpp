@@ -1,4 +1,6 @@
 // The plain form of rate documents, the checks both forms share, and the choice between them.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/rates_reader.h"
 
 #include <charconv>
@@ -54,7 +56,7 @@ bool CheckRateTable(RatesReading& reading, DayNumber today) {
     const std::optional<DayNumber> day = ParseIsoDate(reading.table.date);
     if (!day) {
         reading.error = reading.table.date.empty() ? "the document has no date"
-                                                   : "'" + reading.table.date + "' is not a date";
+                                                   : DateError(reading.table.date);
         return false;
     }
     if (*day > today + 1) {
@@ -113,7 +115,8 @@ RatesReading ReadPlainRates(std::span<const std::uint8_t> bytes, DayNumber today
         }
         if (!haveDate) {
             if (!ParseIsoDate(line)) {
-                reading.error = LineError(lineNumber, "a date YYYY-MM-DD is expected");
+                reading.error = LineError(
+                    lineNumber, TooOldDateError(line).value_or("a date YYYY-MM-DD is expected"));
                 return reading;
             }
             reading.table.date = std::string(line);

@@ -1,4 +1,6 @@
 // One update of the rates: fetch the source, read it, and replace the rates file.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <atomic>
@@ -21,6 +23,9 @@ struct UpdateOutcome {
     UpdateStatus status = UpdateStatus::Failed;
     RateTable table;      // the rates written, when Updated
     std::string message;  // one line saying what went wrong, otherwise
+    // The rates were good but the rates file could not be written: `message`
+    // is then the whole message about the file.
+    bool writeFailed = false;
 };
 
 struct UpdateRequest {

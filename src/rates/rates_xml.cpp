@@ -1,4 +1,6 @@
 // The central bank's XML form of rate documents, read with expat.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <expat.h>
 
 #include <cstring>
@@ -49,7 +51,7 @@ void StartDay(XmlState& state, const XML_Char** attributes) {
     const XML_Char* time = Attribute(attributes, "time");
     if (time == nullptr) return;
     if (!ParseIsoDate(time)) {
-        state.Fail(std::string("'") + time + "' is not a date");
+        state.Fail(DateError(time));
         return;
     }
     state.inDay = true;

@@ -1,4 +1,6 @@
 // Checks the size charts of the shipped database: partners in every system, scales without gaps, measures that match the keys.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -144,6 +146,8 @@ TEST_F(ShippedDatabaseTest, TheSizesOfTheUsualChartsAreThere) {
         {"Shoe sizes (men)", "EU 41 [men]"},    {"Shoe sizes (men)", "EU 46 [men]"},
         {"Shoe sizes (men)", "EU 48 [men]"},    {"Shoe sizes (women)", "EU 39 [women]"},
         {"Shoe sizes (women)", "EU 41 [women]"},
+        // Shirt collars in every whole centimetre of the usual charts.
+        {"Clothing sizes", "EU collar 40"},     {"Clothing sizes", "EU collar 45"},
     };
     for (const auto& wanted : sizes) {
         const CategoryPage* found = nullptr;

@@ -5,6 +5,8 @@
 // window maximised, on the shipped Tovix.tvd beside the program when there
 // is one. --dark uses the Fusion style with a dark palette. Run it with
 // QT_SCALE_FACTOR=2 for the pictures at twice the size.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <iostream>
 
 #include <QApplication>

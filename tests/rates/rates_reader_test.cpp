@@ -1,4 +1,6 @@
 // Reading rate documents in both forms, and what each refuses.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +96,9 @@ TEST(RatesReader, RefusesBrokenAndImplausibleDocuments) {
         {"code twice", "2026-12-21\nUSD 1.1\nUSD 1.2\n", "twice"},
         {"euro not at 1", "2026-12-21\nEUR 1.1\n", "EUR"},
         {"impossible date", "2026-02-30\nUSD 1.1\n", "line 1"},
+        {"xml date too long ago", Xml("<Cube time='1000-01-01'><Cube currency='USD' rate='1'/></Cube>"),
+         "the rates are dated 1000-01-01, too long ago to be current rates"},
+        {"xml no date", Xml("<Cube time='1000-13-01'><Cube currency='USD' rate='1'/></Cube>"), "'1000-13-01' is not a date"},
         {"two days ahead", "2026-12-24\nUSD 1.1\n", "after today"},
         {"plain text not rates", "hello world\n", "line 1"},
         {"nul byte", std::string("2026-12-21\nUSD 1\0", 17), "not text"},

@@ -1,4 +1,6 @@
 // Loads icons from the compiled-in set and from image files.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/icon_library.h"
 
 #include <algorithm>
@@ -9,7 +11,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include "database/category_page.h"
+#include "platform/builtin_icons.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
