@@ -43,8 +43,6 @@ void BM_SearchKeystroke(benchmark::State& state) {
     for (auto _ : state) {
         auto hits = search.Find(query, {});
         benchmark::DoNotOptimize(hits);
-        auto question = search.ReadQuestion(query);
-        benchmark::DoNotOptimize(question);
         // The field offers the closest names when nothing matches.
         if (hits.empty()) benchmark::DoNotOptimize(search.Suggestions(query, 5, {}));
     }

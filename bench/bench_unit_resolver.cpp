@@ -15,6 +15,7 @@
 #include "database/windows1252.h"
 #include "expression/expression_engine.h"
 #include "platform/message_display.h"
+#include "quantity/quantity_answer.h"
 #include "quantity/unit_resolver.h"
 
 namespace {
@@ -104,5 +105,36 @@ void BM_ResolveComposedPair(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ResolveComposedPair)->Unit(benchmark::kMicrosecond);
+
+// The search field's quick answer: a whole question split, read, resolved
+// and answered on a built resolver, as each keystroke of a question costs
+// (goal: under 5 ms). The argument picks the question.
+const char* const questions[] = {"2.5 kWh to MJ", "60 mph to km/h", "5 ft 3 in in cm", "1 h 30 min to h",
+                                 "3 cups flour in g", "100 N m to ft lbf"};
+
+void BM_QuickAnswer(benchmark::State& state) {
+    Shipped shipped;
+    if (!shipped.Load()) {
+        state.SkipWithError("no Tovix.tvd with its Tovix.tvm: build the data or set KESTU_DATABASE");
+        return;
+    }
+    QuietMessages messages;
+    ExpressionEngine engine(messages);
+    const InterpreterGlobals globals = DefineInterpreterGlobals(engine);
+    FormatOptions options;
+    UnitConverter converter(engine, messages, options, globals);
+    UnitResolver resolver(shipped.pages, &*shipped.metadata);
+    const std::string text = questions[state.range(0)];
+    state.SetLabel(text);
+    std::size_t answered = 0;
+    for (auto _ : state) {
+        if (const std::optional<ResolvedQuestion> read = ResolveQuestion(resolver, converter, text)) {
+            const std::optional<std::string> answer = AnswerQuantity(converter, messages, read->asked, false, false);
+            answered += answer.has_value();
+        }
+    }
+    if (answered == 0) state.SkipWithError("the question was not answered");
+}
+BENCHMARK(BM_QuickAnswer)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// libFuzzer target: any typed text through the search's normal form, the filtering, the closest names and the question reader.
+// libFuzzer target: any typed text through the search's normal form, the filtering and the closest names.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
@@ -10,7 +10,7 @@
 
 #include "database/category_page.h"
 #include "database/database_file.h"
-#include "search/search_text.h"
+#include "quantity/name_forms.h"
 #include "search/unit_search.h"
 
 namespace {
@@ -42,19 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const CategoryList pages = MakePages();
     static const UnitSearch search(pages);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::string normal = NormaliseForSearch(text);
+    const std::string normal = FoldForSearch(text);
     // The normal form is a fixed point and never grows past the text's
     // UTF-8 (a folded letter keeps its length; "µ" and "μ" shrink).
-    if (NormaliseForSearch(normal) != normal || normal.size() > text.size()) std::abort();
-    for (const std::string& form : QueryForms(normal))
-        if (form.size() > normal.size()) std::abort();
+    if (FoldForSearch(normal) != normal || normal.size() > text.size()) std::abort();
+    for (const std::string& form : PluralStems(normal))
+        if (form.size() >= normal.size()) std::abort();
     const auto hits = search.Find(text, {50, true});
     for (const SearchHit& hit : hits)
         if (hit.category == nullptr || hit.kind == MatchKind::Suggestion) std::abort();
     if (hits.empty()) (void)search.Suggestions(text, 5, {});
-    if (const auto question = search.ReadQuestion(text)) {
-        if (question->from == nullptr || question->to == nullptr || question->value.empty()) std::abort();
-    }
+    if (EditDistance(normal, normal, 8) != 0) std::abort();
     (void)EditDistance(text, normal, 8);
     return 0;
 }

@@ -1420,10 +1420,6 @@
         <translation>Einheiten und Kategorien suchen oder fragen: „60 mph to km/h“ (Strg+K)</translation>
     </message>
     <message>
-        <source>%1 %2 = %3  (%4)</source>
-        <translation>%1 %2 = %3  (%4)</translation>
-    </message>
-    <message>
         <source>Nothing matches &quot;%1&quot;.</source>
         <translation>Keine Treffer für „%1“.</translation>
     </message>
@@ -1444,8 +1440,8 @@
         <translation>Meinten Sie: %1</translation>
     </message>
     <message>
-        <source>%1 = %2  (%3)</source>
-        <translation>%1 = %2  (%3)</translation>
+        <source>%1 = %2 (%3)</source>
+        <translation>%1 = %2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -1420,10 +1420,6 @@
         <translation>Buscar unidades y categorías, o preguntar «60 mph to km/h» (Ctrl+K)</translation>
     </message>
     <message>
-        <source>%1 %2 = %3  (%4)</source>
-        <translation>%1 %2 = %3  (%4)</translation>
-    </message>
-    <message>
         <source>Nothing matches &quot;%1&quot;.</source>
         <translation>Nada coincide con «%1».</translation>
     </message>
@@ -1444,8 +1440,8 @@
         <translation>¿Quiso decir: %1?</translation>
     </message>
     <message>
-        <source>%1 = %2  (%3)</source>
-        <translation>%1 = %2  (%3)</translation>
+        <source>%1 = %2 (%3)</source>
+        <translation>%1 = %2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -1420,10 +1420,6 @@
         <translation>Rechercher des unités et des catégories, ou demander «&#xa0;60 mph to km/h&#xa0;» (Ctrl+K)</translation>
     </message>
     <message>
-        <source>%1 %2 = %3  (%4)</source>
-        <translation>%1 %2 = %3  (%4)</translation>
-    </message>
-    <message>
         <source>Nothing matches &quot;%1&quot;.</source>
         <translation>Aucun résultat pour «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1444,8 +1440,8 @@
         <translation>Vouliez-vous dire&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1 = %2  (%3)</source>
-        <translation>%1 = %2  (%3)</translation>
+        <source>%1 = %2 (%3)</source>
+        <translation>%1 = %2 (%3)</translation>
     </message>
 </context>
 <context>

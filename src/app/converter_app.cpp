@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/converter_app.h"
 
+#include <cstdlib>
 #include <clocale>
 
 #include <QAction>
@@ -74,6 +75,11 @@ ConverterApp::~ConverterApp() {
     if (terminated_ || profile_ == nullptr) return;
     WriteAppSettings(settings, *profile_);
     profile_->Flush();
+}
+
+MeasurementRegion ConverterApp::Region() const {
+    if (environment_.region) return *environment_.region;
+    return RegionOfEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MEASUREMENT"), std::getenv("LANG"));
 }
 
 bool ConverterApp::InitInstance() {
@@ -192,6 +198,7 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     if (!sheet->LoadDatabase()) return nullptr;
     pageContext_->pages = &sheet->Data().pages;
     pageContext_->metadata = metadata_ ? &*metadata_ : nullptr;
+    pageContext_->region = Region();
     const std::string lastName = profile_->GetString("Previous", CategorySheet::lastCategoryNameKey, "");
     sheet->ActivatePage(sheet->Data().FirstPage(settings.lastCategory, lastName, firstStartCategory));
     return sheet;

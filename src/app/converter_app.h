@@ -24,6 +24,7 @@
 #include "page/page_context.h"
 #include "platform/message_capture.h"
 #include "quantity/category_metadata.h"
+#include "quantity/measurement_region.h"
 
 class QWidget;
 
@@ -47,6 +48,9 @@ struct AppEnvironment {
     // Where the translations are looked for; empty: "translations" beside
     // the executable and in the installed data folder.
     QStringList translationDirectories;
+    // The national forms bare names take; unset: as the locale's territory
+    // says. Tests fix it.
+    std::optional<MeasurementRegion> region;
 };
 
 // Owns the settings, the version strings, the interpreter with its globals
@@ -90,6 +94,9 @@ public:
     MessageCapture& Capture() { return capture_; }
     // The category metadata beside the database, or nullptr.
     const CategoryMetadataTable* Metadata() const { return metadata_ ? &*metadata_ : nullptr; }
+    // The national forms bare names take ("gallon", "cup"): as the locale's
+    // territory says (LC_ALL, then LC_MEASUREMENT, then LANG).
+    MeasurementRegion Region() const;
 
     // The help topics; the dialogs' Help buttons open theirs through
     // ShowHelp with 0x20000 plus the dialog's template id.

@@ -66,46 +66,60 @@ SearchField::SearchField(ConverterApp& app, CategorySheetWidget& sheet, QWidget*
 SearchField::~SearchField() = default;
 
 const UnitResolver& SearchField::Resolver() {
-    if (resolver_ == nullptr) resolver_ = std::make_unique<UnitResolver>(sheet_.Data().pages, app_.Metadata());
+    if (resolver_ == nullptr) {
+        resolver_ = std::make_unique<UnitResolver>(sheet_.Data().pages, app_.Metadata());
+        resolver_->SetRegion(app_.Region());
+    }
     return *resolver_;
 }
 
 std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(const std::string& text) {
-    // Only what could be a question is handed to the resolver: a number
+    // Only what could be a question is handed to the reader: a number
     // first, and a word that asks for the answer's unit.
     const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos || !(std::isdigit(static_cast<unsigned char>(text[start])) || text[start] == '-'))
+    if (start == std::string::npos ||
+        !(std::isdigit(static_cast<unsigned char>(text[start])) || text[start] == '-' || text[start] == '.'))
         return std::nullopt;
     if (text.find(" to ") == std::string::npos && text.find(" in ") == std::string::npos &&
         text.find("->") == std::string::npos)
         return std::nullopt;
+    // The question is read as tovix-cli reads it, so that both give the
+    // same category, units and number.
     UnitConverter& converter = app_.Converter();
     const double base = converter.BaseValue();
     const UnitResolver& resolver = Resolver();
     std::optional<std::pair<QString, SearchQuestion>> found;
     {
         MessageCapture::Quiet quiet(app_.Capture());
-        std::optional<QuantityResolution> asked;
-        const QuestionCheck resolves = [&](std::string_view quantity, std::string_view to) {
-            // The quantity reader would take "2 m * 3 m" for a sum.
-            if (QuantityArithmetic(resolver, converter).FormOf(quantity) == ExpressionForm::Arithmetic) return false;
-            const std::optional<TypedQuantity> typed = ReadTypedQuantity(quantity, converter.Options(), resolver);
-            if (!typed) return false;
-            QuantityResolution resolution = ResolveQuantity(resolver, converter, *typed, to);
-            if (resolution.error != QuantityError::None) return false;
-            asked = std::move(resolution);
-            return true;
-        };
-        const std::optional<Question> question = SplitQuestion(text, resolves);
-        // The page can show one listed unit on each side.
-        if (question && asked && asked->category != nullptr && !asked->terms.empty() && asked->to.size() == 1 &&
-            !asked->terms[0].composed && !asked->to[0].composed && asked->terms[0].unit != nullptr &&
-            asked->to[0].unit != nullptr) {
+        const std::optional<ResolvedQuestion> read = ResolveQuestion(resolver, converter, text);
+        const QuantityResolution* asked = read ? &read->asked : nullptr;
+        const Question* question = read ? &read->question : nullptr;
+        if (read && asked->category != nullptr && !asked->terms.empty() && !asked->to.empty()) {
             const std::optional<std::string> answer = AnswerQuantity(converter, app_.Capture(), *asked, false, false);
+            // A page shows one listed unit on each side; an answer in a
+            // composed unit or in several units is shown, and leads nowhere.
+            // A unit of an infrequent prefix is on a page only while they show.
+            const auto listed = [this](const Unit& unit) {
+                return unit.infrequentPrefix == 0 || app_.settings.showPrefixes != 0;
+            };
+            const bool onAPage = asked->to.size() == 1 && !asked->terms[0].composed && !asked->to[0].composed &&
+                                 listed(*asked->terms[0].unit) && listed(*asked->to[0].unit);
             if (answer && quiet.Text().empty()) {
-                const SearchQuestion target{question->quantity, asked->category, asked->terms[0].unit, asked->to[0].unit};
-                found.emplace(tr("%1 = %2  (%3)").arg(ToQString(question->quantity), ToQString(*answer),
-                                                       TranslatedCategoryName(*asked->category)),
+                // One term goes to the page as its number in the From unit,
+                // several as the quantity typed.
+                const TypedQuantity& quantity = asked->quantity;
+                const bool single = quantity.terms.size() == 1;
+                const std::string value =
+                    single ? (quantity.negative ? "-" : "") + quantity.terms[0].numberText : question->quantity;
+                const QString asWritten = single && !asked->terms[0].composed
+                                              ? ToQString(value) + QLatin1Char(' ') +
+                                                    ToQString(asked->terms[0].unit->GetName(0, false))
+                                              : ToQString(question->quantity);
+                QString shown = ToQString(*answer);
+                shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
+                const SearchQuestion target{value, onAPage ? asked->category : nullptr, asked->terms[0].unit,
+                                            asked->to[0].unit};
+                found.emplace(tr("%1 = %2 (%3)").arg(asWritten, shown, TranslatedCategoryName(*asked->category)),
                               target);
             }
         }
@@ -116,10 +130,9 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
 
 const UnitSearch& SearchField::Search() {
     if (search_ == nullptr)
-        search_ = std::make_unique<UnitSearch>(
-            sheet_.Data().pages,
-            [](const CategoryPage& category) { return ToStdString(TranslatedCategoryName(category)); },
-            [metadata = app_.Metadata()](const CategoryPage& category) { return IsNamedOnly(metadata, category.name); });
+        search_ = std::make_unique<UnitSearch>(sheet_.Data().pages, [](const CategoryPage& category) {
+            return ToStdString(TranslatedCategoryName(category));
+        });
     return *search_;
 }
 
@@ -135,26 +148,6 @@ void SearchField::Leave() {
     resolver_.reset();
     if (CategoryPageWidget* page = sheet_.ActivePage(); page != nullptr && page->ValueBox() != nullptr)
         page->ValueBox()->setFocus(Qt::OtherFocusReason);
-}
-
-QString SearchField::QuestionAnswer(const SearchQuestion& question) {
-    // A preview: the shared quantity is put back, so the page in view keeps
-    // its own, and no message can appear while the user types.
-    UnitConverter& converter = app_.Converter();
-    const double base = converter.BaseValue();
-    std::string answer;
-    {
-        MessageCapture::Quiet quiet(app_.Capture());
-        if (converter.SetInput(*question.from, question.value)) answer = converter.FormatQuantity(*question.to, false, false);
-        if (!quiet.Text().empty()) answer.clear();
-    }
-    converter.SetBaseValue(base);
-    if (answer.empty()) return {};
-    QString shown = ToQString(answer);
-    shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
-    return tr("%1 %2 = %3  (%4)")
-        .arg(ToQString(question.value), ToQString(question.from->GetName(0, true)), shown,
-             TranslatedCategoryName(*question.category));
 }
 
 void SearchField::AddRow(const QString& text, Row row) {
@@ -179,13 +172,7 @@ void SearchField::Update() {
     const std::string typed = ToStdString(text);
     const SearchLimits limits{rowLimit, app_.settings.showPrefixes != 0};
     const UnitSearch& search = Search();
-    if (const std::optional<SearchQuestion> question = search.ReadQuestion(typed)) {
-        const QString answer = QuestionAnswer(*question);
-        if (!answer.isEmpty()) AddRow(answer, {SearchHit{}, question});
-    }
-    if (rows_.empty()) {
-        if (auto quantity = QuantityQuestion(typed)) AddRow(quantity->first, {SearchHit{}, quantity->second});
-    }
+    if (auto quantity = QuantityQuestion(typed)) AddRow(quantity->first, {SearchHit{}, quantity->second});
     std::vector<SearchHit> hits = search.Find(typed, limits);
     if (hits.empty() && rows_.empty()) {
         AddRow(tr("Nothing matches \"%1\".").arg(text.trimmed()), {});
@@ -207,7 +194,7 @@ void SearchField::Update() {
     list_->scrollToTop();
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         const Row& r = rows_[static_cast<std::size_t>(row)];
-        if (r.question || r.hit.category != nullptr) {
+        if ((r.question && r.question->category != nullptr) || r.hit.category != nullptr) {
             list_->setCurrentRow(row);
             break;
         }

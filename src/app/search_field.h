@@ -59,10 +59,10 @@ private:
 
     void Update();
     void AddRow(const QString& text, Row row);
-    QString QuestionAnswer(const SearchQuestion& question);
-    // A question whose quantity has several terms or a composed unit ("5 ft
-    // 3 in in cm"), read by the unit resolver: the row's text, and the
-    // question to go to; nothing when the text asks no such question.
+    // A question ("60 mph to km/h", "5 ft 3 in in cm"), read by the one
+    // reader of quantities and questions as tovix-cli reads it: the row's
+    // text, and the question to go to; nothing when the text asks no
+    // question whose units a page can show.
     std::optional<std::pair<QString, SearchQuestion>> QuantityQuestion(const std::string& text);
     bool OpenAnswer(const std::string& question, bool copy);
     const UnitResolver& Resolver();

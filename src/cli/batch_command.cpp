@@ -280,6 +280,12 @@ private:
         }
         const double base = entry.fromFactor * number.value;
         const double answer = base / entry.toFactor;
+        if (const std::optional<std::string> range = AnswerRangeError(base, answer, *entry.pair.to)) {
+            SetLinePrefix(lineNumber_);
+            session_.messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
+            FailedLine();
+            return;
+        }
         const std::string text = entry.pair.to->fixedDecimals >= 0 && format.useFixedDecimals != 0
                                      ? FormatFixedDecimals(answer, entry.pair.to->fixedDecimals,
                                                            format.significantDigits, format)
@@ -312,6 +318,11 @@ private:
         }
         const std::string answer = converter.FormatQuantity(*entry.pair.to, true, false);
         if (session_.messages.count != shown || answer.empty()) {
+            FailedLine();
+            return;
+        }
+        if (const std::optional<std::string> range = AnswerRangeError(converter, *entry.pair.to, answer)) {
+            session_.messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
             FailedLine();
             return;
         }

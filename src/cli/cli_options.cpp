@@ -83,7 +83,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
         }
         const bool takesValue = name == "database" || name == "category" || name == "user" || name == "settings" ||
                                 name == "digits" || name == "input" || name == "rates" || name == "source" ||
-                                name == "fraction";
+                                name == "fraction" || name == "region";
         if (!takesValue && attached) {
             error = "option '--" + name + "' takes no value";
             return false;
@@ -116,6 +116,12 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
                 return false;
             }
             options.digits = digits;
+        } else if (name == "region") {
+            options.region = ParseRegion(value);
+            if (!options.region) {
+                error = "--region takes us, uk or metric, not '" + value + "'";
+                return false;
+            }
         } else if (name == "input") {
             options.input = value;
         } else if (name == "rates") {
@@ -298,6 +304,10 @@ const char* UsageText() {
            "  --fraction N|cook   answers as mixed numbers to the nearest 1/N (N from 2\n"
            "                      to 128), or to the cook's eighths and thirds\n"
            "  --rates none        leave the Currency category out\n"
+           "  --region us|uk|metric\n"
+           "                      the national forms bare names take (gallon, cup,\n"
+           "                      ton); default KESTU_REGION, else none: such a name\n"
+           "                      is ambiguous or the form the database names so\n"
            "  --no-abbreviations  answers without abbreviations\n"
            "  --no-alternatives   answers without alternative formats\n"
            "  --no-grouping       no digit grouping\n"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conversion/fraction_format.h"
+#include "quantity/measurement_region.h"
 
 namespace kestu {
 
@@ -32,6 +33,7 @@ struct CliOptions {
     std::optional<std::string> userPath;      // --user; empty for "--user none"
     std::optional<std::string> settingsPath;  // --settings
     std::optional<int> digits;                // --digits, 2 to 50
+    std::optional<MeasurementRegion> region;  // --region us|uk|metric; else KESTU_REGION
     bool noAbbreviations = false;
     bool noAlternatives = false;
     bool noGrouping = false;

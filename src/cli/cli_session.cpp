@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 #include "database/archive.h"
@@ -17,6 +18,9 @@
 #include "quantity/name_forms_file.h"
 #include "cli/cli_output.h"
 #include "platform/string_table.h"
+#include "quantity/measurement_region.h"
+#include "quantity/name_forms.h"
+#include "quantity/pair_choice.h"
 #include "rates/currency_category.h"
 #include "rates/rates_file.h"
 
@@ -57,6 +61,17 @@ bool ConvertsByFactor(const Unit& from, const Unit& to) {
 
 // The folders of this process, worked out once: a run of tovix-cli is one
 // command, and the settings, the database and the rates each ask for them.
+// --region, else KESTU_REGION, else none: so that scripts give the same
+// answers in every locale. A KESTU_REGION of no region is said, not guessed.
+MeasurementRegion CliRegion(const CliOptions& options) {
+    if (options.region) return *options.region;
+    const char* variable = std::getenv("KESTU_REGION");
+    if (variable == nullptr || *variable == '\0') return MeasurementRegion::None;
+    if (const std::optional<MeasurementRegion> region = ParseRegion(variable)) return *region;
+    PrintError(std::string("KESTU_REGION takes us, uk or metric, not '") + variable + "'; no region is used");
+    return MeasurementRegion::None;
+}
+
 const FileEnvironment& CliEnvironment() {
     static const FileEnvironment environment = ProcessFileEnvironment();
     return environment;
@@ -132,6 +147,7 @@ CliSession::CliSession(const CliOptions& options, const AppSettings& settings)
       converter(engine, messages, format, globals),
       useRates_(!options.noRates),
       category_(options.category),
+      region_(CliRegion(options)),
       locations_(CliLocations(options, settings)) {
     if (!useRates_) return;
     LocalFileOperations files;
@@ -190,6 +206,7 @@ bool CliSession::LoadDatabase() {
     // The command line never edits a unit, so every lookup by name may come
     // from a table.
     for (const auto& page : sheet_->pages) page->FixUnits();
+    MatchCategoryName();
     return true;
 }
 
@@ -255,35 +272,67 @@ bool CliSession::NamedOnly(const std::string& category) {
 
 bool CliSession::ExactPair(const std::string& from, const std::string& to, UnitPair& pair) {
     // Both names as written: the resolver would choose among exactly these
-    // categories, the same way, so its name index is not needed.
-    const UnitPair* chosen = nullptr;
-    UnitPair first;
+    // categories, by the same rule, so its name index is not needed. A name
+    // the region or the national forms may read otherwise is left to it.
+    if (ReadsAsNationalForm(from, region_) || ReadsAsNationalForm(to, region_)) return false;
+    std::vector<UnitPair> pairs;
     for (const auto& page : sheet_->pages) {
         if (category_ ? page->name != *category_ : NamedOnly(page->name)) continue;
         const Unit* fromUnit = page->FindUnit(from, true);
         const Unit* toUnit = fromUnit == nullptr ? nullptr : page->FindUnit(to, true);
         if (toUnit == nullptr) continue;
-        const bool byFactor = ConvertsByFactor(*fromUnit, *toUnit);
-        if (chosen == nullptr) {
-            first = UnitPair{page.get(), fromUnit, toUnit, {}, {}, {}, {}};
-            chosen = &first;
-            if (byFactor) break;
-        } else if (byFactor && DimensionsDiffer(chosen->category->name, page->name)) {
-            pair = UnitPair{page.get(), fromUnit, toUnit, {}, {}, {}, {}};
-            return true;
-        }
+        pairs.push_back(UnitPair{page.get(), fromUnit, toUnit, {}, {}, {}, {}});
+        // Once the rule's choice converts by factor, no later category can
+        // take its place.
+        const UnitPair& chosen = pairs[ChoosePair(pairs)];
+        if (ConvertsByFactor(*chosen.from, *chosen.to)) break;
     }
-    if (chosen == nullptr) return false;
-    pair = *chosen;
+    if (pairs.empty()) return false;
+    pair = pairs[ChoosePair(pairs)];
     return true;
+}
+
+std::size_t CliSession::ChoosePair(const std::vector<UnitPair>& pairs) {
+    // Every pair here was found as written, at the first step on each side.
+    std::vector<CategoryChoice> choices;
+    for (const UnitPair& found : pairs)
+        choices.push_back({found.category, 2, ConvertsByFactor(*found.from, *found.to)});
+    return ChooseCategory(choices, [this](const CategoryPage& first, const CategoryPage& second) {
+        return DimensionsDiffer(first.name, second.name);
+    });
 }
 
 bool CliSession::CategoryKnown(std::string& error) const {
     if (!category_) return true;
     for (const auto& page : sheet_->pages)
         if (page->name == *category_) return true;
-    error = "unknown category '" + *category_ + "'";
+    error = UnknownCategoryMessage();
     return false;
+}
+
+void CliSession::MatchCategoryName() {
+    // --category is matched as the search matches names: letter case and
+    // separators aside ("length", "DATA STORAGE"). The exact name wins.
+    if (!category_) return;
+    for (const auto& page : sheet_->pages)
+        if (page->name == *category_) return;
+    const std::string wanted = FoldForSearch(*category_);
+    for (const auto& page : sheet_->pages)
+        if (FoldForSearch(page->name) == wanted) {
+            category_ = page->name;
+            return;
+        }
+}
+
+std::string CliSession::UnknownCategoryMessage() const {
+    std::vector<std::string> names;
+    for (const auto& page : sheet_->pages)
+        if (std::find(names.begin(), names.end(), page->name) == names.end()) names.push_back(page->name);
+    const std::vector<std::string> close = ClosestNames(*category_, names, 5);
+    std::string message = "unknown category '" + *category_ + "'";
+    for (std::size_t i = 0; i < close.size(); ++i)
+        message += (i == 0 ? " (did you mean: " : ", ") + close[i] + (i + 1 == close.size() ? "?)" : "");
+    return message;
 }
 
 const UnitResolver* CliSession::Resolver(std::string& error) {
@@ -295,9 +344,10 @@ const UnitResolver* CliSession::Resolver(std::string& error) {
         if (const std::optional<DatabaseStamp>& stamp = DatabaseStampOnce())
             resolver_->UseNameForms(NameFormsFile::Open(locations_.mainDataFile, *stamp));
         if (category_) resolver_->RestrictTo(*category_);
+        resolver_->SetRegion(region_);
     }
     if (category_ && resolver_->Restriction() == nullptr) {
-        error = "unknown category '" + *category_ + "'";
+        error = UnknownCategoryMessage();
         return nullptr;
     }
     return resolver_.get();
@@ -388,34 +438,29 @@ std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, c
     // convert by factor comes before page order. Everything else (a FROM
     // only, other spellings, composed units) is left to the full load and
     // the resolver, which chooses the same way and explains a failure.
-    if (category_) return std::nullopt;
+    if (category_ || ReadsAsNationalForm(from, region_) || ReadsAsNationalForm(to, region_)) return std::nullopt;
     const std::int32_t unitState = locations_.userFileIsMain ? UserAdded : MainFile;
     try {
-        UnitPair byExpressions;
-        bool haveByExpressions = false;
+        std::vector<UnitPair> pairs;
         for (const auto& entry : order) {
             if (!entry.second->hasFirst || !entry.second->hasSecond || NamedOnly(entry.second->name)) continue;
-            // After a pair by expressions only a category of another
-            // dimension can answer, and only by factor.
-            if (haveByExpressions && !DimensionsDiffer(byExpressions.category->name, entry.second->name)) continue;
+            // After a pair by expressions the rule takes a later category
+            // only of another dimension: one of the same is not even read.
+            if (!pairs.empty() && !DimensionsDiffer(pairs.front().category->name, entry.second->name)) continue;
             skimmedPages_.push_back(ReadSkimmedCategory(bytes, *entry.second, unitState));
             skimmedPages_.back()->FixUnits();
             const CategoryPage& category = *skimmedPages_.back();
             const Unit* fromUnit = category.FindUnit(from, true);
             const Unit* toUnit = category.FindUnit(to, true);
             if (fromUnit == nullptr || toUnit == nullptr) continue;
-            const bool byFactor = ConvertsByFactor(*fromUnit, *toUnit);
-            if (byFactor) {
-                pair = UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}};
-                return PairLookup::Found;
-            }
-            if (!haveByExpressions) {
-                byExpressions = UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}};
-                haveByExpressions = true;
-            }
+            pairs.push_back(UnitPair{&category, fromUnit, toUnit, {}, {}, {}, {}});
+            // Once the rule's choice converts by factor, no later category
+            // can take its place.
+            const UnitPair& chosen = pairs[ChoosePair(pairs)];
+            if (ConvertsByFactor(*chosen.from, *chosen.to)) break;
         }
-        if (haveByExpressions) {
-            pair = byExpressions;
+        if (!pairs.empty()) {
+            pair = pairs[ChoosePair(pairs)];
             return PairLookup::Found;
         }
     } catch (const ArchiveError&) {

@@ -136,6 +136,14 @@ private:
     bool NamedOnly(const std::string& category);
     // True when the metadata gives both categories dimensions, and they differ.
     bool DimensionsDiffer(const std::string& first, const std::string& second);
+    // Takes --category as the name of the category it matches with letter
+    // case aside, when no category has it exactly.
+    void MatchCategoryName();
+    // "unknown category 'lenght' (did you mean: Length?)"
+    std::string UnknownCategoryMessage() const;
+    // The pair of `pairs` (found as written, in page order) that the
+    // resolver's rule chooses.
+    std::size_t ChoosePair(const std::vector<UnitPair>& pairs);
     // The lookup of LoadAndFindPair from a skim of the main data file;
     // nothing when the skim cannot stand for the full load.
     std::optional<PairLookup> SkimAndFindPair(const std::string& from, const std::string& to,
@@ -170,6 +178,7 @@ private:
     std::optional<std::vector<std::string>> namedOnly_;
     std::unique_ptr<UnitResolver> resolver_;
     std::optional<std::string> category_;
+    MeasurementRegion region_ = MeasurementRegion::None;
     DatabaseLocations locations_;
     ProfileStore sheetProfile_;
     std::unique_ptr<CategorySheet> sheet_;

@@ -38,6 +38,7 @@ constexpr OptionWord optionWords[] = {
     {"--category", true},
     {"--rates", true},
     {"--fraction", true},
+    {"--region", true},
     {"--input", true, "eval"},
     {"--source", true, "rates update"},
     {"--tsv", false, "units", nullptr, "--json"},
@@ -113,6 +114,10 @@ void SetValueKind(CompletionRequest& request, std::string_view option) {
     if (option == "--rates") {
         request.kind = CompletionKind::Choice;
         request.choices = {"none"};
+    }
+    if (option == "--region") {
+        request.kind = CompletionKind::Choice;
+        request.choices = {"metric", "uk", "us"};
     }
     if (option == "--category") request.kind = CompletionKind::CategoryName;
 }

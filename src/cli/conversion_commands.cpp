@@ -13,6 +13,7 @@
 #include "cli/commands.h"
 #include "cli/json_output.h"
 #include "cli/quantity_question.h"
+#include "cli/stderr_messages.h"
 #include "conversion/interpreter_globals.h"
 #include "expression/expression_engine.h"
 
@@ -60,6 +61,8 @@ void JsonQuantityAnswer(const QuantityOutcome& outcome) {
         JsonConversion conversion;
         conversion.from = outcome.from;
         conversion.to = outcome.to;
+        conversion.category = outcome.category;
+        conversion.input = outcome.input;
         conversion.value = outcome.value;
         conversion.answer = outcome.answer;
         for (const QuantityOutcome::Part& part : outcome.parts)
@@ -145,6 +148,13 @@ std::optional<int> RunReciprocal(const CliOptions& options) {
 }  // namespace
 
 int RunConvert(const CliOptions& options) {
+    // An empty VALUE is mostly a shell variable left unset: answering for 0
+    // would hide the mistake.
+    if (options.arguments.size() == 3 && options.arguments[0].find_first_not_of(" \t") == std::string::npos) {
+        StderrMessages messages;
+        messages.ShowMessage("No value was given.", MessageButtons::Ok, MessageIcon::Stop);
+        return exitFailure;
+    }
     // A fraction is rounded in the category the resolver chose, which the
     // quantity forms know.
     if (options.arguments.size() < 3 || options.arguments[2].find(';') != std::string::npos || options.fraction)
@@ -178,6 +188,10 @@ int RunConvert(const CliOptions& options) {
     if (!session.converter.SetInput(*pair.from, value)) return exitFailure;
     const std::string answer = session.converter.FormatQuantity(*pair.to, false, true);
     if (session.messages.count != shown || answer.empty()) return exitFailure;
+    if (const std::optional<std::string> range = AnswerRangeError(session.converter, *pair.to, answer)) {
+        session.messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
+        return exitFailure;
+    }
     if (options.json) {
         const std::optional<double> number = session.converter.GetValueInUnit(*pair.to);
         if (session.messages.count != shown || !number) return exitFailure;

@@ -105,8 +105,8 @@ void WriteJsonUnit(JsonWriter& json, const Unit& unit) {
 }
 
 void WriteJsonConversion(JsonWriter& json, const JsonConversion& conversion) {
-    if (conversion.from->category != nullptr)
-        json.Key("category").String(conversion.from->category->name);
+    const CategoryPage* category = conversion.category != nullptr ? conversion.category : conversion.from->category;
+    if (category != nullptr) json.Key("category").String(category->name);
     json.Key("from");
     WriteJsonUnit(json, *conversion.from);
     json.Key("to");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/json_writer.h"
+#include "database/category_page.h"
 #include "database/unit.h"
 #include "quantity/fraction_answer.h"
 #include "rates/rate_table.h"
@@ -56,6 +57,7 @@ struct JsonConversion {
     const RateTable* rates = nullptr;  // the rates a currency answer comes from
     std::optional<FractionAnswer> fraction;  // with --fraction: the answer's fraction
     bool reciprocal = false;           // the answer is the reciprocal of VALUE FROM
+    const CategoryPage* category = nullptr;  // when not FROM's own (a composed FROM)
 };
 
 // "rates":{"date":...,"source":...}, the member a currency answer carries.

@@ -113,9 +113,12 @@ QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::s
     const std::optional<TypedQuantity> typed = reading_.Read(quantity);
     if (!typed) return Failure(exitUsage, NotAQuantity(quantity));
     QuantityOutcome outcome = Answer(*typed, to, bareNumber, alternatives);
+    outcome.input.assign(quantity);
     if (outcome.status == exitUsage)
-        if (std::optional<QuantityOutcome> inverse = AskReciprocal(quantity, to, bareNumber, alternatives))
+        if (std::optional<QuantityOutcome> inverse = AskReciprocal(quantity, to, bareNumber, alternatives)) {
+            inverse->input.assign(quantity);
             return std::move(*inverse);
+        }
     return outcome;
 }
 
@@ -195,9 +198,12 @@ QuantityOutcome QuantityQuestions::AskValue(std::string_view value, std::string_
     QuantityOutcome outcome = Answer(quantity, to, bareNumber, alternatives);
     if (outcome.status == exitUsage) {
         const std::string asked = std::string(value) + " " + std::string(from);
-        if (std::optional<QuantityOutcome> inverse = AskReciprocal(asked, to, bareNumber, alternatives))
+        if (std::optional<QuantityOutcome> inverse = AskReciprocal(asked, to, bareNumber, alternatives)) {
+            inverse->input.assign(value);
             return std::move(*inverse);
+        }
     }
+    outcome.input.assign(value);
     return outcome;
 }
 
@@ -214,9 +220,14 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
                 return Failure(exitFailure);
             std::string answer = session_.converter.FormatQuantity(*pair.to, bareNumber, alternatives);
             if (answer.empty() || session_.messages.count != shown) return Failure(exitFailure);
+            if (const std::optional<std::string> range = AnswerRangeError(session_.converter, *pair.to, answer)) {
+                session_.messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
+                return Failure(exitFailure);
+            }
             QuantityOutcome outcome = Success(std::move(answer));
             outcome.from = pair.from;
             outcome.to = pair.to;
+            outcome.category = pair.category;
             if (pair.to->numeric != 0) outcome.value = session_.converter.GetValueInUnit(*pair.to);
             if (pair.category != nullptr && !RoundToFraction(outcome, *pair.category, {pair.to}))
                 return Failure(exitFailure);
@@ -242,6 +253,7 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
         AnswerQuantity(session_.converter, session_.messages, asked, bareNumber, alternatives);
     if (!answer || session_.messages.count != shown) return Failure(exitFailure);
     QuantityOutcome outcome = Success(*answer);
+    outcome.category = asked.category;
     if (!asked.terms.empty()) outcome.from = asked.terms.front().unit;
     if (!asked.to.empty()) outcome.to = asked.to.front().unit;
     if (asked.to.size() == 1) {

@@ -31,6 +31,8 @@ struct QuantityOutcome {
     // when there is one, and a mixed answer's parts.
     const Unit* from = nullptr;
     const Unit* to = nullptr;
+    const CategoryPage* category = nullptr;  // the category answered in, composed units too
+    std::string input;                       // the quantity or VALUE as given
     std::optional<double> value;
     struct Part {
         std::string unit;   // the unit's first name

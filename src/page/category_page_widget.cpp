@@ -530,6 +530,7 @@ std::optional<std::optional<std::string>> CategoryPageWidget::TypedQuantityAnswe
         ReadInputNumber(text, context_.converter.Options()).complete)
         return std::nullopt;
     UnitResolver resolver(*context_.pages, context_.metadata);
+    resolver.SetRegion(context_.region);
     // Arithmetic on quantities ("2 m * 3 m" on Area) answers when its value
     // is of this page's To unit.
     // Other arithmetic is never left to the quantity reader, which would

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "quantity/measurement_region.h"
+
 namespace kestu {
 
 class CategoryMetadataTable;
@@ -43,6 +45,8 @@ struct PageContext {
     // Keeps the fraction chosen beside the Answers box ("16", "cook") in
     // the settings; without it the choice lasts while the page shows.
     std::function<void(const std::string&)> chooseFraction = {};
+    // The national forms bare names take in such a quantity ("2 cups").
+    MeasurementRegion region = MeasurementRegion::None;
 };
 
 }  // namespace kestu

@@ -5,9 +5,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "database/text_operations.h"
+#include "quantity/measurement_region.h"
 #include "quantity/name_forms.h"
 #include "quantity/name_index.h"
 
@@ -35,7 +37,35 @@ struct Query {
     std::string normalised;
     std::vector<std::string> stems;        // PluralStems(typed)
     std::vector<std::string> normalisedStems;
+    bool mixedCase = false;                // MixedLetterCase(typed)
 };
+
+// A symbol typed with upper and lower case letters ("Mb", "mW", "kWh") means
+// exactly those letters: folded, "Mb" would be "MB", eight times as much.
+// Names are folded freely ("Kilograms"), and a symbol typed all in one case
+// ("kwh", "MHZ") may be folded too. So a mixed-case text matches an
+// abbreviation's normalised form only when its letters are the same, case
+// and all. They are compared from the end, as far as the shorter runs: the
+// normalised forms are already equal, and only a "deg" may stand for a "°"
+// ("degC", "°C").
+bool SameLetters(std::string_view typed, std::string_view entry) {
+    auto previous = [](std::string_view text, std::size_t& end) {
+        while (end > 0 && !IsAsciiLetter(text[end - 1])) --end;
+        return end > 0 ? text[--end] : '\0';
+    };
+    std::size_t i = typed.size();
+    std::size_t j = entry.size();
+    for (;;) {
+        const char a = previous(typed, i);
+        const char b = previous(entry, j);
+        if (a == '\0' || b == '\0') return true;
+        if (a != b) return false;
+    }
+}
+
+bool MatchesAsTyped(const Query& query, const Entry& entry, std::string_view typed) {
+    return !query.mixedCase || entry.kind == NameIndex::Kind::Name || SameLetters(typed, entry.text);
+}
 
 using AddCandidate = std::function<void(const Entry&)>;
 // The one category lookups are restricted to, or null for all but those
@@ -91,14 +121,17 @@ void NormalisedStep(const NameIndex& index, const Query& query, const ScopeTest&
                     const AddCandidate& add) {
     if (query.normalised.empty()) return;
     for (const Entry& entry : index.entries)
-        if (entry.normalised == query.normalised && inScope(*entry.category)) add(entry);
+        if (entry.normalised == query.normalised && inScope(*entry.category) &&
+            MatchesAsTyped(query, entry, query.typed))
+            add(entry);
 }
 
 // Step 4: the typed name without a plural ending, as written or normalised.
 void PluralStep(const NameIndex& index, const Query& query, const ScopeTest& inScope, const AddCandidate& add) {
     for (std::size_t i = 0; i < query.stems.size(); ++i)
         for (const Entry& entry : index.entries)
-            if ((entry.text == query.stems[i] || entry.normalised == query.normalisedStems[i]) &&
+            if ((entry.text == query.stems[i] ||
+                 (entry.normalised == query.normalisedStems[i] && MatchesAsTyped(query, entry, query.stems[i]))) &&
                 inScope(*entry.category))
                 add(entry);
 }
@@ -112,6 +145,26 @@ void UnqualifiedStep(const NameIndex& index, const Query& query, const ScopeTest
         for (const std::string& stem : query.normalisedStems) match = match || entry.unqualified == stem;
         if (match) add(entry);
     }
+}
+
+// The names "<bare> [<qualifier>]" (and the unit's other names are the
+// same unit) for each of `qualifiers`, or of any qualifier when null.
+std::vector<const Entry*> NationalForms(const NameIndex& index, std::string_view bare,
+                                        const std::vector<std::string_view>* qualifiers, const ScopeTest& inScope) {
+    std::vector<std::string> wanted;
+    if (qualifiers != nullptr)
+        for (const std::string_view qualifier : *qualifiers)
+            wanted.push_back(NormaliseName(std::string(bare) + " [" + std::string(qualifier) + "]"));
+    const std::string unqualified = NormaliseName(bare);
+    std::vector<const Entry*> forms;
+    for (const Entry& entry : index.entries) {
+        if (entry.kind != NameIndex::Kind::Name || !inScope(*entry.category)) continue;
+        const bool match = qualifiers == nullptr
+                               ? entry.unqualified == unqualified
+                               : std::find(wanted.begin(), wanted.end(), entry.normalised) != wanted.end();
+        if (match) forms.push_back(&entry);
+    }
+    return forms;
 }
 
 using Step = void (*)(const NameIndex&, const Query&, const ScopeTest&, const AddCandidate&);
@@ -230,7 +283,10 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
     query.typed = TrimText(typed).value_or(std::string());
     if (query.typed.empty()) return candidates;
     query.normalised = NormaliseName(query.typed);
-    query.stems = PluralStems(query.typed);
+    query.mixedCase = MixedLetterCase(query.typed);
+    // A product or quotient ("A*s", "W*s") is never read as a plural: its
+    // last letter belongs to its last unit.
+    if (!WrittenAsProduct(query.typed)) query.stems = PluralStems(query.typed);
     for (const std::string& stem : query.stems) query.normalisedStems.push_back(NormaliseName(stem));
 
     struct Found {
@@ -252,6 +308,39 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
         if (step == LookupStep::Normalised) index_->FillForms();
         current = step;
         run(*index_, query, inScope, add);
+    }
+    // A name of national forms ("gallon", "cup", "qt") is read in the
+    // region's form, and a qualifier word in front ("US pint") chooses
+    // whatever the region.
+    // A plural ("pints") only where the name as typed is none ("pts" is no
+    // plural of "pt" when a unit is written so).
+    std::optional<NationalName> national = NationalNameOf(query.normalised);
+    for (std::size_t i = 0; !national && i < query.normalisedStems.size(); ++i)
+        national = NationalNameOf(query.normalisedStems[i]);
+    std::vector<const Entry*> forms;
+    if (national) {
+        forms = NationalForms(*index_, national->bare, &RegionQualifiers(region_), inScope);
+        if (forms.empty() && national->onlyTheForms) {
+            // Every form is a reading: only the categories that hold the
+            // most of them take part, so that a category holding one form
+            // alone ("qt": the U.S. quart of cooking) does not settle it.
+            forms = NationalForms(*index_, national->bare, nullptr, inScope);
+            std::map<const CategoryPage*, std::size_t> held;
+            std::size_t most = 0;
+            for (const Entry* entry : forms) most = std::max(most, ++held[entry->category]);
+            std::erase_if(forms, [&](const Entry* entry) { return held[entry->category] < most; });
+        }
+    } else if (found.empty()) {
+        if (const std::optional<QualifierWord> word = LeadingQualifierWord(query.normalised)) {
+            const std::optional<NationalName> named = NationalNameOf(word->rest);
+            forms = NationalForms(*index_, named ? named->bare : word->rest, &word->qualifiers, inScope);
+        }
+    }
+    if (!forms.empty()) {
+        const LookupStep step = found.empty() ? LookupStep::Unqualified : found.front().candidate.step;
+        found.clear();
+        current = step;
+        for (const Entry* entry : forms) add(*entry);
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& left, const Found& right) {
         return left.page != right.page ? left.page < right.page : left.position < right.position;
@@ -278,30 +367,36 @@ std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::
     std::size_t limit = maxDistance;
     std::map<const Unit*, Near> nearest;
     const LetterCounts wantedLetters(wanted);
-    // The entries come category by category: the scope is asked once for each.
-    const CategoryPage* lastCategory = nullptr;
-    bool lastInScope = false;
-    for (const Entry& entry : index_->entries) {
-        if (entry.category != lastCategory) {
-            lastCategory = entry.category;
-            lastInScope = InScope(*entry.category);
-        }
-        if (!lastInScope) continue;
-        // Most names are ruled out by their length, and most others by
-        // their letters, before the table of the distance.
-        const std::size_t gap =
-            wanted.size() > entry.text.size() ? wanted.size() - entry.text.size() : entry.text.size() - wanted.size();
-        if (gap > limit || BagDistance(wantedLetters, entry.text) > limit) continue;
-        const std::size_t distance = EditDistance(wanted, entry.text, limit, true);
-        if (distance > limit || distance >= entry.text.size()) continue;
-        if (distance < limit) {
-            nearest.clear();
-            limit = distance;
-        }
-        auto [place, inserted] = nearest.try_emplace(entry.unit);
-        if (inserted) {
-            const std::string firstName = entry.unit->GetName(0, false);
-            place->second = Near{distance, firstName.size(), entry.page, entry.position, firstName};
+    // Whole names first; only when none is near, the bare parts of
+    // qualified names ("galon" and "gallon [US]").
+    for (const bool bareParts : {false, true}) {
+        if (bareParts && !nearest.empty()) break;
+        // The entries come category by category: the scope is asked once for each.
+        const CategoryPage* lastCategory = nullptr;
+        bool lastInScope = false;
+        for (const Entry& entry : index_->entries) {
+            if (entry.category != lastCategory) {
+                lastCategory = entry.category;
+                lastInScope = InScope(*entry.category);
+            }
+            if (!lastInScope) continue;
+            const std::string_view text = bareParts ? std::string_view(entry.unqualified) : entry.text;
+            if (text.empty()) continue;
+            // Most names are ruled out by their length, and most others by
+            // their letters, before the table of the distance.
+            const std::size_t gap = wanted.size() > text.size() ? wanted.size() - text.size() : text.size() - wanted.size();
+            if (gap > limit || BagDistance(wantedLetters, text) > limit) continue;
+            const std::size_t distance = EditDistance(wanted, text, limit, true);
+            if (distance > limit || distance >= text.size()) continue;
+            if (distance < limit) {
+                nearest.clear();
+                limit = distance;
+            }
+            auto [place, inserted] = nearest.try_emplace(entry.unit);
+            if (inserted) {
+                const std::string firstName = entry.unit->GetName(0, false);
+                place->second = Near{distance, firstName.size(), entry.page, entry.position, firstName};
+            }
         }
     }
     std::vector<Near> ranked;

@@ -9,9 +9,44 @@
 
 namespace kestu {
 
+void FoldLetterCase(std::string& text, std::size_t from) {
+    for (std::size_t k = from; k < text.size(); ++k) {
+        if (text[k] >= 'A' && text[k] <= 'Z') text[k] = static_cast<char>(text[k] - 'A' + 'a');
+        // The capitals of Latin-1, U+00C0 to U+00DE but for "×", are
+        // "\xC3" and a byte 0x80 to 0x9E; their small letters lie 0x20
+        // above. A lone "\xC3" at the end is kept as it is.
+        if (text[k] == '\xC3' && k + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[k + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) text[k + 1] = static_cast<char>(next + 0x20);
+            ++k;
+        }
+    }
+}
+
+std::string FoldForSearch(std::string_view text) {
+    std::string folded(text);
+    FoldLetterCase(folded, 0);
+    std::string out;
+    out.reserve(folded.size());
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        char c = folded[i];
+        // "µ" and "μ" are typed as "u".
+        if ((c == '\xC2' || c == '\xCE') && i + 1 < folded.size() &&
+            folded[i + 1] == (c == '\xC2' ? '\xB5' : '\xBC')) {
+            out += 'u';
+            ++i;
+            continue;
+        }
+        if (c == '-' || c == '_' || c == '\t') c = ' ';
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // "m2" and "m^2" as "m^2": a 2 or 3 that follows a letter is a power.
@@ -75,8 +110,7 @@ void ForEachNameToken(std::string_view name, Visit visit) {
         if (end > i) {
             const std::size_t from = word.size();
             word.append(name.substr(i, end - i));
-            for (std::size_t k = from; k < word.size(); ++k)
-                if (word[k] >= 'A' && word[k] <= 'Z') word[k] = static_cast<char>(word[k] - 'A' + 'a');
+            FoldLetterCase(word, from);
             i = end;
             continue;
         }
@@ -193,10 +227,35 @@ std::string NormaliseName(std::string_view name) {
     return result;
 }
 
+bool MixedLetterCase(std::string_view text) {
+    bool upper = false;
+    bool lower = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= 'A' && c <= 'Z') upper = true;
+        else if (c >= 'a' && c <= 'z') lower = true;
+        else if (c == '\xC3' && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[++i]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) upper = true;
+            else if (next >= 0xA0 && next <= 0xBF && next != 0xB7) lower = true;
+        }
+    }
+    return upper && lower;
+}
+
+bool WrittenAsProduct(std::string_view text) {
+    return text.find_first_of("/*^()") != std::string_view::npos || text.find("\xC2\xB7") != std::string_view::npos ||
+           text.find("\xC2\xB2") != std::string_view::npos || text.find("\xC2\xB3") != std::string_view::npos;
+}
+
 std::vector<std::string> PluralStems(std::string_view text) {
     std::vector<std::string> stems;
-    if (text.ends_with('s') && text.size() >= 3) stems.emplace_back(text.substr(0, text.size() - 1));
-    if (text.ends_with("es") && text.size() >= 4) stems.emplace_back(text.substr(0, text.size() - 2));
+    // After a capital, the ending is a capital too ("KILOGRAMS", "INCHES").
+    const bool capitals = text.size() >= 2 && text[text.size() - 2] >= 'A' && text[text.size() - 2] <= 'Z';
+    const std::string_view s = capitals ? "S" : "s";
+    const std::string_view es = capitals ? "ES" : "es";
+    if (text.ends_with(s) && text.size() >= 3) stems.emplace_back(text.substr(0, text.size() - 1));
+    if (text.ends_with(es) && text.size() >= 4) stems.emplace_back(text.substr(0, text.size() - 2));
     return stems;
 }
 
@@ -214,6 +273,25 @@ std::string WithoutQualifier(std::string_view piece) {
     }
     while (!folded.empty() && folded.back() == ' ') folded.pop_back();
     return folded;
+}
+
+std::vector<std::string> ClosestNames(std::string_view typed, const std::vector<std::string>& names,
+                                      std::size_t count) {
+    const std::string wanted = FoldForSearch(typed);
+    const std::size_t limit = std::max<std::size_t>(1, wanted.size() / 3);
+    std::vector<std::pair<std::size_t, std::size_t>> near;  // distance, position
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t distance = EditDistance(wanted, FoldForSearch(names[i]), limit);
+        if (distance <= limit) near.emplace_back(distance, i);
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& left, const auto& right) { return left.first < right.first; });
+    std::vector<std::string> closest;
+    for (const auto& [distance, position] : near) {
+        if (closest.size() == count) break;
+        closest.push_back(names[position]);
+    }
+    return closest;
 }
 
 namespace {
@@ -245,39 +323,43 @@ std::size_t BagDistance(const LetterCounts& counts, std::string_view b) {
 std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit, bool foldCase) {
     const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
     if (gap > limit) return limit + 1;
-    // Only cells within `limit` of the diagonal can stay within the limit;
-    // the others count as beyond it. One row of the table; names are short,
-    // so it mostly lives on the stack.
     const std::size_t beyond = limit + 1;
-    // Left uninitialised: the cells used are set below.
-    std::array<std::size_t, 64> shortRow;
-    std::vector<std::size_t> longRow;
-    std::size_t* row = shortRow.data();
-    if (b.size() + 1 > shortRow.size()) {
-        longRow.resize(b.size() + 1);
-        row = longRow.data();
+    auto letter = [foldCase](char c) {
+        return foldCase && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    // Three rows of the table of the optimal string alignment: the one
+    // before the previous is what a swap of two neighbours looks back to.
+    // Names are short, so the rows mostly live on the stack.
+    constexpr std::size_t shortLength = 64;
+    std::array<std::size_t, 3 * shortLength> shortRows;
+    std::vector<std::size_t> longRows;
+    const std::size_t width = b.size() + 1;
+    std::size_t* rows = shortRows.data();
+    if (width > shortLength) {
+        longRows.resize(3 * width);
+        rows = longRows.data();
     }
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = std::min(j, beyond);
+    std::size_t* before = rows;
+    std::size_t* previous = rows + width;
+    std::size_t* current = rows + 2 * width;
+    for (std::size_t j = 0; j < width; ++j) previous[j] = std::min(j, beyond);
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        const std::size_t first = i > limit ? i - limit : 1;
-        const std::size_t last = std::min(b.size(), i + limit);
-        std::size_t diagonal = row[first - 1];
-        row[first - 1] = first == 1 ? std::min(i, beyond) : beyond;
-        std::size_t rowMinimum = row[first - 1];
-        for (std::size_t j = first; j <= last; ++j) {
-            const std::size_t above = row[j];
-            char other = b[j - 1];
-            if (foldCase && other >= 'A' && other <= 'Z') other = static_cast<char>(other - 'A' + 'a');
-            const std::size_t cell =
-                std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == other ? 0 : 1), beyond});
-            row[j] = cell;
-            diagonal = above;
-            rowMinimum = std::min(rowMinimum, cell);
+        current[0] = std::min(i, beyond);
+        std::size_t rowMinimum = current[0];
+        for (std::size_t j = 1; j < width; ++j) {
+            const char other = letter(b[j - 1]);
+            std::size_t cell = std::min({previous[j] + 1, current[j - 1] + 1,
+                                         previous[j - 1] + (a[i - 1] == other ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == letter(b[j - 2]) && a[i - 2] == other)
+                cell = std::min(cell, before[j - 2] + 1);
+            current[j] = std::min(cell, beyond);
+            rowMinimum = std::min(rowMinimum, current[j]);
         }
-        if (last < b.size()) row[last + 1] = beyond;
         if (rowMinimum > limit) return beyond;
+        std::swap(before, previous);
+        std::swap(previous, current);
     }
-    return std::min(row[b.size()], beyond);
+    return std::min(previous[b.size()], beyond);
 }
 
 }  // namespace kestu

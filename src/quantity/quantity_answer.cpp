@@ -3,12 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quantity/quantity_answer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include "conversion/input_number.h"
 #include "platform/string_table.h"
 #include "quantity/mixed_answer.h"
+#include "quantity/quantity_arithmetic.h"
 
 namespace kestu {
 
@@ -86,9 +88,15 @@ std::optional<TypedQuantity> ReadTypedQuantity(std::string_view text, const Form
                          [&resolver](std::string_view unit) { return !resolver.FindCandidates(unit).empty(); });
 }
 
-QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& converter,
-                                   const TypedQuantity& quantity, std::string_view to) {
-    if (quantity.terms.empty()) return Failure(QuantityError::NotAQuantity, "no quantity");
+QuantityResolution ResolveQuantity(const UnitResolver& anyCategory, UnitConverter& converter,
+                                   const TypedQuantity& typed, std::string_view to) {
+    if (typed.terms.empty()) return Failure(QuantityError::NotAQuantity, "no quantity");
+    // An ingredient named after the last unit ("3 cups flour") is the one
+    // category the whole quantity answers in.
+    TypedQuantity quantity = typed;
+    UnitResolver resolver = anyCategory;
+    if (const CategoryPage* named = anyCategory.NamedCategoryOf(quantity.terms.back().unit))
+        resolver.RestrictTo(named->name);
     for (const QuantityTerm& term : quantity.terms) {
         if (StartsWithNumberLeft(term.unit)) return Failure(QuantityError::InvalidValue, StringText(messageInvalidInput));
         if (!std::isfinite(term.number)) {
@@ -101,9 +109,19 @@ QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& 
     for (const std::string& unit : answerUnits)
         if (unit.empty()) return Failure(QuantityError::Unit, "a unit is missing in '" + std::string(to) + "'");
 
-    // The first term and the first answer unit choose the category, as a
-    // conversion's FROM and TO do.
-    const PairResolution first = resolver.ResolvePair(quantity.terms[0].unit, answerUnits[0], converter);
+    // Every term and every answer unit choose the category together ("h"
+    // alone may be Planck's constant; beside "min" it is the hour), by the
+    // rule a conversion's FROM and TO are chosen by. Where no category lists
+    // them all (a composed term), the first term and the first answer unit
+    // choose.
+    UnitResolver together = resolver;
+    if (quantity.terms.size() > 1 || answerUnits.size() > 1) {
+        std::vector<std::string> texts;
+        for (const QuantityTerm& term : quantity.terms) texts.push_back(term.unit);
+        texts.insert(texts.end(), answerUnits.begin(), answerUnits.end());
+        if (const CategoryPage* all = resolver.CategoryOfAll(texts)) together.RestrictTo(all->name);
+    }
+    const PairResolution first = together.ResolvePair(quantity.terms[0].unit, answerUnits[0], converter);
     if (first.error != ResolveError::None) return Failure(QuantityError::Unit, first.message);
     if (first.category == nullptr || first.from.unit == nullptr)
         return Failure(QuantityError::Unit, "no category holds '" + quantity.terms[0].unit + "' and '" +
@@ -123,7 +141,28 @@ QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& 
     for (std::size_t i = 1; i < quantity.terms.size(); ++i) {
         std::optional<ResolvedUnit> unit = SideIn(resolver, restricted, converter, *first.category,
                                                   quantity.terms[i].unit, answerUnits[0], true, failure);
-        if (!unit) return failure;
+        if (!unit) {
+            // A term of another kind than the first: "'5 ft 3 kg' mixes a
+            // length and a mass".
+            const std::vector<UnitCandidate> firstKinds = resolver.FindCandidates(quantity.terms[0].unit);
+            const std::vector<UnitCandidate> other = resolver.FindCandidates(quantity.terms[i].unit);
+            bool shared = false;
+            for (const UnitCandidate& one : firstKinds)
+                for (const UnitCandidate& two : other) shared = shared || one.category == two.category;
+            if (!firstKinds.empty() && !other.empty() && !shared) {
+                failure.error = QuantityError::Mixed;
+                std::string written = quantity.negative ? "-" : "";
+                for (const QuantityTerm& term : quantity.terms)
+                    written += (written.size() > 1 ? " " : "") + term.numberText + " " + term.unit;
+                const bool firstAsChosen = std::any_of(firstKinds.begin(), firstKinds.end(), [&](const UnitCandidate& c) {
+                    return c.category == first.category;
+                });
+                failure.message = "'" + written + "' mixes " +
+                                  KindWords(firstAsChosen ? *first.category : *firstKinds.front().category) + " and " +
+                                  KindWords(*other.front().category);
+            }
+            return failure;
+        }
         asked.terms.push_back(std::move(*unit));
     }
     for (std::size_t i = 1; i < answerUnits.size(); ++i) {
@@ -150,6 +189,25 @@ QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& 
     return asked;
 }
 
+std::optional<ResolvedQuestion> ResolveQuestion(const UnitResolver& resolver, UnitConverter& converter,
+                                                std::string_view text) {
+    std::optional<QuantityResolution> asked;
+    const QuestionCheck resolves = [&](std::string_view quantity, std::string_view to) {
+        // Arithmetic on quantities is no typed quantity: the reader would
+        // take "2 m * 3 m" for a sum.
+        if (QuantityArithmetic(resolver, converter).FormOf(quantity) == ExpressionForm::Arithmetic) return false;
+        const std::optional<TypedQuantity> typed = ReadTypedQuantity(quantity, converter.Options(), resolver);
+        if (!typed) return false;
+        QuantityResolution resolution = ResolveQuantity(resolver, converter, *typed, to);
+        if (resolution.error != QuantityError::None) return false;
+        asked = std::move(resolution);
+        return true;
+    };
+    std::optional<Question> question = SplitQuestion(text, resolves);
+    if (!question || !asked) return std::nullopt;
+    return ResolvedQuestion{std::move(*question), std::move(*asked)};
+}
+
 std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDisplay& messages,
                                           const QuantityResolution& asked, bool bareNumber,
                                           bool alternatives) {
@@ -173,9 +231,41 @@ std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDispl
     if (asked.to.size() == 1) {
         std::string text = converter.FormatQuantity(*asked.to[0].unit, bareNumber, alternatives);
         if (text.empty()) return std::nullopt;
+        if (const std::optional<std::string> range = AnswerRangeError(converter, *asked.to[0].unit, text)) {
+            messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
+            return std::nullopt;
+        }
         return text;
     }
     return FormatMixedAnswer(converter.BaseValue(), MixedAnswerUnits(converter, asked), converter.Options());
+}
+
+std::optional<std::string> AnswerRangeError(double base, double answer, const Unit& to) {
+    if (!std::isfinite(base) || !std::isfinite(answer)) return std::string("The answer is too large to show.");
+    // A unit by expressions may well be 0 where the base is not (0 degrees
+    // Celsius); by factor, 0 from a base that is not means the quotient
+    // underflowed.
+    if (answer == 0.0 && base != 0.0 && to.useExpressions == 0)
+        return std::string("The answer is too small to show.");
+    return std::nullopt;
+}
+
+std::optional<std::string> AnswerRangeError(UnitConverter& converter, const Unit& to, std::string_view answer) {
+    if (to.numeric == 0) return std::nullopt;
+    const double base = converter.BaseValue();
+    if (!std::isfinite(base)) return AnswerRangeError(base, base, to);
+    // The answer's number as FormatQuantity wrote it: one that is no number
+    // shows as "inf" or "nan", one that underflowed as a bare "0".
+    const std::string_view first = answer.substr(0, answer.find_first_of("\r\n"));
+    for (const std::string_view word : {"inf", "-inf", "nan", "-nan"})
+        if (first.starts_with(word)) return AnswerRangeError(base, HUGE_VAL, to);
+    // Digits are grouped with blanks, so the number is not cut at one: a
+    // line with no other digit than 0 ("0 km", "0.000 000 m") is 0. A unit
+    // written with digits ("L/100 km") is left unchecked: never refused.
+    const bool zero = (first.starts_with('0') || first.starts_with("-0")) &&
+                      first.find_first_of("123456789") == std::string_view::npos;
+    if (zero) return AnswerRangeError(base, 0.0, to);
+    return std::nullopt;
 }
 
 std::vector<AnswerUnit> MixedAnswerUnits(UnitConverter& converter, const QuantityResolution& asked) {

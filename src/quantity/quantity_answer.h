@@ -16,6 +16,7 @@
 #include "conversion/unit_converter.h"
 #include "platform/message_display.h"
 #include "quantity/quantity_reader.h"
+#include "quantity/question_reader.h"
 #include "quantity/mixed_answer.h"
 #include "quantity/unit_resolver.h"
 
@@ -56,6 +57,19 @@ std::optional<TypedQuantity> ReadTypedQuantity(std::string_view text, const Form
 QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& converter,
                                    const TypedQuantity& quantity, std::string_view to);
 
+// A question read and resolved: its two sides and what they stand for.
+struct ResolvedQuestion {
+    Question question;
+    QuantityResolution asked;
+};
+
+// Reads a whole question ("2.5 kWh to MJ", "5 ft 3 in in cm") as tovix-cli
+// does: split at the rightmost word whose sides resolve (SplitQuestion),
+// the quantity read with the converter's number options. Nothing when no
+// split resolves.
+std::optional<ResolvedQuestion> ResolveQuestion(const UnitResolver& resolver, UnitConverter& converter,
+                                                std::string_view text);
+
 // The answer to a resolved quantity. A quantity of one term goes through
 // SetInput with its typed number, exactly as VALUE FROM TO does; a sum sets
 // BASE from the terms' factors. One answer unit gives FormatQuantity's text
@@ -67,6 +81,16 @@ QuantityResolution ResolveQuantity(const UnitResolver& resolver, UnitConverter& 
 std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDisplay& messages,
                                           const QuantityResolution& asked, bool bareNumber,
                                           bool alternatives);
+
+// What is wrong with the answer in `to` that the converter now holds and
+// FormatQuantity gave as `answer`, or
+// nothing: "The answer is too large to show." for one beyond the range of
+// a double, "The answer is too small to show." for one of a unit by factor
+// that came out 0 from a quantity that is not. Shown, such an answer would
+// be a wrong number ("inf", or 0 for a tiny amount).
+std::optional<std::string> AnswerRangeError(UnitConverter& converter, const Unit& to, std::string_view answer);
+// The same for an answer of the given size in `to`.
+std::optional<std::string> AnswerRangeError(double base, double answer, const Unit& to);
 
 // The units of a mixed answer as FormatMixedAnswer takes them: each one's
 // size in the category's base unit and the piece it is shown with.

@@ -10,6 +10,8 @@
 
 #include "database/text_operations.h"
 #include "quantity/composed_reader.h"
+#include "quantity/name_forms.h"
+#include "quantity/pair_choice.h"
 #include "quantity/name_index.h"
 
 namespace kestu {
@@ -35,11 +37,7 @@ std::string WithArticle(const std::string& category) {
     return (vowel ? "an " : "a ") + lower;
 }
 
-// True when the text is written as a product or quotient rather than a name.
-bool LooksComposed(std::string_view text) {
-    return text.find_first_of("/*^()") != std::string_view::npos || text.find("\xC2\xB7") != std::string_view::npos ||
-           text.find("\xC2\xB2") != std::string_view::npos || text.find("\xC2\xB3") != std::string_view::npos;
-}
+bool LooksComposed(std::string_view text) { return WrittenAsProduct(text); }
 
 // The exact text of a double that the interpreter reads back as the same value.
 std::string ExactText(double value) {
@@ -49,6 +47,10 @@ std::string ExactText(double value) {
 }
 
 }  // namespace
+
+std::string KindWords(const CategoryPage& category) { return WithArticle(category.name); }
+
+std::string KindOf(const CategoryPage& category) { return KindWords(category) + " (" + category.name + ")"; }
 
 std::string UnknownUnitMessage(std::string_view name, const std::vector<std::string>& suggestions) {
     std::string message = "unknown unit '" + std::string(name) + "'";
@@ -64,7 +66,33 @@ std::string AmbiguousMessage(std::string_view name, const std::vector<UnitCandid
         std::string first = candidate.unit->GetName(0, false);
         if (std::find(names.begin(), names.end(), first) == names.end()) names.push_back(std::move(first));
     }
-    return "'" + std::string(name) + "' is ambiguous: " + JoinNames(names);
+    std::string message = "'" + std::string(name) + "' is ambiguous: " + JoinNames(names);
+    // What settles it: a region, for a name of national forms whose forms
+    // are among the candidates; else --category, where they are of several.
+    if (NationalNameOfTyped(name)) {
+        std::vector<std::string> regions;
+        const std::pair<MeasurementRegion, const char*> all[] = {
+            {MeasurementRegion::Us, "us"}, {MeasurementRegion::Uk, "uk"}, {MeasurementRegion::Metric, "metric"}};
+        for (const auto& [region, word] : all) {
+            bool settles = false;
+            for (const UnitCandidate& candidate : candidates) {
+                std::string folded = candidate.unit->names;
+                FoldLetterCase(folded);
+                for (const std::string_view qualifier : RegionQualifiers(region))
+                    settles = settles || folded.find("[" + std::string(qualifier) + "]") != std::string::npos;
+            }
+            if (settles) regions.push_back(word);
+        }
+        if (!regions.empty()) {
+            std::string choice;
+            for (std::size_t i = 0; i < regions.size(); ++i)
+                choice += (i == 0 ? "" : i + 1 == regions.size() ? " or " : ", ") + regions[i];
+            return message + " (choose one, or give --region " + choice + ")";
+        }
+    }
+    for (const UnitCandidate& candidate : candidates)
+        if (candidate.category != candidates.front().category) return message + " (choose one, or give --category)";
+    return message;
 }
 
 UnitResolver::UnitResolver(const std::vector<std::unique_ptr<CategoryPage>>& pages,
@@ -209,13 +237,141 @@ UnitResolution UnitResolver::ResolveUnit(std::string_view text, UnitConverter& c
     return answer;
 }
 
+namespace {
+
+// "C", "F" and "R" typed alone are the coulomb, the farad and the roentgen
+// as symbols, and the degrees as people write temperatures ("25 C to F").
+std::string_view TemperatureOfLetter(std::string_view text) {
+    if (text == "C") return "\xC2\xB0" "C";
+    if (text == "F") return "\xC2\xB0" "F";
+    if (text == "R") return "\xC2\xB0" "R";
+    return {};
+}
+
+// A side that may be read as a product of units: written as one, or words
+// with blanks between them ("N m", "in lbf").
+bool MayBeProduct(std::string_view text) {
+    return WrittenAsProduct(text) || text.find(' ') != std::string_view::npos;
+}
+
+}  // namespace
+
 PairResolution UnitResolver::ResolvePair(std::string_view from, std::string_view to,
                                          UnitConverter& converter) const {
     std::vector<UnitCandidate> fromCandidates = FindCandidates(from);
     std::vector<UnitCandidate> toCandidates = FindCandidates(to);
-    if (!fromCandidates.empty() && !toCandidates.empty())
-        return ResolveListedPair(from, to, fromCandidates, toCandidates);
-    return ResolveComposedPair(from, to, std::move(fromCandidates), std::move(toCandidates), converter);
+    if (fromCandidates.empty() || toCandidates.empty())
+        return ResolveComposedPair(from, to, std::move(fromCandidates), std::move(toCandidates), converter);
+    PairResolution listed = ResolveListedPair(from, to, fromCandidates, toCandidates);
+    if (listed.error != ResolveError::NotSameCategory && listed.error != ResolveError::DimensionMismatch)
+        return listed;
+    // Two listed readings that share no category. A lone "C", "F" or "R"
+    // is then a temperature, where that makes a pair.
+    const std::string_view fromDegrees = TemperatureOfLetter(from);
+    const std::string_view toDegrees = TemperatureOfLetter(to);
+    if (!fromDegrees.empty() || !toDegrees.empty()) {
+        const std::vector<UnitCandidate> fromTemperature = fromDegrees.empty() ? fromCandidates : FindCandidates(fromDegrees);
+        const std::vector<UnitCandidate> toTemperature = toDegrees.empty() ? toCandidates : FindCandidates(toDegrees);
+        if (!fromTemperature.empty() && !toTemperature.empty()) {
+            PairResolution temperature = ResolveListedPair(from, to, fromTemperature, toTemperature);
+            if (temperature.error == ResolveError::None) return temperature;
+        }
+    }
+    // Two products: one is read as a composed unit in the category of the
+    // other ("100 N·m to ft·lbf": the foot-pound listed is an energy, the
+    // pair a torque). TO is composed first, so that the quantity keeps the
+    // category it was typed in. A product beside a plain name ("N·m" and
+    // "J") keeps its listed meaning: the name says which kind is meant.
+    if (metadata_ != nullptr && MayBeProduct(from) && MayBeProduct(to)) {
+        PairResolution composed = ResolveComposedPair(from, to, fromCandidates, {}, converter);
+        if (composed.error == ResolveError::None) return composed;
+        composed = ResolveComposedPair(from, to, {}, toCandidates, converter);
+        if (composed.error == ResolveError::None) return composed;
+    }
+    return listed;
+}
+
+namespace {
+
+// The normalised words of a text: "All-purpose flour" gives "all",
+// "purpose", "flour".
+std::vector<std::string> NormalisedWords(std::string_view text) {
+    std::vector<std::string> words;
+    const std::string normalised = NormaliseName(text);
+    std::size_t start = 0;
+    while (start < normalised.size()) {
+        std::size_t end = normalised.find(' ', start);
+        if (end == std::string::npos) end = normalised.size();
+        if (end > start) words.push_back(normalised.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+}  // namespace
+
+const CategoryPage* UnitResolver::NamedCategoryOf(std::string& unitText) const {
+    if (metadata_ == nullptr || !FindCandidates(unitText).empty()) return nullptr;
+    // The words as typed, where each starts, and their normalised words.
+    std::vector<std::size_t> starts;
+    std::vector<std::vector<std::string>> words;
+    for (std::size_t i = 0; i < unitText.size();) {
+        while (i < unitText.size() && unitText[i] == ' ') ++i;
+        const std::size_t begin = i;
+        while (i < unitText.size() && unitText[i] != ' ') ++i;
+        if (i > begin) {
+            starts.push_back(begin);
+            words.push_back(NormalisedWords(std::string_view(unitText).substr(begin, i - begin)));
+        }
+    }
+    std::vector<std::pair<const CategoryPage*, std::vector<std::string>>> named;
+    for (const auto& page : pages_)
+        if ((only_ == nullptr || only_ == page.get()) && IsNamedOnly(metadata_, page->name))
+            named.emplace_back(page.get(), NormalisedWords(page->name));
+    // From the earliest word on which every later word belongs to one name;
+    // the unit keeps at least its first word.
+    for (std::size_t first = 1; first < words.size(); ++first) {
+        for (const auto& [category, name] : named) {
+            bool all = true;
+            for (std::size_t w = first; w < words.size() && all; ++w)
+                for (const std::string& word : words[w])
+                    all = all && std::find(name.begin(), name.end(), word) != name.end();
+            if (!all) continue;
+            std::size_t end = starts[first];
+            while (end > 0 && unitText[end - 1] == ' ') --end;
+            unitText.erase(end);
+            return category;
+        }
+    }
+    return nullptr;
+}
+
+const CategoryPage* UnitResolver::CategoryOfAll(const std::vector<std::string>& texts) const {
+    std::vector<std::vector<UnitCandidate>> found;
+    for (const std::string& text : texts) found.push_back(FindCandidates(text));
+    std::vector<CategoryChoice> choices;
+    for (const auto& page : pages_) {
+        if (!InScope(*page)) continue;
+        CategoryChoice choice{page.get(), 0, true};
+        bool holdsAll = true;
+        for (const std::vector<UnitCandidate>& candidates : found) {
+            const UnitCandidate* best = nullptr;
+            for (const UnitCandidate& candidate : candidates)
+                if (candidate.category == page.get() && (best == nullptr || candidate.step < best->step))
+                    best = &candidate;
+            if (best == nullptr) {
+                holdsAll = false;
+                break;
+            }
+            choice.steps += static_cast<int>(best->step);
+            choice.byFactor = choice.byFactor && ConvertsByFactor(*best->unit);
+        }
+        if (holdsAll) choices.push_back(choice);
+    }
+    if (choices.empty()) return nullptr;
+    return choices[ChooseCategory(choices, [this](const CategoryPage& first, const CategoryPage& second) {
+        return DifferentDimensions(first, second);
+    })].category;
 }
 
 PairResolution UnitResolver::ResolveListedPair(std::string_view from, std::string_view to,
@@ -263,30 +419,32 @@ PairResolution UnitResolver::ResolveListedPair(std::string_view from, std::strin
             return answer;
         }
         answer.error = ResolveError::NotSameCategory;
-        answer.message = "'" + std::string(from) + "' and '" + std::string(to) + "' are not in the same category";
+        // Each side as its closest reading names it, by factor before by
+        // expressions, in page order.
+        auto closest = [](const std::vector<UnitCandidate>& candidates) {
+            const UnitCandidate* shown = &candidates.front();
+            for (const UnitCandidate& candidate : candidates)
+                if (candidate.step < shown->step || (candidate.step == shown->step &&
+                                                     ConvertsByFactor(*candidate.unit) && !ConvertsByFactor(*shown->unit)))
+                    shown = &candidate;
+            return KindOf(*shown->category);
+        };
+        answer.message = "'" + std::string(from) + "' is " + closest(fromCandidates) + ", '" + std::string(to) +
+                         "' " + closest(toCandidates) + "; they do not convert";
         return answer;
     }
-    // Fewest steps first; among equals a category where both convert by
-    // factor over one where they convert by expressions, then page order.
-    // The factor rule needs both dimensions and holds only when they differ:
-    // there the expressions stand for a reciprocal (a speed on the pace
-    // page), while in two categories of one dimension (a temperature and a
-    // temperature difference) the unit's own expressions are its first
-    // meaning.
-    const Choice* best = &choices.front();
-    for (const Choice& choice : choices) {
-        const int sum = choice.fromStep + choice.toStep;
-        const int bestSum = best->fromStep + best->toStep;
-        if (sum < bestSum || (sum == bestSum && choice.byFactor && !best->byFactor &&
-                              DifferentDimensions(*choice.category, *best->category)))
-            best = &choice;
-    }
+    const DimensionsDiffer differ = [this](const CategoryPage& first, const CategoryPage& second) {
+        return DifferentDimensions(first, second);
+    };
+    std::vector<CategoryChoice> summed;
+    for (const Choice& choice : choices)
+        summed.push_back({choice.category, choice.fromStep + choice.toStep, choice.byFactor});
+    const Choice* best = &choices[ChooseCategory(summed, differ)];
     // Several units of one side at the chosen step are a choice left to the
     // user; the message lists them from every category that ties.
     auto ambiguity = [&](const std::vector<UnitCandidate>& candidates, bool fromSide) {
         const int step = fromSide ? best->fromStep : best->toStep;
         std::vector<UnitCandidate> tied;
-        if (atStep(candidates, best->category, step).size() < 2) return tied;
         for (const Choice& choice : choices) {
             if (choice.fromStep + choice.toStep != best->fromStep + best->toStep ||
                 (choice.byFactor != best->byFactor && DifferentDimensions(*choice.category, *best->category)))
@@ -295,6 +453,7 @@ PairResolution UnitResolver::ResolveListedPair(std::string_view from, std::strin
                  atStep(candidates, choice.category, fromSide ? choice.fromStep : choice.toStep))
                 tied.push_back(candidate);
         }
+        if (atStep(candidates, best->category, step).size() < 2) tied.clear();
         return tied;
     };
     for (const bool fromSide : {true, false}) {

@@ -25,6 +25,7 @@
 #include "database/category_page.h"
 #include "quantity/category_metadata.h"
 #include "quantity/composed_unit.h"
+#include "quantity/measurement_region.h"
 
 namespace kestu {
 
@@ -85,6 +86,12 @@ struct PairResolution {
     std::vector<const CategoryPage*> categories; // for SharedDimension
 };
 
+// What kind of quantity a category holds, as a message names it: "a torque
+// (Torque)", "an energy (Energy)".
+std::string KindOf(const CategoryPage& category);
+// The same without the category's name: "a torque".
+std::string KindWords(const CategoryPage& category);
+
 // "unknown unit 'metr' (did you mean: metre?)"; without suggestions only the first part.
 std::string UnknownUnitMessage(std::string_view name, const std::vector<std::string>& suggestions);
 // "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"
@@ -110,6 +117,12 @@ public:
     // Takes the normalised forms of the names the file holds from it
     // instead of working them out; call before the first lookup.
     void UseNameForms(std::shared_ptr<const NameFormsFile> forms);
+
+    // The region whose forms bare names of national forms take ("gallon"
+    // is gallon [US] for Us); None, the default, leaves them as the
+    // database has them (ambiguous, or the form it names so).
+    void SetRegion(MeasurementRegion region) { region_ = region; }
+    MeasurementRegion Region() const { return region_; }
 
     // Restricts every later lookup to the category of that exact name;
     // false (and no restriction) when there is none.
@@ -143,6 +156,20 @@ public:
     // listed side's category, or in the one category of its dimension.
     PairResolution ResolvePair(std::string_view from, std::string_view to,
                                UnitConverter& converter) const;
+
+    // The category holding every one of `texts` as a listed unit (the
+    // terms of a quantity and the units of a mixed answer), chosen by
+    // ChooseCategory over the sum of their best steps; nullptr when no
+    // category holds them all.
+    const CategoryPage* CategoryOfAll(const std::vector<std::string>& texts) const;
+
+    // The category that answers only when named (an ingredient) whose name
+    // the last words of `unitText` give, when `unitText` as a whole names
+    // no unit: "cups flour" names All-purpose flour, the first in page order
+    // of the names holding "flour", and "cup bread flour" Bread flour.
+    // `unitText` is then cut before those words. nullptr, and no cut, when
+    // there is none.
+    const CategoryPage* NamedCategoryOf(std::string& unitText) const;
 
     // One unit alone, as a quantity's term or a search names it. With
     // `category`, only that category's units are taken, and a composed unit
@@ -183,6 +210,7 @@ private:
     const std::vector<std::unique_ptr<CategoryPage>>& pages_;
     const CategoryMetadataTable* metadata_;
     const CategoryPage* only_ = nullptr;
+    MeasurementRegion region_ = MeasurementRegion::None;
     std::shared_ptr<const NameIndex> index_;
     mutable std::unordered_map<const CategoryPage*, std::optional<double>> siSizes_;
 };

@@ -4,11 +4,10 @@
 #include "search/unit_search.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 #include "database/text_operations.h"
-#include "search/search_text.h"
+#include "quantity/name_forms.h"
 
 namespace kestu {
 namespace {
@@ -38,26 +37,6 @@ std::optional<MatchKind> Match(const std::string& key, const std::string& query)
     return MatchKind::Inside;
 }
 
-// Where the number of a question ends: an optional sign, digits with "."
-// or ",", an optional exponent.
-std::size_t NumberLength(std::string_view text) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    const std::size_t digitsStart = i;
-    while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.' || text[i] == ','))
-        ++i;
-    if (i == digitsStart) return 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '-' || text[j] == '+')) ++j;
-        if (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
-            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-            i = j;
-        }
-    }
-    return i;
-}
-
 // How many System/Group entries list the unit: a unit of several systems is
 // the more widely used one ("mph" is a mile per hour more often than a
 // milliphot).
@@ -70,23 +49,9 @@ int SystemCount(const Unit* unit) {
 int UnitSearch::CategorySize(const Entry& entry) { return static_cast<int>(entry.category->units.size()); }
 
 UnitSearch::UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages,
-                       const std::function<std::string(const CategoryPage&)>& shownCategoryName,
-                       const std::function<bool(const CategoryPage&)>& namedOnly) {
+                       const std::function<std::string(const CategoryPage&)>& shownCategoryName) {
     std::size_t order = 0;
     for (const auto& page : pages) {
-        if (namedOnly && namedOnly(*page)) {
-            std::vector<std::string> words;
-            std::string word;
-            for (char c : NormaliseForSearch(page->name) + ' ') {
-                if (c != ' ') {
-                    word += c;
-                } else if (!word.empty()) {
-                    words.push_back(std::move(word));
-                    word.clear();
-                }
-            }
-            namedOnly_.emplace_back(page.get(), std::move(words));
-        }
         const std::string shown = shownCategoryName ? shownCategoryName(*page) : page->name;
         entries_.push_back({page.get(), nullptr, order++, shown, {}});
         AddKey(page->name, entries_.size() - 1);
@@ -104,7 +69,7 @@ UnitSearch::UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages,
 }
 
 void UnitSearch::AddKey(std::string_view text, std::size_t entry) {
-    std::string normalised = NormaliseForSearch(text);
+    std::string normalised = FoldForSearch(text);
     if (!normalised.empty()) keys_.push_back({std::move(normalised), entry});
 }
 
@@ -113,9 +78,10 @@ SearchHit UnitSearch::HitOf(const Entry& entry, MatchKind kind, bool plural) con
 }
 
 std::vector<SearchHit> UnitSearch::Find(std::string_view query, const SearchLimits& limits) const {
-    const std::string normalised = NormaliseForSearch(query);
+    const std::string normalised = FoldForSearch(query);
     if (normalised.empty()) return {};
-    const std::vector<std::string> forms = QueryForms(normalised);
+    std::vector<std::string> forms{normalised};
+    for (std::string& stem : PluralStems(normalised)) forms.push_back(std::move(stem));
     // The best score of each entry: the match kind, then whether the plural
     // form was needed.
     constexpr int none = std::numeric_limits<int>::max();
@@ -153,15 +119,15 @@ std::vector<SearchHit> UnitSearch::Find(std::string_view query, const SearchLimi
 
 std::vector<SearchHit> UnitSearch::Suggestions(std::string_view query, std::size_t count,
                                                const SearchLimits& limits) const {
-    const std::string normalised = NormaliseForSearch(query);
+    const std::string normalised = FoldForSearch(query);
     if (normalised.empty() || count == 0) return {};
-    const int limit = std::max(2, static_cast<int>(normalised.size()) / 3) + 1;
-    std::vector<int> best(entries_.size(), limit);
+    const std::size_t limit = std::max<std::size_t>(2, normalised.size() / 3) + 1;
+    std::vector<std::size_t> best(entries_.size(), limit);
     for (const Key& key : keys_) {
         const Entry& entry = entries_[key.entry];
-        if (entry.unit == nullptr) continue;
+        if (entry.unit == nullptr || best[key.entry] == 0) continue;
         if (entry.unit->infrequentPrefix != 0 && !limits.withInfrequentPrefixes) continue;
-        best[key.entry] = std::min(best[key.entry], EditDistance(key.text, normalised, best[key.entry]));
+        best[key.entry] = std::min(best[key.entry], EditDistance(key.text, normalised, best[key.entry] - 1));
     }
     std::vector<std::size_t> close;
     for (std::size_t i = 0; i < entries_.size(); ++i)
@@ -173,105 +139,6 @@ std::vector<SearchHit> UnitSearch::Suggestions(std::string_view query, std::size
         hits.push_back(HitOf(entries_[i], MatchKind::Suggestion, false));
     }
     return hits;
-}
-
-std::vector<const UnitSearch::Entry*> UnitSearch::ExactUnits(const std::string& normalised) const {
-    std::vector<const Entry*> units;
-    for (const std::string& form : QueryForms(normalised)) {
-        for (const Key& key : keys_) {
-            const Entry* entry = &entries_[key.entry];
-            if (entry->unit == nullptr || key.text != form) continue;
-            if (std::find(units.begin(), units.end(), entry) == units.end()) units.push_back(entry);
-        }
-        if (!units.empty()) break;
-    }
-    return units;
-}
-
-bool UnitSearch::IsNamedOnly(const CategoryPage& category) const {
-    for (const auto& entry : namedOnly_)
-        if (entry.first == &category) return true;
-    return false;
-}
-
-const CategoryPage* UnitSearch::NamedCategory(std::string& fromText) const {
-    // The words of the FROM text from the first that some named category's
-    // name holds: "cups all purpose flour" keeps "cups".
-    std::vector<std::string> words;
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < fromText.size();) {
-        while (i < fromText.size() && fromText[i] == ' ') ++i;
-        const std::size_t begin = i;
-        while (i < fromText.size() && fromText[i] != ' ') ++i;
-        if (i > begin) {
-            words.push_back(fromText.substr(begin, i - begin));
-            starts.push_back(begin);
-        }
-    }
-    auto inName = [](const std::vector<std::string>& name, const std::string& word) {
-        return std::find(name.begin(), name.end(), word) != name.end();
-    };
-    for (std::size_t first = 1; first < words.size(); ++first) {
-        // Every word from here on must belong to the chosen name.
-        const CategoryPage* best = nullptr;
-        std::size_t bestCount = 0;
-        for (const auto& [category, name] : namedOnly_) {
-            bool all = true;
-            for (std::size_t w = first; w < words.size() && all; ++w) all = inName(name, words[w]);
-            const std::size_t count = words.size() - first;
-            if (all && count > bestCount) {
-                best = category;
-                bestCount = count;
-            }
-        }
-        if (best != nullptr) {
-            std::size_t end = starts[first];
-            while (end > 0 && fromText[end - 1] == ' ') --end;
-            fromText.erase(end);
-            return best;
-        }
-    }
-    return nullptr;
-}
-
-std::optional<SearchQuestion> UnitSearch::ReadQuestion(std::string_view text) const {
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return std::nullopt;
-    text.remove_prefix(start);
-    const std::size_t numberLength = NumberLength(text);
-    if (numberLength == 0) return std::nullopt;
-    const std::string value(text.substr(0, numberLength));
-    const std::string rest = NormaliseForSearch(text.substr(numberLength));
-    // The last " to " or " in " splits the units: "in" may itself be a unit.
-    for (std::size_t at = rest.size(); at-- > 0;) {
-        if (rest[at] != ' ') continue;
-        const std::string_view tail = std::string_view(rest).substr(at + 1);
-        if (tail.rfind("to ", 0) != 0 && tail.rfind("in ", 0) != 0) continue;
-        std::string fromText = rest.substr(0, at);
-        const std::string toText = rest.substr(at + 4);
-        if (fromText.empty() || toText.empty()) continue;
-        const CategoryPage* named = NamedCategory(fromText);
-        const std::vector<const Entry*> froms = ExactUnits(fromText);
-        const std::vector<const Entry*> tos = ExactUnits(toText);
-        const Entry* bestFrom = nullptr;
-        const Entry* bestTo = nullptr;
-        std::pair<int, int> bestRank{1, 0};
-        for (const Entry* from : froms) {
-            if (from->unit->numeric == 0) continue;
-            if (named != nullptr ? from->category != named : IsNamedOnly(*from->category)) continue;
-            for (const Entry* to : tos) {
-                if (to->category != from->category || to->unit->numeric == 0) continue;
-                const std::pair<int, int> rank{-CategorySize(*from), from->unit->useExpressions + to->unit->useExpressions};
-                if (bestFrom == nullptr || rank < bestRank) {
-                    bestRank = rank;
-                    bestFrom = from;
-                    bestTo = to;
-                }
-            }
-        }
-        if (bestFrom != nullptr) return SearchQuestion{value, bestFrom->category, bestFrom->unit, bestTo->unit};
-    }
-    return std::nullopt;
 }
 
 }  // namespace kestu

@@ -5,7 +5,6 @@
 
 //   UnitSearch search(sheet.pages);               // once per database state
 //   search.Find("mph", {.limit = 50})          -> hits, best first
-//   search.ReadQuestion("60 mph to km/h")      -> the pair and the typed value
 //   search.Suggestions("metr", 5)              -> the closest unit names
 
 #include <cstddef>
@@ -50,10 +49,10 @@ struct SearchLimits {
     bool withInfrequentPrefixes = false;
 };
 
-// A conversion question such as "60 mph to km/h": a number, a unit, "to" or
-// "in", and a second unit of the same category.
+// Where a question read in the search field leads: the number as typed
+// (or the whole quantity), the category and the two units of the page.
 struct SearchQuestion {
-    std::string value;  // the number as typed
+    std::string value;
     const CategoryPage* category = nullptr;
     const Unit* from = nullptr;
     const Unit* to = nullptr;
@@ -67,12 +66,8 @@ public:
     // `shownCategoryName`, when given, is the name a category shows (the
     // desktop program's translation): hits carry it, and the category is
     // found by it as well as by its stored name.
-    // `namedOnly`, when given, marks the categories a question uses only
-    // when one of its words names them (the ingredients of cooking by
-    // weight, which hold cups and grams alike).
     explicit UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages,
-                        const std::function<std::string(const CategoryPage&)>& shownCategoryName = {},
-                        const std::function<bool(const CategoryPage&)>& namedOnly = {});
+                        const std::function<std::string(const CategoryPage&)>& shownCategoryName = {});
 
     // The units and categories whose names or abbreviations hold the query
     // (normalised, also without a plural ending), best first: by MatchKind,
@@ -88,16 +83,6 @@ public:
     // query's length (and at least 2).
     std::vector<SearchHit> Suggestions(std::string_view query, std::size_t count,
                                        const SearchLimits& limits) const;
-
-    // The question the text asks, when it reads as one: each unit is a
-    // whole name or abbreviation (also without a plural ending), and the
-    // two share a category. Of several such categories the one with more
-    // units wins, then the one whose pair converts by factor rather than by
-    // expressions, then the first. A category marked named-only takes part
-    // only when words after the FROM unit name it ("3 cups flour in g",
-    // "1 cup brown sugar in g"): the one whose name has the most of those
-    // words, the first in name order among equals (flour: all-purpose).
-    std::optional<SearchQuestion> ReadQuestion(std::string_view text) const;
 
     std::size_t KeyCount() const { return keys_.size(); }
 
@@ -117,18 +102,8 @@ private:
     void AddKey(std::string_view text, std::size_t entry);
     static int CategorySize(const Entry& entry);
     SearchHit HitOf(const Entry& entry, MatchKind kind, bool plural) const;
-    std::vector<const Entry*> ExactUnits(const std::string& normalised) const;
-
-    // The named-only category the trailing words of `fromText` name, with
-    // `fromText` cut before them; nullptr (and no cut) when none.
-    const CategoryPage* NamedCategory(std::string& fromText) const;
-    bool IsNamedOnly(const CategoryPage& category) const;
-
     std::vector<Entry> entries_;
     std::vector<Key> keys_;
-    // The named-only categories, in page order, with their names'
-    // normalised words.
-    std::vector<std::pair<const CategoryPage*, std::vector<std::string>>> namedOnly_;
 };
 
 }  // namespace kestu

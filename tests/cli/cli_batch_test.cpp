@@ -67,7 +67,7 @@ TEST_F(CliBatchTest, BadLinesAreReportedByNumberAndTheRunGoesOn) {
               "tovix-cli: line 2: The input value is invalid.\n"
               "tovix-cli: line 3: unknown unit 'furlong'\n"
               "tovix-cli: line 5: broken Factor(line 1): ) expected\n"
-              "tovix-cli: line 6: 'hand' and 'metre' are not in the same category\n"
+              "tovix-cli: line 6: 'hand' is an aaa hands (Aaa Hands), 'metre' a length (Length); they do not convert\n"
               "tovix-cli: line 7: expected \"VALUE FROM TO\"\n"
               "tovix-cli: line 8: The input value is too large or too small.\n"
               "tovix-cli: line 9: broken Factor(line 1): ) expected\n"

@@ -95,6 +95,7 @@ TEST(CompletionWordsTest, TheOptionsOfferedAreTheOptionsTheProgramTakes) {
             arguments.push_back("x");
         if (option == "--digits") arguments.push_back("5");
         if (option == "--fraction") arguments.push_back("16");
+        if (option == "--region") arguments.push_back("us");
         arguments.insert(arguments.end(), {"1", "m", "ft"});
         if (option == "--tsv") arguments = {"units", "--tsv"};
         if (option == "--input") arguments = {"eval", "--input", "1", "1"};

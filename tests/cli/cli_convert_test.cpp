@@ -80,11 +80,14 @@ TEST_F(CliConvertTest, FailuresGoToStandardErrorWithTheirStatus) {
         {{"1,5", "foot", "inch"}, 1, "tovix-cli: The input value is invalid.\n"},
         {{"1,23,456", "foot", "inch"}, 1, "tovix-cli: The input value is invalid.\n"},
         {{"1e999", "inch", "foot"}, 1, "tovix-cli: The input value is too large or too small.\n"},
+        // An empty VALUE, as an unset shell variable gives, is no 0.
+        {{"", "inch", "foot"}, 1, "tovix-cli: No value was given.\n"},
+        {{"  ", "inch", "foot;inch"}, 1, "tovix-cli: No value was given.\n"},
         {{"1", "broken", "metre"}, 1, "tovix-cli: broken Factor(line 1): ) expected\n"},
         {{"1", "metre", "loop"}, 1, "tovix-cli: Factor recursively defined!\n"},
         {{"1", "furlong", "metre"}, 2, "tovix-cli: unknown unit 'furlong'\n"},
         {{"1", "metre", "furlong"}, 2, "tovix-cli: unknown unit 'furlong'\n"},
-        {{"1", "hand", "metre"}, 2, "tovix-cli: 'hand' and 'metre' are not in the same category\n"},
+        {{"1", "hand", "metre"}, 2, "tovix-cli: 'hand' is an aaa hands (Aaa Hands), 'metre' a length (Length); they do not convert\n"},
     };
     for (const FailureCase& c : cases) {
         const CliResult result = Run(c.arguments);

@@ -92,6 +92,51 @@ factor = 7
 [unit]
 names = Hand
 factor = 9
+
+[category]
+name = Bpace
+description = Found before Cspeed; it holds the speeds by expressions, as reciprocals.
+dimension = L^-1 T
+si-size = 1
+
+[unit]
+names = second per metre
+abbreviations = " s/m"
+factor = 1
+base = 1
+
+[unit]
+names = metre per second
+abbreviations = " m/s"
+factor = 1
+use-expressions = 1
+to-expression = 1 / base
+from-expression = 1 / input
+
+[unit]
+names = kilometre per second
+abbreviations = " km/s"
+factor = 1
+use-expressions = 1
+to-expression = 1 / (1000 * base)
+from-expression = 1 / (1000 * input)
+
+[category]
+name = Cspeed
+description = The speeds by factor: chosen over Bpace, of another dimension.
+dimension = L T^-1
+si-size = 1
+
+[unit]
+names = metre per second
+abbreviations = " m/s"
+factor = 1
+base = 1
+
+[unit]
+names = kilometre per second
+abbreviations = " km/s"
+factor = 1000
 )";
 
 // The user additions file of no categories: it makes the program load and
@@ -143,13 +188,22 @@ protected:
 TEST_F(CliFastPathTest, TrickyNamesAnswerAlike) {
     const std::string database = sandbox.BuildDatabase(trickySource, "tricky");
     ComparePairs(database, {"span", " span ", "cubit", "cb", "cu", "hand", "Hand", "Grain", "grain",
-                            "gallon [US]", "gal", "ångström", "Å", "ohm Ω", "sp", "nothing"});
+                            "gallon [US]", "gal", "ångström", "Å", "ohm Ω", "sp", "nothing", "m/s", "km/s",
+                            "s/m"});
     // The answer depends on the category chosen: "span" is first found by
     // abbreviation in "Alpha", where a cubit is 4 of it.
     const CliResult answer =
         sandbox.Run({"--database", database, "--user", "none", "2", "span", "cubit"});
     EXPECT_EQ(answer.status, 0) << answer.err;
     EXPECT_EQ(answer.out, "0.5 cu\n");
+    // Both pages hold the speeds: the one by factor answers, with or without
+    // the full load.
+    for (const std::string& user : {std::string("none"), additions}) {
+        const CliResult speed = sandbox.Run({"--database", database, "--user", user, "--json", "3000", "m/s", "km/s"});
+        EXPECT_NE(speed.out.find("\"category\":\"Cspeed\""), std::string::npos) << speed.out << speed.err;
+        const CliResult factor = sandbox.Run({"--database", database, "--user", user, "factor", "m/s", "km/s"});
+        EXPECT_EQ(factor.out, "metre per second * 0.001 = kilometre per second\n") << factor.err;
+    }
     EXPECT_GT(answered, compared / 4);
 }
 

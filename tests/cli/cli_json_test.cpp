@@ -96,9 +96,13 @@ TEST_F(CliJsonTest, QuantitiesQuestionsAndMixedAnswersAreValidJsonWithTheTextLin
     EXPECT_NEAR(inches["value"].number, 63.0, 1e-9);
     EXPECT_EQ(inches["from"]["name"].text, "foot");
     EXPECT_EQ(inches["to"]["name"].text, "inch");
+    // Every form names what it was given as `input`, as VALUE FROM TO does.
+    EXPECT_EQ(inches["input"].text, "5 ft 3 in");
     JsonValue metres = Compare({"5 ft 3 in to metre"});
     EXPECT_NEAR(metres["value"].number, 63 * 0.0254, 1e-12);
+    EXPECT_EQ(metres["input"].text, "5 ft 3 in");
     JsonValue mixed = Compare({"1.8", "metre", "foot;inch"});
+    EXPECT_EQ(mixed["input"].text, "1.8");
     EXPECT_TRUE(mixed["value"].IsNull());
     ASSERT_EQ(mixed["parts"].items.size(), 2u);
     EXPECT_EQ(mixed["parts"].items[0]["unit"].text, "foot");
@@ -193,7 +197,7 @@ TEST_F(CliJsonTest, ListUnitsAndBatchPrintJsonLines) {
     EXPECT_EQ((*lines)[0]["value"].number, 1609.344 / 0.3048);
     EXPECT_EQ((*lines)[0]["answer"].Strings(), std::vector<std::string>({"5280"}));
     EXPECT_EQ((*lines)[1]["line"].number, 3);
-    EXPECT_EQ((*lines)[1]["error"]["message"].text, "'mile' and 'kelvin' are not in the same category");
+    EXPECT_EQ((*lines)[1]["error"]["message"].text, "'mile' is a length (Length), 'kelvin' a temperature (Temperature); they do not convert");
     EXPECT_EQ((*lines)[1]["error"]["status"].number, 1);
     EXPECT_EQ((*lines)[2]["line"].number, 4);
     EXPECT_FALSE((*lines)[2]["error"]["message"].text.empty());
@@ -209,7 +213,7 @@ TEST_F(CliJsonTest, EveryErrorIsOneObjectWithItsMessageAndTheExitStatus) {
     };
     const Case cases[] = {
         {{"1", "mile", "parsec"}, 2, "unknown unit 'parsec'"},
-        {{"1", "mile", "kelvin"}, 2, "not in the same category"},
+        {{"1", "mile", "kelvin"}, 2, "they do not convert"},
         {{"abc", "mile", "foot"}, 1, ""},
         {{"1", "broken", "metre"}, 1, "broken"},
         {{"factor", "loop", "metre"}, 1, "recursively"},

@@ -50,6 +50,9 @@ TEST_F(CliResolverTest, AnswersWhatPeopleType) {
         {{"1", "kg/m^3", "lb/ft^3*ft^3/ft^3"}, "0.062 427 960 58 lb/ft^3*ft^3/ft^3\n"},
         {{"--category", "Pace", "--no-alternatives", "60", "mph", "km/h"}, "96.560 64 km/h\n"},
         {{"--category", "Radioactivity", "2", "1/s", "1/min"}, "120 1/min\n"},
+        // --category as the search reads names: letter case aside.
+        {{"--category", "radioactivity", "2", "1/s", "1/min"}, "120 1/min\n"},
+        {{"--category", "DATA STORAGE", "--no-alternatives", "1", "MB", "Mb"}, "8 Mbit\n"},
         {{"factor", "mph", "km/h"}, "mile per hour * 1.609 344 = kilometre per hour\n"},
         // 201.168 m in 604,800 s, in metres per 3,600 s.
         {{"factor", "furlong/week", "m/h"}, "furlong/week * 1.197 428 571 = metre per hour\n"},
@@ -64,26 +67,51 @@ TEST_F(CliResolverTest, AnswersWhatPeopleType) {
     }
 }
 
+// The region comes from --region, else KESTU_REGION; a locale alone never
+// changes what a script gets.
+TEST_F(CliResolverTest, TheRegionComesFromTheOptionThenTheEnvironment) {
+    const std::vector<std::string> gallon = {"--database", KESTU_SHIPPED_DATABASE, "--user", "none",
+                                             "--no-alternatives", "1", "gallon", "L"};
+    CliResult result = sandbox.Run(gallon, "", {"KESTU_REGION=uk", "LANG=en_US.UTF-8"});
+    EXPECT_EQ(result.out, "4.546 09 L\n") << result.err;
+    std::vector<std::string> us = gallon;
+    us.insert(us.begin(), {"--region", "us"});
+    result = sandbox.Run(us, "", {"KESTU_REGION=uk"});
+    EXPECT_EQ(result.out, "3.785 411 784 L\n") << result.err;
+    result = sandbox.Run(gallon, "", {"KESTU_REGION=", "LANG=en_GB.UTF-8", "LC_ALL=en_GB.UTF-8"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("ambiguous"), std::string::npos) << result.err;
+    result = sandbox.Run(gallon, "", {"KESTU_REGION=mars"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("KESTU_REGION takes us, uk or metric, not 'mars'"), std::string::npos) << result.err;
+    std::vector<std::string> bad = gallon;
+    bad.insert(bad.begin(), {"--region", "usa"});
+    result = sandbox.Run(bad);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("--region takes us, uk or metric, not 'usa'"), std::string::npos) << result.err;
+}
+
 TEST_F(CliResolverTest, RefusesWithTheReason) {
     const struct {
         std::vector<std::string> arguments;
         std::string err;
     } cases[] = {
-        {{"1", "gallon", "L"}, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"},
+        {{"1", "gallon", "L"}, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry] (choose one, or give --region us or uk)"},
         {{"1", "metr", "ft"}, "unknown unit 'metr' (did you mean: metre?)"},
         {{"1", "ft", "xyzzy"}, "unknown unit 'xyzzy'"},
         // Words without an operator are one name to the message.
         {{"1", "metre per sekond", "m/s"}, "unknown unit 'metre per sekond' (did you mean: metre per second?)"},
         {{"1", "m/sekond", "m/s"}, "unknown unit 'sekond' (did you mean: second?)"},
         {{"1", "m/s", "kg"}, "'m/s' is a speed (length/time), 'kg' is a mass"},
-        {{"1", "N\xC2\xB7m", "J"}, "'N\xC2\xB7m' and 'J' are not in the same category"},
+        {{"1", "N\xC2\xB7m", "J"}, "'N\xC2\xB7m' is a torque (Torque), 'J' an energy (Energy); they do not convert"},
         {{"1", "1/s", "1/min"},
          "'1/s' and '1/min' fit several categories: Frequency, Radioactivity (choose one with --category)"},
         {{"1", "gas mark*m", "m*K"}, "'gas mark' is converted by expressions and cannot be part of a product or power"},
         {{"1", "m/", "ft"}, "'m/' is not a unit: a unit is missing"},
         {{"--category", "Nope", "1", "m", "ft"}, "unknown category 'Nope'"},
+        {{"--category", "Lenght", "1", "m", "ft"}, "unknown category 'Lenght' (did you mean: Length?)"},
         {{"--category", "Mass", "1", "metre", "ft"}, "unknown unit 'metre'"},
-        {{"factor", "gallon", "L"}, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"},
+        {{"factor", "gallon", "L"}, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry] (choose one, or give --region us or uk)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -101,7 +129,7 @@ TEST_F(CliResolverTest, BatchTakesComposedPairs) {
     const CliResult lines = Run({"batch"}, "1\tkW*h\tMJ\n1\tgallon\tL\n60\tmph\tkm/h\n");
     EXPECT_EQ(lines.status, 1);
     EXPECT_EQ(lines.out, "3.6\n\n96.56064\n");
-    EXPECT_EQ(lines.err, "tovix-cli: line 2: 'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]\n");
+    EXPECT_EQ(lines.err, "tovix-cli: line 2: 'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry] (choose one, or give --region us or uk)\n");
 }
 
 // Without its metadata file beside it, or with a damaged one, the database
@@ -281,11 +309,11 @@ TEST(CliMetadataSourceTest, ANamedOnlyCategoryAnswersOnlyWhenNamed) {
         std::string out;
         std::string err;
     } cases[] = {
-        {{"2", "cup", "g"}, 2, "", "tovix-cli: 'cup' and 'g' are not in the same category\n"},
+        {{"2", "cup", "g"}, 2, "", "tovix-cli: 'cup' is a volume (Volume), 'g' a mass (Mass); they do not convert\n"},
         {{"--category", "Butter", "2", "cup", "g"}, 0, "454 g\n", ""},
         {{"factor", "kg", "g"}, 0, "kilogram * 1,000 = gram\n", ""},
         {{"--category", "Butter", "factor", "kg", "g"}, 0, "kilogram * 1,000 = gram\n", ""},
-        {{"2", "cups", "g"}, 2, "", "tovix-cli: 'cups' and 'g' are not in the same category\n"},
+        {{"2", "cups", "g"}, 2, "", "tovix-cli: 'cups' is a volume (Volume), 'g' a mass (Mass); they do not convert\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));

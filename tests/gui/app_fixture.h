@@ -49,6 +49,8 @@ protected:
         environment.files = files;
         environment.splashMilliseconds = 10;
         environment.translationDirectories = translationDirectories;
+        // Answers are the same in every locale the tests run in.
+        environment.region = MeasurementRegion::None;
         app = std::make_unique<ConverterApp>(std::move(environment), messages);
         return app->InitInstance();
     }

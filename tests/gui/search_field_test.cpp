@@ -79,7 +79,7 @@ TEST_F(SearchFieldTest, TypingListsMatchesBestFirstAndEnterGoesToTheUnit) {
 TEST_F(SearchFieldTest, AQuestionIsAnsweredInTheFirstRowAndEnterSetsTheWholePage) {
     Ask("212 \xC2\xB0""F in \xC2\xB0""C");
     ASSERT_FALSE(Rows().isEmpty());
-    EXPECT_EQ(Rows()[0], "212 Fahrenheit = 100 \xC2\xB0""C  (Temperature)");
+    EXPECT_EQ(Rows()[0], "212 Fahrenheit = 100 \xC2\xB0""C (Temperature)");
     // The preview leaves the page in view as it was.
     EXPECT_EQ(Sheet()->ActivePage()->Category().name, "Length");
     QTest::keyClick(Edit(), Qt::Key_Return);
@@ -94,7 +94,7 @@ TEST_F(SearchFieldTest, AQuestionIsAnsweredInTheFirstRowAndEnterSetsTheWholePage
 TEST_F(SearchFieldTest, AQuestionWithAMixedQuantityGoesToThePageWithTheQuantityAsTyped) {
     Ask("5 ft 3 in in m");
     ASSERT_FALSE(Rows().isEmpty());
-    EXPECT_EQ(Rows()[0], "5 ft 3 in = 1.600 2 m  (Length)");
+    EXPECT_EQ(Rows()[0], "5 ft 3 in = 1.600 2 m (Length)");
     Sheet()->setCurrentIndex(2);
     Press(Qt::Key_K, Qt::ControlModifier);
     QTest::keyClick(Edit(), Qt::Key_Return);

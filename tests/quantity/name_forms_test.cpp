@@ -59,9 +59,45 @@ TEST(NameFormsTest, NormalisesWhatPeopleTypeAlike) {
     }
 }
 
+TEST(NameFormsTest, SearchFormFoldsCaseSeparatorsAndMicro) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Mile Per Hour", "mile per hour"},
+        {"  kilowatt-hour  ", "kilowatt hour"},
+        {"kilowatt_hour", "kilowatt hour"},
+        {"a \t  b", "a b"},
+        {"\xC2\xB5m", "um"},          // micro sign
+        {"\xCE\xBCm", "um"},          // Greek mu
+        {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9"},  // ÉTÉ
+        {"\xC3\x97", "\xC3\x97"},     // the multiplication sign stays
+        {"\xC2\xB0""F", "\xC2\xB0""f"},
+        {"km/h", "km/h"},
+        {"", ""},
+        {"   ", ""},
+        // Broken UTF-8 is kept byte for byte, never refused.
+        {"a\xC3", "a\xC3"},
+        {"\xFF\xFE", "\xFF\xFE"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(FoldForSearch(text), expected) << text;
+}
+
+// The resolver and the search fold letters alike: "ÅNGSTRÖM" is "ångström"
+// in both, and a mixed-case symbol is told from one typed in one case.
+TEST(NameFormsTest, LetterCaseFoldsLatinCapitalsAndTellsMixedCase) {
+    EXPECT_EQ(NormaliseName("\xC3\x85NGSTR\xC3\x96M"), "\xC3\xA5ngstr\xC3\xB6m");
+    EXPECT_EQ(NormaliseName("\xC3\x85NGSTR\xC3\x96M"), FoldForSearch("\xC3\xA5ngstr\xC3\xB6m"));
+    const std::pair<const char*, bool> cases[] = {
+        {"Mb", true}, {"kWh", true}, {"mW", true}, {"Kilograms", true}, {"\xC3\x85ngstr\xC3\xB6m", true},
+        {"kwh", false}, {"KWH", false}, {"mhz", false}, {"\xC3\x85NGSTR\xC3\x96M", false}, {"5", false},
+    };
+    for (const auto& [text, mixed] : cases) EXPECT_EQ(MixedLetterCase(text), mixed) << text;
+}
+
 TEST(NameFormsTest, PluralStemsAndQualifiers) {
     EXPECT_EQ(PluralStems("metres"), (std::vector<std::string>{"metre", "metr"}));
     EXPECT_EQ(PluralStems("inches"), (std::vector<std::string>{"inche", "inch"}));
+    EXPECT_EQ(PluralStems("KILOGRAMS"), (std::vector<std::string>{"KILOGRAM"}));
+    EXPECT_EQ(PluralStems("INCHES"), (std::vector<std::string>{"INCHE", "INCH"}));
+    EXPECT_TRUE(PluralStems("es").empty());
     EXPECT_TRUE(PluralStems("ms").empty());
     EXPECT_TRUE(PluralStems("foot").empty());
     EXPECT_EQ(WithoutQualifier("gallon [US dry]"), "gallon");
@@ -69,12 +105,24 @@ TEST(NameFormsTest, PluralStemsAndQualifiers) {
     EXPECT_EQ(WithoutQualifier("gallon"), "");
 }
 
-TEST(NameFormsTest, EditDistanceStopsAtItsLimit) {
-    EXPECT_EQ(EditDistance("metr", "metre", 3), 1U);
-    EXPECT_EQ(EditDistance("kitten", "sitting", 5), 3U);
-    EXPECT_EQ(EditDistance("", "abc", 5), 3U);
-    EXPECT_EQ(EditDistance("a", "abcdef", 2), 3U);
-    EXPECT_EQ(EditDistance("abcdef", "uvwxyz", 2), 3U);
+TEST(NameFormsTest, EditDistanceCountsSwapsAsOneAndStopsAtItsLimit) {
+    struct Case {
+        const char* a;
+        const char* b;
+        std::size_t limit;
+        std::size_t expected;  // limit + 1 for beyond it
+    };
+    const Case cases[] = {
+        {"metre", "metre", 5, 0}, {"metr", "metre", 3, 1},     {"mtere", "metre", 5, 1},
+        {"meter", "metre", 5, 1}, {"meter", "mitre", 5, 2},    {"kitten", "sitting", 5, 3},
+        {"", "abc", 5, 3},        {"abc", "", 5, 3},           {"a", "abcdef", 2, 3},
+        {"abcdef", "uvwxyz", 2, 3}, {"foot", "yard", 2, 3},    {"kilometre", "k", 3, 4},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EditDistance(c.a, c.b, c.limit), c.expected) << c.a << " " << c.b;
+    EXPECT_EQ(EditDistance("metre", "METER", 3, true), 1U);
+    // Longer than the rows kept on the stack.
+    const std::string longName(100, 'a');
+    EXPECT_EQ(EditDistance(longName, longName + "b", 3), 1U);
 }
 
 }  // namespace

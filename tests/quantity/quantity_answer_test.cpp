@@ -131,7 +131,7 @@ TEST_F(QuantityAnswerTest, RefusalsSayWhy) {
         {"1,5 ft", "in", QuantityError::InvalidValue, "The input value is invalid."},
         {"1 5 ft", "in", QuantityError::InvalidValue, "The input value is invalid."},
         {"1e999 ft", "in", QuantityError::ValueRange, "The input value is too large or too small."},
-        {"5 ft 3 s", "in", QuantityError::Unit, nullptr},
+        {"5 ft 3 s", "in", QuantityError::Mixed, "'5 ft 3 s' mixes a length and a time"},
         {"5 ft 3 in", "s", QuantityError::Unit, nullptr},
         {"5 ft 3 parsec", "in", QuantityError::Unit, nullptr},
         {"5 degree Celsius 3 K", "K", QuantityError::Mixed,

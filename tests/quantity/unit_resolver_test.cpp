@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -155,7 +156,7 @@ TEST_F(UnitResolverTest, ComposedUnitsThatDoNotReadSayWhy) {
         {"metr/s", ResolveError::Unknown, "unknown unit 'metr' (did you mean: metre?)"},
         {"gas mark*s", ResolveError::ExpressionInProduct,
          "'gas mark' is converted by expressions and cannot be part of a product or power"},
-        {"mpg*s", ResolveError::Ambiguous, "'mpg' is ambiguous: mile per gallon [US], mile per gallon [UK]"},
+        {"mpg*s", ResolveError::Ambiguous, "'mpg' is ambiguous: mile per gallon [US], mile per gallon [UK] (choose one, or give --region us or uk)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -220,7 +221,7 @@ TEST_F(UnitResolverTest, PairsThatCannotBeAnsweredSayWhy) {
         const char* message;
     } cases[] = {
         {"gallon", "L", nullptr, ResolveError::Ambiguous,
-         "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"},
+         "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry] (choose one, or give --region us or uk)"},
         {"metr", "ft", nullptr, ResolveError::Unknown, "unknown unit 'metr' (did you mean: metre?)"},
         {"m", "xyzzy", nullptr, ResolveError::Unknown, "unknown unit 'xyzzy'"},
         {"m/s", "kg", nullptr, ResolveError::DimensionMismatch, "'m/s' is a speed (length/time), 'kg' is a mass"},
@@ -231,7 +232,7 @@ TEST_F(UnitResolverTest, PairsThatCannotBeAnsweredSayWhy) {
         {"kg*m^2/s^2", "kg", nullptr, ResolveError::DimensionMismatch,
          "'kg*m^2/s^2' is length^2*mass/time^2, 'kg' is a mass"},
         {"N\xC2\xB7m", "J", nullptr, ResolveError::NotSameCategory,
-         "'N\xC2\xB7m' and 'J' are not in the same category"},
+         "'N\xC2\xB7m' is a torque (Torque), 'J' an energy (Energy); they do not convert"},
         {"kg*m^2/s^2", "kJ*s/s", nullptr, ResolveError::SharedDimension,
          "'kg*m^2/s^2' and 'kJ*s/s' fit several categories: Energy, Torque (choose one with --category)"},
         {"1/s", "1/min", nullptr, ResolveError::SharedDimension,
@@ -288,7 +289,7 @@ TEST_F(UnitResolverTest, SingleUnitsForAPageOrAlone) {
         ResolveError error;
         const char* message;
     } refused[] = {
-        {"gallon", nullptr, ResolveError::Ambiguous, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]"},
+        {"gallon", nullptr, ResolveError::Ambiguous, "'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry] (choose one, or give --region us or uk)"},
         {"kW*h*s/s", length, ResolveError::DimensionMismatch, "'kW*h*s/s' is length^2*mass/time^2, not a length"},
         {"N*m*s/s", nullptr, ResolveError::SharedDimension,
          "'N*m*s/s' fits several categories: Energy, Torque (choose one with --category)"},
@@ -310,6 +311,43 @@ TEST_F(UnitResolverTest, WithoutMetadataOnlyListedUnitsConvert) {
     EXPECT_EQ(composed.error, ResolveError::CompositionUnavailable);
     EXPECT_EQ(composed.message,
               "unknown unit 'furlong/week': composed units are unavailable without the category metadata file");
+}
+
+// The round trip of the one reader: every name of the shipped database,
+// typed as written, in capitals, in small letters and with blanks around,
+// finds its unit, or a list of candidates that holds it; never another unit
+// alone. Symbols are typed as written only: their letter case is meaning.
+TEST_F(UnitResolverTest, EveryNameInEveryTypedFormFindsItsUnitOrIsAmbiguous) {
+    int checked = 0;
+    int failures = 0;
+    for (const auto& page : pages) {
+        if (IsNamedOnly(&*metadata, page->name)) continue;
+        UnitResolver within(pages, &*metadata);
+        ASSERT_TRUE(within.RestrictTo(page->name));
+        for (const auto& unit : page->units) {
+            std::vector<std::string> forms;
+            unit->ForEachName(false, [&](std::string_view name) {
+                const std::string written(name);
+                std::string upper = written;
+                std::string lower = written;
+                for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                for (const std::string& form : {written, upper, lower, "  " + written + " "}) forms.push_back(form);
+            });
+            for (const std::string& form : forms) {
+                const std::vector<UnitCandidate> found = within.FindCandidates(form);
+                const bool holds = std::any_of(found.begin(), found.end(),
+                                               [&](const UnitCandidate& c) { return c.unit == unit.get(); });
+                ++checked;
+                if (!holds && failures++ < 20)
+                    ADD_FAILURE() << page->name << ": '" << form << "' finds "
+                                  << (found.empty() ? std::string("nothing") : found.front().unit->GetName(0, false))
+                                  << " instead of " << unit->GetName(0, false);
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GT(checked, 1000);
 }
 
 }  // namespace

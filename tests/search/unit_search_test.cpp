@@ -131,42 +131,6 @@ TEST_F(UnitSearchTest, SuggestionsAreTheClosestNames) {
     EXPECT_TRUE(search->Suggestions("", 3, {}).empty());
 }
 
-TEST_F(UnitSearchTest, QuestionsNameAValueAndTwoUnitsOfOneCategory) {
-    struct Case {
-        const char* text;
-        const char* value;     // nullptr: not a question
-        const char* category;
-        const char* from;
-        const char* to;
-    };
-    const Case cases[] = {
-        {"60 mph to km/h", "60", "Speed", "mile per hour", "kilometre per hour"},
-        {"  60 MPH in kph", "60", "Speed", "mile per hour", "kilometre per hour"},
-        {"-1.5e3 metres in inches", "-1.5e3", "Length", "metre", "inch"},
-        // "in" the unit and "in" the word.
-        {"3 ft in in", "3", "Length", "foot", "inch"},
-        {"2,5 ft to m", "2,5", "Length", "foot", "metre"},
-        {"60 mph to m", nullptr, nullptr, nullptr, nullptr},
-        {"mph to km/h", nullptr, nullptr, nullptr, nullptr},
-        {"60 mph", nullptr, nullptr, nullptr, nullptr},
-        {"60 furlong to m", nullptr, nullptr, nullptr, nullptr},
-        {"60 mph to ", nullptr, nullptr, nullptr, nullptr},
-        {"", nullptr, nullptr, nullptr, nullptr},
-    };
-    for (const Case& c : cases) {
-        const std::optional<SearchQuestion> question = search->ReadQuestion(c.text);
-        if (c.value == nullptr) {
-            EXPECT_FALSE(question.has_value()) << c.text;
-            continue;
-        }
-        ASSERT_TRUE(question.has_value()) << c.text;
-        EXPECT_EQ(question->value, c.value);
-        EXPECT_EQ(question->category->name, c.category) << c.text;
-        EXPECT_EQ(question->from->GetName(0, true), c.from) << c.text;
-        EXPECT_EQ(question->to->GetName(0, true), c.to) << c.text;
-    }
-}
-
 TEST(ShippedSearch, EverydayQueriesFindTheEverydayUnits) {
     CategoryList pages;
     ASSERT_TRUE(ReadDatabaseFile(KESTU_SHIPPED_DATABASE, pages, nullptr));
@@ -181,45 +145,6 @@ TEST(ShippedSearch, EverydayQueriesFindTheEverydayUnits) {
         const std::vector<SearchHit> hits = search.Find(query, {});
         ASSERT_FALSE(hits.empty()) << query;
         EXPECT_EQ(hits[0].category->name, category) << query;
-    }
-    const std::optional<SearchQuestion> question = search.ReadQuestion("60 mph to km/h");
-    ASSERT_TRUE(question.has_value());
-    EXPECT_EQ(question->category->name, "Speed");
-    const std::optional<SearchQuestion> temperature = search.ReadQuestion("350 \xC2\xB0""F in \xC2\xB0""C");
-    ASSERT_TRUE(temperature.has_value());
-    EXPECT_EQ(temperature->category->name, "Temperature");
-}
-
-// The ingredients of cooking by weight hold cups and grams alike: a question
-// uses one only when its words name it.
-TEST(ShippedSearch, AnIngredientAnswersOnlyWhenTheQuestionNamesIt) {
-    CategoryList pages;
-    ASSERT_TRUE(ReadDatabaseFile(KESTU_SHIPPED_DATABASE, pages, nullptr));
-    const std::optional<CategoryMetadataTable> metadata = LoadCategoryMetadata(KESTU_SHIPPED_DATABASE);
-    ASSERT_TRUE(metadata.has_value());
-    const UnitSearch search(pages, {}, [&metadata](const CategoryPage& category) {
-        return IsNamedOnly(&*metadata, category.name);
-    });
-    const struct {
-        const char* text;
-        const char* category;  // nullptr: no question is read
-    } cases[] = {
-        {"3 cups flour in g", "All-purpose flour"},
-        {"3 cups all-purpose flour in g", "All-purpose flour"},
-        {"1 cup bread flour to g", "Bread flour"},
-        {"2 tbsp Brown Sugar in g", "Brown sugar"},
-        {"3 cups in g", nullptr},
-        {"1 kg in lb", "Mass"},
-        {"1 cup in mL", "Volume"},
-    };
-    for (const auto& c : cases) {
-        const std::optional<SearchQuestion> question = search.ReadQuestion(c.text);
-        if (c.category == nullptr) {
-            EXPECT_FALSE(question.has_value()) << c.text << ": " << question->category->name;
-            continue;
-        }
-        ASSERT_TRUE(question.has_value()) << c.text;
-        EXPECT_EQ(question->category->name, c.category) << c.text;
     }
 }
 

@@ -1,0 +1,121 @@
+// Every typed query of tests/cli/typed_queries.tsv through tovix-cli, the search field and the Value box.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "app/search_field.h"
+#include "app_fixture.h"
+#include "cli/cli_runner.h"
+#include "cli/json_reader.h"
+#include "page/category_page_widget.h"
+#include "quantity/category_metadata.h"
+
+namespace kestu::test {
+namespace {
+
+#if defined(KESTU_SHIPPED_DATABASE) && defined(KESTU_TYPED_QUERIES)
+
+// The question a row asks, as one line: "VALUE FROM to TO" for three
+// arguments, "QUANTITY to TO" for two. Rows of a region are left out: the
+// desktop program here has none.
+std::vector<std::pair<int, std::string>> Questions() {
+    std::vector<std::pair<int, std::string>> questions;
+    std::ifstream in(KESTU_TYPED_QUERIES);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#' || line.rfind("-\t", 0) != 0) continue;
+        std::string arguments = line.substr(2, line.find('\t', 2) - 2);
+        std::vector<std::string> parts;
+        for (std::size_t at; (at = arguments.find(" | ")) != std::string::npos; arguments.erase(0, at + 3))
+            parts.push_back(arguments.substr(0, at));
+        parts.push_back(arguments);
+        if (parts.size() == 3) questions.emplace_back(number, parts[0] + " " + parts[1] + " to " + parts[2]);
+        if (parts.size() == 2) questions.emplace_back(number, parts[0] + " to " + parts[1]);
+        if (parts.size() == 1) questions.emplace_back(number, parts[0]);
+    }
+    return questions;
+}
+
+// The command line groups thousands with ",", the desktop program as its
+// locale says (here, the C locale of the tests, not at all): the answers
+// are compared without that grouping.
+std::string WithoutThousands(std::string text) {
+    std::erase(text, ',');
+    return text;
+}
+
+class ThreeFrontEndsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        namespace fs = std::filesystem;
+        fs::copy_file(KESTU_SHIPPED_DATABASE, MainDataFile(), fs::copy_options::overwrite_existing);
+        fs::copy_file(MetadataPathFor(KESTU_SHIPPED_DATABASE), MetadataPathFor(MainDataFile()),
+                      fs::copy_options::overwrite_existing);
+        WriteSettings();
+        ASSERT_TRUE(Start());
+        QApplication::setActiveWindow(Frame());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    }
+
+    QString FirstRow() const {
+        QListWidget* list = Frame()->Search()->List();
+        return list->count() > 0 ? list->item(0)->text() : QString();
+    }
+};
+
+TEST_F(ThreeFrontEndsTest, EveryFrontEndGivesTheCommandLinesAnswer) {
+    const std::vector<std::pair<int, std::string>> questions = Questions();
+    ASSERT_GT(questions.size(), 20u);
+    CliSandbox sandbox;
+    int answered = 0;
+    for (const auto& [line, question] : questions) {
+        SCOPED_TRACE(std::string(KESTU_TYPED_QUERIES) + ":" + std::to_string(line) + ": " + question);
+        const CliResult cli = sandbox.Run(
+            {"--database", KESTU_SHIPPED_DATABASE, "--user", "none", "--json", question}, "", {"KESTU_REGION="});
+        const std::optional<JsonValue> json = JsonReader::Parse(cli.out);
+        ASSERT_TRUE(json.has_value()) << cli.out;
+
+        SearchField* search = Frame()->Search();
+        search->Focus();
+        search->Edit()->setText(QString::fromStdString(question));
+        const std::string row = WithoutThousands(FirstRow().toStdString());
+        if (cli.status != 0) {
+            // Refused on the command line: the search answers nothing either.
+            EXPECT_EQ(row.find(" = "), std::string::npos) << row;
+            QTest::keyClick(search->Edit(), Qt::Key_Escape);
+            continue;
+        }
+        const std::string answer = WithoutThousands((*json)["answer"].Strings().at(0));
+        const std::string category = (*json)["category"].text;
+        EXPECT_NE(row.find(" = " + answer + " (" + category + ")"), std::string::npos)
+            << "search: " << row << "; command line: " << answer << " (" << category << ")";
+        ++answered;
+        // Enter takes the question to its page, where the Value box gives
+        // the same answer.
+        QTest::keyClick(search->Edit(), Qt::Key_Return);
+        if (!search->Edit()->text().isEmpty()) {
+            // An answer no page shows (in a composed unit, or mixed) leads nowhere.
+            QTest::keyClick(search->Edit(), Qt::Key_Escape);
+            continue;
+        }
+        CategoryPageWidget* page = Sheet()->ActivePage();
+        EXPECT_EQ(page->Category().name, category);
+        const std::string answers = WithoutThousands(page->AnswersText());
+        EXPECT_EQ(answers.substr(0, answers.find("\r\n")), answer) << "Value box: " << page->ValueText();
+    }
+    EXPECT_GT(answered, 20);
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+#endif
+
+}  // namespace
+}  // namespace kestu::test
