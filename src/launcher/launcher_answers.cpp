@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "launcher/launcher_answers.h"
 
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include "platform/qt/icon_library.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/ui_language.h"
+#include "quantity/measurement_region.h"
 #include "rates/currency_category.h"
 #include "rates/currency_table.h"
 #include "rates/rates_file.h"
@@ -78,9 +81,10 @@ bool LauncherAnswers::Load() {
         }
     }
     resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
-    // The desktop program's measurement region is given to the resolver
-    // here once the resolver takes one, so that it decides first among the
-    // national forms of a bare name.
+    // The desktop program's measurement region (as the system says: the
+    // locale's territory) decides first among the national forms of a bare
+    // name, as in the program's own search field.
+    resolver_->SetRegion(RegionOfEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MEASUREMENT"), std::getenv("LANG")));
     reading_ = std::make_unique<QuestionReading>(*resolver_, *converter_);
     return true;
 }

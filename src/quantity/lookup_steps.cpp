@@ -318,6 +318,9 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
     for (std::size_t i = 0; !national && i < query.normalisedStems.size(); ++i)
         national = NationalNameOf(query.normalisedStems[i]);
     std::vector<const Entry*> forms;
+    // The forms compare normalised names, which are worked out only when a
+    // lookup first needs them.
+    if (national || found.empty()) index_->FillForms();
     if (national) {
         forms = NationalForms(*index_, national->bare, &RegionQualifiers(region_), inScope);
         if (forms.empty() && national->onlyTheForms) {

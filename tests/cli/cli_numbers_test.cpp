@@ -128,8 +128,8 @@ TEST_F(CliNumbersTest, InverseDimensionsGiveTheReciprocalAndSaySo) {
         // Units of one category convert within it, as pace and speed do.
         {{"--no-alternatives", "5 min/km", "km/h"}, 0, "12 km/h\n"},
         // Dimensions that are not inverse keep their message.
-        {{"1", "km", "Hz"}, 2, "tovix-cli: 'km' and 'Hz' are not in the same category\n"},
-        {{"0", "s", "Hz"}, 2, "tovix-cli: 's' and 'Hz' are not in the same category\n"},
+        {{"1", "km", "Hz"}, 2, "tovix-cli: 'km' is a length (Length), 'Hz' a frequency (Frequency); they do not convert\n"},
+        {{"0", "s", "Hz"}, 2, "tovix-cli: 's' is a time (Time), 'Hz' a frequency (Frequency); they do not convert\n"},
         {{"--fraction", "4", "4", "s", "Hz"}, 0, "1/4 Hz (reciprocal)\n"},
     });
     const CliResult json =

@@ -110,7 +110,7 @@ TEST_F(SearchFieldTest, AQuestionWithAMixedQuantityGoesToThePageWithTheQuantityA
 TEST_F(SearchFieldTest, FractionsAreReadAndArithmeticIsNeverTakenForASum) {
     Ask("1/2 ft in m");
     ASSERT_FALSE(Rows().isEmpty());
-    EXPECT_EQ(Rows()[0], "1/2 ft = 0.152 4 m  (Length)");
+    EXPECT_EQ(Rows()[0], "1/2 foot = 0.152 4 m (Length)");
     QTest::keyClick(Edit(), Qt::Key_Escape);
     // 2 m * 3 m is an area: no row may answer it as the 5 m of its terms.
     Ask("2 m * 3 m in km");
