@@ -70,9 +70,7 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
     const std::size_t start = text.find_first_not_of(' ');
     if (start == std::string::npos || !(std::isdigit(static_cast<unsigned char>(text[start])) || text[start] == '-'))
         return std::nullopt;
-    if (text.find(" to ") == std::string::npos && text.find(" in ") == std::string::npos &&
-        text.find("->") == std::string::npos)
-        return std::nullopt;
+    if (!HoldsQuestionWord(text)) return std::nullopt;
     UnitConverter& converter = app_.Converter();
     const double base = converter.BaseValue();
     const UnitResolver& resolver = Resolver();

@@ -14,6 +14,7 @@
 #include "database/windows1252.h"
 #include "cli/cli_output.h"
 #include "platform/string_table.h"
+#include "quantity/unit_name_translations.h"
 #include "rates/currency_category.h"
 #include "rates/rates_file.h"
 
@@ -222,6 +223,9 @@ const UnitResolver* CliSession::Resolver(std::string& error) {
     if (!resolver_) {
         if (!metadata_) metadata_ = LoadCategoryMetadata(locations_.mainDataFile);
         resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
+        // The names of every language are read in every locale: the
+        // answers stay English, the questions need not be.
+        AddTranslatedNames(*resolver_, sheet_->pages, LoadUnitNameTranslations(locations_.mainDataFile));
         if (category_) resolver_->RestrictTo(*category_);
     }
     if (category_ && resolver_->Restriction() == nullptr) {

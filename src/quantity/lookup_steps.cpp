@@ -170,6 +170,22 @@ std::shared_ptr<const NameIndex> NameIndex::Build(const std::vector<std::unique_
     return index;
 }
 
+void UnitResolver::AddNames(const std::vector<ExtraUnitName>& names) {
+    std::map<const Unit*, std::pair<int, int>> places;
+    for (std::size_t page = 0; page < pages_.size(); ++page)
+        for (std::size_t position = 0; position < pages_[page]->units.size(); ++position)
+            places.emplace(pages_[page]->units[position].get(),
+                           std::pair{static_cast<int>(page), static_cast<int>(position)});
+    auto index = std::make_shared<NameIndex>();
+    for (const ExtraUnitName& name : names) {
+        const auto place = places.find(name.unit);
+        if (place == places.end() || name.category == nullptr) continue;
+        const std::string_view text = TrimView(index->ownTexts.emplace_back(name.text));
+        AddEntry(*index, *name.category, *name.unit, place->second.first, place->second.second, NameIndex::Kind::Name, text);
+    }
+    extra_ = index->entries.empty() ? nullptr : std::move(index);
+}
+
 std::vector<UnitCandidate> UnitResolver::FindCandidatesAnywhere(std::string_view typed) const {
     return CollectCandidates(typed, nullptr);
 }
@@ -205,6 +221,8 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
         if (step >= LookupStep::Normalised && !found.empty()) break;
         current = step;
         run(*index_, query, inScope, add);
+        // Names beside the database are not the database's to find as written.
+        if (extra_ != nullptr && step != LookupStep::Exact) run(*extra_, query, inScope, add);
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& left, const Found& right) {
         return left.page != right.page ? left.page < right.page : left.position < right.position;
@@ -234,28 +252,35 @@ std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::
     // The entries come category by category: the scope is asked once for each.
     const CategoryPage* lastCategory = nullptr;
     bool lastInScope = false;
-    for (const Entry& entry : index_->entries) {
+    auto consider = [&](const Entry& entry, bool extra) {
         if (entry.category != lastCategory) {
             lastCategory = entry.category;
             lastInScope = InScope(*entry.category);
         }
-        if (!lastInScope) continue;
+        if (!lastInScope) return;
         // Most names are ruled out by their length, and most others by
         // their letters, before the table of the distance.
         const std::size_t gap =
             wanted.size() > entry.text.size() ? wanted.size() - entry.text.size() : entry.text.size() - wanted.size();
-        if (gap > limit || BagDistance(wantedLetters, entry.text) > limit) continue;
+        if (gap > limit || BagDistance(wantedLetters, entry.text) > limit) return;
         const std::size_t distance = EditDistance(wanted, entry.text, limit, true);
-        if (distance > limit || distance >= entry.text.size()) continue;
+        if (distance > limit || distance >= entry.text.size()) return;
         if (distance < limit) {
             nearest.clear();
             limit = distance;
         }
         auto [place, inserted] = nearest.try_emplace(entry.unit);
         if (inserted) {
-            const std::string firstName = entry.unit->GetName(0, false);
+            // A name beside the database is offered as itself: one who
+            // types "Zentimetr" reads German.
+            const std::string firstName = extra ? std::string(entry.text) : entry.unit->GetName(0, false);
             place->second = Near{distance, firstName.size(), entry.page, entry.position, firstName};
         }
+    };
+    for (const Entry& entry : index_->entries) consider(entry, false);
+    if (extra_ != nullptr) {
+        lastCategory = nullptr;
+        for (const Entry& entry : extra_->entries) consider(entry, true);
     }
     std::vector<Near> ranked;
     for (auto& [unit, near] : nearest) ranked.push_back(std::move(near));

@@ -1,6 +1,7 @@
 // The resolver's table of every name, abbreviation and alternative of every unit, in the forms the steps compare.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ struct UnitResolver::NameIndex {
         std::string unqualified;  // NormaliseName of the name without its qualifier, or empty
     };
     std::vector<Entry> entries;
+    // The texts of names added beside the database (UnitResolver::AddNames),
+    // which the entries' views point into.
+    std::deque<std::string> ownTexts;
 
     static std::shared_ptr<const NameIndex> Build(const std::vector<std::unique_ptr<CategoryPage>>& pages);
 };

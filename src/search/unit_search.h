@@ -18,6 +18,8 @@
 
 namespace kestu {
 
+struct ExtraUnitName;
+
 // How a hit's best key matched the query; a lower value is a closer match.
 enum class MatchKind : int {
     Exact = 0,        // a whole name or abbreviation
@@ -96,6 +98,11 @@ public:
     // "1 cup brown sugar in g"): the one whose name has the most of those
     // words, the first in name order among equals (flour: all-purpose).
     std::optional<SearchQuestion> ReadQuestion(std::string_view text) const;
+
+    // Makes the units found by names the database does not hold (the
+    // translated names) as by their own; a name of a unit not in the
+    // search is left out.
+    void AddUnitNames(const std::vector<ExtraUnitName>& names);
 
     std::size_t KeyCount() const { return keys_.size(); }
 
