@@ -22,6 +22,7 @@
 #include "page/page_context.h"
 #include "platform/message_capture.h"
 #include "quantity/category_metadata.h"
+#include "quantity/unit_name_translations.h"
 
 class QWidget;
 
@@ -88,6 +89,8 @@ public:
     MessageCapture& Capture() { return capture_; }
     // The category metadata beside the database, or nullptr.
     const CategoryMetadataTable* Metadata() const { return metadata_ ? &*metadata_ : nullptr; }
+    // The units' names in other languages, read beside the database.
+    const UnitNameTranslations& UnitNames() const { return unitNames_; }
 
     // The help topics; the dialogs' Help buttons open theirs through
     // ShowHelp with 0x20000 plus the dialog's template id.
@@ -141,6 +144,7 @@ private:
     // read composed units and names each category's common unit; nothing
     // when that file is missing or damaged.
     std::optional<CategoryMetadataTable> metadata_;
+    UnitNameTranslations unitNames_;
     QPointer<frame_c> mainWindow_;
     LoadingDialog* loading_ = nullptr;
     std::unique_ptr<ProgramHelp> help_;

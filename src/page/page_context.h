@@ -10,6 +10,7 @@ namespace kestu {
 
 class CategoryMetadataTable;
 class CategoryPage;
+class UnitNameTranslations;
 class MessageCapture;
 class MessageDisplay;
 class UnitConverter;
@@ -38,6 +39,10 @@ struct PageContext {
     // plain numbers only.
     const std::vector<std::unique_ptr<CategoryPage>>* pages = nullptr;
     const CategoryMetadataTable* metadata = nullptr;
+    // The shipped units' names in other languages: shown in the lists in
+    // the language in use, and read in the Value box in every language.
+    // Null: English names only.
+    const UnitNameTranslations* unitNames = nullptr;
 };
 
 }  // namespace kestu

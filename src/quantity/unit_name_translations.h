@@ -33,6 +33,13 @@ struct UnitNameTranslation {
 
 class UnitNameTranslations {
 public:
+    // The index points into the rows: moved, never copied.
+    UnitNameTranslations() = default;
+    UnitNameTranslations(const UnitNameTranslations&) = delete;
+    UnitNameTranslations& operator=(const UnitNameTranslations&) = delete;
+    UnitNameTranslations(UnitNameTranslations&&) = default;
+    UnitNameTranslations& operator=(UnitNameTranslations&&) = default;
+
     // Adds the rows of one language's file (see data/README.md). False, and
     // nothing added, when the text is damaged in any way: a line without
     // its five fields, an empty name, a unit given twice.
