@@ -11,6 +11,7 @@
 
 #include "database/category_page.h"
 #include "database/database_file.h"
+#include "quantity/name_forms.h"
 #include "quantity/unit_name_translations.h"
 #include "quantity/unit_resolver.h"
 
@@ -42,9 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AddTranslatedNames(resolver, pages, names);
     for (const UnitNameTranslation& row : names.Rows("de")) {
         if (names.Find("de", row.category, row.unit) != &row) std::abort();
-        // A name given to a unit of the two categories finds a unit.
+        // A name given to a unit of the two categories finds a unit, unless
+        // it is made of separators alone ("_", "-"), which no lookup compares.
         for (const std::string* typed : {&row.name, &row.plural}) {
-            if (typed->empty()) continue;
+            if (NormaliseName(*typed).empty()) continue;
             const std::vector<UnitCandidate> candidates = resolver.FindCandidates(*typed);
             bool known = false;
             for (const auto& page : pages)

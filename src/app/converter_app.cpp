@@ -175,7 +175,9 @@ bool ConverterApp::InitInstance() {
 std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) {
     DatabaseLocations locations = LocateDatabase(environment_.files, files_, settings.userAdditionsFile);
     metadata_ = LoadCategoryMetadata(locations.mainDataFile);
-    unitNames_ = LoadUnitNameTranslations(locations.mainDataFile);
+    unitNames_ = LoadUnitNameTranslations(locations.mainDataFile, environment_.files);
+    // Before the sheet: its first page fills its lists as it loads.
+    pageContext_->unitNames = &unitNames_;
     auto data = std::make_unique<CategorySheet>(messages_, *profile_, std::move(locations));
     data->showProgressText = [this](const std::string& text) {
         if (loading_ != nullptr) loading_->ShowProgressText(ToQString(text));
@@ -190,7 +192,6 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     if (!sheet->LoadDatabase()) return nullptr;
     pageContext_->pages = &sheet->Data().pages;
     pageContext_->metadata = metadata_ ? &*metadata_ : nullptr;
-    pageContext_->unitNames = &unitNames_;
     const std::string lastName = profile_->GetString("Previous", CategorySheet::lastCategoryNameKey, "");
     sheet->ActivatePage(sheet->Data().FirstPage(settings.lastCategory, lastName, firstStartCategory));
     return sheet;

@@ -20,6 +20,8 @@
 #include "quantity/quantity_answer.h"
 #include "quantity/category_metadata.h"
 #include "quantity/question_reader.h"
+#include "quantity/unit_name_translations.h"
+#include "page/unit_texts.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -60,7 +62,10 @@ SearchField::SearchField(ConverterApp& app, CategorySheetWidget& sheet, QWidget*
 SearchField::~SearchField() = default;
 
 const UnitResolver& SearchField::Resolver() {
-    if (resolver_ == nullptr) resolver_ = std::make_unique<UnitResolver>(sheet_.Data().pages, app_.Metadata());
+    if (resolver_ == nullptr) {
+        resolver_ = std::make_unique<UnitResolver>(sheet_.Data().pages, app_.Metadata());
+        AddTranslatedNames(*resolver_, sheet_.Data().pages, app_.UnitNames());
+    }
     return *resolver_;
 }
 
@@ -105,11 +110,13 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
 }
 
 const UnitSearch& SearchField::Search() {
-    if (search_ == nullptr)
+    if (search_ == nullptr) {
         search_ = std::make_unique<UnitSearch>(
             sheet_.Data().pages,
             [](const CategoryPage& category) { return ToStdString(TranslatedCategoryName(category)); },
             [metadata = app_.Metadata()](const CategoryPage& category) { return IsNamedOnly(metadata, category.name); });
+        search_->AddUnitNames(TranslatedUnitNames(sheet_.Data().pages, app_.UnitNames()));
+    }
     return *search_;
 }
 
@@ -143,7 +150,7 @@ QString SearchField::QuestionAnswer(const SearchQuestion& question) {
     QString shown = ToQString(answer);
     shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
     return tr("%1 %2 = %3  (%4)")
-        .arg(ToQString(question.value), ToQString(question.from->GetName(0, true)), shown,
+        .arg(ToQString(question.value), ShownUnitName(&app_.UnitNames(), *question.from), shown,
              TranslatedCategoryName(*question.category));
 }
 
@@ -151,10 +158,12 @@ void SearchField::AddRow(const QString& text, Row row) {
     // The rows of the last keystroke are reused: relabelling an item costs
     // less than making a new one.
     const int at = static_cast<int>(rows_.size());
-    if (at < list_->count())
+    if (at < list_->count()) {
         list_->item(at)->setText(text);
-    else
+        list_->item(at)->setToolTip(QString());
+    } else {
         list_->addItem(text);
+    }
     rows_.push_back(std::move(row));
 }
 
@@ -182,7 +191,8 @@ void SearchField::Update() {
         hits = search.Suggestions(typed, suggestionCount, limits);
     }
     for (SearchHit& hit : hits) {
-        QString line = ToQString(hit.name);
+        QString line = hit.unit != nullptr ? ShownUnitName(&app_.UnitNames(), *hit.unit) : ToQString(hit.name);
+        const QString toolTip = hit.unit != nullptr ? EnglishNamesToolTip(&app_.UnitNames(), *hit.unit) : QString();
         if (hit.unit == nullptr)
             line = tr("%1 (category)").arg(line);
         else if (!hit.abbreviation.empty() && hit.abbreviation != hit.name)
@@ -191,6 +201,7 @@ void SearchField::Update() {
             line = tr("%1  \u2014 %2").arg(line, TranslatedCategoryName(*hit.category));
         if (hit.kind == MatchKind::Suggestion) line = tr("Did you mean: %1").arg(line);
         AddRow(line, {std::move(hit), std::nullopt});
+        if (!toolTip.isEmpty()) list_->item(static_cast<int>(rows_.size()) - 1)->setToolTip(toolTip);
     }
     while (list_->count() > static_cast<int>(rows_.size())) delete list_->takeItem(list_->count() - 1);
     // The first row that leads somewhere is current, so Enter takes it.

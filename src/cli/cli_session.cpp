@@ -225,7 +225,7 @@ const UnitResolver* CliSession::Resolver(std::string& error) {
         resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
         // The names of every language are read in every locale: the
         // answers stay English, the questions need not be.
-        AddTranslatedNames(*resolver_, sheet_->pages, LoadUnitNameTranslations(locations_.mainDataFile));
+        AddTranslatedNames(*resolver_, sheet_->pages, LoadUnitNameTranslations(locations_.mainDataFile, CliEnvironment()));
         if (category_) resolver_->RestrictTo(*category_);
     }
     if (category_ && resolver_->Restriction() == nullptr) {

@@ -115,6 +115,12 @@ const Unit* CategoryPageWidget::EntryUnit(const QComboBox* list, int index) {
     return reinterpret_cast<const Unit*>(list->itemData(index).value<quintptr>());
 }
 
+std::string CategoryPageWidget::StoredEntryName(const QComboBox* list) {
+    if (list == nullptr || list->currentIndex() < 0) return {};
+    const QVariant stored = list->currentData(storedNameRole);
+    return ToStdString(stored.isValid() ? stored.toString() : list->currentText());
+}
+
 void CategoryPageWidget::Select(QComboBox* list, int index) {
     const QSignalBlocker blocker(list);
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
@@ -290,10 +296,8 @@ int CategoryPageWidget::IndexOfName(const QComboBox* list, const std::string& na
 void CategoryPageWidget::RecordSelectionNames() {
     if (!created_ || restoringNames_) return;
     const auto record = [](const QComboBox* list, std::string& name) {
-        if (list->currentIndex() < 0) return;
         // The settings keep the stored name, whatever language the list shows.
-        const QVariant stored = list->currentData(storedNameRole);
-        name = ToStdString(stored.isValid() ? stored.toString() : list->currentText());
+        if (list->currentIndex() >= 0) name = StoredEntryName(list);
     };
     record(fromSystem_, category_.fromSystemName);
     record(fromUnit_, category_.fromUnitName);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "database/category_page.h"
+#include "database/file_locations.h"
 #include "database/mapped_file.h"
 #include "database/unit.h"
 #include "quantity/unit_resolver.h"
@@ -114,17 +115,22 @@ std::string UnitNamesDirectoryFor(const std::string& databasePath) {
     return (slash == std::string::npos ? std::string() : databasePath.substr(0, slash + 1)) + "unit-names";
 }
 
-UnitNameTranslations LoadUnitNameTranslations(const std::string& databasePath) {
-    UnitNameTranslations translations;
-    const std::string directory = UnitNamesDirectoryFor(databasePath);
-    for (const std::string& language : UnitNameLanguages()) {
-        // Mapped: the reading is one pass, and the file stays in the page cache.
-        const MappedFile file(directory + "/" + language + ".tsv");
-        const std::span<const std::uint8_t> bytes = file.Bytes();
-        if (!file.Mapped() || bytes.size() > maxFileSize) continue;
-        translations.Read(language, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+UnitNameTranslations LoadUnitNameTranslations(const std::string& databasePath, const FileEnvironment& environment) {
+    std::vector<std::string> directories = {UnitNamesDirectoryFor(databasePath)};
+    for (const std::string* folder : {&environment.executableDirectory, &environment.installedDataDirectory})
+        if (!folder->empty()) directories.push_back(*folder + "/unit-names");
+    for (const std::string& directory : directories) {
+        UnitNameTranslations translations;
+        for (const std::string& language : UnitNameLanguages()) {
+            // Mapped: the reading is one pass, and the file stays in the page cache.
+            const MappedFile file(directory + "/" + language + ".tsv");
+            const std::span<const std::uint8_t> bytes = file.Bytes();
+            if (!file.Mapped() || bytes.size() > maxFileSize) continue;
+            translations.Read(language, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        }
+        if (!translations.Empty()) return translations;
     }
-    return translations;
+    return {};
 }
 
 std::vector<ExtraUnitName> TranslatedUnitNames(const std::vector<std::unique_ptr<CategoryPage>>& pages,

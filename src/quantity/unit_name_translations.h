@@ -20,6 +20,7 @@ namespace kestu {
 
 class CategoryPage;
 class UnitResolver;
+struct FileEnvironment;
 struct ExtraUnitName;
 
 // One unit's names in one language.
@@ -67,9 +68,12 @@ const std::vector<std::string>& UnitNameLanguages();
 // The folder beside "DIR/X.tvd" that holds the files: "DIR/unit-names".
 std::string UnitNamesDirectoryFor(const std::string& databasePath);
 
-// Reads "LANGUAGE.tsv" of every shipped language from the folder beside the
-// database; a missing or damaged file leaves its language out.
-UnitNameTranslations LoadUnitNameTranslations(const std::string& databasePath);
+// Reads "LANGUAGE.tsv" of every shipped language from the first of these
+// folders that has any: the one beside the database, then "unit-names"
+// beside the executable and in the installed data directory (a database
+// copied into the current directory still has the names of the program).
+// A missing or damaged file leaves its language out.
+UnitNameTranslations LoadUnitNameTranslations(const std::string& databasePath, const FileEnvironment& environment);
 
 // Every translated name, plural and further name of every language, for
 // the units of `pages` that still carry the stored first name; a row of a

@@ -1,6 +1,8 @@
 // The desktop program in another language: what is translated, what chooses
 // the language, and what must stay English.
+#include <QComboBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -139,6 +141,62 @@ TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
     const std::string written = ReadSettingsFile();
     EXPECT_NE(written.find("[Length Category]"), std::string::npos) << written;
     EXPECT_EQ(written.find("Länge"), std::string::npos) << written;
+}
+
+TEST_F(TranslationTest, TranslatedUnitNamesAreShownAndReadButTheStoredNamesAreKept) {
+    const ScopedEnvironment environment({{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt},
+                                         {"LC_MESSAGES", std::nullopt}, {"LANG", "C"}});
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(files.currentDirectory + "/unit-names")));
+    QFile names(QString::fromStdString(files.currentDirectory + "/unit-names/de.tsv"));
+    ASSERT_TRUE(names.open(QIODevice::WriteOnly));
+    names.write("Length\tmetre\tMeter\tMeter\t\nLength\tfoot\tFu\xC3\x9F\tFu\xC3\x9F\tFuss\n");
+    names.close();
+    WriteSettings("[Options]\nLanguage=de\n[Length Category]\nFrom System Name=SI\nFrom Unit Name=metre\n"
+                  "To System Name=Imperial\nTo Unit Name=inch\n");
+    ASSERT_TRUE(Start());
+    Sheet()->ActivatePage(0);
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    ASSERT_NE(page, nullptr);
+
+    // A translated unit is listed once, by its German name, with the stored
+    // names in its tool tip; the others as they are stored.
+    const auto listed = [](const QComboBox* list) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+        return texts.join('|');
+    };
+    EXPECT_EQ(listed(page->FromUnitList()), "Meter");
+    EXPECT_EQ(listed(page->ToUnitList()), "Fu\xC3\x9F|inch");
+    const int meter = page->FromUnitList()->findText("Meter");
+    ASSERT_GE(meter, 0);
+    EXPECT_EQ(page->FromUnitList()->itemData(meter, Qt::ToolTipRole).toString(), "metre, meter");
+
+    // The remembered English names still pick the units.
+    EXPECT_EQ(page->FromUnitList()->currentText(), "Meter");
+    EXPECT_EQ(page->ToUnitList()->currentText(), "inch");
+
+    // The Value box and the search read the German names, and a search row
+    // shows the name in German.
+    page->ValueBox()->setText("2 Fuss");
+    Sheet()->ConvertActivePage();
+    EXPECT_TRUE(page->AnswersBox()->toPlainText().startsWith("24 in")) << page->AnswersBox()->toPlainText().toStdString();
+    Frame()->Search()->Edit()->setText("Fu\xC3\x9F");
+    ASSERT_GT(Frame()->Search()->List()->count(), 0);
+    EXPECT_EQ(Frame()->Search()->List()->item(0)->text(), "Fu\xC3\x9F  ft  \u2014 L\u00E4nge");
+    EXPECT_EQ(Frame()->Search()->List()->item(0)->toolTip(), "foot");
+    Frame()->Search()->Edit()->clear();
+
+    // The settings keep the stored names.
+    page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("Fu\xC3\x9F"));
+    emit Frame()->Pairs()->Menu()->aboutToShow();
+    QStringList recent;
+    for (QAction* action : Frame()->Pairs()->Menu()->actions()) recent << action->text();
+    EXPECT_TRUE(recent.contains("Meter \u2192 inch  (L\u00E4nge)")) << recent.join(", ").toStdString();
+    ShutDown();
+    const std::string written = ReadSettingsFile();
+    EXPECT_NE(written.find("To Unit Name=foot"), std::string::npos) << written;
+    EXPECT_NE(written.find("=Length|metre|foot"), std::string::npos) << written;
+    EXPECT_EQ(written.find("Fu\xC3\x9F"), std::string::npos) << written;
 }
 
 TEST_F(TranslationTest, WithoutASettingTheLocaleDecidesAndEnglishNeedsNoFile) {
