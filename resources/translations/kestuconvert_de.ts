@@ -2035,5 +2035,81 @@ Abbrechen: jetzt nicht speichern.</translation>
         <source>&apos;%1&apos; is not a regular file, so it was not read and will not be written.</source>
         <translation>„%1“ ist keine reguläre Datei; sie wurde daher nicht gelesen und wird nicht geschrieben.</translation>
     </message>
+    <message>
+        <source>(line %1): </source>
+        <translation>(Zeile %1): </translation>
+    </message>
+    <message>
+        <source>Unterminated string</source>
+        <translation>Zeichenkette nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Illegal type</source>
+        <translation>Unzulässiger Typ</translation>
+    </message>
+    <message>
+        <source>LValue required</source>
+        <translation>L-Wert erforderlich</translation>
+    </message>
+    <message>
+        <source>) expected</source>
+        <translation>) erwartet</translation>
+    </message>
+    <message>
+        <source>&apos; expected</source>
+        <translation>&apos; erwartet</translation>
+    </message>
+    <message>
+        <source>( expected</source>
+        <translation>( erwartet</translation>
+    </message>
+    <message>
+        <source>Parameter expected</source>
+        <translation>Parameter erwartet</translation>
+    </message>
+    <message>
+        <source>Identifier expected</source>
+        <translation>Bezeichner erwartet</translation>
+    </message>
+    <message>
+        <source>Assignment operator expected</source>
+        <translation>Zuweisungsoperator erwartet</translation>
+    </message>
+    <message>
+        <source>TO statement expected</source>
+        <translation>TO-Anweisung erwartet</translation>
+    </message>
+    <message>
+        <source>Field end &apos;]&apos; not found</source>
+        <translation>Feldende &apos;]&apos; nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Identifier cannot be changed</source>
+        <translation>Bezeichner kann nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Syntaxfehler</translation>
+    </message>
+    <message>
+        <source>SCENE statement expected</source>
+        <translation>SCENE-Anweisung erwartet</translation>
+    </message>
+    <message>
+        <source>Time is not in expected format</source>
+        <translation>Zeit nicht im erwarteten Format</translation>
+    </message>
+    <message>
+        <source>String expected</source>
+        <translation>Zeichenkette erwartet</translation>
+    </message>
+    <message>
+        <source>To Expression</source>
+        <translation>Nach-Ausdruck</translation>
+    </message>
+    <message>
+        <source>From Expression</source>
+        <translation>Von-Ausdruck</translation>
+    </message>
 </context>
 </TS>

@@ -2035,5 +2035,81 @@ Cancelar: no guardar ahora.</translation>
         <source>&apos;%1&apos; is not a regular file, so it was not read and will not be written.</source>
         <translation>«%1» no es un archivo normal, así que no se ha leído y no se escribirá.</translation>
     </message>
+    <message>
+        <source>(line %1): </source>
+        <translation> (línea %1): </translation>
+    </message>
+    <message>
+        <source>Unterminated string</source>
+        <translation>Cadena sin terminar</translation>
+    </message>
+    <message>
+        <source>Illegal type</source>
+        <translation>Tipo no permitido</translation>
+    </message>
+    <message>
+        <source>LValue required</source>
+        <translation>Se requiere un valor asignable (lvalue)</translation>
+    </message>
+    <message>
+        <source>) expected</source>
+        <translation>Se esperaba )</translation>
+    </message>
+    <message>
+        <source>&apos; expected</source>
+        <translation>Se esperaba &apos;</translation>
+    </message>
+    <message>
+        <source>( expected</source>
+        <translation>Se esperaba (</translation>
+    </message>
+    <message>
+        <source>Parameter expected</source>
+        <translation>Se esperaba un parámetro</translation>
+    </message>
+    <message>
+        <source>Identifier expected</source>
+        <translation>Se esperaba un identificador</translation>
+    </message>
+    <message>
+        <source>Assignment operator expected</source>
+        <translation>Se esperaba un operador de asignación</translation>
+    </message>
+    <message>
+        <source>TO statement expected</source>
+        <translation>Se esperaba una instrucción TO</translation>
+    </message>
+    <message>
+        <source>Field end &apos;]&apos; not found</source>
+        <translation>No se encontró el fin de campo &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>Identifier cannot be changed</source>
+        <translation>El identificador no se puede cambiar</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Error de sintaxis</translation>
+    </message>
+    <message>
+        <source>SCENE statement expected</source>
+        <translation>Se esperaba una instrucción SCENE</translation>
+    </message>
+    <message>
+        <source>Time is not in expected format</source>
+        <translation>La hora no tiene el formato esperado</translation>
+    </message>
+    <message>
+        <source>String expected</source>
+        <translation>Se esperaba una cadena</translation>
+    </message>
+    <message>
+        <source>To Expression</source>
+        <translation>Expresión de destino</translation>
+    </message>
+    <message>
+        <source>From Expression</source>
+        <translation>Expresión de origen</translation>
+    </message>
 </context>
 </TS>

@@ -2035,5 +2035,81 @@ Annuler&#xa0;: ne pas enregistrer maintenant.</translation>
         <source>&apos;%1&apos; is not a regular file, so it was not read and will not be written.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire&#xa0;; il n&apos;a donc pas été lu et ne sera pas écrit.</translation>
     </message>
+    <message>
+        <source>(line %1): </source>
+        <translation> (ligne %1) : </translation>
+    </message>
+    <message>
+        <source>Unterminated string</source>
+        <translation>Chaîne non terminée</translation>
+    </message>
+    <message>
+        <source>Illegal type</source>
+        <translation>Type non autorisé</translation>
+    </message>
+    <message>
+        <source>LValue required</source>
+        <translation>Valeur assignable (lvalue) requise</translation>
+    </message>
+    <message>
+        <source>) expected</source>
+        <translation>) attendue</translation>
+    </message>
+    <message>
+        <source>&apos; expected</source>
+        <translation>’ attendu</translation>
+    </message>
+    <message>
+        <source>( expected</source>
+        <translation>( attendue</translation>
+    </message>
+    <message>
+        <source>Parameter expected</source>
+        <translation>Paramètre attendu</translation>
+    </message>
+    <message>
+        <source>Identifier expected</source>
+        <translation>Identificateur attendu</translation>
+    </message>
+    <message>
+        <source>Assignment operator expected</source>
+        <translation>Opérateur d’affectation attendu</translation>
+    </message>
+    <message>
+        <source>TO statement expected</source>
+        <translation>Instruction TO attendue</translation>
+    </message>
+    <message>
+        <source>Field end &apos;]&apos; not found</source>
+        <translation>Fin de champ « ] » introuvable</translation>
+    </message>
+    <message>
+        <source>Identifier cannot be changed</source>
+        <translation>L’identificateur ne peut pas être modifié</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Erreur de syntaxe</translation>
+    </message>
+    <message>
+        <source>SCENE statement expected</source>
+        <translation>Instruction SCENE attendue</translation>
+    </message>
+    <message>
+        <source>Time is not in expected format</source>
+        <translation>L’heure n’est pas au format attendu</translation>
+    </message>
+    <message>
+        <source>String expected</source>
+        <translation>Chaîne attendue</translation>
+    </message>
+    <message>
+        <source>To Expression</source>
+        <translation>Expression Vers</translation>
+    </message>
+    <message>
+        <source>From Expression</source>
+        <translation>Expression De</translation>
+    </message>
 </context>
 </TS>
