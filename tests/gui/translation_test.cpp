@@ -20,6 +20,7 @@
 #include "app/options_dialog.h"
 #include "app/pairs_menu.h"
 #include "app/search_field.h"
+#include "editors/categories_editor.h"
 #include "app_fixture.h"
 #include "page/category_page_widget.h"
 #include "platform/qt/ui_language.h"
@@ -134,6 +135,16 @@ TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
     page->ValueBox()->setText("12abc");
     Sheet()->ConvertActivePage();
     EXPECT_EQ(messages.Take(), std::vector<std::string>({"Der eingegebene Wert ist ungültig."}));
+
+    // The Categories editor lists the names shown and edits the stored one.
+    {
+        CategoriesEditor editor(*Sheet(), messages, "user.tvd");
+        QStringList listed;
+        for (int i = 0; i < editor.CategoryList()->count(); ++i) listed << editor.CategoryList()->itemText(i);
+        EXPECT_EQ(listed.join('|'), "Länge|Shirt Sizes|Temperatur");
+        editor.CategoryList()->setCurrentIndex(0);
+        EXPECT_EQ(editor.NameField()->text(), "Length");
+    }
 
     // Nothing translated is stored: the remembered selections stay under the
     // English category name.
