@@ -1412,6 +1412,10 @@
         <source>Make &quot;convert.txt&quot;</source>
         <translation>„convert.txt“ erstellen</translation>
     </message>
+    <message>
+        <source>KestuConvert Available Conversions</source>
+        <translation>KestuConvert: verfügbare Umrechnungen</translation>
+    </message>
 </context>
 <context>
     <name>kestu::UnitsEditor</name>

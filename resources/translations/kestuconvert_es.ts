@@ -1412,6 +1412,10 @@
         <source>Make &quot;convert.txt&quot;</source>
         <translation>Crear «convert.txt»</translation>
     </message>
+    <message>
+        <source>KestuConvert Available Conversions</source>
+        <translation>KestuConvert: conversiones disponibles</translation>
+    </message>
 </context>
 <context>
     <name>kestu::UnitsEditor</name>

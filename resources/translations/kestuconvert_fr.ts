@@ -1412,6 +1412,10 @@
         <source>Make &quot;convert.txt&quot;</source>
         <translation>Créer «&#xa0;convert.txt&#xa0;»</translation>
     </message>
+    <message>
+        <source>KestuConvert Available Conversions</source>
+        <translation>KestuConvert : conversions disponibles</translation>
+    </message>
 </context>
 <context>
     <name>kestu::UnitsEditor</name>

@@ -20,6 +20,8 @@
 #include "app/options_dialog.h"
 #include "app/pairs_menu.h"
 #include "app/search_field.h"
+#include "app/show_all_dialog.h"
+#include "page/category_texts.h"
 #include "editors/categories_editor.h"
 #include "app_fixture.h"
 #include "page/category_page_widget.h"
@@ -144,6 +146,24 @@ TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
         EXPECT_EQ(listed.join('|'), "Länge|Shirt Sizes|Temperatur");
         editor.CategoryList()->setCurrentIndex(0);
         EXPECT_EQ(editor.NameField()->text(), "Length");
+    }
+
+    // Show All reads in German on screen; "convert.txt" stays English.
+    {
+        ShowAllDialog showAll(*Sheet(), messages, files.currentDirectory, "Copyright (C) 2026 the KestuConvert developers");
+        ASSERT_GT(showAll.List()->count(), 4);
+        EXPECT_EQ(showAll.List()->item(0)->text(), "KestuConvert: verfügbare Umrechnungen");
+        EXPECT_EQ(showAll.List()->item(3)->text(), TranslatedDescription(*Sheet()->CategoryAt(0)));
+        ASSERT_TRUE(showAll.MakeConvertText());
+        messages.Take();
+        QFile written(QString::fromStdString(files.currentDirectory + "/convert.txt"));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const std::string text = written.readAll().toStdString();
+        EXPECT_EQ(text.rfind("KestuConvert Available Conversions\r\nCopyright (C) 2026 the KestuConvert developers\r\n\r\n" +
+                                 Sheet()->CategoryAt(0)->description + "\r\n",
+                             0),
+                  0u)
+            << text.substr(0, 200);
     }
 
     // Nothing translated is stored: the remembered selections stay under the
