@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Amount of matter, what a balance compares, with the kilogram as base unit.</source>
-        <translation>Menge an Materie, das, was eine Balkenwaage vergleicht, mit dem Kilogramm als Basiseinheit.</translation>
+        <translation>Die Menge an Materie, die eine Balkenwaage vergleicht; Basiseinheit ist das Kilogramm.</translation>
     </message>
     <message>
         <source>Time</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Duration of events and intervals between them, with the second as base unit.</source>
-        <translation>Dauer von Ereignissen und der Abstände zwischen ihnen, mit der Sekunde als Basiseinheit.</translation>
+        <translation>Die Dauer von Ereignissen und von Abständen zwischen ihnen; Basiseinheit ist die Sekunde.</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Power-to-weight ratio</source>
-        <translation>Leistungsgewicht</translation>
+        <translation>Leistung pro Masse (Leistungsgewicht)</translation>
     </message>
     <message>
         <source>Power per unit mass of a vehicle or engine, in watts per kilogram; also its reciprocal, mass per power.</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>All-purpose flour</source>
-        <translation>Allzweckmehl</translation>
+        <translation>Weizenmehl Type 405</translation>
     </message>
     <message>
         <source>All-purpose wheat flour measured by volume or by weight, at 125 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
@@ -880,7 +880,7 @@
     </message>
     <message>
         <source>Bread flour</source>
-        <translation>Brotmehl</translation>
+        <translation>Weizenmehl Type 550</translation>
     </message>
     <message>
         <source>Bread (strong) wheat flour measured by volume or by weight, at 137 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
@@ -1042,7 +1042,7 @@
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;Zu:</translation>
+        <translation>Na&amp;ch:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>&amp;Systems Related</source>
-        <translation>&amp;Systeme verknüpft</translation>
+        <translation>Verknüpfte &amp;Systeme</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1315,7 +1315,7 @@
     <name>kestu::PairsMenu</name>
     <message>
         <source>Un&amp;pin Current Pair</source>
-        <translation>Aktuelles Paar &amp;lösen</translation>
+        <translation>Anheften &amp;aufheben</translation>
     </message>
     <message>
         <source>&amp;Pin Current Pair</source>
@@ -1362,8 +1362,8 @@
 <context>
     <name>kestu::SearchField</name>
     <message>
-        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (Ctrl+K)</source>
-        <translation>Einheiten und Kategorien suchen oder fragen: „60 mph to km/h“ (Strg+K)</translation>
+        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (%1)</source>
+        <translation>Einheiten und Kategorien suchen oder fragen: „60 mph to km/h“ (%1)</translation>
     </message>
     <message>
         <source>%1 %2 = %3  (%4)</source>

@@ -1042,11 +1042,11 @@
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;Hacia:</translation>
+        <translation>&amp;Destino:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>&amp;Desde:</translation>
+        <translation>&amp;Origen:</translation>
     </message>
 </context>
 <context>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>New...</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1315,7 +1315,7 @@
     <name>kestu::PairsMenu</name>
     <message>
         <source>Un&amp;pin Current Pair</source>
-        <translation>&amp;Soltar el par actual</translation>
+        <translation>&amp;Desfijar el par actual</translation>
     </message>
     <message>
         <source>&amp;Pin Current Pair</source>
@@ -1356,14 +1356,14 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>kestu::SearchField</name>
     <message>
-        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (Ctrl+K)</source>
-        <translation>Buscar unidades y categorías, o preguntar «60 mph to km/h» (Ctrl+K)</translation>
+        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (%1)</source>
+        <translation>Buscar unidades y categorías, o preguntar «60 mph to km/h» (%1)</translation>
     </message>
     <message>
         <source>%1 %2 = %3  (%4)</source>
@@ -1371,7 +1371,7 @@
     </message>
     <message>
         <source>Nothing matches &quot;%1&quot;.</source>
-        <translation>Nada coincide con «%1».</translation>
+        <translation>No hay resultados para «%1».</translation>
     </message>
     <message>
         <source>%1 (category)</source>
@@ -1402,7 +1402,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Go To</source>
@@ -1429,7 +1429,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>New...</source>
@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>&amp;U.S. Customary...</source>
-        <translation>Sistema &amp;usual de EE.&#xa0;UU....</translation>
+        <translation>Sistema &amp;usual de EE.&#xa0;UU...</translation>
     </message>
     <message>
         <source>A&amp;voirdupois...</source>

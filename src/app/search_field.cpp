@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -38,7 +39,9 @@ SearchField::SearchField(ConverterApp& app, CategorySheetWidget& sheet, QWidget*
     setObjectName(QStringLiteral("searchField"));
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("searchEdit"));
-    edit_->setPlaceholderText(tr("Search units and categories, or ask \"60 mph to km/h\" (Ctrl+K)"));
+    // The key as the menus write it in the language in use ("Strg+K", "Control+K").
+    edit_->setPlaceholderText(tr("Search units and categories, or ask \"60 mph to km/h\" (%1)")
+                                  .arg(QKeySequence(Qt::CTRL | Qt::Key_K).toString(QKeySequence::NativeText)));
     edit_->setClearButtonEnabled(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
