@@ -1335,6 +1335,17 @@
     </message>
 </context>
 <context>
+    <name>kestu::ProgramGroupInstaller</name>
+    <message>
+        <source>KestuConvert Help</source>
+        <translation>KestuConvert-Hilfe</translation>
+    </message>
+    <message>
+        <source>KestuConvert Information</source>
+        <translation>KestuConvert-Informationen</translation>
+    </message>
+</context>
+<context>
     <name>kestu::ProgramHelp</name>
     <message>
         <source>Failed to launch help.</source>

@@ -1335,6 +1335,17 @@
     </message>
 </context>
 <context>
+    <name>kestu::ProgramGroupInstaller</name>
+    <message>
+        <source>KestuConvert Help</source>
+        <translation>Ayuda de KestuConvert</translation>
+    </message>
+    <message>
+        <source>KestuConvert Information</source>
+        <translation>Información de KestuConvert</translation>
+    </message>
+</context>
+<context>
     <name>kestu::ProgramHelp</name>
     <message>
         <source>Failed to launch help.</source>

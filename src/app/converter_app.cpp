@@ -97,14 +97,9 @@ bool ConverterApp::InitInstance() {
     ApplyFormatSettings();
     // The language, before the first window: every text is translated as it
     // is made.
-    const QStringList translations =
-        !environment_.translationDirectories.isEmpty()
-            ? environment_.translationDirectories
-            : TranslationDirectories(ToQString(environment_.files.executableDirectory),
-                                     ToQString(environment_.files.installedDataDirectory));
     InstallUiLanguage(ChooseLanguage(ToQString(profile_->GetString(languageSection, languageKey, "")),
                                      [](const char* name) { return qEnvironmentVariable(name); }),
-                      translations);
+                      UiTranslationDirectories());
     pageContext_ = std::make_unique<PageContext>(PageContext{*converter_, messages_, settings});
     pageContext_->capture = &capture_;
     pageContext_->commonUnit = [this](const CategoryPage& category) {
@@ -170,6 +165,13 @@ bool ConverterApp::InitInstance() {
     // Old rates are updated in the background once the window is up.
     if (StartUpUpdateDue(*this)) QTimer::singleShot(0, mainWindow_, [this] { Rates().Start(false); });
     return true;
+}
+
+QStringList ConverterApp::UiTranslationDirectories() const {
+    return !environment_.translationDirectories.isEmpty()
+               ? environment_.translationDirectories
+               : TranslationDirectories(ToQString(environment_.files.executableDirectory),
+                                        ToQString(environment_.files.installedDataDirectory));
 }
 
 std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) {

@@ -83,6 +83,8 @@ public:
     UnitConverter& Converter() { return *converter_; }
     const FormatOptions& Format() const { return formatOptions_; }
     const AppEnvironment& Environment() const { return environment_; }
+    // The folders that may hold the translation files, as the language was installed from.
+    QStringList UiTranslationDirectories() const;
     MessageDisplay& Messages() { return messages_; }
     // What the interpreter and converter show goes through this; a Quiet
     // scope on it keeps their messages back.
