@@ -1303,12 +1303,16 @@
         <translation>Wechselkurse beim Start aktualisieren, &amp;wenn älter als</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> Tage</translation>
-    </message>
-    <message>
         <source>Currency amounts with the significant di&amp;gits</source>
         <translation>Währungsbeträge mit den si&amp;gnifikanten Stellen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>the number of days after which the rates are updated</comment>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1303,12 +1303,16 @@
         <translation>Act&amp;ualizar los tipos de cambio al iniciar si tienen más de</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> días</translation>
-    </message>
-    <message>
         <source>Currency amounts with the significant di&amp;gits</source>
         <translation>Importes en divisas con los dígitos si&amp;gnificativos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>the number of days after which the rates are updated</comment>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>

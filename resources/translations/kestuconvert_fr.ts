@@ -1303,12 +1303,16 @@
         <translation>Mettre à jo&amp;ur les taux de change au démarrage s’ils datent de plus de</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> jours</translation>
-    </message>
-    <message>
         <source>Currency amounts with the significant di&amp;gits</source>
         <translation>Montants en devises avec les chiffres si&amp;gnificatifs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>the number of days after which the rates are updated</comment>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cstdlib>
@@ -252,6 +253,27 @@ TEST_F(TranslationTest, WithoutASettingTheLocaleDecidesAndEnglishNeedsNoFile) {
         EXPECT_EQ(MenuTitles().first(), "&Convert");
         EXPECT_EQ(StringText(300), "The input value is invalid.");
         ShutDown();
+    }
+}
+
+TEST_F(TranslationTest, TheDaysOfTheRatesTakeThePluralFormOfTheirNumber) {
+    const ScopedEnvironment environment({{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt},
+                                         {"LC_MESSAGES", std::nullopt}, {"LANG", "C"}});
+    const struct {
+        const char* language;
+        const char* one;
+        const char* seven;
+    } cases[] = {{"de", " Tag", " Tage"}, {"fr", " jour", " jours"}, {"es", " d\u00EDa", " d\u00EDas"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(InstallUiLanguage(QString::fromLatin1(c.language), translationDirectories));
+        OptionsDialog options(messages, nullptr);
+        auto* days = options.findChild<QSpinBox*>("currencyDays");
+        ASSERT_NE(days, nullptr);
+        days->setValue(1);
+        EXPECT_EQ(days->suffix(), QString::fromUtf8(c.one));
+        days->setValue(7);
+        EXPECT_EQ(days->suffix(), QString::fromUtf8(c.seven));
     }
 }
 
