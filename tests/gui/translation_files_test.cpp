@@ -37,7 +37,9 @@ Entries ReadTs(const QString& path, QString* error) {
         } else if (xml.name() == QLatin1String("translation")) {
             Entry entry;
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.translation = xml.readElementText();
+            // A text with a count holds one form per plural of the language,
+            // read here as the forms' texts together.
+            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             entries[{context, source}] = entry;
         }
     }
