@@ -45,7 +45,8 @@ add_custom_target(kestu_help_files ALL DEPENDS ${kestu_help_outputs} ${kestu_rea
 find_program(KESTU_GZIP gzip REQUIRED)
 set(kestu_man_pages ${PROJECT_SOURCE_DIR}/src/cli/tovix-cli.1)
 if(KESTU_HAVE_GUI)
-  list(APPEND kestu_man_pages ${PROJECT_SOURCE_DIR}/packaging/tovix.1)
+  list(APPEND kestu_man_pages ${PROJECT_SOURCE_DIR}/packaging/tovix.1
+    ${PROJECT_SOURCE_DIR}/src/launcher/tovix-search-provider.1)
 endif()
 set(kestu_compressed_docs)
 foreach(page IN LISTS kestu_man_pages)
@@ -147,7 +148,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converter between units of measure")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "KestuConvert converts values between the units of many categories of
 measure: lengths, masses, temperatures, pressures, shoe sizes and a
 hundred more. It has a Qt desktop program (tovix) and a command line
-(tovix-cli) on the same engine and units database.")
+(tovix-cli) on the same engine and units database, and answers
+conversions typed in GNOME Shell's search and in KRunner.")
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/KestuCPackOptions.cmake)
 # What KestuCPackOptions.cmake needs to write the changelog again.
 set(CPACK_KESTU_CHANGELOG_TEMPLATE ${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in)

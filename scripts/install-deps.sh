@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(build-essential cmake git pkg-config libgtest-dev libgmock-dev
           libbenchmark-dev libcurl4-openssl-dev libexpat1-dev qt6-base-dev qt6-svg-dev desktop-file-utils dpkg-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-          appstream lintian)
+          appstream lintian dbus dbus-daemon libglib2.0-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

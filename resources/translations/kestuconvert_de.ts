@@ -2,10 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>LauncherAnswers</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 → %2  (%3)</source>
         <translation>%1 → %2  (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>SearchService</name>
+    <message>
+        <source>Open in KestuConvert</source>
+        <translation>In KestuConvert öffnen</translation>
     </message>
 </context>
 <context>
@@ -871,52 +885,76 @@
         <translation>BH-Unterbrustweiten und Körbchengrößen Großbritanniens, der USA, Kontinentaleuropas (EN 13402) und Frankreichs, über den Unterbrustumfang und den Brustumfang abzüglich des Unterbrustumfangs zugeordnet.</translation>
     </message>
     <message>
+        <source>Euro legacy currencies</source>
+        <translation>Vom Euro abgelöste Währungen</translation>
+    </message>
+    <message>
+        <source>The national currencies the euro replaced, at their conversion rates fixed by law, in euros.</source>
+        <translation>Die nationalen Währungen, die der Euro abgelöst hat, zu ihren gesetzlich festgelegten Umrechnungskursen, in Euro.</translation>
+    </message>
+    <message>
+        <source>Water hardness</source>
+        <translation>Wasserhärte</translation>
+    </message>
+    <message>
+        <source>Calcium and magnesium dissolved in water, counted as calcium carbonate, in milligrams of CaCO3 per litre.</source>
+        <translation>In Wasser gelöstes Calcium und Magnesium, als Calciumcarbonat gerechnet, in Milligramm CaCO3 je Liter.</translation>
+    </message>
+    <message>
+        <source>Sieve sizes</source>
+        <translation>Siebgrößen</translation>
+    </message>
+    <message>
+        <source>Test sieve numbers of ASTM E11 and the nominal openings they stand for.</source>
+        <translation>Prüfsiebnummern nach ASTM E11 und die Nennmaschenweiten, für die sie stehen.</translation>
+    </message>
+    <message>
         <source>All-purpose flour</source>
         <translation>Weizenmehl Type 405</translation>
     </message>
     <message>
-        <source>All-purpose wheat flour measured by volume or by weight, at 125 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Allzweck-Weizenmehl, nach Volumen oder Gewicht gemessen, mit 125 g je US-Cup: ein Mittelwert für Mehl, das mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+        <source>All-purpose wheat flour measured by volume or by weight, at 125 g to the U.S. cup: USDA FoodData Central&apos;s weight, which the spooned-and-levelled cup of baking charts (120 g) comes within 5 % of. Base unit the gram.</source>
+        <translation>Allzweck-Weizenmehl, nach Volumen oder Gewicht gemessen, mit 125 g je US-Cup: der Wert von USDA FoodData Central, dem der mit dem Löffel gefüllte und glatt gestrichene Cup der Backtabellen (120 g) bis auf 5 % nahekommt. Basiseinheit ist das Gramm.</translation>
     </message>
     <message>
         <source>Bread flour</source>
         <translation>Weizenmehl Type 550</translation>
     </message>
     <message>
-        <source>Bread (strong) wheat flour measured by volume or by weight, at 137 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Kleberstarkes Weizenmehl für Brot, nach Volumen oder Gewicht gemessen, mit 137 g je US-Cup: ein Mittelwert für Mehl, das mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+        <source>Bread (strong) wheat flour measured by volume or by weight, at 120 g to the U.S. cup: flour spooned into the measure and levelled, as baking charts give it (USDA FoodData Central&apos;s 137 g is for a cup filled more firmly). Base unit the gram.</source>
+        <translation>Kleberstarkes Weizenmehl für Brot, nach Volumen oder Gewicht gemessen, mit 120 g je US-Cup: Mehl, das mit dem Löffel in das Maß gefüllt und glatt gestrichen wird, wie Backtabellen es angeben (die 137 g von USDA FoodData Central gelten für einen fester gefüllten Cup). Basiseinheit ist das Gramm.</translation>
     </message>
     <message>
         <source>Whole-wheat flour</source>
         <translation>Weizenvollkornmehl</translation>
     </message>
     <message>
-        <source>Whole-wheat (wholemeal) flour measured by volume or by weight, at 120 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Weizenvollkornmehl, nach Volumen oder Gewicht gemessen, mit 120 g je US-Cup: ein Mittelwert für Mehl, das mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+        <source>Whole-wheat (wholemeal) flour measured by volume or by weight, at 113 g to the U.S. cup: flour spooned into the measure and levelled, as baking charts give it (USDA FoodData Central gives 120 g). Base unit the gram.</source>
+        <translation>Weizenvollkornmehl, nach Volumen oder Gewicht gemessen, mit 113 g je US-Cup: Mehl, das mit dem Löffel in das Maß gefüllt und glatt gestrichen wird, wie Backtabellen es angeben (USDA FoodData Central nennt 120 g). Basiseinheit ist das Gramm.</translation>
     </message>
     <message>
         <source>Granulated sugar</source>
         <translation>Kristallzucker</translation>
     </message>
     <message>
-        <source>White granulated sugar measured by volume or by weight, at 200 g to the U.S. cup: an average for sugar spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Weißer Kristallzucker, nach Volumen oder Gewicht gemessen, mit 200 g je US-Cup: ein Mittelwert für Zucker, der mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+        <source>White granulated sugar measured by volume or by weight, at 200 g to the U.S. cup: USDA FoodData Central&apos;s weight, which the spooned-and-levelled cup of baking charts (198 g) comes within 5 % of. Base unit the gram.</source>
+        <translation>Weißer Kristallzucker, nach Volumen oder Gewicht gemessen, mit 200 g je US-Cup: der Wert von USDA FoodData Central, dem der mit dem Löffel gefüllte und glatt gestrichene Cup der Backtabellen (198 g) bis auf 5 % nahekommt. Basiseinheit ist das Gramm.</translation>
     </message>
     <message>
         <source>Brown sugar</source>
         <translation>Brauner Zucker</translation>
     </message>
     <message>
-        <source>Light or dark brown sugar measured by volume or by weight, at 220 g to the U.S. cup: an average for sugar spooned in, pressed down firmly as recipes ask for brown sugar, and levelled. Base unit the gram.</source>
-        <translation>Heller oder dunkler brauner Zucker, nach Volumen oder Gewicht gemessen, mit 220 g je US-Cup: ein Mittelwert für Zucker, der mit dem Löffel eingefüllt, fest angedrückt, wie es Rezepte bei braunem Zucker verlangen, und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+        <source>Light or dark brown sugar measured by volume or by weight, at 220 g to the U.S. cup: USDA FoodData Central&apos;s weight for sugar pressed down firmly, as recipes ask for brown sugar, and levelled; baking charts&apos; packed cup (213 g) comes within 5 % of it. Base unit the gram.</source>
+        <translation>Heller oder dunkler brauner Zucker, nach Volumen oder Gewicht gemessen, mit 220 g je US-Cup: der Wert von USDA FoodData Central für Zucker, der fest angedrückt, wie es Rezepte bei braunem Zucker verlangen, und glatt gestrichen wird; der gepresste Cup der Backtabellen (213 g) kommt ihm bis auf 5 % nahe. Basiseinheit ist das Gramm.</translation>
     </message>
     <message>
         <source>Powdered sugar</source>
         <translation>Puderzucker</translation>
     </message>
     <message>
-        <source>Powdered (confectioners&apos;, icing) sugar measured by volume or by weight, at 120 g to the U.S. cup: an average for unsifted sugar spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Puderzucker (Staubzucker), nach Volumen oder Gewicht gemessen, mit 120 g je US-Cup: ein Mittelwert für ungesiebten Zucker, der mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+        <source>Powdered (confectioners&apos;, icing) sugar measured by volume or by weight, at 113 g to the U.S. cup: unsifted sugar spooned into the measure and levelled, as baking charts give it (USDA FoodData Central gives 120 g). Base unit the gram.</source>
+        <translation>Puderzucker (Staubzucker), nach Volumen oder Gewicht gemessen, mit 113 g je US-Cup: ungesiebter Zucker, der mit dem Löffel in das Maß gefüllt und glatt gestrichen wird, wie Backtabellen es angeben (USDA FoodData Central nennt 120 g). Basiseinheit ist das Gramm.</translation>
     </message>
     <message>
         <source>Butter</source>
@@ -931,16 +969,16 @@
         <translation>Reis</translation>
     </message>
     <message>
-        <source>Uncooked long-grain white rice measured by volume or by weight, at 185 g to the U.S. cup: an average for rice spooned or poured into the measure and levelled. Base unit the gram.</source>
-        <translation>Ungekochter weißer Langkornreis, nach Volumen oder Gewicht gemessen, mit 185 g je US-Cup: ein Mittelwert für Reis, der mit dem Löffel oder durch Schütten in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+        <source>Uncooked long-grain white rice measured by volume or by weight, at 185 g to the U.S. cup: USDA FoodData Central&apos;s weight, for rice poured into the measure and levelled. Base unit the gram.</source>
+        <translation>Ungekochter weißer Langkornreis, nach Volumen oder Gewicht gemessen, mit 185 g je US-Cup: der Wert von USDA FoodData Central für Reis, der in das Maß geschüttet und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
     </message>
     <message>
         <source>Rolled oats</source>
         <translation>Haferflocken</translation>
     </message>
     <message>
-        <source>Dry rolled oats (old-fashioned or quick) measured by volume or by weight, at 81 g to the U.S. cup: an average for oats spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Trockene Haferflocken (kernig oder zart), nach Volumen oder Gewicht gemessen, mit 81 g je US-Cup: ein Mittelwert für Haferflocken, die mit dem Löffel in das Maß gefüllt und glatt gestrichen werden. Basiseinheit ist das Gramm.</translation>
+        <source>Dry rolled oats (old-fashioned or quick) measured by volume or by weight, at 89 g to the U.S. cup: oats spooned into the measure and levelled, as baking charts give them (USDA FoodData Central gives 81 g). Base unit the gram.</source>
+        <translation>Trockene Haferflocken (kernig oder zart), nach Volumen oder Gewicht gemessen, mit 89 g je US-Cup: Haferflocken, die mit dem Löffel in das Maß gefüllt und glatt gestrichen werden, wie Backtabellen es angeben (USDA FoodData Central nennt 81 g). Basiseinheit ist das Gramm.</translation>
     </message>
     <message>
         <source>Honey</source>
@@ -971,16 +1009,16 @@
         <translation>Speisesalz</translation>
     </message>
     <message>
-        <source>Fine table salt measured by volume or by weight, at 18 g to the U.S. tablespoon (6 g to the teaspoon): an average for salt spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Feines Speisesalz, nach Volumen oder Gewicht gemessen, mit 18 g je US-Esslöffel (6 g je Teelöffel): ein Mittelwert für Salz, das mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+        <source>Fine table salt measured by volume or by weight, at 18 g to the U.S. tablespoon (6 g to the teaspoon): salt spooned into the measure and levelled, where USDA FoodData Central and baking charts agree. Base unit the gram.</source>
+        <translation>Feines Speisesalz, nach Volumen oder Gewicht gemessen, mit 18 g je US-Esslöffel (6 g je Teelöffel): Salz, das mit dem Löffel in das Maß gefüllt und glatt gestrichen wird; hier stimmen USDA FoodData Central und Backtabellen überein. Basiseinheit ist das Gramm.</translation>
     </message>
     <message>
         <source>Cocoa powder</source>
         <translation>Kakaopulver</translation>
     </message>
     <message>
-        <source>Unsweetened cocoa powder measured by volume or by weight, at 86 g to the U.S. cup: an average for cocoa spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Ungesüßtes Kakaopulver, nach Volumen oder Gewicht gemessen, mit 86 g je US-Cup: ein Mittelwert für Kakao, der mit dem Löffel in das Maß gefüllt und glatt gestrichen wird. Basiseinheit ist das Gramm.</translation>
+        <source>Unsweetened cocoa powder measured by volume or by weight, at 86 g to the U.S. cup: USDA FoodData Central&apos;s weight, which the spooned-and-levelled cup of baking charts (84 g) comes within 5 % of. Base unit the gram.</source>
+        <translation>Ungesüßtes Kakaopulver, nach Volumen oder Gewicht gemessen, mit 86 g je US-Cup: der Wert von USDA FoodData Central, dem der mit dem Löffel gefüllte und glatt gestrichene Cup der Backtabellen (84 g) bis auf 5 % nahekommt. Basiseinheit ist das Gramm.</translation>
     </message>
     <message>
         <source>Vegetable oil</source>
@@ -2025,6 +2063,22 @@ Abbrechen: jetzt nicht speichern.</translation>
     <message>
         <source>&apos;%1&apos; was changed by another program while the database was built, so it was not replaced.</source>
         <translation>„%1“ wurde während des Aufbaus der Datenbank von einem anderen Programm geändert und deshalb nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the link &apos;%1&apos; on the way to the file belongs to another user, who could point it at any file of yours.</source>
+        <translation>Nichts wurde gespeichert: Die Verknüpfung „%1“ auf dem Weg zur Datei gehört einem anderen Benutzer, der sie auf jede Ihrer Dateien zeigen lassen könnte.</translation>
+    </message>
+    <message>
+        <source>Another program is saving %1; try again when it has finished.</source>
+        <translation>Ein anderes Programm speichert gerade %1; versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Could not open file &apos;%1&apos; for reading.</source>
+        <translation>Die Datei „%1“ konnte nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>

@@ -2,10 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>LauncherAnswers</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 → %2  (%3)</source>
         <translation>%1 → %2  (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>SearchService</name>
+    <message>
+        <source>Open in KestuConvert</source>
+        <translation>Abrir en KestuConvert</translation>
     </message>
 </context>
 <context>
@@ -871,52 +885,76 @@
         <translation>Tallas de contorno y de copa de sujetador del Reino Unido, Estados Unidos, Europa continental (EN 13402) y Francia, emparejadas por el contorno bajo el pecho y por el contorno de pecho menos el contorno bajo el pecho.</translation>
     </message>
     <message>
+        <source>Euro legacy currencies</source>
+        <translation>Monedas sustituidas por el euro</translation>
+    </message>
+    <message>
+        <source>The national currencies the euro replaced, at their conversion rates fixed by law, in euros.</source>
+        <translation>Las monedas nacionales que sustituyó el euro, a sus tipos de conversión fijados por ley, en euros.</translation>
+    </message>
+    <message>
+        <source>Water hardness</source>
+        <translation>Dureza del agua</translation>
+    </message>
+    <message>
+        <source>Calcium and magnesium dissolved in water, counted as calcium carbonate, in milligrams of CaCO3 per litre.</source>
+        <translation>Calcio y magnesio disueltos en el agua, expresados como carbonato de calcio, en miligramos de CaCO3 por litro.</translation>
+    </message>
+    <message>
+        <source>Sieve sizes</source>
+        <translation>Tamaños de tamiz</translation>
+    </message>
+    <message>
+        <source>Test sieve numbers of ASTM E11 and the nominal openings they stand for.</source>
+        <translation>Números de tamiz de ensayo de ASTM E11 y las aberturas nominales que designan.</translation>
+    </message>
+    <message>
         <source>All-purpose flour</source>
         <translation>Harina común</translation>
     </message>
     <message>
-        <source>All-purpose wheat flour measured by volume or by weight, at 125 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Harina de trigo común medida por volumen o por peso, a 125 g por taza estadounidense: un promedio para harina echada con cuchara en la medida y enrasada. Unidad base: el gramo.</translation>
+        <source>All-purpose wheat flour measured by volume or by weight, at 125 g to the U.S. cup: USDA FoodData Central&apos;s weight, which the spooned-and-levelled cup of baking charts (120 g) comes within 5 % of. Base unit the gram.</source>
+        <translation>Harina de trigo común medida por volumen o por peso, a 125 g por taza estadounidense: el peso de USDA FoodData Central, del que la taza llenada con cuchara y enrasada de las tablas de repostería (120 g) difiere menos de un 5 %. Unidad base: el gramo.</translation>
     </message>
     <message>
         <source>Bread flour</source>
         <translation>Harina de fuerza</translation>
     </message>
     <message>
-        <source>Bread (strong) wheat flour measured by volume or by weight, at 137 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Harina de trigo de fuerza (panificable) medida por volumen o por peso, a 137 g por taza estadounidense: un promedio para harina echada con cuchara en la medida y enrasada. Unidad base: el gramo.</translation>
+        <source>Bread (strong) wheat flour measured by volume or by weight, at 120 g to the U.S. cup: flour spooned into the measure and levelled, as baking charts give it (USDA FoodData Central&apos;s 137 g is for a cup filled more firmly). Base unit the gram.</source>
+        <translation>Harina de trigo de fuerza (panificable) medida por volumen o por peso, a 120 g por taza estadounidense: harina echada con cuchara en la medida y enrasada, como la dan las tablas de repostería (los 137 g de USDA FoodData Central son de una taza más apretada). Unidad base: el gramo.</translation>
     </message>
     <message>
         <source>Whole-wheat flour</source>
         <translation>Harina integral</translation>
     </message>
     <message>
-        <source>Whole-wheat (wholemeal) flour measured by volume or by weight, at 120 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Harina integral de trigo medida por volumen o por peso, a 120 g por taza estadounidense: un promedio para harina echada con cuchara en la medida y enrasada. Unidad base: el gramo.</translation>
+        <source>Whole-wheat (wholemeal) flour measured by volume or by weight, at 113 g to the U.S. cup: flour spooned into the measure and levelled, as baking charts give it (USDA FoodData Central gives 120 g). Base unit the gram.</source>
+        <translation>Harina integral de trigo medida por volumen o por peso, a 113 g por taza estadounidense: harina echada con cuchara en la medida y enrasada, como la dan las tablas de repostería (USDA FoodData Central da 120 g). Unidad base: el gramo.</translation>
     </message>
     <message>
         <source>Granulated sugar</source>
         <translation>Azúcar granulado</translation>
     </message>
     <message>
-        <source>White granulated sugar measured by volume or by weight, at 200 g to the U.S. cup: an average for sugar spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Azúcar blanco granulado medido por volumen o por peso, a 200 g por taza estadounidense: un promedio para azúcar echado con cuchara en la medida y enrasado. Unidad base: el gramo.</translation>
+        <source>White granulated sugar measured by volume or by weight, at 200 g to the U.S. cup: USDA FoodData Central&apos;s weight, which the spooned-and-levelled cup of baking charts (198 g) comes within 5 % of. Base unit the gram.</source>
+        <translation>Azúcar blanco granulado medido por volumen o por peso, a 200 g por taza estadounidense: el peso de USDA FoodData Central, del que la taza llenada con cuchara y enrasada de las tablas de repostería (198 g) difiere menos de un 5 %. Unidad base: el gramo.</translation>
     </message>
     <message>
         <source>Brown sugar</source>
         <translation>Azúcar moreno</translation>
     </message>
     <message>
-        <source>Light or dark brown sugar measured by volume or by weight, at 220 g to the U.S. cup: an average for sugar spooned in, pressed down firmly as recipes ask for brown sugar, and levelled. Base unit the gram.</source>
-        <translation>Azúcar moreno claro u oscuro medido por volumen o por peso, a 220 g por taza estadounidense: un promedio para azúcar echado con cuchara, bien apretado como piden las recetas con azúcar moreno, y enrasado. Unidad base: el gramo.</translation>
+        <source>Light or dark brown sugar measured by volume or by weight, at 220 g to the U.S. cup: USDA FoodData Central&apos;s weight for sugar pressed down firmly, as recipes ask for brown sugar, and levelled; baking charts&apos; packed cup (213 g) comes within 5 % of it. Base unit the gram.</source>
+        <translation>Azúcar moreno claro u oscuro medido por volumen o por peso, a 220 g por taza estadounidense: el peso de USDA FoodData Central para azúcar bien apretado, como piden las recetas con azúcar moreno, y enrasado; la taza apretada de las tablas de repostería (213 g) difiere menos de un 5 %. Unidad base: el gramo.</translation>
     </message>
     <message>
         <source>Powdered sugar</source>
         <translation>Azúcar glas</translation>
     </message>
     <message>
-        <source>Powdered (confectioners&apos;, icing) sugar measured by volume or by weight, at 120 g to the U.S. cup: an average for unsifted sugar spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Azúcar glas (glacé o impalpable) medido por volumen o por peso, a 120 g por taza estadounidense: un promedio para azúcar sin tamizar echado con cuchara en la medida y enrasado. Unidad base: el gramo.</translation>
+        <source>Powdered (confectioners&apos;, icing) sugar measured by volume or by weight, at 113 g to the U.S. cup: unsifted sugar spooned into the measure and levelled, as baking charts give it (USDA FoodData Central gives 120 g). Base unit the gram.</source>
+        <translation>Azúcar glas (glacé o impalpable) medido por volumen o por peso, a 113 g por taza estadounidense: azúcar sin tamizar echado con cuchara en la medida y enrasado, como lo dan las tablas de repostería (USDA FoodData Central da 120 g). Unidad base: el gramo.</translation>
     </message>
     <message>
         <source>Butter</source>
@@ -931,16 +969,16 @@
         <translation>Arroz</translation>
     </message>
     <message>
-        <source>Uncooked long-grain white rice measured by volume or by weight, at 185 g to the U.S. cup: an average for rice spooned or poured into the measure and levelled. Base unit the gram.</source>
-        <translation>Arroz blanco de grano largo crudo medido por volumen o por peso, a 185 g por taza estadounidense: un promedio para arroz echado con cuchara o vertido en la medida y enrasado. Unidad base: el gramo.</translation>
+        <source>Uncooked long-grain white rice measured by volume or by weight, at 185 g to the U.S. cup: USDA FoodData Central&apos;s weight, for rice poured into the measure and levelled. Base unit the gram.</source>
+        <translation>Arroz blanco de grano largo crudo medido por volumen o por peso, a 185 g por taza estadounidense: el peso de USDA FoodData Central para arroz vertido en la medida y enrasado. Unidad base: el gramo.</translation>
     </message>
     <message>
         <source>Rolled oats</source>
         <translation>Copos de avena</translation>
     </message>
     <message>
-        <source>Dry rolled oats (old-fashioned or quick) measured by volume or by weight, at 81 g to the U.S. cup: an average for oats spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Copos de avena secos (enteros o de cocción rápida) medidos por volumen o por peso, a 81 g por taza estadounidense: un promedio para copos echados con cuchara en la medida y enrasados. Unidad base: el gramo.</translation>
+        <source>Dry rolled oats (old-fashioned or quick) measured by volume or by weight, at 89 g to the U.S. cup: oats spooned into the measure and levelled, as baking charts give them (USDA FoodData Central gives 81 g). Base unit the gram.</source>
+        <translation>Copos de avena secos (enteros o de cocción rápida) medidos por volumen o por peso, a 89 g por taza estadounidense: copos echados con cuchara en la medida y enrasados, como los dan las tablas de repostería (USDA FoodData Central da 81 g). Unidad base: el gramo.</translation>
     </message>
     <message>
         <source>Honey</source>
@@ -971,16 +1009,16 @@
         <translation>Sal de mesa</translation>
     </message>
     <message>
-        <source>Fine table salt measured by volume or by weight, at 18 g to the U.S. tablespoon (6 g to the teaspoon): an average for salt spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Sal de mesa fina medida por volumen o por peso, a 18 g por cucharada estadounidense (6 g por cucharadita): un promedio para sal echada con cuchara en la medida y enrasada. Unidad base: el gramo.</translation>
+        <source>Fine table salt measured by volume or by weight, at 18 g to the U.S. tablespoon (6 g to the teaspoon): salt spooned into the measure and levelled, where USDA FoodData Central and baking charts agree. Base unit the gram.</source>
+        <translation>Sal de mesa fina medida por volumen o por peso, a 18 g por cucharada estadounidense (6 g por cucharadita): sal echada con cuchara en la medida y enrasada, valor en el que coinciden USDA FoodData Central y las tablas de repostería. Unidad base: el gramo.</translation>
     </message>
     <message>
         <source>Cocoa powder</source>
         <translation>Cacao en polvo</translation>
     </message>
     <message>
-        <source>Unsweetened cocoa powder measured by volume or by weight, at 86 g to the U.S. cup: an average for cocoa spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Cacao en polvo sin azúcar medido por volumen o por peso, a 86 g por taza estadounidense: un promedio para cacao echado con cuchara en la medida y enrasado. Unidad base: el gramo.</translation>
+        <source>Unsweetened cocoa powder measured by volume or by weight, at 86 g to the U.S. cup: USDA FoodData Central&apos;s weight, which the spooned-and-levelled cup of baking charts (84 g) comes within 5 % of. Base unit the gram.</source>
+        <translation>Cacao en polvo sin azúcar medido por volumen o por peso, a 86 g por taza estadounidense: el peso de USDA FoodData Central, del que la taza llenada con cuchara y enrasada de las tablas de repostería (84 g) difiere menos de un 5 %. Unidad base: el gramo.</translation>
     </message>
     <message>
         <source>Vegetable oil</source>
@@ -2025,6 +2063,22 @@ Cancelar: no guardar ahora.</translation>
     <message>
         <source>&apos;%1&apos; was changed by another program while the database was built, so it was not replaced.</source>
         <translation>«%1» fue modificado por otro programa mientras se generaba la base de datos, así que no se sustituyó.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the link &apos;%1&apos; on the way to the file belongs to another user, who could point it at any file of yours.</source>
+        <translation>No se guardó nada: el enlace «%1» en el camino hacia el archivo pertenece a otro usuario, que podría hacerlo apuntar a cualquier archivo suyo.</translation>
+    </message>
+    <message>
+        <source>Another program is saving %1; try again when it has finished.</source>
+        <translation>Otro programa está guardando %1; inténtelo de nuevo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>Could not open file &apos;%1&apos; for reading.</source>
+        <translation>No se pudo abrir el archivo «%1» para leerlo.</translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;.</source>
+        <translation>No se pudo leer el archivo «%1».</translation>
     </message>
     <message>
         <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>

@@ -2,10 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>LauncherAnswers</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 → %2  (%3)</source>
         <translation>%1 → %2  (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>SearchService</name>
+    <message>
+        <source>Open in KestuConvert</source>
+        <translation>Ouvrir dans KestuConvert</translation>
     </message>
 </context>
 <context>
@@ -871,52 +885,76 @@
         <translation>Tours de dos et bonnets de soutien-gorge du Royaume-Uni, des États-Unis, d’Europe continentale (EN 13402) et de France, mis en correspondance par le tour sous la poitrine et par le tour de poitrine moins le tour sous la poitrine.</translation>
     </message>
     <message>
+        <source>Euro legacy currencies</source>
+        <translation>Anciennes monnaies de la zone euro</translation>
+    </message>
+    <message>
+        <source>The national currencies the euro replaced, at their conversion rates fixed by law, in euros.</source>
+        <translation>Les monnaies nationales remplacées par l’euro, à leurs taux de conversion fixés par la loi, en euros.</translation>
+    </message>
+    <message>
+        <source>Water hardness</source>
+        <translation>Dureté de l’eau</translation>
+    </message>
+    <message>
+        <source>Calcium and magnesium dissolved in water, counted as calcium carbonate, in milligrams of CaCO3 per litre.</source>
+        <translation>Calcium et magnésium dissous dans l’eau, comptés en carbonate de calcium, en milligrammes de CaCO3 par litre.</translation>
+    </message>
+    <message>
+        <source>Sieve sizes</source>
+        <translation>Tailles de tamis</translation>
+    </message>
+    <message>
+        <source>Test sieve numbers of ASTM E11 and the nominal openings they stand for.</source>
+        <translation>Numéros de tamis d’essai de l’ASTM E11 et les ouvertures nominales qu’ils désignent.</translation>
+    </message>
+    <message>
         <source>All-purpose flour</source>
         <translation>Farine de blé T55</translation>
     </message>
     <message>
-        <source>All-purpose wheat flour measured by volume or by weight, at 125 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Farine de blé tout usage mesurée en volume ou en poids, à 125 g la tasse américaine&#xa0;: une moyenne pour de la farine versée à la cuillère dans la mesure puis arasée. Unité de base&#xa0;: le gramme.</translation>
+        <source>All-purpose wheat flour measured by volume or by weight, at 125 g to the U.S. cup: USDA FoodData Central&apos;s weight, which the spooned-and-levelled cup of baking charts (120 g) comes within 5 % of. Base unit the gram.</source>
+        <translation>Farine de blé tout usage mesurée en volume ou en poids, à 125 g la tasse américaine&#xa0;: le poids de l’USDA FoodData Central, dont la tasse remplie à la cuillère puis arasée des tableaux de pâtisserie (120 g) s’écarte de moins de 5&#xa0;%. Unité de base&#xa0;: le gramme.</translation>
     </message>
     <message>
         <source>Bread flour</source>
         <translation>Farine à pain</translation>
     </message>
     <message>
-        <source>Bread (strong) wheat flour measured by volume or by weight, at 137 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Farine de blé à pain (farine de force) mesurée en volume ou en poids, à 137 g la tasse américaine&#xa0;: une moyenne pour de la farine versée à la cuillère dans la mesure puis arasée. Unité de base&#xa0;: le gramme.</translation>
+        <source>Bread (strong) wheat flour measured by volume or by weight, at 120 g to the U.S. cup: flour spooned into the measure and levelled, as baking charts give it (USDA FoodData Central&apos;s 137 g is for a cup filled more firmly). Base unit the gram.</source>
+        <translation>Farine de blé à pain (farine de force) mesurée en volume ou en poids, à 120 g la tasse américaine&#xa0;: de la farine versée à la cuillère dans la mesure puis arasée, comme l’indiquent les tableaux de pâtisserie (les 137 g de l’USDA FoodData Central valent pour une tasse plus tassée). Unité de base&#xa0;: le gramme.</translation>
     </message>
     <message>
         <source>Whole-wheat flour</source>
         <translation>Farine complète</translation>
     </message>
     <message>
-        <source>Whole-wheat (wholemeal) flour measured by volume or by weight, at 120 g to the U.S. cup: an average for flour spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Farine de blé complète (intégrale) mesurée en volume ou en poids, à 120 g la tasse américaine&#xa0;: une moyenne pour de la farine versée à la cuillère dans la mesure puis arasée. Unité de base&#xa0;: le gramme.</translation>
+        <source>Whole-wheat (wholemeal) flour measured by volume or by weight, at 113 g to the U.S. cup: flour spooned into the measure and levelled, as baking charts give it (USDA FoodData Central gives 120 g). Base unit the gram.</source>
+        <translation>Farine de blé complète (intégrale) mesurée en volume ou en poids, à 113 g la tasse américaine&#xa0;: de la farine versée à la cuillère dans la mesure puis arasée, comme l’indiquent les tableaux de pâtisserie (l’USDA FoodData Central donne 120 g). Unité de base&#xa0;: le gramme.</translation>
     </message>
     <message>
         <source>Granulated sugar</source>
         <translation>Sucre semoule</translation>
     </message>
     <message>
-        <source>White granulated sugar measured by volume or by weight, at 200 g to the U.S. cup: an average for sugar spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Sucre blanc semoule mesuré en volume ou en poids, à 200 g la tasse américaine&#xa0;: une moyenne pour du sucre versé à la cuillère dans la mesure puis arasé. Unité de base&#xa0;: le gramme.</translation>
+        <source>White granulated sugar measured by volume or by weight, at 200 g to the U.S. cup: USDA FoodData Central&apos;s weight, which the spooned-and-levelled cup of baking charts (198 g) comes within 5 % of. Base unit the gram.</source>
+        <translation>Sucre blanc semoule mesuré en volume ou en poids, à 200 g la tasse américaine&#xa0;: le poids de l’USDA FoodData Central, dont la tasse remplie à la cuillère puis arasée des tableaux de pâtisserie (198 g) s’écarte de moins de 5&#xa0;%. Unité de base&#xa0;: le gramme.</translation>
     </message>
     <message>
         <source>Brown sugar</source>
         <translation>Sucre roux</translation>
     </message>
     <message>
-        <source>Light or dark brown sugar measured by volume or by weight, at 220 g to the U.S. cup: an average for sugar spooned in, pressed down firmly as recipes ask for brown sugar, and levelled. Base unit the gram.</source>
-        <translation>Sucre roux clair ou foncé mesuré en volume ou en poids, à 220 g la tasse américaine&#xa0;: une moyenne pour du sucre versé à la cuillère, bien tassé comme le demandent les recettes pour le sucre roux, puis arasé. Unité de base&#xa0;: le gramme.</translation>
+        <source>Light or dark brown sugar measured by volume or by weight, at 220 g to the U.S. cup: USDA FoodData Central&apos;s weight for sugar pressed down firmly, as recipes ask for brown sugar, and levelled; baking charts&apos; packed cup (213 g) comes within 5 % of it. Base unit the gram.</source>
+        <translation>Sucre roux clair ou foncé mesuré en volume ou en poids, à 220 g la tasse américaine&#xa0;: le poids de l’USDA FoodData Central pour du sucre bien tassé, comme le demandent les recettes pour le sucre roux, puis arasé&#xa0;; la tasse tassée des tableaux de pâtisserie (213 g) s’en écarte de moins de 5&#xa0;%. Unité de base&#xa0;: le gramme.</translation>
     </message>
     <message>
         <source>Powdered sugar</source>
         <translation>Sucre glace</translation>
     </message>
     <message>
-        <source>Powdered (confectioners&apos;, icing) sugar measured by volume or by weight, at 120 g to the U.S. cup: an average for unsifted sugar spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Sucre glace (sucre à glacer) mesuré en volume ou en poids, à 120 g la tasse américaine&#xa0;: une moyenne pour du sucre non tamisé versé à la cuillère dans la mesure puis arasé. Unité de base&#xa0;: le gramme.</translation>
+        <source>Powdered (confectioners&apos;, icing) sugar measured by volume or by weight, at 113 g to the U.S. cup: unsifted sugar spooned into the measure and levelled, as baking charts give it (USDA FoodData Central gives 120 g). Base unit the gram.</source>
+        <translation>Sucre glace (sucre à glacer) mesuré en volume ou en poids, à 113 g la tasse américaine&#xa0;: du sucre non tamisé versé à la cuillère dans la mesure puis arasé, comme l’indiquent les tableaux de pâtisserie (l’USDA FoodData Central donne 120 g). Unité de base&#xa0;: le gramme.</translation>
     </message>
     <message>
         <source>Butter</source>
@@ -931,16 +969,16 @@
         <translation>Riz</translation>
     </message>
     <message>
-        <source>Uncooked long-grain white rice measured by volume or by weight, at 185 g to the U.S. cup: an average for rice spooned or poured into the measure and levelled. Base unit the gram.</source>
-        <translation>Riz blanc long grain cru mesuré en volume ou en poids, à 185 g la tasse américaine&#xa0;: une moyenne pour du riz versé à la cuillère ou directement dans la mesure puis arasé. Unité de base&#xa0;: le gramme.</translation>
+        <source>Uncooked long-grain white rice measured by volume or by weight, at 185 g to the U.S. cup: USDA FoodData Central&apos;s weight, for rice poured into the measure and levelled. Base unit the gram.</source>
+        <translation>Riz blanc long grain cru mesuré en volume ou en poids, à 185 g la tasse américaine&#xa0;: le poids de l’USDA FoodData Central pour du riz versé dans la mesure puis arasé. Unité de base&#xa0;: le gramme.</translation>
     </message>
     <message>
         <source>Rolled oats</source>
         <translation>Flocons d’avoine</translation>
     </message>
     <message>
-        <source>Dry rolled oats (old-fashioned or quick) measured by volume or by weight, at 81 g to the U.S. cup: an average for oats spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Flocons d’avoine secs (entiers ou à cuisson rapide) mesurés en volume ou en poids, à 81 g la tasse américaine&#xa0;: une moyenne pour des flocons versés à la cuillère dans la mesure puis arasés. Unité de base&#xa0;: le gramme.</translation>
+        <source>Dry rolled oats (old-fashioned or quick) measured by volume or by weight, at 89 g to the U.S. cup: oats spooned into the measure and levelled, as baking charts give them (USDA FoodData Central gives 81 g). Base unit the gram.</source>
+        <translation>Flocons d’avoine secs (entiers ou à cuisson rapide) mesurés en volume ou en poids, à 89 g la tasse américaine&#xa0;: des flocons versés à la cuillère dans la mesure puis arasés, comme l’indiquent les tableaux de pâtisserie (l’USDA FoodData Central donne 81 g). Unité de base&#xa0;: le gramme.</translation>
     </message>
     <message>
         <source>Honey</source>
@@ -971,16 +1009,16 @@
         <translation>Sel de table</translation>
     </message>
     <message>
-        <source>Fine table salt measured by volume or by weight, at 18 g to the U.S. tablespoon (6 g to the teaspoon): an average for salt spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Sel de table fin mesuré en volume ou en poids, à 18 g la cuillère à soupe américaine (6 g la cuillère à café)&#xa0;: une moyenne pour du sel versé à la cuillère dans la mesure puis arasé. Unité de base&#xa0;: le gramme.</translation>
+        <source>Fine table salt measured by volume or by weight, at 18 g to the U.S. tablespoon (6 g to the teaspoon): salt spooned into the measure and levelled, where USDA FoodData Central and baking charts agree. Base unit the gram.</source>
+        <translation>Sel de table fin mesuré en volume ou en poids, à 18 g la cuillère à soupe américaine (6 g la cuillère à café)&#xa0;: du sel versé à la cuillère dans la mesure puis arasé, valeur sur laquelle l’USDA FoodData Central et les tableaux de pâtisserie s’accordent. Unité de base&#xa0;: le gramme.</translation>
     </message>
     <message>
         <source>Cocoa powder</source>
         <translation>Cacao en poudre</translation>
     </message>
     <message>
-        <source>Unsweetened cocoa powder measured by volume or by weight, at 86 g to the U.S. cup: an average for cocoa spooned into the measure and levelled. Base unit the gram.</source>
-        <translation>Cacao en poudre non sucré mesuré en volume ou en poids, à 86 g la tasse américaine&#xa0;: une moyenne pour du cacao versé à la cuillère dans la mesure puis arasé. Unité de base&#xa0;: le gramme.</translation>
+        <source>Unsweetened cocoa powder measured by volume or by weight, at 86 g to the U.S. cup: USDA FoodData Central&apos;s weight, which the spooned-and-levelled cup of baking charts (84 g) comes within 5 % of. Base unit the gram.</source>
+        <translation>Cacao en poudre non sucré mesuré en volume ou en poids, à 86 g la tasse américaine&#xa0;: le poids de l’USDA FoodData Central, dont la tasse remplie à la cuillère puis arasée des tableaux de pâtisserie (84 g) s’écarte de moins de 5&#xa0;%. Unité de base&#xa0;: le gramme.</translation>
     </message>
     <message>
         <source>Vegetable oil</source>
@@ -2025,6 +2063,22 @@ Annuler&#xa0;: ne pas enregistrer maintenant.</translation>
     <message>
         <source>&apos;%1&apos; was changed by another program while the database was built, so it was not replaced.</source>
         <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme pendant la construction de la base de données&#xa0;; il n’a donc pas été remplacé.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the link &apos;%1&apos; on the way to the file belongs to another user, who could point it at any file of yours.</source>
+        <translation>Rien n’a été enregistré&#xa0;: le lien «&#xa0;%1&#xa0;» sur le chemin du fichier appartient à un autre utilisateur, qui pourrait le faire pointer vers n’importe lequel de vos fichiers.</translation>
+    </message>
+    <message>
+        <source>Another program is saving %1; try again when it has finished.</source>
+        <translation>Un autre programme enregistre %1&#xa0;; réessayez quand il aura terminé.</translation>
+    </message>
+    <message>
+        <source>Could not open file &apos;%1&apos; for reading.</source>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;» en lecture.</translation>
+    </message>
+    <message>
+        <source>Could not read file &apos;%1&apos;.</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>

@@ -235,13 +235,6 @@ void ConverterApp::MainWindowDestroyed(frame_c* window) {
     if (mainWindow_ == window) mainWindow_ = nullptr;
 }
 
-void ConverterApp::ApplyFormatSettings() {
-    formatOptions_.significantDigits = settings.significantDigits;
-    formatOptions_.showAbbreviations = settings.showAbbreviations;
-    formatOptions_.showAlternativeFormat = settings.showAlternativeFormat;
-    formatOptions_.useThousandsSeparators = settings.useThousandsSeparators;
-    formatOptions_.useDecimalSeparators = settings.useDecimalSeparators;
-    formatOptions_.useFixedDecimals = settings.currencySignificantDigits != 0 ? 0 : 1;
-}
+void ConverterApp::ApplyFormatSettings() { ApplyDisplaySettings(settings, formatOptions_); }
 
 }  // namespace kestu

@@ -22,8 +22,7 @@ class SearchField;
 // The frame keeps the program's own name. It routes the commands of its
 // menus, accelerators and toolbar and sizes itself around the sheet at
 // first; it can be resized and maximised, and remembers its size and
-// position in the settings. Commands whose dialogs are not part of the
-// program yet have no handler and stay greyed.
+// position in the settings. A command without a handler stays greyed.
 class frame_c : public QMainWindow {
     Q_OBJECT
 public:

@@ -6,11 +6,12 @@
 #include "app/converter_app.h"
 #include "app/frame_c.h"
 #include "app/program_arguments.h"
+#include "app/search_field.h"
 #include "platform/qt/qt_message_display.h"
 
 int main(int argc, char* argv[]) {
     // Answered before QApplication exists, so they work without a display.
-    if (const std::optional<int> status = kestu::HandleProgramArguments(argc, argv, std::cout))
+    if (const std::optional<int> status = kestu::HandleProgramArguments(argc, argv, std::cout, std::cerr))
         return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KestuConvert"));
@@ -28,5 +29,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     messages.SetParent(app.MainWindow());
+    const kestu::StartRequest request = kestu::ReadStartRequest(argc, argv);
+    if (request.convert) {
+        app.MainWindow()->Search()->OpenQuestion(QString::fromStdString(*request.convert), request.copy);
+    } else if (request.search) {
+        app.MainWindow()->Search()->OpenSearch(QString::fromStdString(*request.search));
+    }
     return QApplication::exec();
 }

@@ -1,9 +1,11 @@
 // Fills the search list as the user types and goes to the unit chosen.
 #include "app/search_field.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -20,6 +22,7 @@
 #include "platform/message_capture.h"
 #include "quantity/quantity_answer.h"
 #include "quantity/category_metadata.h"
+#include "quantity/question_answers.h"
 #include "quantity/question_reader.h"
 #include "quantity/unit_name_translations.h"
 #include "page/unit_texts.h"
@@ -260,6 +263,49 @@ void SearchField::Activate(int row, bool asTo) {
     QLineEdit* value = page->ValueBox();
     value->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(0, value, [value] { value->setFocus(Qt::OtherFocusReason); });
+}
+
+bool SearchField::OpenQuestion(const QString& question, bool copy) {
+    edit_->setFocus(Qt::OtherFocusReason);
+    edit_->setText(question);
+    const auto row = std::find_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.question.has_value(); });
+    if (row == rows_.end()) return OpenAnswer(ToStdString(question), copy);
+    const CategoryPage* category = row->question->category;
+    Activate(static_cast<int>(row - rows_.begin()), false);
+    CategoryPageWidget* page = sheet_.PageAt(sheet_.TabOf(*category));
+    if (copy && page != nullptr) page->CopyAnswer();
+    return true;
+}
+
+bool SearchField::OpenAnswer(const std::string& question, bool copy) {
+    // A question no row of the list can show ("175 cm ft;in": a mixed
+    // answer) is answered as the desktop's search answered it, and the page
+    // shows its quantity in the first answer unit.
+    std::vector<kestu::QuestionAnswer> answers;
+    {
+        QuestionReading reading(Resolver(), app_.Converter());
+        answers = AnswerReadings(reading, app_.Capture(), question, 1);
+    }
+    if (answers.empty() || answers[0].category == nullptr) return false;
+    const kestu::QuestionAnswer& answer = answers[0];
+    const int tab = sheet_.TabOf(*answer.category);
+    CategoryPageWidget* page = sheet_.PageAt(tab);
+    if (page == nullptr) return false;
+    Leave();
+    sheet_.ActivatePage(tab);
+    page->EnsureCreated();
+    if (answer.from != nullptr) page->GoToUnit(*answer.from);
+    if (answer.to != nullptr) page->SelectToUnit(*answer.to);
+    page->SetValueText(answer.quantity);
+    page->Convert();
+    if (copy) QApplication::clipboard()->setText(ToQString(answer.answer));
+    page->ValueBox()->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void SearchField::OpenSearch(const QString& text) {
+    edit_->setFocus(Qt::OtherFocusReason);
+    edit_->setText(text);
 }
 
 bool SearchField::eventFilter(QObject* watched, QEvent* event) {

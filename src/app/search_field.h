@@ -36,6 +36,15 @@ public:
     void Focus();
     // Goes to the list's row `row`; `asTo` makes a unit the To unit.
     void Activate(int row, bool asTo);
+    // Reads `question` as if typed here and goes to its answer's row: the
+    // page of its category with its units and quantity. With `copy`, the
+    // page's first answer is then copied as its Copy button does. A
+    // question no row shows (a mixed answer) goes to its page with the
+    // quantity in the first answer unit, the whole answer copied. False,
+    // the field keeping the text and its list, when nothing answers it.
+    bool OpenQuestion(const QString& question, bool copy);
+    // The field holding `text`, its list shown, the focus in it.
+    void OpenSearch(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +62,7 @@ private:
     // 3 in in cm"), read by the unit resolver: the row's text, and the
     // question to go to; nothing when the text asks no such question.
     std::optional<std::pair<QString, SearchQuestion>> QuantityQuestion(const std::string& text);
+    bool OpenAnswer(const std::string& question, bool copy);
     const UnitResolver& Resolver();
     void PlaceList();
     void Leave();

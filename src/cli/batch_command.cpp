@@ -133,6 +133,8 @@ public:
             // A short read means the input paused: a program that feeds one
             // line at a time gets its answer before it sends the next.
             if (static_cast<std::size_t>(got) < sizeof block) Flush();
+            // Answers that can no longer be written end the run; main says why.
+            if (std::ferror(stdout)) return exitFailure;
         }
         if (!pending.empty()) ConvertLine(pending);
         Flush();
@@ -416,7 +418,7 @@ private:
 
     void Flush() {
         std::fwrite(out_.data(), 1, out_.size(), stdout);
-        std::fflush(stdout);
+        FlushOutput();
         out_.clear();
     }
 

@@ -1,8 +1,11 @@
 // Printing answers, errors and tab-separated fields.
 #include "cli/cli_output.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "cli/cli_options.h"
 #include "cli/json_output.h"
 
 namespace kestu {
@@ -18,12 +21,38 @@ void PrintLines(std::string_view text) {
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
+namespace {
+
+// The reason of the first write to standard output that failed; 0 for none.
+int outputError = 0;
+
+}  // namespace
+
+bool FlushOutput() {
+    errno = 0;
+    if (std::fflush(stdout) == 0) return true;
+    if (outputError == 0) outputError = errno;
+    return false;
+}
+
+int FinishOutput(int status) {
+    if (FlushOutput() && !std::ferror(stdout)) return status;
+    WriteErrorLine(outputError != 0 ? std::string("write error: ") + std::strerror(outputError)
+                                    : std::string("write error"));
+    return exitDatabase;
+}
+
+void WriteErrorLine(std::string_view message) {
+    FlushOutput();
+    std::string line = "tovix-cli: ";
+    line.append(message);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
 void PrintError(std::string_view message) {
     RecordJsonError(message);
-    std::fflush(stdout);
-    std::fputs("tovix-cli: ", stderr);
-    std::fwrite(message.data(), 1, message.size(), stderr);
-    std::fputc('\n', stderr);
+    WriteErrorLine(message);
 }
 
 std::string TsvField(std::string_view text) {

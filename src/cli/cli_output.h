@@ -10,7 +10,19 @@ namespace kestu {
 // a plain line feed, and ends it with a line feed.
 void PrintLines(std::string_view text);
 
-// Prints "tovix-cli: " and `message` on standard error.
+// Writes out what standard output holds; false when that failed, the
+// system's reason then kept for FinishOutput.
+bool FlushOutput();
+// Standard output checked once all is written, as GNU programs do: after a
+// failed write (a full disk, a closed descriptor, a reader that went away
+// with SIGPIPE ignored) prints "write error" with the system's reason and
+// returns 3; otherwise `status`.
+int FinishOutput(int status);
+
+// Prints "tovix-cli: " and `message` on standard error, after whatever
+// standard output holds so far; the one place the program writes there.
+void WriteErrorLine(std::string_view message);
+// WriteErrorLine, the message also kept for the JSON answer.
 void PrintError(std::string_view message);
 
 // A field of a tab-separated line: backslashes, tabs, line feeds and carriage

@@ -64,7 +64,10 @@ DatabaseLocations CliLocations(const CliOptions& options, const AppSettings& set
     // the current directory like any other argument.
     if (options.userPath && !locations.userAdditionsFile.empty() && !locations.userFileIsMain)
         locations.userAdditionsFile = *options.userPath;
-    if (options.databasePath) locations.mainDataFile = *options.databasePath;
+    if (options.databasePath) {
+        locations.mainDataFile = *options.databasePath;
+        locations.mainFileNamed = true;
+    }
     locations.directoryToCreate.clear();
     return locations;
 }
@@ -84,7 +87,7 @@ AppSettings ReadCliSettings(const CliOptions& options) {
     // The store is only read: it writes on destruction only what was changed.
     const ProfileStore profile(path);
     if (profile.SkippedNotRegular())
-        std::fprintf(stderr, "%s\n", FillArgument(StringText(notRegularFile), path).c_str());
+        WriteErrorLine(FillArgument(StringText(notRegularFile), path));
     return ReadAppSettings(profile);
 }
 
@@ -144,8 +147,7 @@ bool CliSession::CurrencyHolds(const std::string& from, const std::string& to) {
 void CliSession::NoteCurrencyAnswer(const UnitPair& pair) {
     if (currencyNoted_ || pair.category == nullptr || pair.category->generated == 0) return;
     currencyNoted_ = true;
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", pair.category->description.c_str());
+    WriteErrorLine(pair.category->description);
 }
 
 void CliSession::HintAtRates(const std::string& from, const std::string& to) {

@@ -1,12 +1,14 @@
 // The commands between database files and their source form: db build and db dump.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <new>
 
 #include "cli/cli_output.h"
 #include "cli/commands.h"
 #include "cli/database_source.h"
+#include "database/archive.h"
 #include "database/database_file.h"
 #include "database/file_operations.h"
 #include "database/file_replacement.h"
@@ -16,25 +18,26 @@ namespace kestu {
 
 namespace {
 
-constexpr int cannotOpenForReading = 350;
-constexpr int cannotRead = 351;
+// A file named on the command line is the user's own, not one to reinstall:
+// its messages say what failed and nothing more.
+constexpr int cannotOpenNamedFile = 488;
+constexpr int cannotReadNamedFile = 489;
 constexpr int changedWhileBuilding = 485;
 
 void PrintMessage(int id, const std::string& file) {
-    std::fflush(stdout);
-    const std::string text = FillArgument(StringText(id), file);
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fputc('\n', stderr);
+    WriteErrorLine(FillArgument(StringText(id), file));
 }
 
-bool ReadTextFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad()) return false;
-    text = contents.str();
-    return true;
+// The whole of a file named on the command line, or of standard input for
+// "-"; a FIFO, a device or a directory is refused without blocking.
+ReadResult ReadNamedFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    if (path == standardInputName) return ReadDescriptor(STDIN_FILENO, bytes);
+    LocalFileOperations files;
+    return files.ReadFile(path, bytes);
+}
+
+int ReadFailureMessage(ReadResult result) {
+    return result == ReadResult::OpenFailed ? cannotOpenNamedFile : cannotReadNamedFile;
 }
 
 }  // namespace
@@ -49,16 +52,15 @@ int RunDbBuild(const CliOptions& options) {
     CategoryList pages;
     CategoryMetadataTable metadata;
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
-        std::string text;
-        if (!ReadTextFile(arguments[i], text)) {
-            PrintMessage(cannotOpenForReading, arguments[i]);
+        std::vector<std::uint8_t> bytes;
+        if (const ReadResult read = ReadNamedFile(arguments[i], bytes); read != ReadResult::Ok) {
+            PrintMessage(ReadFailureMessage(read), arguments[i]);
             return exitDatabase;
         }
         try {
-            ReadDatabaseSource(text, arguments[i], pages, &metadata);
+            ReadDatabaseSource(std::string(bytes.begin(), bytes.end()), arguments[i], pages, &metadata);
         } catch (const SourceError& error) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "%s\n", error.what());
+            WriteErrorLine(error.what());
             return exitDatabase;
         }
     }
@@ -78,7 +80,7 @@ int RunDbBuild(const CliOptions& options) {
     }
     WriteResult result = WriteResult::Ok;
     if (!WriteDatabaseFile(output, pages, false, &result, &before)) {
-        PrintMessage(result == WriteResult::Changed ? changedWhileBuilding : WriteFailureMessage(result),
+        PrintMessage(result == WriteResult::Changed ? changedWhileBuilding : WriteFailureNotice(result),
                      output);
         return exitDatabase;
     }
@@ -90,7 +92,7 @@ int RunDbBuild(const CliOptions& options) {
         files, metadataPath,
         std::span(reinterpret_cast<const std::uint8_t*>(metadataText.data()), metadataText.size()));
     if (replaced.result != WriteResult::Ok) {
-        PrintMessage(WriteFailureMessage(replaced.result), metadataPath);
+        PrintMessage(WriteFailureNotice(replaced.result), replaced.failedFile);
         return exitDatabase;
     }
     return exitSuccess;
@@ -99,12 +101,24 @@ int RunDbBuild(const CliOptions& options) {
 int RunDbDump(const CliOptions& options) {
     const std::string& path = options.arguments[0];
     CategoryList pages;
-    ReadResult result = ReadResult::Ok;
-    if (!ReadDatabaseFile(path, pages, &result)) {
-        PrintMessage(result == ReadResult::OpenFailed ? cannotOpenForReading : cannotRead, path);
+    std::vector<std::uint8_t> bytes;
+    ReadResult result = ReadNamedFile(path, bytes);
+    if (result == ReadResult::Ok) {
+        try {
+            pages = ReadDatabaseBytes(bytes);
+        } catch (const ArchiveError&) {
+            result = ReadResult::ReadFailed;
+        } catch (const std::bad_alloc&) {
+            result = ReadResult::ReadFailed;
+        }
+    }
+    if (result != ReadResult::Ok) {
+        PrintMessage(ReadFailureMessage(result), path);
         return exitDatabase;
     }
-    const std::optional<CategoryMetadataTable> metadata = LoadCategoryMetadata(path);
+    // Standard input has no metadata file beside it.
+    const std::optional<CategoryMetadataTable> metadata =
+        path == standardInputName ? std::nullopt : LoadCategoryMetadata(path);
     const std::string text = WriteDatabaseSource(pages, metadata ? &*metadata : nullptr);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return exitSuccess;

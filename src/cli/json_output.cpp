@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "cli/cli_output.h"
 #include "database/category_page.h"
 
 namespace kestu {
@@ -57,7 +58,7 @@ void FinishJsonRun(int status) {
     json.Key("status").Integer(status);
     json.EndObject().EndObject();
     PrintJsonLine(json);
-    std::fflush(stdout);
+    FlushOutput();
 }
 
 void WriteJsonRates(JsonWriter& json, const RateTable& rates) {

@@ -1,4 +1,8 @@
 // tovix-cli: the command-line front end of the KestuConvert engine.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,10 +21,11 @@ int RunCommand(const kestu::CliOptions& options) {
     switch (options.command) {
         case CliCommand::Help:
             std::fputs(UsageText(), stdout);
+            std::fputs(version::HelpFooter().c_str(), stdout);
             return exitSuccess;
         case CliCommand::Version:
-            std::printf("tovix-cli (%s) %s\nBuild: %s\n", version::productName, version::productVersion,
-                        version::privateBuild);
+            std::fputs(version::VersionText("tovix-cli", std::string("Build: ") + version::privateBuild).c_str(),
+                       stdout);
             return exitSuccess;
         case CliCommand::Convert: return RunConvert(options);
         case CliCommand::Eval: return RunEval(options);
@@ -37,15 +42,31 @@ int RunCommand(const kestu::CliOptions& options) {
     return exitUsage;
 }
 
+// A descriptor 0, 1 or 2 that the caller left closed would be handed to the
+// next file opened, and output meant for standard output could end up in a
+// file being saved. Each is taken by /dev/null opened the wrong way round,
+// so that using it still fails as it would have on the closed descriptor.
+void HoldStandardDescriptors() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace kestu;
+    HoldStandardDescriptors();
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     // The shells' completion scripts ask for candidates with every word of
     // the command line as typed so far; those words are not parsed here.
     if (!arguments.empty() && arguments.front() == completeCommandWord)
-        return RunComplete({arguments.begin() + 1, arguments.end()});
+        return FinishOutput(RunComplete({arguments.begin() + 1, arguments.end()}));
 
     if (AsksForJson(arguments)) EnableJsonOutput();
     CliOptions options;
@@ -59,5 +80,5 @@ int main(int argc, char** argv) {
         status = RunCommand(options);
     }
     FinishJsonRun(status);
-    return status;
+    return FinishOutput(status);
 }

@@ -35,37 +35,10 @@ std::string NotAQuantity(std::string_view text) {
 }  // namespace
 
 QuantityQuestions::QuantityQuestions(CliSession& session, const UnitResolver& resolver)
-    : session_(session), resolver_(resolver) {}
+    : session_(session), reading_(resolver, session.converter) {}
 
 bool QuantityQuestions::LooksLikeQuestion(std::string_view text) {
     return SplitQuestion(text, [](std::string_view, std::string_view) { return true; }).has_value();
-}
-
-std::optional<TypedQuantity> QuantityQuestions::Read(std::string_view text) {
-    return SplitQuantity(text, session_.format, [this](std::string_view unit) {
-        const auto [entry, added] = unitTexts_.try_emplace(std::string(unit), false);
-        if (added) entry->second = !resolver_.FindCandidates(unit).empty();
-        return entry->second;
-    });
-}
-
-QuantityResolution QuantityQuestions::Resolve(const TypedQuantity& quantity, std::string_view to) {
-    key_.assign(to);
-    for (const QuantityTerm& term : quantity.terms) {
-        key_ += '\0';
-        key_ += term.unit;
-    }
-    if (const auto found = resolved_.find(key_); found != resolved_.end()) {
-        QuantityResolution asked = found->second;
-        asked.quantity = quantity;
-        // The numbers are checked anew: they are all that differs.
-        for (const QuantityTerm& term : quantity.terms)
-            if (!std::isfinite(term.number)) return ResolveQuantity(resolver_, session_.converter, quantity, to);
-        return asked;
-    }
-    QuantityResolution asked = ResolveQuantity(resolver_, session_.converter, quantity, to);
-    if (asked.error == QuantityError::None) resolved_.emplace(key_, asked);
-    return asked;
 }
 
 const std::optional<UnitPair>& QuantityQuestions::FindPair(const std::string& from, const std::string& to) {
@@ -84,12 +57,7 @@ const std::optional<UnitPair>& QuantityQuestions::FindPair(const std::string& fr
 QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareNumber, bool alternatives) {
     // The rightmost split whose sides resolve; when there is none, the
     // split a reader would take first, to say what is wrong with it.
-    const QuestionCheck resolves = [this](std::string_view quantity, std::string_view to) {
-        const std::optional<TypedQuantity> typed = Read(quantity);
-        return typed && Resolve(*typed, to).error == QuantityError::None;
-    };
-    std::optional<Question> question = SplitQuestion(text, resolves);
-    if (!question) question = SplitQuestion(text, [](std::string_view, std::string_view) { return true; });
+    const std::optional<Question> question = reading_.Split(text);
     if (!question)
         return Failure(exitUsage,
                        "'" + std::string(text) + "' is not a question: ask QUANTITY to UNIT, as in \"5 ft 3 in to cm\"");
@@ -98,7 +66,7 @@ QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareN
 
 QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::string_view to, bool bareNumber,
                                                bool alternatives) {
-    const std::optional<TypedQuantity> typed = Read(quantity);
+    const std::optional<TypedQuantity> typed = reading_.Read(quantity);
     if (!typed) return Failure(exitUsage, NotAQuantity(quantity));
     return Answer(*typed, to, bareNumber, alternatives);
 }
@@ -135,7 +103,7 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             return outcome;
         }
     }
-    const QuantityResolution asked = Resolve(quantity, to);
+    const QuantityResolution asked = reading_.Resolve(quantity, to);
     switch (asked.error) {
         case QuantityError::None: break;
         case QuantityError::InvalidValue:

@@ -9,6 +9,7 @@
 
 #include "cli/cli_session.h"
 #include "quantity/quantity_answer.h"
+#include "quantity/question_answers.h"
 #include "quantity/unit_resolver.h"
 
 namespace kestu {
@@ -57,19 +58,13 @@ public:
 private:
     QuantityOutcome Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
                            bool alternatives);
-    std::optional<TypedQuantity> Read(std::string_view text);
-    // ResolveQuantity, with what was resolved kept for the same unit texts.
-    QuantityResolution Resolve(const TypedQuantity& quantity, std::string_view to);
     // FindPair for a one-term quantity, kept for the same unit texts.
     const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
 
     CliSession& session_;
-    const UnitResolver& resolver_;
     // The database cannot change during a run, so what the resolver said of
-    // a text holds for every later line that has it: batch lines differ in
-    // their numbers far more often than in their units.
-    std::unordered_map<std::string, bool> unitTexts_;
-    std::unordered_map<std::string, QuantityResolution> resolved_;
+    // a text holds for every later line that has it.
+    QuestionReading reading_;
     std::unordered_map<std::string, std::optional<UnitPair>> pairs_;
     std::string key_;
 };

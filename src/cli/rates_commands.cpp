@@ -51,6 +51,11 @@ int RunRatesUpdate(const CliOptions& options) {
             PrintError(outcome.message);
             return exitUsage;
         case UpdateStatus::Failed:
+            if (outcome.writeFailed) {
+                PrintError(outcome.message);
+                return exitDatabase;
+            }
+            break;
         case UpdateStatus::Cancelled:
             break;
     }

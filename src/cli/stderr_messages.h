@@ -1,16 +1,16 @@
 // The message display of the command line: every message box text goes to standard error.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "cli/cli_output.h"
 #include "cli/json_output.h"
 #include "platform/message_display.h"
 
 namespace kestu {
 
-// Prints each text on standard error, after `prefix` (which batch sets to
-// name the input line), and counts them so that a command can tell whether
+// Prints each text on standard error, after the program's name and `prefix`
+// (which batch sets to name the input line), and counts them so that a command can tell whether
 // the engine reported a failure. A Yes/No question is answered No, so that
 // nothing the command line runs can go on to change a file.
 class StderrMessages : public MessageDisplay {
@@ -20,10 +20,7 @@ public:
         ++count;
         if (quiet) return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
         RecordJsonError(text);
-        std::fflush(stdout);
-        std::fwrite(prefix.data(), 1, prefix.size(), stderr);
-        std::fwrite(text.data(), 1, text.size(), stderr);
-        std::fputc('\n', stderr);
+        WriteErrorLine(prefix + text);
         // No one answers here: every question gets its cautious answer.
         switch (buttons) {
             case MessageButtons::Ok: return MessageAnswer::Ok;

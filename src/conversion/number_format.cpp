@@ -15,6 +15,9 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Products of two 64-bit digit strings are formed in 128 bits. unsigned
+// __int128 is an extension of GCC and Clang on 64-bit targets (x86-64,
+// AArch64, RISC-V 64 and the like); the build checks that the compiler has it.
 __extension__ typedef unsigned __int128 Uint128;
 
 constexpr std::array<std::uint64_t, 20> powersOfTen = {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/unit.h"
+#include "platform/builtin_icons.h"
 
 namespace kestu {
 
@@ -30,9 +31,6 @@ struct CategoryReading {
     // Called once after the last unit record (also when there is none).
     std::function<void()> categoryRead;
 };
-
-// The file name that stands for the program's built-in icon set.
-inline constexpr const char* builtinIconFile = "tovix.exe";
 
 // A category of units. The desktop program's page widget shows one of these;
 // this class holds everything that does not need a window.

@@ -21,6 +21,8 @@ constexpr int confirmUpdate = 313;
 constexpr int loadingUnit = 329;
 constexpr int cannotOpenForReading = 350;
 constexpr int cannotRead = 351;
+constexpr int cannotOpenNamedFile = 488;
+constexpr int cannotReadNamedFile = 489;
 constexpr int notRegularFileSkipped = 495;
 constexpr int changedOnDisk = 481;
 constexpr int conflictKept = 484;
@@ -225,11 +227,14 @@ bool CategorySheet::ReadFile(const std::string& path, Source source) {
         savedSnapshot = result == ReadResult::Ok && hasStatus ? SnapshotOf(&status, bytes) : FileSnapshot{};
         savedBytes = result == ReadResult::Ok ? bytes : std::vector<std::uint8_t>{};
     }
+    // Reinstalling helps only with the shipped file the search found, not
+    // with the user's own files or a database the user named.
+    const bool shipped = source == Source::MainFile && !locations.mainFileNamed;
     if (result == ReadResult::OpenFailed) {
         // Only a missing main data file is an error; without a user
         // additions file the database is the main data file alone.
         if (source == Source::UserFile) return true;
-        messages.ShowMessage(FillArgument(StringText(cannotOpenForReading), path),
+        messages.ShowMessage(FillArgument(StringText(shipped ? cannotOpenForReading : cannotOpenNamedFile), path),
                              MessageButtons::Ok, MessageIcon::None);
         return false;
     }
@@ -249,7 +254,7 @@ bool CategorySheet::ReadFile(const std::string& path, Source source) {
         } catch (const std::bad_alloc&) {
         }
     }
-    messages.ShowMessage(FillArgument(StringText(cannotRead), path), MessageButtons::Ok,
+    messages.ShowMessage(FillArgument(StringText(shipped ? cannotRead : cannotReadNamedFile), path), MessageButtons::Ok,
                          MessageIcon::None);
     return false;
 }

@@ -150,6 +150,11 @@ std::optional<std::vector<SkimmedCategory>> SkimDatabase(std::span<const std::ui
             for (Wanted& w : wanted) w.byName = w.byAbbreviation = false;
             const std::uint16_t units = archive.ReadWord();
             for (std::uint16_t u = 0; u < units; ++u) {
+                // The fields of a unit record in the order Unit::SerializeUnit
+                // reads and writes them; the two change together, and the tests
+                // DatabaseSkim.FindsTheCategoriesFindUnitFinds and
+                // DatabaseSkim.RefusesExactlyTheImagesTheReaderRefuses hold
+                // them to each other.
                 const std::string_view rawNames = archive.ReadRawString(wide);
                 const bool namesWide = wide;
                 archive.ReadRawString(wide);  // description

@@ -54,6 +54,7 @@ struct DatabaseLocations {
     std::string mainDataFile;       // where "Tovix.tvd" was found
     std::string userAdditionsFile;  // resolved path; empty when the setting is empty
     bool userFileIsMain = false;    // the setting names the main data file itself
+    bool mainFileNamed = false;     // the user named the main data file, not the search
     // The directory to create before the user additions file is first
     // written (the user's data directory for a relative name); may be empty.
     std::string directoryToCreate;

@@ -49,33 +49,66 @@ void SyncDirectory(const std::string& directory) {
 
 }  // namespace
 
-ReadResult LocalFileOperations::ReadFile(const std::string& path,
-                                         std::vector<std::uint8_t>& bytes) {
-    // O_NONBLOCK so that opening a FIFO returns at once instead of waiting
-    // for a writer; the file type is then checked before anything is read.
+int OpenRegularFile(const std::string& path, ReadResult& failure, std::uint64_t* size) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.fd < 0) return errno == ENXIO ? ReadResult::NotRegularFile : ReadResult::OpenFailed;
-    bytes.clear();
+    if (file.fd < 0) {
+        failure = errno == ENXIO ? ReadResult::NotRegularFile : ReadResult::OpenFailed;
+        return -1;
+    }
     struct stat status {};
-    if (::fstat(file.fd, &status) != 0) return ReadResult::ReadFailed;
-    if (!S_ISREG(status.st_mode)) return ReadResult::NotRegularFile;
-    if (static_cast<std::uint64_t>(status.st_size) > maximumReadBytes) return ReadResult::ReadFailed;
-    // Room for the whole file at once: growing piece by piece copied the
-    // database several times over while it was read.
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    if (::fstat(file.fd, &status) != 0) {
+        failure = ReadResult::ReadFailed;
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failure = ReadResult::NotRegularFile;
+        return -1;
+    }
+    const int flags = ::fcntl(file.fd, F_GETFL);
+    if (flags < 0 || ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        failure = ReadResult::OpenFailed;
+        return -1;
+    }
+    if (size != nullptr) *size = static_cast<std::uint64_t>(status.st_size);
+    const int fd = file.fd;
+    file.fd = -1;
+    return fd;
+}
+
+ReadResult ReadDescriptor(int descriptor, std::vector<std::uint8_t>& bytes, std::uint64_t limit,
+                          bool* overLimit) {
+    bytes.clear();
+    if (overLimit != nullptr) *overLimit = false;
     std::uint8_t buffer[65536];
     while (true) {
-        ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+        ssize_t got = ::read(descriptor, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
             return ReadResult::ReadFailed;
         }
         if (got == 0) break;
         // A file that grows while it is read is held to the same limit.
-        if (bytes.size() + static_cast<std::size_t>(got) > maximumReadBytes) return ReadResult::ReadFailed;
+        if (bytes.size() + static_cast<std::size_t>(got) > limit) {
+            if (overLimit != nullptr) *overLimit = true;
+            return ReadResult::ReadFailed;
+        }
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
     return ReadResult::Ok;
+}
+
+ReadResult LocalFileOperations::ReadFile(const std::string& path,
+                                         std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    ReadResult failure = ReadResult::OpenFailed;
+    std::uint64_t size = 0;
+    Descriptor file(OpenRegularFile(path, failure, &size));
+    if (file.fd < 0) return failure;
+    if (size > maximumReadBytes) return ReadResult::ReadFailed;
+    // Room for the whole file at once: growing piece by piece copied the
+    // database several times over while it was read.
+    bytes.reserve(static_cast<std::size_t>(size));
+    return ReadDescriptor(file.fd, bytes, maximumReadBytes);
 }
 
 WriteResult LocalFileOperations::WriteNewFile(const std::string& path,
@@ -181,6 +214,13 @@ std::string LocalFileOperations::ResolvePath(const std::string& path) {
     return resolved;
 }
 
+std::string LocalFileOperations::ReadLink(const std::string& path) {
+    char text[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), text, sizeof text);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof text) return {};
+    return std::string(text, static_cast<std::size_t>(length));
+}
+
 std::vector<std::string> LocalFileOperations::ListDirectory(const std::string& directory) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(directory.c_str());
@@ -263,6 +303,7 @@ std::int64_t LocalFileOperations::Now() {
 bool FileOperations::GetStatus(const std::string&, FileStatus&) { return false; }
 bool FileOperations::GetTargetStatus(const std::string&, FileStatus&) { return false; }
 std::string FileOperations::ResolvePath(const std::string&) { return {}; }
+std::string FileOperations::ReadLink(const std::string&) { return {}; }
 std::vector<std::string> FileOperations::ListDirectory(const std::string&) { return {}; }
 std::unique_ptr<FileLock> FileOperations::Lock(const std::string&, std::chrono::milliseconds,
                                                WriteResult&) {

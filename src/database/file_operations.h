@@ -21,8 +21,11 @@ inline constexpr std::uint64_t maximumReadBytes = 256ull << 20;
 // own answer (no space or quota left; access refused or a read-only file
 // system); Locked means another program held the file's lock too long,
 // Changed that the file was changed on disk after it was read, Exists that
-// a name that had to be new was taken.
-enum class WriteResult { Ok, OpenFailed, WriteFailed, DiskFull, PermissionDenied, Locked, Changed, Exists };
+// a name that had to be new was taken, UntrustedLink that the way to the
+// file leads through a link someone else could change.
+enum class WriteResult {
+    Ok, OpenFailed, WriteFailed, DiskFull, PermissionDenied, Locked, Changed, Exists, UntrustedLink
+};
 
 // What lstat tells about a name: the entry itself, a link not followed.
 struct FileStatus {
@@ -76,6 +79,8 @@ public:
     virtual bool GetTargetStatus(const std::string& path, FileStatus& status);
     // The absolute name with every link resolved; empty when that fails.
     virtual std::string ResolvePath(const std::string& path);
+    // What the link of that name holds; empty when it is no link.
+    virtual std::string ReadLink(const std::string& path);
     // The names in a directory (not "." and ".."); empty when unreadable.
     virtual std::vector<std::string> ListDirectory(const std::string& directory);
     // Takes the exclusive advisory lock of the lock file `lockPath`
@@ -91,6 +96,23 @@ public:
     virtual std::int64_t Now();
 };
 
+// Opens a file for reading in a way that cannot block: O_NONBLOCK, so that
+// the open of a FIFO returns at once instead of waiting for a writer, then
+// fstat, refusing anything but a regular file (or a link to one), then the
+// flag cleared for the reads. Every read of a file the programs did not
+// write themselves goes through it. The descriptor, or -1 with `failure`
+// set to OpenFailed or NotRegularFile; `size` receives the file's size.
+int OpenRegularFile(const std::string& path, ReadResult& failure, std::uint64_t* size = nullptr);
+
+// The name that stands for standard input where the command line reads a file.
+inline constexpr const char* standardInputName = "-";
+
+// Reads what is left of an open descriptor (a file, or standard input when
+// "-" names it) into `bytes`, up to `limit` bytes; more fails with
+// ReadFailed and sets `overLimit`. `bytes` keeps the room it already has.
+ReadResult ReadDescriptor(int descriptor, std::vector<std::uint8_t>& bytes,
+                          std::uint64_t limit = maximumReadBytes, bool* overLimit = nullptr);
+
 // The operations on the local file system, through POSIX calls.
 class LocalFileOperations : public FileOperations {
 public:
@@ -104,6 +126,7 @@ public:
     bool GetStatus(const std::string& path, FileStatus& status) override;
     bool GetTargetStatus(const std::string& path, FileStatus& status) override;
     std::string ResolvePath(const std::string& path) override;
+    std::string ReadLink(const std::string& path) override;
     std::vector<std::string> ListDirectory(const std::string& directory) override;
     std::unique_ptr<FileLock> Lock(const std::string& lockPath, std::chrono::milliseconds wait,
                                    WriteResult& failure) override;

@@ -1,6 +1,7 @@
 // Replacing a file with new contents so that a failure never leaves it half written.
 #include "database/file_replacement.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -13,6 +14,8 @@ constexpr int anotherProgramSaving = 480;
 constexpr int changedOnDisk = 481;
 constexpr int diskFull = 482;
 constexpr int permissionRefused = 483;
+constexpr int untrustedLink = 486;
+constexpr int anotherProgramSavingNotice = 487;
 
 constexpr char suffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
@@ -109,18 +112,83 @@ WriteResult MakeBackup(FileOperations& files, const std::string& path,
     return WriteResult::Ok;
 }
 
-// The file to replace: `path`, or with followOwnLink the target of a link
-// that the user owns to a regular file of his.
-std::string ReplacedFile(FileOperations& files, const std::string& path, bool followOwnLink) {
+// The kernel gives up on a path after this many links; so does a save.
+constexpr int maximumLinks = 40;
+
+// A link may be followed when the user made it, or when the owner of the
+// folder holding it did and no one else may write that folder, so that no
+// one else can have put it there or changed it since. This is the kernel's
+// protected-symlinks rule for shared folders, made stricter and applied to
+// every folder a save passes through.
+bool MayFollow(FileOperations& files, const FileStatus& link, const std::string& folder) {
+    if (link.owner == files.UserId()) return true;
+    FileStatus holder;
+    return files.GetTargetStatus(folder, holder) && holder.owner == link.owner && (holder.mode & 022) == 0;
+}
+
+// Puts the parts of a link's text on `pending`, the first part last; an
+// absolute text starts again from the root.
+void PushParts(const std::string& text, std::vector<std::string>& pending, std::filesystem::path& current) {
+    if (!text.empty() && text.front() == '/') current = "/";
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t slash = std::min(text.find('/', start), text.size());
+        parts.push_back(text.substr(start, slash - start));
+        start = slash + 1;
+    }
+    pending.insert(pending.end(), parts.rbegin(), parts.rend());
+}
+
+// Where a save of `path` writes. `refusedLink` names a link on the way that
+// may not be followed; nothing is then written.
+struct SaveTarget {
+    std::string file;
+    std::string refusedLink;
+};
+
+// The file to replace: `path`, or with followOwnLink, when `path` is a link
+// of the user's, where its chain of links ends, if that is a regular file
+// of the user's. Every further link met on the way, to a folder or to the
+// file, is checked with MayFollow as it is met.
+SaveTarget ReplacedFile(FileOperations& files, const std::string& path, bool followOwnLink) {
     FileStatus link;
-    if (!followOwnLink || !files.GetStatus(path, link) || !link.isLink) return path;
-    FileStatus target;
+    if (!followOwnLink || !files.GetStatus(path, link) || !link.isLink) return {path, {}};
+    // Someone else's link at the file's own name is replaced, not followed.
     const std::uint32_t user = files.UserId();
-    if (link.owner != user || !files.GetTargetStatus(path, target) || !target.isRegular ||
-        target.owner != user)
-        return path;
-    std::string resolved = files.ResolvePath(path);
-    return resolved.empty() ? path : resolved;
+    if (link.owner != user) return {path, {}};
+    const std::string folder = files.ResolvePath(DirectoryOf(path));
+    if (folder.empty()) return {path, {}};
+    std::filesystem::path current(folder);
+    std::vector<std::string> pending;
+    PushParts(files.ReadLink(path), pending, current);
+    int links = 1;
+    while (!pending.empty()) {
+        const std::string part = std::move(pending.back());
+        pending.pop_back();
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            current = current.parent_path();
+            continue;
+        }
+        const std::filesystem::path next = current / part;
+        FileStatus status;
+        // A chain that leads nowhere: the link itself is replaced.
+        if (!files.GetStatus(next.string(), status)) return {path, {}};
+        if (!status.isLink) {
+            current = next;
+            continue;
+        }
+        if (++links > maximumLinks) return {path, {}};
+        if (!MayFollow(files, status, current.string())) return {path, next.string()};
+        const std::string text = files.ReadLink(next.string());
+        if (text.empty()) return {path, {}};
+        PushParts(text, pending, current);
+    }
+    FileStatus target;
+    if (!files.GetStatus(current.string(), target) || !target.isRegular || target.owner != user)
+        return {path, {}};
+    return {current.string(), {}};
 }
 
 bool Unchanged(FileOperations& files, const std::string& path, const FileStatus* status,
@@ -166,10 +234,20 @@ FileSnapshot TakeSnapshot(FileOperations& files, const std::string& path,
 ReplaceOutcome ReplaceFileSafely(FileOperations& files, const std::string& path,
                                  std::span<const std::uint8_t> bytes, const ReplaceOptions& options) {
     ReplaceOutcome outcome;
-    const std::string target = ReplacedFile(files, path, options.followOwnLink);
+    const SaveTarget saved = ReplacedFile(files, path, options.followOwnLink);
+    if (!saved.refusedLink.empty()) return {WriteResult::UntrustedLink, saved.refusedLink};
+    const std::string& target = saved.file;
     WriteResult lockFailure = WriteResult::OpenFailed;
     std::unique_ptr<FileLock> lock = files.Lock(target + ".lock", options.lockWait, lockFailure);
-    if (!lock) return {lockFailure, path};
+
+    if (!lock) {
+        // Something that is no lock file, a directory or a FIFO, in the way
+        // of the lock is what the user has to look at; otherwise the file.
+        FileStatus planted;
+        const std::string lockPath = target + ".lock";
+        const bool inTheWay = lockFailure != WriteResult::Locked && files.GetStatus(lockPath, planted);
+        return {lockFailure, inTheWay ? lockPath : path};
+    }
     RemoveStaleTemporaries(files, target);
     if (!options.backupPath.empty()) RemoveStaleTemporaries(files, options.backupPath);
 
@@ -261,11 +339,17 @@ int WriteFailureMessage(WriteResult result) {
             return anotherProgramSaving;
         case WriteResult::Changed:
             return changedOnDisk;
+        case WriteResult::UntrustedLink:
+            return untrustedLink;
         case WriteResult::Ok:
         case WriteResult::WriteFailed:
             break;
     }
     return cannotWrite;
+}
+
+int WriteFailureNotice(WriteResult result) {
+    return result == WriteResult::Locked ? anotherProgramSavingNotice : WriteFailureMessage(result);
 }
 
 }  // namespace kestu

@@ -33,9 +33,12 @@ struct ReplaceOptions {
     std::string backupPath;
     // When `path` is a link that the user owns to a regular file the user
     // owns, the link's target is replaced (the user has put the file there
-    // himself, say into a folder kept under version control). Without it,
-    // or for any other link, the link itself is replaced by the new file:
-    // a link is never written through on someone else's say.
+    // himself, say into a folder kept under version control). Every further
+    // link on the way must be the user's, or its folder owner's in a folder
+    // no one else may write; otherwise nothing is written (UntrustedLink,
+    // the failed file naming that link). Without it, or for a link of
+    // someone else's at `path`, the link itself is replaced by the new
+    // file: a link is never written through on someone else's say.
     bool followOwnLink = false;
     // How long to wait for another program's save of the same file.
     std::chrono::milliseconds lockWait{10000};
@@ -97,7 +100,10 @@ std::string NextConflictName(FileOperations& files, const std::string& path);
 // The string-table number of the message for a failed write: 352 for a
 // file that could not be opened, 353 for a failed write, and the messages
 // of their own for a full disk, a refused permission, a held lock and a
-// changed file.
+// changed file, and for a link on the way that someone else could change.
 int WriteFailureMessage(WriteResult result);
+// The same for a program that cannot offer to wait again: a held lock is
+// told as a plain notice to try again later.
+int WriteFailureNotice(WriteResult result);
 
 }  // namespace kestu

@@ -1,19 +1,22 @@
 // A regular file's bytes mapped read-only into memory for as long as the object lives.
 #include "database/mapped_file.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdint>
+
+#include "database/file_operations.h"
 
 namespace kestu {
 
 MappedFile::MappedFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ReadResult failure = ReadResult::OpenFailed;
+    std::uint64_t fileSize = 0;
+    const int fd = OpenRegularFile(path, failure, &fileSize);
     if (fd < 0) return;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-        const auto size = static_cast<std::size_t>(status.st_size);
+    if (fileSize > 0 && fileSize <= SIZE_MAX) {
+        const auto size = static_cast<std::size_t>(fileSize);
         void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
         if (address != MAP_FAILED) {
             address_ = address;

@@ -24,6 +24,11 @@ int Unit::GetNameCount() const {
     return static_cast<int>(std::count(names.begin(), names.end(), '|')) + 1;
 }
 
+// The field order below is also walked by the skim of a database image
+// (database_skim.cpp), which reads the names and abbreviations without
+// building units: change the two together; the tests
+// DatabaseSkim.FindsTheCategoriesFindUnitFinds and
+// DatabaseSkim.RefusesExactlyTheImagesTheReaderRefuses hold them to each other.
 void Unit::SerializeUnit(ArchiveReader& archive) {
     description = archive.ReadString();
     systems = archive.ReadString();

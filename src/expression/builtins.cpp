@@ -33,10 +33,6 @@ enum Builtin : int {
     builtinMid,
 };
 
-constexpr int openCode = 40;
-constexpr int closeCode = 41;
-constexpr int commaCode = 44;
-
 // Texts are UTF-8, and the string functions count characters, not bytes: a
 // character starts at every byte that is not a continuation byte. Offsets
 // are always clamped to the text, so malformed text cannot lead a read
@@ -95,7 +91,7 @@ Token ExpressionEngine::CallBuiltin(int builtin) {
     if (guard.TooDeep()) return emptyToken;
 
     NextToken();
-    if (current.kind != TokenKind::Delimiter || current.code != openCode) {
+    if (current.kind != TokenKind::Delimiter || current.code != Operator::Open) {
         ReportError(6);
         return emptyToken;
     }
@@ -105,10 +101,10 @@ Token ExpressionEngine::CallBuiltin(int builtin) {
     Token result;
     if (OverrideBuiltin(builtin, result) == 0) ComputeBuiltin(builtin, result);
 
-    if (!errorFlag && current.kind == TokenKind::Delimiter && current.code == closeCode) {
+    if (!errorFlag && current.kind == TokenKind::Delimiter && current.code == Operator::Close) {
         return result;
     }
-    if (current.kind != TokenKind::Delimiter || current.code != closeCode) ReportError(4);
+    if (current.kind != TokenKind::Delimiter || current.code != Operator::Close) ReportError(4);
     return emptyToken;
 }
 
@@ -175,7 +171,7 @@ void ExpressionEngine::ComputeBuiltin(int builtin, Token& result) {
 }
 
 bool ExpressionEngine::ExpectComma() {
-    if (current.kind != TokenKind::Delimiter || current.code != commaCode) {
+    if (current.kind != TokenKind::Delimiter || current.code != Operator::Comma) {
         ReportError(7);
         return false;
     }

@@ -8,7 +8,8 @@
 namespace kestu {
 namespace {
 
-using expression_detail::TruncateReal;
+using expression_detail::IntegerPower;
+using expression_detail::WrapDivide;
 using expression_detail::WrapAdd;
 using expression_detail::WrapMultiply;
 using expression_detail::WrapNegate;
@@ -53,9 +54,9 @@ bool ApplyTo(Operation operation, Slot& left, const Slot& right) {
     case Operation::Multiply: left.integer = WrapMultiply(a, b); break;
     case Operation::Divide:
         if (b == 0) return false;
-        left.integer = b == -1 ? WrapNegate(a) : a / b;
+        left.integer = WrapDivide(a, b);
         break;
-    default: left.integer = TruncateReal(std::pow(static_cast<double>(a), static_cast<double>(b))); break;
+    default: left.integer = IntegerPower(a, b); break;
     }
     return true;
 }

@@ -49,14 +49,9 @@ void ExpressionEngine::ReportError(int code) {
     // Only the first error of an evaluation reaches the user; the rest are
     // consequences of it.
     if (errorFlag) return;
-    if (compiling_) {
-        errorFlag = 1;
-        current.kind = TokenKind::None;
-        return;
-    }
     if (code != 17) {
         std::string text = ShownSourceName(sourceName);
-        text += FillArgument(StringText(lineFrameString), std::to_string(static_cast<long long>(line) + 1));
+        text += FillArgument(StringText(lineFrameString), std::to_string(static_cast<long long>(lexer.line) + 1));
         text += ErrorText(code);
         messages_.ShowMessage(text, MessageButtons::Ok, MessageIcon::Stop);
     }

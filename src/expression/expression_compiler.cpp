@@ -6,14 +6,6 @@ namespace {
 
 using Operation = CompiledExpression::Operation;
 
-// Operator codes of the delimiters the steps know: their characters.
-constexpr int addCode = '+';
-constexpr int subtractCode = '-';
-constexpr int multiplyCode = '*';
-constexpr int divideCode = '/';
-constexpr int powerCode = '^';
-constexpr int openCode = '(';
-constexpr int closeCode = ')';
 
 // Longer texts are evaluated by the interpreter each time: keeping them
 // would let a hostile factor hold memory. Factor and temperature texts are
@@ -52,9 +44,9 @@ const CompiledExpression* ExpressionEngine::CompiledFor(const std::string& text)
 }
 
 bool ExpressionEngine::EvaluateKept(const std::string& text, double* result) {
-    // An evaluation waiting on its message owns the reading state that
-    // compiling uses; Evaluate saves it first.
-    return !evaluating_ && RunKept(text, result);
+    // Compiling reads with a lexer of its own, so an evaluation waiting on
+    // its message loses nothing to it.
+    return RunKept(text, result);
 }
 
 bool ExpressionEngine::RunKept(const std::string& text, double* result) {
@@ -66,90 +58,111 @@ bool ExpressionEngine::RunKept(const std::string& text, double* result) {
     return true;
 }
 
-// The grammar below is the interpreter's (see parser.cpp) without the
-// comparisons, the assignment, the remainder and "!": a text using them,
-// or reaching a token the steps do not know, is refused as a whole.
+// Reads one arithmetic text into steps with a lexer and a lookahead token
+// of its own, so that compiling never touches the engine's reading state.
+// The grammar is the interpreter's (see parser.cpp) without the
+// comparisons, the assignment, the remainder, "!", strings and calls: a
+// text using them, or reaching a token the steps do not know, is refused as
+// a whole and left to the interpreter.
+class ExpressionCompiler {
+public:
+    explicit ExpressionCompiler(ExpressionEngine& engine) : engine_(engine) {}
+
+    std::optional<CompiledExpression> Compile(const std::string& text) {
+        lexer_.Start(text.c_str());
+        Next();
+        const bool complete = Sum(0) && token_.kind == TokenKind::End && program_.Complete();
+        if (!complete) return std::nullopt;
+        return std::move(program_);
+    }
+
+private:
+    // A fault of the lexer leaves a token that no rule accepts.
+    void Next() {
+        lexer_.Next(token_);
+        if (lexer_.fault != 0) token_.kind = TokenKind::None;
+    }
+
+    bool At(Operator code) const { return token_.kind == TokenKind::Delimiter && token_.code == code; }
+
+    // sum -> term { ( '+' | '-' ) term }
+    bool Sum(int depth) {
+        if (!Term(depth)) return false;
+        while (At(Operator::Add) || At(Operator::Subtract)) {
+            const Operation operation = token_.code == Operator::Add ? Operation::Add : Operation::Subtract;
+            Next();
+            if (!Term(depth) || !program_.Apply(operation)) return false;
+        }
+        return true;
+    }
+
+    // term -> unary { ( '*' | '/' ) unary }
+    bool Term(int depth) {
+        if (!Unary(depth)) return false;
+        while (At(Operator::Multiply) || At(Operator::Divide)) {
+            const Operation operation = token_.code == Operator::Multiply ? Operation::Multiply : Operation::Divide;
+            Next();
+            if (!Unary(depth) || !program_.Apply(operation)) return false;
+        }
+        return true;
+    }
+
+    // unary -> [ '-' ] power: the minus applies to the whole power, "-2^2" is -4.
+    bool Unary(int depth) {
+        if (!At(Operator::Subtract)) return Power(depth);
+        Next();
+        return Power(depth) && program_.Apply(Operation::Negate);
+    }
+
+    // power -> primary { '^' primary }
+    bool Power(int depth) {
+        if (!Primary(depth)) return false;
+        while (At(Operator::Power)) {
+            Next();
+            if (!Primary(depth) || !program_.Apply(Operation::Power)) return false;
+        }
+        return true;
+    }
+
+    // primary -> '(' sum ')' | number | variable
+    bool Primary(int depth) {
+        switch (token_.kind) {
+        case TokenKind::Delimiter:
+            if (token_.code != Operator::Open || depth >= maxCompiledNesting) return false;
+            Next();
+            if (!Sum(depth + 1) || !At(Operator::Close)) return false;
+            Next();
+            return true;
+        case TokenKind::IntegerLiteral:
+            if (!program_.PushInteger(token_.intValue)) return false;
+            Next();
+            return true;
+        case TokenKind::RealLiteral:
+            if (!program_.PushReal(token_.realValue)) return false;
+            Next();
+            return true;
+        case TokenKind::Identifier: {
+            // The interpreter calls a built-in of that name before it looks
+            // for a variable; a call is refused here.
+            if (engine_.builtins.count(token_.name) != 0) return false;
+            const Variable* variable = engine_.FindVariable(token_.name);
+            if (variable == nullptr || !program_.PushVariable(variable)) return false;
+            Next();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    ExpressionEngine& engine_;
+    Lexer lexer_;
+    Token token_;
+    CompiledExpression program_;
+};
+
 std::optional<CompiledExpression> ExpressionEngine::Compile(const std::string& text) {
-    compiling_ = true;
-    errorFlag = 0;
-    line = 0;
-    position = text.c_str();
-    CompiledExpression program;
-    NextToken();
-    const bool complete =
-        CompileSum(program, 0) && errorFlag == 0 && current.kind == TokenKind::End && program.Complete();
-    compiling_ = false;
-    errorFlag = 0;
-    position = nullptr;
-    if (!complete) return std::nullopt;
-    return program;
-}
-
-// sum -> term { ( '+' | '-' ) term }
-bool ExpressionEngine::CompileSum(CompiledExpression& program, int depth) {
-    if (!CompileTerm(program, depth)) return false;
-    while (IsDelimiter(addCode) || IsDelimiter(subtractCode)) {
-        const Operation operation = current.code == addCode ? Operation::Add : Operation::Subtract;
-        NextToken();
-        if (!CompileTerm(program, depth) || !program.Apply(operation)) return false;
-    }
-    return true;
-}
-
-// term -> unary { ( '*' | '/' ) unary }
-bool ExpressionEngine::CompileTerm(CompiledExpression& program, int depth) {
-    if (!CompileUnary(program, depth)) return false;
-    while (IsDelimiter(multiplyCode) || IsDelimiter(divideCode)) {
-        const Operation operation = current.code == multiplyCode ? Operation::Multiply : Operation::Divide;
-        NextToken();
-        if (!CompileUnary(program, depth) || !program.Apply(operation)) return false;
-    }
-    return true;
-}
-
-// unary -> [ '-' ] power: the minus applies to the whole power, "-2^2" is -4.
-bool ExpressionEngine::CompileUnary(CompiledExpression& program, int depth) {
-    if (!IsDelimiter(subtractCode)) return CompilePower(program, depth);
-    NextToken();
-    return CompilePower(program, depth) && program.Apply(Operation::Negate);
-}
-
-// power -> primary { '^' primary }
-bool ExpressionEngine::CompilePower(CompiledExpression& program, int depth) {
-    if (!CompilePrimary(program, depth)) return false;
-    while (IsDelimiter(powerCode)) {
-        NextToken();
-        if (!CompilePrimary(program, depth) || !program.Apply(Operation::Power)) return false;
-    }
-    return true;
-}
-
-// primary -> '(' sum ')' | number | variable
-bool ExpressionEngine::CompilePrimary(CompiledExpression& program, int depth) {
-    switch (current.kind) {
-    case TokenKind::Delimiter:
-        if (current.code != openCode || depth >= maxCompiledNesting) return false;
-        NextToken();
-        if (!CompileSum(program, depth + 1) || !IsDelimiter(closeCode)) return false;
-        NextToken();
-        return true;
-    case TokenKind::IntegerLiteral:
-        if (!program.PushInteger(current.intValue)) return false;
-        NextToken();
-        return true;
-    case TokenKind::RealLiteral:
-        if (!program.PushReal(current.realValue)) return false;
-        NextToken();
-        return true;
-    case TokenKind::Identifier: {
-        const Variable* variable = FindVariable(current.name);
-        if (variable == nullptr || !program.PushVariable(variable)) return false;
-        NextToken();
-        return true;
-    }
-    default:
-        return false;
-    }
+    return ExpressionCompiler(*this).Compile(text);
 }
 
 }  // namespace kestu

@@ -182,17 +182,15 @@ bool ExpressionEngine::Evaluate(const std::string& text, const std::string& name
     // clean state and the outer one gets its own back, so neither reads the
     // other's text.
     const std::int32_t savedErrorFlag = errorFlag;
-    const std::int32_t savedLine = line;
+    Lexer savedLexer = lexer;
     std::string savedSourceName = sourceName;
     Token savedCurrent = current;
-    const char* savedPosition = position;
     const int savedNesting = nesting_;
     const bool succeeded = EvaluateText(text, name, result);
     errorFlag = savedErrorFlag;
-    line = savedLine;
+    lexer = std::move(savedLexer);
     sourceName = std::move(savedSourceName);
     current = std::move(savedCurrent);
-    position = savedPosition;
     nesting_ = savedNesting;
     return succeeded;
 }
@@ -202,9 +200,8 @@ bool ExpressionEngine::EvaluateText(const std::string& text, const std::string& 
     // goes through the interpreter, which reports what went wrong.
     if (RunKept(text, result)) return true;
     errorFlag = 0;
-    line = 0;
+    lexer.Start(text.c_str());
     sourceName = name;
-    position = text.c_str();
     nesting_ = 0;
 
     NextToken();
@@ -221,8 +218,28 @@ bool ExpressionEngine::EvaluateText(const std::string& text, const std::string& 
     // The text may read the variable that `result` points into, so the
     // result is stored only now.
     if (succeeded && result != nullptr) *result = value.realValue;
-    position = nullptr;
+    lexer.position = nullptr;
     return succeeded;
+}
+
+void ExpressionEngine::NextToken() {
+    if (errorFlag) return;
+    lexer.Next(current);
+    if (lexer.fault != 0) {
+        const int fault = lexer.fault;
+        lexer.fault = 0;
+        ReportError(fault);
+        return;
+    }
+    if (current.kind != TokenKind::Identifier) return;
+    // A name whose first letter starts no built-in is no call, which spares
+    // most variable names the search through `builtins`.
+    const char initial = current.name.front();
+    const bool mayBeBuiltin = initial < 'A' || initial > 'Z' || (builtinInitials_ >> (initial - 'A') & 1U) != 0;
+    if (!mayBeBuiltin) return;
+    const auto builtin = builtins.find(current.name);
+    // The call is evaluated now and the parser sees only its result.
+    if (builtin != builtins.end()) current = CallBuiltin(builtin->second);
 }
 
 int ExpressionEngine::OverrideBuiltin(int /*builtin*/, Token& /*result*/) { return 0; }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "expression/compiled_expression.h"
+#include "expression/lexer.h"
 #include "expression/token.h"
 #include "expression/value.h"
 
@@ -96,15 +97,15 @@ protected:
     virtual void OnError();
 
     void ReportError(int code);
-    // Reads the next token of the text at `position` into `current`.
+    // Reads the next token of the text into `current`, calling a built-in
+    // whose name it reads: the parser sees only the call's result.
     void NextToken();
 
     // Engine state, in the order of its definition.
     std::int32_t errorFlag = 0;
-    std::int32_t line = 0;
+    Lexer lexer;  // the read position and line of the text being evaluated
     std::string sourceName;
     Token current;
-    const char* position = nullptr;
     Value emptyValue;
     Token emptyToken;
     std::unordered_map<std::string, std::unique_ptr<Variable>, VariableNameHash, std::equal_to<>> variables;
@@ -116,12 +117,6 @@ private:
     bool EvaluateText(const std::string& text, const std::string& name, double* result);
     // Evaluate entered again while an outer evaluation waits on its message.
     bool EvaluateNested(const std::string& text, const std::string& name, double* result);
-
-    // Lexer.
-    void ReadNumber();
-    double ReadLongNumber(const char* begin, const char* end, const char* marker);
-    void ReadString();
-    void ReadName();
 
     // Built-in functions.
     Token CallBuiltin(int builtin);
@@ -143,8 +138,8 @@ private:
     Value ParsePower();
     Value ParsePrimary();
     Value Assign(Value& left, Value& right);
-    bool ApplyOperator(int code, Value& left, Value& right);
-    bool IsDelimiter(int code) const;
+    bool ApplyOperator(Operator code, Value& left, Value& right);
+    bool IsDelimiter(Operator code) const;
 
     // The record under a name that is already upper-cased.
     Variable* FindVariable(std::string_view upperName);
@@ -157,11 +152,9 @@ private:
     // text has no steps or they leave it to the interpreter.
     bool RunKept(const std::string& text, double* result);
     std::optional<CompiledExpression> Compile(const std::string& text);
-    bool CompileSum(CompiledExpression& program, int depth);
-    bool CompileTerm(CompiledExpression& program, int depth);
-    bool CompileUnary(CompiledExpression& program, int depth);
-    bool CompilePower(CompiledExpression& program, int depth);
-    bool CompilePrimary(CompiledExpression& program, int depth);
+    // Reads arithmetic texts into steps with a lexer of its own, looking up
+    // the engine's variables.
+    friend class ExpressionCompiler;
 
     // Counts one level of nesting for as long as it lives, so that every
     // path of recursion (parentheses, arguments, built-ins inside built-ins)
@@ -187,11 +180,7 @@ private:
     // starting otherwise is no call, which spares most variable names the
     // search through `builtins`.
     std::uint32_t builtinInitials_ = 0;
-    std::string numberBuffer_;
 
-    // While a text is compiled, names of built-ins are not called and
-    // errors are not shown: such a text is left to the interpreter.
-    bool compiling_ = false;
     bool keepCompiled_ = true;
     // Counts the variables defined: a text refused for an unknown name is
     // compiled again once a variable has been added.

@@ -1,5 +1,5 @@
-// The lexer: turns the text at the read position into the engine's lookahead token.
-#include "expression/expression_engine.h"
+// The lexer: turns the text at the read position into the next token.
+#include "expression/lexer.h"
 
 #include <array>
 #include <charconv>
@@ -97,8 +97,7 @@ constexpr std::array<double, maxExactDigits + 1> exactPowersOfTen = {
 
 }  // namespace
 
-void ExpressionEngine::NextToken() {
-    if (errorFlag) return;
+void Lexer::Next(Token& current) {
     // The read position is kept in a local while blanks and comments are
     // skipped, and stored once.
     const char* p = position;
@@ -122,42 +121,42 @@ void ExpressionEngine::NextToken() {
         // A delimiter's code is its character, except for the pairs and the
         // characters that have codes of their own.
         const char next = p[1];
-        int code = static_cast<unsigned char>(c);
+        Operator code = static_cast<Operator>(static_cast<unsigned char>(c));
         int length = 1;
         switch (c) {
         case '<':
             if (next == '=') {
-                code = 2;
+                code = Operator::LessEqual;
                 length = 2;
             }
             break;
         case '>':
             if (next == '=') {
-                code = 3;
+                code = Operator::GreaterEqual;
                 length = 2;
             }
             break;
         case '!':
             if (next == '=') {
-                code = 4;
+                code = Operator::NotEqual;
                 length = 2;
             } else {
-                code = 9;
+                code = Operator::Not;
             }
             break;
         case '=':
             if (next == '=') {
-                code = 10;
+                code = Operator::Equal;
                 length = 2;
             } else {
-                code = 1;
+                code = Operator::Assign;
             }
             break;
         case '{':
-            code = 5;
+            code = Operator::OpenBrace;
             break;
         case '}':
-            code = 6;
+            code = Operator::CloseBrace;
             break;
         default:
             break;
@@ -168,29 +167,29 @@ void ExpressionEngine::NextToken() {
         return;
     }
     if (c == '"') {
-        ReadString();
+        ReadString(current);
         return;
     }
     if (IsDigit(c) || c == '.') {
-        ReadNumber();
+        ReadNumber(current);
         return;
     }
     if (IsLetter(c) || c == '_') {
-        ReadName();
+        ReadName(current);
         return;
     }
-    ReportError(13);
+    fault = 13;
 }
 
 // The readers stay out of line so that the delimiters, the most frequent
 // tokens, are read without the register saves the readers need.
 // string -> '"' { any character but '"' and line feed } '"'
-[[gnu::noinline]] void ExpressionEngine::ReadString() {
+[[gnu::noinline]] void Lexer::ReadString(Token& current) {
     const char* start = position + 1;
     const char* p = start;
     while (*p != '"' && *p != '\n' && *p != '\0') ++p;
     if (*p != '"') {
-        ReportError(1);
+        fault = 1;
         return;
     }
     current.kind = TokenKind::StringLiteral;
@@ -199,7 +198,7 @@ void ExpressionEngine::NextToken() {
 }
 
 // number -> ( digits [ '.' { digit } ] | '.' digits ) [ ('e'|'E'|'d'|'D') [ '+'|'-' ] digits ]
-[[gnu::noinline]] void ExpressionEngine::ReadNumber() {
+[[gnu::noinline]] void Lexer::ReadNumber(Token& current) {
     const char* start = position;
     const char* p = start;
     // The digits are gathered into an integer as they are read, while they
@@ -256,8 +255,7 @@ void ExpressionEngine::NextToken() {
 // The number from `begin` to `end` whose digits or exponent the exact
 // division cannot take; `marker` is its exponent marker or nullptr. Kept
 // apart so that the common short numbers are read without its registers.
-[[gnu::noinline]] double ExpressionEngine::ReadLongNumber(const char* begin, const char* end,
-                                                          const char* marker) {
+[[gnu::noinline]] double Lexer::ReadLongNumber(const char* begin, const char* end, const char* marker) {
     // std::from_chars is exact and ignores the locale, but knows only the
     // marker e, so a d exponent is read from a copy.
     if (marker != nullptr && (*marker == 'd' || *marker == 'D')) {
@@ -275,7 +273,7 @@ void ExpressionEngine::NextToken() {
 }
 
 // name -> ( letter | '_' ) { letter | digit | '_' }
-[[gnu::noinline]] void ExpressionEngine::ReadName() {
+[[gnu::noinline]] void Lexer::ReadName(Token& current) {
     const char* start = position;
     const char* p = start;
     while (IsNameCharacter(*p)) ++p;
@@ -285,19 +283,6 @@ void ExpressionEngine::NextToken() {
     name.resize(static_cast<std::size_t>(p - start));
     char* out = name.data();
     for (const char* q = start; q != p; ++q) *out++ = UpperCase(*q);
-    const char initial = name.front();
-    const bool mayBeBuiltin = initial < 'A' || initial > 'Z' || (builtinInitials_ >> (initial - 'A') & 1U) != 0;
-    const auto builtin = mayBeBuiltin ? builtins.find(name) : builtins.end();
-    if (builtin != builtins.end()) {
-        // The call is evaluated now and the parser sees only its result;
-        // a text being compiled is refused at a call instead.
-        if (compiling_) {
-            current.kind = TokenKind::None;
-            return;
-        }
-        current = CallBuiltin(builtin->second);
-        return;
-    }
     current.kind = TokenKind::Identifier;
 }
 

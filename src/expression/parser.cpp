@@ -9,33 +9,17 @@ namespace kestu {
 
 namespace {
 
-using expression_detail::TruncateReal;
+using expression_detail::IntegerPower;
+using expression_detail::WrapDivide;
 using expression_detail::WrapAdd;
 using expression_detail::WrapMultiply;
 using expression_detail::WrapNegate;
 using expression_detail::WrapSubtract;
 
-// Operator codes of the Delimiter tokens the parser acts on.
-constexpr int assignCode = 1;
-constexpr int lessEqualCode = 2;
-constexpr int greaterEqualCode = 3;
-constexpr int notEqualCode = 4;
-constexpr int notCode = 9;
-constexpr int equalCode = 10;
-constexpr int remainderCode = 37;
-constexpr int openCode = 40;
-constexpr int closeCode = 41;
-constexpr int multiplyCode = 42;
-constexpr int addCode = 43;
-constexpr int subtractCode = 45;
-constexpr int divideCode = 47;
-constexpr int lessCode = 60;
-constexpr int greaterCode = 62;
-constexpr int powerCode = 94;
 
-bool IsComparison(int code) {
-    return code == equalCode || code == notEqualCode || code == lessCode || code == greaterCode ||
-           code == lessEqualCode || code == greaterEqualCode;
+bool IsComparison(Operator code) {
+    return code == Operator::Equal || code == Operator::NotEqual || code == Operator::Less || code == Operator::Greater ||
+           code == Operator::LessEqual || code == Operator::GreaterEqual;
 }
 
 // -1, 0 or 1 for the three-way outcomes the comparisons below need.
@@ -44,29 +28,29 @@ int Order(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-bool Holds(int code, int order) {
+bool Holds(Operator code, int order) {
     switch (code) {
-    case equalCode: return order == 0;
-    case notEqualCode: return order != 0;
-    case lessCode: return order < 0;
-    case greaterCode: return order > 0;
-    case lessEqualCode: return order <= 0;
+    case Operator::Equal: return order == 0;
+    case Operator::NotEqual: return order != 0;
+    case Operator::Less: return order < 0;
+    case Operator::Greater: return order > 0;
+    case Operator::LessEqual: return order <= 0;
     default: return order >= 0;
     }
 }
 
 // Our comparison of reals: a not-a-number operand satisfies ==, > and >=
 // and fails !=, < and <=, which factors written for this interpreter rely on.
-bool RealHolds(int code, double a, double b) {
+bool RealHolds(Operator code, double a, double b) {
     if (std::isnan(a) || std::isnan(b)) {
-        return code == equalCode || code == greaterCode || code == greaterEqualCode;
+        return code == Operator::Equal || code == Operator::Greater || code == Operator::GreaterEqual;
     }
     switch (code) {
-    case equalCode: return a == b;
-    case notEqualCode: return a != b;
-    case lessCode: return a < b;
-    case greaterCode: return a > b;
-    case lessEqualCode: return a <= b;
+    case Operator::Equal: return a == b;
+    case Operator::NotEqual: return a != b;
+    case Operator::Less: return a < b;
+    case Operator::Greater: return a > b;
+    case Operator::LessEqual: return a <= b;
     default: return a >= b;
     }
 }
@@ -78,26 +62,26 @@ void SetInteger(Value& value, bool holds) {
 
 }  // namespace
 
-bool ExpressionEngine::IsDelimiter(int code) const {
+bool ExpressionEngine::IsDelimiter(Operator code) const {
     return current.kind == TokenKind::Delimiter && current.code == code;
 }
 
 // Applies one infix operator to `left` in place. Returns false after an
 // error has been reported.
-bool ExpressionEngine::ApplyOperator(int code, Value& left, Value& right) {
+bool ExpressionEngine::ApplyOperator(Operator code, Value& left, Value& right) {
     // Two reals under the four basic operators, what factor texts mostly
     // compute, are answered before any conversion is looked at; the general
     // path below gives the same answers for them.
     if (left.type == ValueType::Real && right.type == ValueType::Real) {
         switch (code) {
-        case addCode: left.realValue += right.realValue; return true;
-        case subtractCode: left.realValue -= right.realValue; return true;
-        case multiplyCode: left.realValue *= right.realValue; return true;
-        case divideCode: left.realValue /= right.realValue; return true;
+        case Operator::Add: left.realValue += right.realValue; return true;
+        case Operator::Subtract: left.realValue -= right.realValue; return true;
+        case Operator::Multiply: left.realValue *= right.realValue; return true;
+        case Operator::Divide: left.realValue /= right.realValue; return true;
         default: break;
         }
     }
-    if (code == remainderCode) {
+    if (code == Operator::Remainder) {
         if (!ConvertValue(left, ValueType::Integer) || !ConvertValue(right, ValueType::Integer)) {
             ReportError(2);
             return false;
@@ -138,18 +122,18 @@ bool ExpressionEngine::ApplyOperator(int code, Value& left, Value& right) {
 
     if (type == ValueType::String) {
         // Strings only concatenate; the other operators leave them alone.
-        if (code == addCode) left.stringValue += right.stringValue;
+        if (code == Operator::Add) left.stringValue += right.stringValue;
         return true;
     }
     if (type == ValueType::Real) {
         const double a = left.realValue;
         const double b = right.realValue;
         switch (code) {
-        case addCode: left.realValue = a + b; break;
-        case subtractCode: left.realValue = a - b; break;
-        case multiplyCode: left.realValue = a * b; break;
-        case divideCode: left.realValue = a / b; break;
-        case powerCode: left.realValue = std::pow(a, b); break;
+        case Operator::Add: left.realValue = a + b; break;
+        case Operator::Subtract: left.realValue = a - b; break;
+        case Operator::Multiply: left.realValue = a * b; break;
+        case Operator::Divide: left.realValue = a / b; break;
+        case Operator::Power: left.realValue = std::pow(a, b); break;
         default: break;
         }
         return true;
@@ -158,19 +142,19 @@ bool ExpressionEngine::ApplyOperator(int code, Value& left, Value& right) {
     const std::int32_t a = left.intValue;
     const std::int32_t b = right.intValue;
     switch (code) {
-    case addCode: left.intValue = WrapAdd(a, b); break;
-    case subtractCode: left.intValue = WrapSubtract(a, b); break;
-    case multiplyCode: left.intValue = WrapMultiply(a, b); break;
-    case divideCode:
+    case Operator::Add: left.intValue = WrapAdd(a, b); break;
+    case Operator::Subtract: left.intValue = WrapSubtract(a, b); break;
+    case Operator::Multiply: left.intValue = WrapMultiply(a, b); break;
+    case Operator::Divide:
         // Integer division by zero is reported, like the remainder; the most
         // negative integer divided by -1 wraps to itself as negation does.
         if (b == 0) {
             ReportError(2);
             return false;
         }
-        left.intValue = b == -1 ? WrapNegate(a) : a / b;
+        left.intValue = WrapDivide(a, b);
         break;
-    case powerCode: left.intValue = TruncateReal(std::pow(static_cast<double>(a), static_cast<double>(b))); break;
+    case Operator::Power: left.intValue = IntegerPower(a, b); break;
     default: break;
     }
     return true;
@@ -188,7 +172,7 @@ Value ExpressionEngine::ParseAssignment() {
     // One named result on every path lets the compiler build it in place:
     // this runs for every evaluation and every parenthesis.
     Value left = ParseEquality();
-    if (IsDelimiter(assignCode)) {
+    if (IsDelimiter(Operator::Assign)) {
         NextToken();
         Value right = ParseEquality();
         left = Assign(left, right);
@@ -199,8 +183,8 @@ Value ExpressionEngine::ParseAssignment() {
 // equality -> relational { ( '==' | '!=' ) relational }
 Value ExpressionEngine::ParseEquality() {
     Value left = ParseRelational();
-    while (IsDelimiter(equalCode) || IsDelimiter(notEqualCode)) {
-        const int code = current.code;
+    while (IsDelimiter(Operator::Equal) || IsDelimiter(Operator::NotEqual)) {
+        const Operator code = current.code;
         NextToken();
         Value right = ParseRelational();
         if (errorFlag || !ApplyOperator(code, left, right)) break;
@@ -211,9 +195,9 @@ Value ExpressionEngine::ParseEquality() {
 // relational -> additive { ( '<' | '>' | '<=' | '>=' ) additive }
 Value ExpressionEngine::ParseRelational() {
     Value left = ParseAdditive();
-    while (IsDelimiter(lessCode) || IsDelimiter(greaterCode) || IsDelimiter(lessEqualCode) ||
-           IsDelimiter(greaterEqualCode)) {
-        const int code = current.code;
+    while (IsDelimiter(Operator::Less) || IsDelimiter(Operator::Greater) || IsDelimiter(Operator::LessEqual) ||
+           IsDelimiter(Operator::GreaterEqual)) {
+        const Operator code = current.code;
         NextToken();
         Value right = ParseAdditive();
         if (errorFlag || !ApplyOperator(code, left, right)) break;
@@ -224,8 +208,8 @@ Value ExpressionEngine::ParseRelational() {
 // additive -> term { ( '+' | '-' ) term }
 Value ExpressionEngine::ParseAdditive() {
     Value left = ParseTerm();
-    while (IsDelimiter(addCode) || IsDelimiter(subtractCode)) {
-        const int code = current.code;
+    while (IsDelimiter(Operator::Add) || IsDelimiter(Operator::Subtract)) {
+        const Operator code = current.code;
         NextToken();
         Value right = ParseTerm();
         if (errorFlag || !ApplyOperator(code, left, right)) break;
@@ -236,8 +220,8 @@ Value ExpressionEngine::ParseAdditive() {
 // term -> unary { ( '*' | '/' | '%' ) unary }
 Value ExpressionEngine::ParseTerm() {
     Value left = ParseUnary();
-    while (IsDelimiter(multiplyCode) || IsDelimiter(divideCode) || IsDelimiter(remainderCode)) {
-        const int code = current.code;
+    while (IsDelimiter(Operator::Multiply) || IsDelimiter(Operator::Divide) || IsDelimiter(Operator::Remainder)) {
+        const Operator code = current.code;
         NextToken();
         Value right = ParseUnary();
         if (errorFlag || !ApplyOperator(code, left, right)) break;
@@ -249,17 +233,17 @@ Value ExpressionEngine::ParseTerm() {
 Value ExpressionEngine::ParseUnary() {
     // Both paths end in a call of their own, so that the common one, without
     // a prefix, passes straight on to the power.
-    if (!IsDelimiter(subtractCode) && !IsDelimiter(notCode)) return ParsePower();
+    if (!IsDelimiter(Operator::Subtract) && !IsDelimiter(Operator::Not)) return ParsePower();
     return ParsePrefixed();
 }
 
 // The unary operator at the lookahead applied to the power after it.
 [[gnu::noinline]] Value ExpressionEngine::ParsePrefixed() {
-    const int code = current.code;
+    const Operator code = current.code;
     NextToken();
     Value value = ParsePower();
     if (errorFlag) return value;
-    if (code == subtractCode) {
+    if (code == Operator::Subtract) {
         if (value.type == ValueType::Integer) {
             value.intValue = WrapNegate(value.intValue);
         } else if (value.type == ValueType::Real) {
@@ -281,10 +265,10 @@ Value ExpressionEngine::ParseUnary() {
 // power -> primary { '^' primary }
 [[gnu::noinline]] Value ExpressionEngine::ParsePower() {
     Value left = ParsePrimary();
-    while (IsDelimiter(powerCode)) {
+    while (IsDelimiter(Operator::Power)) {
         NextToken();
         Value right = ParsePrimary();
-        if (errorFlag || !ApplyOperator(powerCode, left, right)) break;
+        if (errorFlag || !ApplyOperator(Operator::Power, left, right)) break;
     }
     return left;
 }
@@ -294,10 +278,10 @@ Value ExpressionEngine::ParsePrimary() {
     Value value;
     switch (current.kind) {
     case TokenKind::Delimiter:
-        if (current.code != openCode) break;
+        if (current.code != Operator::Open) break;
         NextToken();
         value = ParseExpression();
-        if (IsDelimiter(closeCode)) {
+        if (IsDelimiter(Operator::Close)) {
             NextToken();
             return value;
         }

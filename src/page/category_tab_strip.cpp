@@ -168,6 +168,14 @@ void CategoryTabStrip::InitTabOption(QStyleOptionTab* option, int tab, const QRe
     if (rightCorner_) option->cornerWidgets |= QStyleOptionTab::RightCornerWidget;
 }
 
+QRect CategoryTabStrip::Visual(const QRect& logical) const {
+    return QStyle::visualRect(layoutDirection(), rect(), logical);
+}
+
+QPoint CategoryTabStrip::Logical(QPoint visual) const {
+    return layoutDirection() == Qt::RightToLeft ? QPoint(width() - 1 - visual.x(), visual.y()) : visual;
+}
+
 int CategoryTabStrip::Width(int tab) const {
     Tab& measured = tabs_[static_cast<std::size_t>(tab)];
     if (measured.width >= 0) return measured.width;
@@ -214,10 +222,11 @@ QRect CategoryTabStrip::TabRect(int tab) const {
         x += Width(at);
         if (x >= area) return {};
     }
-    return {x, 0, Width(tab), TabHeight()};
+    return Visual({x, 0, Width(tab), TabHeight()});
 }
 
-int CategoryTabStrip::TabAt(QPoint point) const {
+int CategoryTabStrip::TabAt(QPoint visual) const {
+    const QPoint point = Logical(visual);
     const int area = AreaWidth();
     if (point.y() < 0 || point.y() >= height() || point.x() < 0 || point.x() >= area) return -1;
     int x = -shift_;
@@ -245,20 +254,25 @@ void CategoryTabStrip::Relayout() {
     buttons_ = WantedWidth(width()) > width();
     left_->setVisible(buttons_);
     right_->setVisible(buttons_);
+    // The back button points to the start of the strip.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    left_->setArrowType(rightToLeft ? Qt::RightArrow : Qt::LeftArrow);
+    right_->setArrowType(rightToLeft ? Qt::LeftArrow : Qt::RightArrow);
     if (buttons_) {
-        // Where the style puts a tab bar's buttons; the tabs end at the first.
+        // Where the style puts a tab bar's buttons, taken back into the
+        // layout's direction; the tabs end at the first.
         QStyleOptionTab option;
         InitTabOption(&option, std::max(current_, 0), rect());
-        QRect back = style()->subElementRect(QStyle::SE_TabBarScrollLeftButton, &option, this);
-        QRect forward = style()->subElementRect(QStyle::SE_TabBarScrollRightButton, &option, this);
+        QRect back = Visual(style()->subElementRect(QStyle::SE_TabBarScrollLeftButton, &option, this));
+        QRect forward = Visual(style()->subElementRect(QStyle::SE_TabBarScrollRightButton, &option, this));
         if (std::min(back.left(), forward.left()) < width() / 2) {
-            // The tabs are drawn from the left edge: the buttons go right.
+            // The tabs are drawn from the start: the buttons go at the end.
             const int buttonWidth = style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, this);
             back = QRect(width() - 2 * buttonWidth, 0, buttonWidth, height());
             forward = QRect(width() - buttonWidth, 0, buttonWidth, height());
         }
-        left_->setGeometry(back);
-        right_->setGeometry(forward);
+        left_->setGeometry(Visual(back));
+        right_->setGeometry(Visual(forward));
         areaWidth_ = std::max(0, std::min(back.left(), forward.left()));
         ShowFrom(first_);
         ScrollIntoView(current_);
@@ -363,12 +377,12 @@ void CategoryTabStrip::ForgetWidths() {
 void CategoryTabStrip::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     const int area = AreaWidth();
-    painter.setClipRect(0, 0, area, height());
+    painter.setClipRect(Visual({0, 0, area, height()}));
     // The current tab is drawn last: styles draw it over its neighbours.
     QRect currentRect;
     int x = -shift_;
     for (int tab = first_; tab < Count() && x < area; ++tab) {
-        const QRect rect(x, 0, Width(tab), TabHeight());
+        const QRect rect = Visual({x, 0, Width(tab), TabHeight()});
         x += rect.width();
         if (tab == current_) {
             currentRect = rect;
@@ -383,17 +397,18 @@ void CategoryTabStrip::paintEvent(QPaintEvent*) {
         InitTabOption(&option, current_, currentRect);
         painter.drawControl(QStyle::CE_TabBarTab, option);
     }
-    // Where tabs are cut off, the style's tear marks say that more follow.
+    // Where tabs are cut off, the style's tear marks say that more follow:
+    // the style places them by the option's direction.
     if (!buttons_) return;
     QStyleOptionTab tear;
     if (first_ > 0 || shift_ > 0) {
-        InitTabOption(&tear, first_, QRect(0, 0, area, height()));
+        InitTabOption(&tear, first_, Visual({0, 0, area, height()}));
         tear.rect = style()->subElementRect(QStyle::SE_TabBarTearIndicatorLeft, &tear, this);
         painter.drawPrimitive(QStyle::PE_IndicatorTabTearLeft, tear);
     }
     if (x > area) {
-        const int cut = std::max(TabAt({area - 1, 0}), 0);
-        InitTabOption(&tear, cut, QRect(0, 0, area, height()));
+        const int cut = std::max(TabAt(Visual({area - 1, 0, 1, 1}).topLeft()), 0);
+        InitTabOption(&tear, cut, Visual({0, 0, area, height()}));
         tear.rect = style()->subElementRect(QStyle::SE_TabBarTearIndicatorRight, &tear, this);
         painter.drawPrimitive(QStyle::PE_IndicatorTabTearRight, tear);
     }
@@ -414,6 +429,8 @@ void CategoryTabStrip::changeEvent(QEvent* event) {
         ForgetWidths();
         updateGeometry();
         if (isVisible()) Relayout();
+    } else if (event->type() == QEvent::LayoutDirectionChange && isVisible()) {
+        Relayout();
     }
     QWidget::changeEvent(event);
 }
@@ -489,11 +506,13 @@ void CategoryTabStrip::wheelEvent(QWheelEvent* event) {
 }
 
 void CategoryTabStrip::keyPressEvent(QKeyEvent* event) {
+    // The arrow pointing to the start of the strip goes back.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     int step = 0;
     if (event->key() == Qt::Key_Left) {
-        step = -1;
+        step = rightToLeft ? 1 : -1;
     } else if (event->key() == Qt::Key_Right) {
-        step = 1;
+        step = rightToLeft ? -1 : 1;
     }
     const int target = current_ + step;
     if (step == 0 || target < 0 || target >= Count()) {

@@ -19,8 +19,10 @@ namespace kestu {
 // filling it is quadratic in the number of tabs.) Widths are measured the
 // first time a tab comes into view and kept until the font or style
 // changes. The view is given by the first tab drawn and how many pixels of
-// it lie left of the strip; when the tabs do not fit, two arrow buttons at
-// the right end scroll them a tab at a time.
+// it lie before the strip's start; when the tabs do not fit, two arrow
+// buttons at the end scroll them a tab at a time. The layout is worked out
+// from the start of the strip and mirrored on screen in a right-to-left
+// layout, as QTabBar mirrors its tabs.
 class CategoryTabStrip : public QWidget {
     Q_OBJECT
 public:
@@ -42,8 +44,8 @@ public:
     QString Text(int tab) const;
     void SetText(int tab, const QString& caption);
 
-    // Where `tab` is drawn, in the strip's coordinates; empty when it is
-    // scrolled out of view.
+    // Where `tab` is drawn, in the strip's coordinates (mirrored in a
+    // right-to-left layout); empty when it is scrolled out of view.
     QRect TabRect(int tab) const;
     // The tab under `point`, or -1.
     int TabAt(QPoint point) const;
@@ -83,6 +85,11 @@ private:
     };
 
     void InitTabOption(QStyleOptionTab* option, int tab, const QRect& rect) const;
+    // A rectangle of the layout, which runs from the start of the strip, as
+    // drawn on screen; the same mapping takes a screen rectangle back.
+    QRect Visual(const QRect& logical) const;
+    // The point of the layout under a point on screen.
+    QPoint Logical(QPoint visual) const;
     int Width(int tab) const;
     // The width of the strip the tabs are drawn in: all of it, or all but
     // the scroll buttons.

@@ -1,6 +1,7 @@
 // A message display that can be told to keep messages to itself for a while.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/message_display.h"
@@ -18,6 +19,7 @@ public:
     MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon) override {
         if (quietDepth_ == 0) return target_.ShowMessage(text, buttons, icon);
         if (captured_.empty()) captured_ = text;
+        ++heldBack_;
         // A question asked while quiet is answered as the safe choice.
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
     }
@@ -32,6 +34,9 @@ public:
         Quiet(const Quiet&) = delete;
         Quiet& operator=(const Quiet&) = delete;
         const std::string& Text() const { return capture_.captured_; }
+        // How many messages have been held back so far, in this scope and
+        // every earlier one: a nested scope compares it to see its own.
+        std::size_t HeldBack() const { return capture_.heldBack_; }
 
     private:
         MessageCapture& capture_;
@@ -41,6 +46,7 @@ private:
     MessageDisplay& target_;
     int quietDepth_ = 0;
     std::string captured_;
+    std::size_t heldBack_ = 0;
 };
 
 }  // namespace kestu

@@ -7,6 +7,22 @@
 #include "rates/rate_table.h"
 
 namespace kestu {
+namespace {
+
+constexpr std::string_view withdrawnMarker = "withdrawn ";
+
+// "withdrawn 2026-01-01": the marker and a date written YYYY-MM-DD.
+bool IsWithdrawal(std::string_view field) {
+    if (field.substr(0, withdrawnMarker.size()) != withdrawnMarker) return false;
+    field.remove_prefix(withdrawnMarker.size());
+    if (field.size() != 10 || field[4] != '-' || field[7] != '-') return false;
+    constexpr std::size_t digitPlaces[] = {0, 1, 2, 3, 5, 6, 8, 9};
+    for (const std::size_t i : digitPlaces)
+        if (field[i] < '0' || field[i] > '9') return false;
+    return true;
+}
+
+}  // namespace
 
 CurrencyTable ParseCurrencyTable(std::string_view text) {
     CurrencyTable table;
@@ -25,7 +41,17 @@ CurrencyTable ParseCurrencyTable(std::string_view text) {
         }
         if (fields.size() != 3 || line.empty() || !IsCurrencyCode(fields[0])) continue;
         if (fields[1].size() != 1 || fields[1][0] < '0' || fields[1][0] > '4') continue;
-        table[std::string(fields[0])] = {std::string(line), std::string(fields[2]), fields[1][0] - '0'};
+        std::string_view name = line;
+        std::string_view withdrawn;
+        if (const std::size_t tab = line.find('\t'); tab != std::string_view::npos) {
+            name = line.substr(0, tab);
+            withdrawn = line.substr(tab + 1);
+            if (!IsWithdrawal(withdrawn)) continue;
+            withdrawn.remove_prefix(withdrawnMarker.size());
+        }
+        if (name.empty()) continue;
+        table[std::string(fields[0])] = {std::string(name), std::string(fields[2]), fields[1][0] - '0',
+                                         std::string(withdrawn)};
     }
     return table;
 }

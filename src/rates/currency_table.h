@@ -14,6 +14,7 @@ struct CurrencyInfo {
     std::string name;    // "U.S. dollar"
     std::string region;  // "Americas"
     int minorUnits = 2;  // decimals of the minor unit: 2 for cents, 0 for the yen
+    std::string withdrawn;  // "2026-01-01" for a currency no longer current, else empty
 };
 
 // Currencies by code.
@@ -22,8 +23,9 @@ using CurrencyTable = std::map<std::string, CurrencyInfo, std::less<>>;
 inline constexpr const char* currencyTableFileName = "currencies.tsv";
 
 // Reads the table's text: "#" comment lines and blank lines aside, lines of
-// code, minor units (0 to 4), region and name separated by tabs. Lines that
-// do not have that form are passed over.
+// code, minor units (0 to 4), region and name separated by tabs, and for a
+// currency that has been withdrawn a fifth field "withdrawn YYYY-MM-DD".
+// Lines that do not have that form are passed over.
 CurrencyTable ParseCurrencyTable(std::string_view text);
 
 // "currencies.tsv" found where the main data file is looked for: the

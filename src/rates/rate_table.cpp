@@ -34,17 +34,38 @@ int Number(std::string_view digits) {
 
 }  // namespace
 
-std::optional<DayNumber> ParseIsoDate(std::string_view text) {
+namespace {
+
+// The day of any calendar date "YYYY-MM-DD" of the years 0000 to 9999.
+std::optional<DayNumber> ParseCalendarDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     const std::string_view year = text.substr(0, 4), month = text.substr(5, 2), day = text.substr(8, 2);
     if (!Digits(year) || !Digits(month) || !Digits(day)) return std::nullopt;
-    const int y = Number(year);
-    if (y < 1900) return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(y),
+    const std::chrono::year_month_day date{std::chrono::year(Number(year)),
                                            std::chrono::month(static_cast<unsigned>(Number(month))),
                                            std::chrono::day(static_cast<unsigned>(Number(day)))};
     if (!date.ok()) return std::nullopt;
     return std::chrono::sys_days(date).time_since_epoch().count();
+}
+
+// No exchange rates of any currency of today were published before this year.
+constexpr int firstRatesYear = 1900;
+
+}  // namespace
+
+std::optional<DayNumber> ParseIsoDate(std::string_view text) {
+    const std::optional<DayNumber> day = ParseCalendarDate(text);
+    if (!day || Number(text.substr(0, 4)) < firstRatesYear) return std::nullopt;
+    return day;
+}
+
+std::optional<std::string> TooOldDateError(std::string_view text) {
+    if (!ParseCalendarDate(text) || ParseIsoDate(text)) return std::nullopt;
+    return "the rates are dated " + std::string(text) + ", too long ago to be current rates";
+}
+
+std::string DateError(std::string_view text) {
+    return TooOldDateError(text).value_or("'" + std::string(text) + "' is not a date");
 }
 
 DayNumber TodayUtc() {

@@ -33,6 +33,11 @@ using DayNumber = long long;
 // The day of an ISO 8601 calendar date "YYYY-MM-DD" (years 1900 to 9999,
 // months and days that exist); nothing for any other text.
 std::optional<DayNumber> ParseIsoDate(std::string_view text);
+// For a calendar date ParseIsoDate refuses as too long ago for rates, the
+// text that says so; nothing otherwise.
+std::optional<std::string> TooOldDateError(std::string_view text);
+// Why ParseIsoDate refused `text`: a date too long ago for rates, or no date.
+std::string DateError(std::string_view text);
 // Today's date in UTC.
 DayNumber TodayUtc();
 // The date of a day, "YYYY-MM-DD".

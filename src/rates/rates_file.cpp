@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "database/file_replacement.h"
+#include "platform/string_table.h"
 #include "rates/rates_reader.h"
 
 namespace kestu {
@@ -45,7 +46,8 @@ std::string WriteRatesFile(FileOperations& files, const std::string& path, const
     options.followOwnLink = true;
     const ReplaceOutcome outcome = ReplaceFileSafely(files, path, bytes, options);
     if (outcome.result == WriteResult::Ok) return {};
-    return "could not write " + (outcome.failedFile.empty() ? path : outcome.failedFile);
+    return FillArgument(StringText(WriteFailureNotice(outcome.result)),
+                        outcome.failedFile.empty() ? path : outcome.failedFile);
 }
 
 }  // namespace kestu

@@ -27,7 +27,7 @@ RatesFileReading ReadRatesFile(FileOperations& files, const std::string& path);
 // Writes the table as the rates file: complete in a temporary file first,
 // then renamed over the old one, so that a failure leaves the previous rates
 // as they were. Creates the directory first. An empty text on success, else
-// the line that says what failed.
+// the message that says what failed, the same a database save would give.
 std::string WriteRatesFile(FileOperations& files, const std::string& path, const RateTable& table);
 
 }  // namespace kestu

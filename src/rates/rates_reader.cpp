@@ -54,7 +54,7 @@ bool CheckRateTable(RatesReading& reading, DayNumber today) {
     const std::optional<DayNumber> day = ParseIsoDate(reading.table.date);
     if (!day) {
         reading.error = reading.table.date.empty() ? "the document has no date"
-                                                   : "'" + reading.table.date + "' is not a date";
+                                                   : DateError(reading.table.date);
         return false;
     }
     if (*day > today + 1) {
@@ -113,7 +113,8 @@ RatesReading ReadPlainRates(std::span<const std::uint8_t> bytes, DayNumber today
         }
         if (!haveDate) {
             if (!ParseIsoDate(line)) {
-                reading.error = LineError(lineNumber, "a date YYYY-MM-DD is expected");
+                reading.error = LineError(
+                    lineNumber, TooOldDateError(line).value_or("a date YYYY-MM-DD is expected"));
                 return reading;
             }
             reading.table.date = std::string(line);

@@ -2,6 +2,7 @@
 #include "rates/rates_update.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -15,6 +16,13 @@ namespace {
 // bytes are read.
 bool ReadSourceFile(const std::string& path, const DownloadLimits& limits, FileOperations& files,
                     std::vector<std::uint8_t>& bytes, std::string& error) {
+    const std::string tooLarge = "the document is larger than " + std::to_string(limits.maxBytes / 1024) + " KiB";
+    if (path == standardInputName) {
+        bool overLimit = false;
+        if (ReadDescriptor(STDIN_FILENO, bytes, limits.maxBytes, &overLimit) == ReadResult::Ok) return true;
+        error = overLimit ? tooLarge : "could not read the standard input";
+        return false;
+    }
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         error = "cannot open " + path;
@@ -25,7 +33,7 @@ bool ReadSourceFile(const std::string& path, const DownloadLimits& limits, FileO
         return false;
     }
     if (static_cast<std::uintmax_t>(status.st_size) > limits.maxBytes) {
-        error = "the document is larger than " + std::to_string(limits.maxBytes / 1024) + " KiB";
+        error = tooLarge;
         return false;
     }
     if (files.ReadFile(path, bytes) != ReadResult::Ok) {
@@ -33,7 +41,7 @@ bool ReadSourceFile(const std::string& path, const DownloadLimits& limits, FileO
         return false;
     }
     if (bytes.size() > limits.maxBytes) {
-        error = "the document is larger than " + std::to_string(limits.maxBytes / 1024) + " KiB";
+        error = tooLarge;
         return false;
     }
     return true;
@@ -65,7 +73,10 @@ UpdateOutcome UpdateRates(const UpdateRequest& request, FileOperations& files,
         if (!ReadSourceFile(request.source, request.limits, files, bytes, outcome.message)) return outcome;
         std::error_code error;
         const std::filesystem::path absolute = std::filesystem::absolute(request.source, error);
-        if (!error) source = absolute.lexically_normal().string();
+        if (request.source == standardInputName)
+            source = "standard input";
+        else if (!error)
+            source = absolute.lexically_normal().string();
     }
     RatesReading reading = ReadRatesDocument(bytes, request.today);
     if (!reading.ok) {
@@ -75,6 +86,7 @@ UpdateOutcome UpdateRates(const UpdateRequest& request, FileOperations& files,
     reading.table.source = source;
     if (std::string failure = WriteRatesFile(files, request.ratesPath, reading.table); !failure.empty()) {
         outcome.message = failure;
+        outcome.writeFailed = true;
         return outcome;
     }
     outcome.status = UpdateStatus::Updated;

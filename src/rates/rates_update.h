@@ -21,6 +21,9 @@ struct UpdateOutcome {
     UpdateStatus status = UpdateStatus::Failed;
     RateTable table;      // the rates written, when Updated
     std::string message;  // one line saying what went wrong, otherwise
+    // The rates were good but the rates file could not be written: `message`
+    // is then the whole message about the file.
+    bool writeFailed = false;
 };
 
 struct UpdateRequest {

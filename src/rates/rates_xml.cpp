@@ -49,7 +49,7 @@ void StartDay(XmlState& state, const XML_Char** attributes) {
     const XML_Char* time = Attribute(attributes, "time");
     if (time == nullptr) return;
     if (!ParseIsoDate(time)) {
-        state.Fail(std::string("'") + time + "' is not a date");
+        state.Fail(DateError(time));
         return;
     }
     state.inDay = true;

@@ -62,14 +62,14 @@ TEST_F(CliBatchTest, BadLinesAreReportedByNumberAndTheRunGoesOn) {
     // A pair that was looked up once is reported again on every line using
     // it, with that line's number.
     EXPECT_EQ(result.err,
-              "line 2: The input value is invalid.\n"
-              "line 3: unknown unit 'furlong'\n"
-              "line 5: broken Factor(line 1): ) expected\n"
-              "line 6: 'hand' and 'metre' are not in the same category\n"
-              "line 7: expected \"VALUE FROM TO\"\n"
-              "line 8: The input value is too large or too small.\n"
-              "line 9: broken Factor(line 1): ) expected\n"
-              "line 10: unknown unit 'furlong'\n");
+              "tovix-cli: line 2: The input value is invalid.\n"
+              "tovix-cli: line 3: unknown unit 'furlong'\n"
+              "tovix-cli: line 5: broken Factor(line 1): ) expected\n"
+              "tovix-cli: line 6: 'hand' and 'metre' are not in the same category\n"
+              "tovix-cli: line 7: expected \"VALUE FROM TO\"\n"
+              "tovix-cli: line 8: The input value is too large or too small.\n"
+              "tovix-cli: line 9: broken Factor(line 1): ) expected\n"
+              "tovix-cli: line 10: unknown unit 'furlong'\n");
 }
 
 TEST_F(CliBatchTest, AnUnknownFixedPairEndsTheRunAtOnce) {

@@ -1,4 +1,8 @@
 // The conversion, eval and factor commands and the option handling of the real tovix-cli.
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <span>
 #include <string>
 #include <vector>
@@ -68,14 +72,14 @@ struct FailureCase {
 
 TEST_F(CliConvertTest, FailuresGoToStandardErrorWithTheirStatus) {
     const FailureCase cases[] = {
-        {{"abc", "inch", "foot"}, 1, "The input value is invalid.\n"},
-        {{"12abc", "inch", "foot"}, 1, "The input value is invalid.\n"},
+        {{"abc", "inch", "foot"}, 1, "tovix-cli: The input value is invalid.\n"},
+        {{"12abc", "inch", "foot"}, 1, "tovix-cli: The input value is invalid.\n"},
         // "," groups thousands only: "1,5" is not fifteen.
-        {{"1,5", "foot", "inch"}, 1, "The input value is invalid.\n"},
-        {{"1,23,456", "foot", "inch"}, 1, "The input value is invalid.\n"},
-        {{"1e999", "inch", "foot"}, 1, "The input value is too large or too small.\n"},
-        {{"1", "broken", "metre"}, 1, "broken Factor(line 1): ) expected\n"},
-        {{"1", "metre", "loop"}, 1, "Factor recursively defined!\n"},
+        {{"1,5", "foot", "inch"}, 1, "tovix-cli: The input value is invalid.\n"},
+        {{"1,23,456", "foot", "inch"}, 1, "tovix-cli: The input value is invalid.\n"},
+        {{"1e999", "inch", "foot"}, 1, "tovix-cli: The input value is too large or too small.\n"},
+        {{"1", "broken", "metre"}, 1, "tovix-cli: broken Factor(line 1): ) expected\n"},
+        {{"1", "metre", "loop"}, 1, "tovix-cli: Factor recursively defined!\n"},
         {{"1", "furlong", "metre"}, 2, "tovix-cli: unknown unit 'furlong'\n"},
         {{"1", "metre", "furlong"}, 2, "tovix-cli: unknown unit 'furlong'\n"},
         {{"1", "hand", "metre"}, 2, "tovix-cli: 'hand' and 'metre' are not in the same category\n"},
@@ -115,7 +119,7 @@ TEST_F(CliConvertTest, StaysEnglishInEveryLocale) {
             EXPECT_EQ(result.err, english.err);
         }
     }
-    EXPECT_EQ(Run({"abc", "inch", "foot"}, "", {"LANG=de_DE.UTF-8"}).err, "The input value is invalid.\n");
+    EXPECT_EQ(Run({"abc", "inch", "foot"}, "", {"LANG=de_DE.UTF-8"}).err, "tovix-cli: The input value is invalid.\n");
     EXPECT_EQ(Run({"anything", "UK 8", "EU"}, "", {"LANG=de_DE.UTF-8"}).out, "No conversion available.\n");
 }
 
@@ -154,10 +158,75 @@ TEST_F(CliConvertTest, HelpAndVersion) {
     const CliResult help = sandbox.Run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: tovix-cli [OPTIONS] VALUE FROM TO\n", 0), 0u);
+    // The GNU forms: --help ends with where to report bugs and the home
+    // page; --version gives the name and version, then the build, the
+    // copyright and the licence.
+    const std::string footer = "\nReport bugs to: https://github.com/kestuconvert/kestuconvert/issues\n"
+                               "KestuConvert home page: <https://github.com/kestuconvert/kestuconvert>\n";
+    ASSERT_GE(help.out.size(), footer.size());
+    EXPECT_EQ(help.out.substr(help.out.size() - footer.size()), footer);
     const CliResult version = sandbox.Run({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_NE(version.out.find("KestuConvert"), std::string::npos);
-    EXPECT_NE(version.out.find("Build: "), std::string::npos);
+    EXPECT_EQ(version.out.rfind("tovix-cli (KestuConvert) ", 0), 0u) << version.out;
+    const std::size_t build = version.out.find("\nBuild: ");
+    const std::size_t copyright = version.out.find("\nCopyright (C) 2026 ");
+    const std::size_t licence = version.out.find("\nLicense GPLv3+: GNU GPL version 3 or later");
+    EXPECT_TRUE(build < copyright && copyright < licence && licence != std::string::npos) << version.out;
+    EXPECT_NE(version.out.find("There is NO WARRANTY"), std::string::npos) << version.out;
+}
+
+// Standard output becomes a pipe whose reader has gone.
+void OutputToPipeWithoutReader() {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    close(ends[0]);
+    dup2(ends[1], STDOUT_FILENO);
+}
+
+// Output that cannot be written fails the run, as in GNU programs: a full
+// disk, a closed descriptor, a reader that went away while SIGPIPE is
+// ignored. Each set-up runs in the new process before the program starts.
+TEST_F(CliConvertTest, WriteErrorsOnStandardOutputAreReported) {
+    const auto toFull = [] {
+        const int fd = open("/dev/full", O_WRONLY);
+        if (fd >= 0) dup2(fd, STDOUT_FILENO);
+    };
+    const auto closed = [] { close(STDOUT_FILENO); };
+    const auto readerGone = [] {
+        signal(SIGPIPE, SIG_IGN);
+        OutputToPipeWithoutReader();
+    };
+    struct Case {
+        const char* what;
+        void (*setUp)();
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const std::string full = "tovix-cli: write error: No space left on device\n";
+    const std::string broken = "tovix-cli: write error: Broken pipe\n";
+    const Case cases[] = {
+        {"full", toFull, {"1", "inch", "foot"}, full},
+        {"full", toFull, {"list"}, full},
+        {"full", toFull, {"--json", "1", "inch", "foot"}, full},
+        {"closed", closed, {"1", "inch", "foot"}, "tovix-cli: write error: Bad file descriptor\n"},
+        {"reader gone", readerGone, {"list"}, broken},
+        {"reader gone", readerGone, {"batch", "inch", "foot"}, broken},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + ::testing::PrintToString(c.arguments));
+        sandbox.inChild = c.setUp;
+        const CliResult result = Run(c.arguments, "1\n2\n");
+        EXPECT_EQ(result.status, 3);
+        EXPECT_EQ(result.err, c.err);
+    }
+    // With SIGPIPE at its default the program ends by the signal, quietly.
+    sandbox.inChild = [] {
+        signal(SIGPIPE, SIG_DFL);
+        OutputToPipeWithoutReader();
+    };
+    const CliResult quiet = Run({"list"});
+    EXPECT_EQ(quiet.signal, SIGPIPE);
+    EXPECT_EQ(quiet.err, "");
 }
 
 TEST_F(CliConvertTest, EvalPrintsSeventeenDigitsOrTheInterpreterError) {
@@ -167,9 +236,9 @@ TEST_F(CliConvertTest, EvalPrintsSeventeenDigitsOrTheInterpreterError) {
         {{"eval", "--input", "3", "base * input"}, 0, "9\n"},
         {{"eval", "--input=-0.5", "input"}, 0, "-0.5\n"},
         {{"eval", "--", "-1 + 0.1"}, 0, "-0.90000000000000002\n"},
-        {{"eval", "(1#"}, 1, "Expression(line 1): Syntax Error\n"},
-        {{"eval", "1 +\n2 +\n#"}, 1, "Expression(line 3): Syntax Error\n"},
-        {{"eval", "base = 2"}, 1, "Expression(line 1): Identifier cannot be changed\n"},
+        {{"eval", "(1#"}, 1, "tovix-cli: Expression(line 1): Syntax Error\n"},
+        {{"eval", "1 +\n2 +\n#"}, 1, "tovix-cli: Expression(line 3): Syntax Error\n"},
+        {{"eval", "base = 2"}, 1, "tovix-cli: Expression(line 1): Identifier cannot be changed\n"},
     };
     for (const FailureCase& c : cases) {
         // eval needs no database: run it where there is none.
@@ -194,7 +263,7 @@ TEST_F(CliConvertTest, FactorPrintsTheConversionFormula) {
     const CliResult broken = Run({"factor", "broken", "metre"});
     EXPECT_EQ(broken.status, 1);
     EXPECT_EQ(broken.out, "");
-    EXPECT_EQ(broken.err, "broken Factor(line 1): ) expected\n");
+    EXPECT_EQ(broken.err, "tovix-cli: broken Factor(line 1): ) expected\n");
     // A System/Group is no unit for a formula.
     const CliResult group = Run({"factor", "UK 8", "US"});
     EXPECT_EQ(group.status, 2);

@@ -58,6 +58,20 @@ TEST(CliDatabaseTest, BuildDumpBuildGivesTheSameBytes) {
     EXPECT_NE(dump.out.find("description = \"\\x00\\x81\\x7F\"\n"), std::string::npos);
 }
 
+TEST(CliDatabaseTest, AMinusReadsTheSourceOrTheDatabaseFromStandardInput) {
+    CliSandbox sandbox;
+    const CliResult built = sandbox.Run({"db", "build", "-", "out.tvd"}, sampleSource);
+    ASSERT_EQ(built.status, 0) << built.err;
+    const std::string fromFile = sandbox.Run({"db", "dump", "out.tvd"}).out;
+    EXPECT_NE(fromFile.find("name = Length"), std::string::npos);
+    const CliResult dumped = sandbox.Run({"db", "dump", "-"}, ReadWholeFile(sandbox.File("out.tvd")));
+    EXPECT_EQ(dumped.status, 0) << dumped.err;
+    // The sample has no metadata keys, so the metadata file beside out.tvd
+    // adds nothing the standard input lacks.
+    EXPECT_EQ(dumped.out, fromFile);
+    EXPECT_EQ(sandbox.Run({"db", "dump", "-"}, "not a database").err, "tovix-cli: Could not read file '-'.\n");
+}
+
 TEST(CliDatabaseTest, BuildKeepsTheOrderOfItsSources) {
     CliSandbox sandbox;
     WriteWholeFile(sandbox.File("b.tvs"), "[category]\nname = Beta\n");
@@ -74,17 +88,17 @@ TEST(CliDatabaseTest, BuildFaultsNameTheFileAndLineAndWriteNothing) {
     WriteWholeFile(sandbox.File("bad.tvs"), "# fine\n[category]\nname = B\n\n[unit]\nfactr = 1\n");
     const CliResult bad = sandbox.Run({"db", "build", "good.tvs", "bad.tvs", "out.tvd"});
     EXPECT_EQ(bad.status, 3);
-    EXPECT_EQ(bad.err, "bad.tvs:6: unknown key 'factr' in a [unit] record\n");
+    EXPECT_EQ(bad.err, "tovix-cli: bad.tvs:6: unknown key 'factr' in a [unit] record\n");
     EXPECT_FALSE(std::filesystem::exists(sandbox.File("out.tvd")));
 
     const CliResult missing = sandbox.Run({"db", "build", "good.tvs", "missing.tvs", "out.tvd"});
     EXPECT_EQ(missing.status, 3);
-    EXPECT_EQ(missing.err, "Could not open file 'missing.tvs' for reading.  Try reinstalling this file.\n");
+    EXPECT_EQ(missing.err, "tovix-cli: Could not open file 'missing.tvs' for reading.\n");
     EXPECT_FALSE(std::filesystem::exists(sandbox.File("out.tvd")));
 
     const CliResult unwritable = sandbox.Run({"db", "build", "good.tvs", "no/such/dir/out.tvd"});
     EXPECT_EQ(unwritable.status, 3);
-    EXPECT_EQ(unwritable.err.rfind("Could not open file 'no/such/dir/out.tvd' for writing.", 0), 0u)
+    EXPECT_EQ(unwritable.err.rfind("tovix-cli: Could not open file 'no/such/dir/out.tvd' for writing.", 0), 0u)
         << unwritable.err;
 }
 
@@ -105,23 +119,38 @@ TEST(CliDatabaseTest, BuildReplacesLinksAtItsOutputAndTemporaryNamesWithoutFollo
     }
 }
 
+// True once the process waits in a read of a pipe or FIFO; false after
+// ten seconds, or where the system does not say.
+bool WaitsInPipeRead(pid_t process) {
+    for (int i = 0; i < 1000; ++i) {
+        if (ReadWholeFile("/proc/" + std::to_string(process) + "/wchan").find("pipe_read") != std::string::npos)
+            return true;
+        usleep(10000);
+    }
+    return false;
+}
+
 TEST(CliDatabaseTest, BuildDoesNotReplaceAnOutputChangedWhileItRan) {
     CliSandbox sandbox;
     const std::string output = sandbox.File("out.tvd");
     WriteWholeFile(output, "before");
-    // The source is a FIFO: the build has looked at its output and waits
-    // for the source while another program rewrites the output.
+    // The source comes from standard input, a FIFO: the build has looked at
+    // its output and waits for the source while another program rewrites
+    // the output.
     const std::string source = sandbox.File("slow.tvs");
     ASSERT_EQ(mkfifo(source.c_str(), 0600), 0);
-    std::thread other([&] {
-        std::ofstream feed(source, std::ios::binary);  // opens once the build reads
+    sandbox.stdinPath = source;
+    bool waited = false;
+    sandbox.whileRunning = [&](pid_t build) {
+        std::ofstream feed(source, std::ios::binary);  // opens once the build has it open
+        waited = WaitsInPipeRead(build);
         WriteWholeFile(output, "another program's");
         feed << "[category]\nname = A\n";
-    });
-    const CliResult built = sandbox.Run({"db", "build", source, output});
-    other.join();
+    };
+    const CliResult built = sandbox.Run({"db", "build", "-", output});
+    if (!waited) GTEST_SKIP() << "the system does not tell when the build waits for its input";
     EXPECT_EQ(built.status, 3);
-    EXPECT_EQ(built.err, "'" + output +
+    EXPECT_EQ(built.err, "tovix-cli: '" + output +
                              "' was changed by another program while the database was built, so it "
                              "was not replaced.\n");
     EXPECT_EQ(ReadWholeFile(output), "another program's");
@@ -138,13 +167,13 @@ TEST(CliDatabaseTest, UnreadableDatabasesGiveStatusThree) {
         std::string err;
     };
     const Case cases[] = {
-        {{"db", "dump", "missing.tvd"}, "Could not open file 'missing.tvd' for reading.  Try reinstalling this file.\n"},
-        {{"db", "dump", "cut.tvd"}, "Could not read file 'cut.tvd'.  Try reinstalling this file.\n"},
+        {{"db", "dump", "missing.tvd"}, "tovix-cli: Could not open file 'missing.tvd' for reading.\n"},
+        {{"db", "dump", "cut.tvd"}, "tovix-cli: Could not read file 'cut.tvd'.\n"},
         {{"--database", "missing.tvd", "1", "inch", "foot"},
-         "Could not open file 'missing.tvd' for reading.  Try reinstalling this file.\n"},
-        {{"--database", "cut.tvd", "list"}, "Could not read file 'cut.tvd'.  Try reinstalling this file.\n"},
+         "tovix-cli: Could not open file 'missing.tvd' for reading.\n"},
+        {{"--database", "cut.tvd", "list"}, "tovix-cli: Could not read file 'cut.tvd'.\n"},
         {{"--database", good, "--user", "cut.tvd", "1", "inch", "foot"},
-         "Could not read file 'cut.tvd'.  Try reinstalling this file.\n"},
+         "tovix-cli: Could not read file 'cut.tvd'.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -153,6 +182,11 @@ TEST(CliDatabaseTest, UnreadableDatabasesGiveStatusThree) {
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, c.err);
     }
+    // Only the database the search finds is one to reinstall.
+    WriteWholeFile(sandbox.File("Tovix.tvd"), bytes.substr(0, bytes.size() / 2));
+    const CliResult found = sandbox.Run({"1", "inch", "foot"});
+    EXPECT_EQ(found.status, 3);
+    EXPECT_EQ(found.err, "tovix-cli: Could not read file 'Tovix.tvd'.  Try reinstalling this file.\n");
 }
 
 // Devices, FIFOs and directories are never read: the main data file gives
@@ -161,9 +195,10 @@ TEST(CliDatabaseTest, NamesThatAreNotRegularFilesAreNeverRead) {
     CliSandbox sandbox;
     const std::string good = sandbox.BuildDatabase(sampleSource);
     ASSERT_EQ(::mkfifo(sandbox.File("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("fifo", sandbox.File("fifo-link"));
     std::filesystem::create_directory(sandbox.File("folder"));
     auto skipped = [](const std::string& name) {
-        return "'" + name + "' is not a regular file, so it was not read and will not be written.\n";
+        return "tovix-cli: '" + name + "' is not a regular file, so it was not read and will not be written.\n";
     };
     struct Case {
         std::vector<std::string> options;
@@ -172,8 +207,11 @@ TEST(CliDatabaseTest, NamesThatAreNotRegularFilesAreNeverRead) {
         std::string err;
     };
     const Case cases[] = {
-        {{"--database", "/dev/zero"}, 3, "", "Could not read file '/dev/zero'.  Try reinstalling this file.\n"},
-        {{"--database", "folder"}, 3, "", "Could not read file 'folder'.  Try reinstalling this file.\n"},
+        {{"--database", "/dev/zero"}, 3, "", "tovix-cli: Could not read file '/dev/zero'.\n"},
+        {{"--database", "folder"}, 3, "", "tovix-cli: Could not read file 'folder'.\n"},
+        {{"--database", "fifo"}, 3, "", "tovix-cli: Could not read file 'fifo'.\n"},
+        {{"--database", "fifo-link"}, 3, "", "tovix-cli: Could not read file 'fifo-link'.\n"},
+        {{"--database", good, "--settings", "fifo"}, 0, "1 ft\n", skipped("fifo")},
         {{"--database", good, "--settings", "/dev/zero"}, 0, "1 ft\n", skipped("/dev/zero")},
         {{"--database", good, "--user", "/dev/zero"}, 0, "1 ft\n", skipped("/dev/zero")},
         {{"--database", good, "--user", "fifo"}, 0, "1 ft\n", skipped("fifo")},
@@ -188,6 +226,50 @@ TEST(CliDatabaseTest, NamesThatAreNotRegularFilesAreNeverRead) {
         EXPECT_EQ(result.out, c.out);
         EXPECT_EQ(result.err, c.err);
     }
+}
+
+// A FIFO at any name the programs read is refused at once instead of
+// waiting for a writer that never comes (the runner ends a run that hangs).
+TEST(CliDatabaseTest, AFifoAtEveryReadPathIsRefusedWithoutWaiting) {
+    CliSandbox sandbox;
+    const std::string good = sandbox.BuildDatabase(sampleSource);
+    const std::string withFifo = sandbox.BuildDatabase(sampleSource, "fifo-beside");
+    std::filesystem::remove(sandbox.File("fifo-beside.tvm"));
+    for (const std::string& name : {sandbox.File("fifo"), sandbox.File("fifo-beside.tvm")})
+        ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0) << name;
+    const std::string unreadable = "tovix-cli: Could not read file 'fifo'.\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--database", "fifo", "factor", "inch", "foot"}, 3, "", unreadable},
+        {{"--database", "fifo", "batch", "inch", "foot"}, 3, "", unreadable},
+        // Without its metadata file the database still answers.
+        {{"--database", withFifo, "--no-alternatives", "12", "inch", "foot"}, 0, "1 ft\n", ""},
+        {{"db", "build", "fifo", "out.tvd"}, 3, "", "tovix-cli: Could not read file 'fifo'.\n"},
+        {{"db", "dump", "fifo"}, 3, "", unreadable},
+        {{"rates", "update", "--source", "fifo"}, 3, "", "tovix-cli: The currency rates could not be updated: fifo is not a file\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const CliResult result = sandbox.Run(c.arguments);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, c.err);
+    }
+    EXPECT_FALSE(std::filesystem::exists(sandbox.File("out.tvd")));
+
+    // A FIFO as the rates file leaves the Currency category out.
+    const std::filesystem::path rates = sandbox.DataDirectory() / "currency-rates.txt";
+    std::filesystem::create_directories(sandbox.DataDirectory());
+    ASSERT_EQ(::mkfifo(rates.c_str(), 0600), 0);
+    const CliResult converted = sandbox.Run({"--database", good, "--no-alternatives", "12", "inch", "foot"});
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_EQ(converted.out, "1 ft\n");
+    EXPECT_EQ(converted.err, "tovix-cli: could not read " + rates.string() + "; the Currency category is left out\n");
 }
 
 // The sample database as "Tovix.tvd" in the current directory, and a user

@@ -81,8 +81,8 @@ TEST_F(CliListingTest, UnitsTsvHasEveryFieldAndReportsFactorsThatFail) {
     // errors name them, and the status says so.
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err,
-              "Length, broken: broken Factor(line 1): ) expected\n"
-              "Length, loop: Factor recursively defined!\n");
+              "tovix-cli: Length, broken: broken Factor(line 1): ) expected\n"
+              "tovix-cli: Length, loop: Factor recursively defined!\n");
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < result.out.size()) {

@@ -100,13 +100,13 @@ TEST_F(CliQuantityTest, FailuresKeepTheirMessagesAndStatuses) {
     Expect(
         {
             // A number the grouping rule refuses is an invalid value.
-            {{"1,5 ft", "inch"}, 1, "The input value is invalid.\n"},
-            {{"1,5 ft to inch"}, 1, "The input value is invalid.\n"},
-            {{"1 5 ft", "inch"}, 1, "The input value is invalid.\n"},
-            {{"1e999 ft 3 in", "inch"}, 1, "The input value is too large or too small.\n"},
-            {{"1e308 mile 1e308 mile", "inch"}, 1, "The input value is too large or too small.\n"},
-            {{"abc", "metre", "foot;inch"}, 1, "The input value is invalid.\n"},
-            {{"1", "broken", "foot;inch"}, 1, "broken Factor(line 1): ) expected\n"},
+            {{"1,5 ft", "inch"}, 1, "tovix-cli: The input value is invalid.\n"},
+            {{"1,5 ft to inch"}, 1, "tovix-cli: The input value is invalid.\n"},
+            {{"1 5 ft", "inch"}, 1, "tovix-cli: The input value is invalid.\n"},
+            {{"1e999 ft 3 in", "inch"}, 1, "tovix-cli: The input value is too large or too small.\n"},
+            {{"1e308 mile 1e308 mile", "inch"}, 1, "tovix-cli: The input value is too large or too small.\n"},
+            {{"abc", "metre", "foot;inch"}, 1, "tovix-cli: The input value is invalid.\n"},
+            {{"1", "broken", "foot;inch"}, 1, "tovix-cli: broken Factor(line 1): ) expected\n"},
             {{"5 ft 3 furlong", "inch"}, 2, "tovix-cli: unknown unit 'furlong'"},
             {{"5 ft 3 in to furlong"}, 2, "tovix-cli: unknown unit 'furlong'"},
             {{"1", "metre", "foot;;inch"}, 2, "tovix-cli: a unit is missing in 'foot;;inch'\n"},
@@ -130,8 +130,8 @@ TEST_F(CliQuantityTest, BatchAnswersQuantitiesQuestionsAndMixedLines) {
     EXPECT_EQ(quantities.status, 1);
     EXPECT_EQ(quantities.out, "63\n63360\n\n\n\n30\n");
     EXPECT_EQ(quantities.err,
-              "line 4: The input value is invalid.\n"
-              "line 5: 'abc' is not a quantity: give numbers with units, as in \"5 ft 3 in\"\n");
+              "tovix-cli: line 4: The input value is invalid.\n"
+              "tovix-cli: line 5: 'abc' is not a quantity: give numbers with units, as in \"5 ft 3 in\"\n");
 
     const CliResult mixed = Run({"batch", "foot;inch"}, "1.6002 metre\n1,234 inch\n");
     EXPECT_EQ(mixed.status, 0);
@@ -147,7 +147,7 @@ TEST_F(CliQuantityTest, BatchAnswersQuantitiesQuestionsAndMixedLines) {
                                 "5 ft to furlong\n");
     EXPECT_EQ(lines.status, 1);
     EXPECT_EQ(lines.out, "5 ft 3 in\n63\n60\n1\n\n\n");
-    const std::string reported = "line 5: expected \"VALUE FROM TO\"\nline 6: unknown unit 'furlong'";
+    const std::string reported = "tovix-cli: line 5: expected \"VALUE FROM TO\"\ntovix-cli: line 6: unknown unit 'furlong'";
     EXPECT_EQ(lines.err.substr(0, reported.size()), reported);
 }
 

@@ -1,8 +1,14 @@
 // The rates commands and the Currency category of the real tovix-cli, with
 // rates served by a server the test starts on 127.0.0.1 or read from files.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "local_http_server.h"
+#include "platform/string_table.h"
 #include "sample_cli_fixture.h"
 
 namespace kestu::test {
@@ -57,7 +63,7 @@ TEST_F(CliRatesTest, ConvertsByTheDownloadedRates) {
         {{"75", "CHF", "USD"}, "100.00 USD\n"},                 // 75 / 0.9375 * 1.25
         {{"--no-abbreviations", "1000000", "JPY", "euro"}, "6,230.53\n"},
     };
-    const std::string dateLine = "Rates of 2026-12-18 from " + url;
+    const std::string dateLine = "tovix-cli: Rates of 2026-12-18 from " + url;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const CliResult result = Run(c.arguments);
@@ -118,6 +124,39 @@ TEST_F(CliRatesTest, AFailedOrRefusedUpdateKeepsThePreviousRates) {
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
         EXPECT_EQ(ReadWholeFile(RatesFile()), before);
     }
+}
+
+TEST_F(CliRatesTest, ReadsTheSourceFromStandardInputAndRefusesADateTooLongAgo) {
+    const CliResult piped = Run({"rates", "update", "--source", "-"}, Fixture("good.txt"));
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, "3 currency rates of 2026-12-18 were read from standard input.\n");
+    const std::string before = ReadWholeFile(RatesFile());
+    const CliResult old = UpdateFromText("1000-01-01\nUSD 1.25\n");
+    EXPECT_EQ(old.status, 3);
+    EXPECT_EQ(old.err,
+              "tovix-cli: The currency rates could not be updated: line 1: the rates are dated 1000-01-01, too "
+              "long ago to be current rates\n");
+    EXPECT_EQ(ReadWholeFile(RatesFile()), before);
+}
+
+// The rates file that cannot be replaced gets the message db build gives.
+TEST_F(CliRatesTest, AReadOnlyOrLockedRatesFileIsNamedInTheMessage) {
+    ASSERT_EQ(UpdateFromText(Fixture("good.txt")).status, 0);
+    ASSERT_EQ(::chmod(RatesFile().c_str(), 0444), 0);
+    const CliResult readOnly = UpdateFromText(Fixture("good.txt"));
+    EXPECT_EQ(readOnly.status, 3);
+    EXPECT_EQ(readOnly.err, "tovix-cli: " + FillArgument(StringText(352), RatesFile()) + "\n");
+    ASSERT_EQ(::chmod(RatesFile().c_str(), 0644), 0);
+
+    // Another program holds the lock for longer than the run waits.
+    const int lock = ::open((RatesFile() + ".lock").c_str(), O_RDONLY | O_CREAT, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    const CliResult locked = UpdateFromText(Fixture("good.txt"));
+    ::close(lock);
+    EXPECT_EQ(locked.status, 3);
+    EXPECT_EQ(locked.err,
+              "tovix-cli: Another program is saving " + RatesFile() + "; try again when it has finished.\n");
 }
 
 TEST_F(CliRatesTest, OldRatesSayHowOldTheyAre) {

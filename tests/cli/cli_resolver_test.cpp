@@ -98,7 +98,7 @@ TEST_F(CliResolverTest, BatchTakesComposedPairs) {
     const CliResult lines = Run({"batch"}, "1\tkW*h\tMJ\n1\tgallon\tL\n60\tmph\tkm/h\n");
     EXPECT_EQ(lines.status, 1);
     EXPECT_EQ(lines.out, "3.6\n\n96.56064\n");
-    EXPECT_EQ(lines.err, "line 2: 'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]\n");
+    EXPECT_EQ(lines.err, "tovix-cli: line 2: 'gallon' is ambiguous: gallon [US], gallon [UK], gallon [US dry]\n");
 }
 
 // Without its metadata file beside it, or with a damaged one, the database
@@ -191,14 +191,14 @@ TEST(CliMetadataSourceTest, BadKeysNameTheFileAndLine) {
         const char* err;
     } cases[] = {
         {"[category]\nname = A\ndimension = X\nsi-size = 1\n",
-         "a.tvs:3: 'dimension' must read like \"L T^-1\" (symbols L M T I K N J A B) or be 1, not 'X'\n"},
-        {"[category]\nname = A\ndimension = L\n", "a.tvs:1: 'dimension' and 'si-size' go together\n"},
-        {"[category]\nname = A\ndimension = L\ndimension = L\n", "a.tvs:4: repeated key 'dimension'\n"},
-        {"[category]\nname = A\nsi-size =\n", "a.tvs:3: 'si-size' must not be empty\n"},
+         "tovix-cli: a.tvs:3: 'dimension' must read like \"L T^-1\" (symbols L M T I K N J A B) or be 1, not 'X'\n"},
+        {"[category]\nname = A\ndimension = L\n", "tovix-cli: a.tvs:1: 'dimension' and 'si-size' go together\n"},
+        {"[category]\nname = A\ndimension = L\ndimension = L\n", "tovix-cli: a.tvs:4: repeated key 'dimension'\n"},
+        {"[category]\nname = A\nsi-size =\n", "tovix-cli: a.tvs:3: 'si-size' must not be empty\n"},
         {"[category]\nname = A\ndimension = L\nsi-size = 1\n[category]\nname = A\ndimension = M\nsi-size = 1\n",
-         "a.tvs:5: a second category named 'A' with dimension keys\n"},
+         "tovix-cli: a.tvs:5: a second category named 'A' with dimension keys\n"},
         {"[category]\nname = \"A\\tB\"\ndimension = L\nsi-size = 1\n",
-         "a.tvs:1: a category with dimension keys cannot have a tab or line break in its name\n"},
+         "tovix-cli: a.tvs:1: a category with dimension keys cannot have a tab or line break in its name\n"},
         {"[category]\nname = A\ncommon-unit = x\n[unit]\nnames = y\n",
          "tovix-cli: common-unit 'x' of category 'A' names no unit of it\n"},
     };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@ namespace kestu::test {
 
 struct CliResult {
     int status = -1;  // the exit status, or -1 when the program did not exit normally
+    int signal = 0;   // the signal that ended it, if one did
     std::string out;
     std::string err;
 };
@@ -101,21 +103,27 @@ public:
         CliResult result;
         const pid_t child = fork();
         if (child == 0) {
-            const int in = open(inPath.c_str(), O_RDONLY);
+            const int in = open(stdinPath.empty() ? inPath.c_str() : stdinPath.c_str(), O_RDONLY);
             const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
                 chdir(Work().c_str()) != 0)
                 _exit(127);
+            if (inChild) inChild();
+            // A program that hangs is ended, and the test fails, rather than
+            // stopping the whole suite.
+            alarm(60);
             execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }
+        if (child > 0 && whileRunning) whileRunning(child);
         int status = 0;
         if (child < 0 || waitpid(child, &status, 0) != child) {
             ADD_FAILURE() << "could not run " << program;
             return result;
         }
         if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
         result.out = ReadWholeFile(outPath);
         result.err = ReadWholeFile(errPath);
         return result;
@@ -147,6 +155,14 @@ public:
     }
 
     std::filesystem::path root;
+    // When set, the program's standard input is this file (a FIFO, say)
+    // instead of the text given to Run.
+    std::string stdinPath;
+    // Called with the program's process id while it runs.
+    std::function<void(pid_t)> whileRunning;
+    // Called in the new process just before the program starts, to change
+    // its descriptors or signals; only async-signal-safe calls belong here.
+    std::function<void()> inChild;
 };
 
 }  // namespace kestu::test

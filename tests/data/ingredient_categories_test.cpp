@@ -117,7 +117,10 @@ TEST_F(IngredientCategoriesTest, PublishedWeightsConvertToTwelveDigits) {
     const Row rows[] = {
         {"All-purpose flour", "1", "cup [US]", "gram", 125, "USDA FoodData Central SR Legacy 20081: 1 cup = 125 g"},
         {"All-purpose flour", "2", "cup [US]", "kilogram", 0.25, "USDA FoodData Central SR Legacy 20081: 1 cup = 125 g"},
-        {"Bread flour", "1", "cup [US]", "gram", 137, "USDA FoodData Central SR Legacy 20481: 1 cup = 137 g"},
+        {"Bread flour", "1", "cup [US]", "gram", 120, "King Arthur Baking ingredient weight chart: 1 cup, spooned = 120 g"},
+        {"Whole-wheat flour", "1", "cup [US]", "gram", 113, "King Arthur Baking ingredient weight chart: 1 cup, spooned = 113 g"},
+        {"Powdered sugar", "1", "cup [US]", "gram", 113, "King Arthur Baking ingredient weight chart: 1 cup, unsifted = 113 g"},
+        {"Rolled oats", "1", "cup [US]", "gram", 89, "King Arthur Baking ingredient weight chart: 1 cup = 89 g"},
         {"Granulated sugar", "0.5", "cup [US]", "gram", 100, "USDA FoodData Central SR Legacy 19335: 1 cup = 200 g"},
         {"Granulated sugar", "16", "tablespoon [US]", "gram", 200, "USDA FoodData Central SR Legacy 19335: 1 cup = 200 g"},
         {"Butter", "227", "gram", "cup [US]", 1, "USDA FoodData Central SR Legacy 01001: 1 cup = 227 g"},

@@ -144,6 +144,8 @@ TEST_F(ShippedDatabaseTest, TheSizesOfTheUsualChartsAreThere) {
         {"Shoe sizes (men)", "EU 41 [men]"},    {"Shoe sizes (men)", "EU 46 [men]"},
         {"Shoe sizes (men)", "EU 48 [men]"},    {"Shoe sizes (women)", "EU 39 [women]"},
         {"Shoe sizes (women)", "EU 41 [women]"},
+        // Shirt collars in every whole centimetre of the usual charts.
+        {"Clothing sizes", "EU collar 40"},     {"Clothing sizes", "EU collar 45"},
     };
     for (const auto& wanted : sizes) {
         const CategoryPage* found = nullptr;

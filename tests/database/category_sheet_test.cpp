@@ -256,6 +256,19 @@ TEST_F(SheetTest, ProgressBeforeAnyUnitHasAnEmptyName) {
     EXPECT_EQ(progress, std::vector<std::string>{"Loading unit .\n0 total units."});
 }
 
+TEST_F(SheetTest, AMainDataFileTheUserNamedIsNotOneToReinstall) {
+    locations.mainFileNamed = true;
+    {
+        auto sheet = MakeSheet();
+        EXPECT_FALSE(sheet->LoadDatabase());
+        EXPECT_EQ(messages.Take(), std::vector<std::string>{"Could not open file '" + MainPath() + "' for reading."});
+    }
+    test::WriteBytes(MainPath(), {0x02, 0x00, 0x01, 'X'});
+    auto sheet = MakeSheet();
+    EXPECT_FALSE(sheet->LoadDatabase());
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"Could not read file '" + MainPath() + "'."});
+}
+
 TEST_F(SheetTest, MissingOrDamagedFilesEndLoadingWithAMessage) {
     {
         auto sheet = MakeSheet();
@@ -279,8 +292,7 @@ TEST_F(SheetTest, MissingOrDamagedFilesEndLoadingWithAMessage) {
     {
         auto sheet = MakeSheet();
         EXPECT_FALSE(sheet->LoadDatabase());
-        EXPECT_EQ(messages.Take(), std::vector<std::string>{"Could not read file '" + UserPath() +
-                                                            "'.  Try reinstalling this file."});
+        EXPECT_EQ(messages.Take(), std::vector<std::string>{"Could not read file '" + UserPath() + "'."});
     }
     // A failed load writes no selections when the sheet goes.
     RestartProfile();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +280,35 @@ TEST(AppSettings, EverySettingKeepsItsOwnValueThroughARestart) {
     // Neither "Last Category" nor "User Additions" is written by the settings.
     EXPECT_EQ(s.lastCategory, 0);
     EXPECT_EQ(s.userAdditionsFile, "user.tvd");
+}
+
+TEST(AppSettings, EveryRowOfTheTableReadsItsDefaultAndKeepsAChangedValue) {
+    TempDirectory directory;
+    std::set<std::string> places;
+    for (const SettingRow& row : settingRows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_TRUE(places.insert(std::string(row.section) + "/" + row.key).second) << "a key twice";
+        EXPECT_EQ(AppSettings().*row.member, row.defaultValue);
+        ProfileStore absent(directory.File("absent.ini"));
+        EXPECT_EQ(ReadAppSettings(absent).*row.member, row.defaultValue);
+        // One setting changed: it reaches the file as its row says, under
+        // its own section and key, and comes back after a restart.
+        const std::string path = directory.File(std::to_string(places.size()) + ".ini");
+        {
+            ProfileStore profile(path);
+            AppSettings changed;
+            changed.*row.member = row.defaultValue + 3;
+            WriteAppSettings(changed, profile);
+        }
+        ProfileStore profile(path);
+        const bool written = row.write != SettingWrite::Never;
+        EXPECT_EQ(profile.GetInt(row.section, row.key, -1), written ? row.defaultValue + 3 : -1);
+        EXPECT_EQ(ReadAppSettings(profile).*row.member, written ? row.defaultValue + 3 : row.defaultValue);
+    }
+    for (const TextSettingRow& row : textSettingRows) {
+        EXPECT_TRUE(places.insert(std::string(row.section) + "/" + row.key).second) << row.key;
+        EXPECT_EQ(AppSettings().*row.member, row.defaultValue);
+    }
 }
 
 TEST(AppSettings, CurrencyKeysAreWrittenOnceTheyDifferOrExist) {

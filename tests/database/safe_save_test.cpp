@@ -147,6 +147,70 @@ TEST_F(SafeSaveTest, ALinkOrATargetOfAnotherUserIsReplacedNotFollowed) {
     }
 }
 
+TEST_F(SafeSaveTest, AChainOfTheUsersOwnLinksIsFollowedToTheEnd) {
+    // user.tvd -> link/user.tvd -> dotfiles/user.tvd, the middle link
+    // relative and reached through a link to its folder.
+    fs::create_directories(directory.File("dotfiles"));
+    fs::create_directories(directory.File("links"));
+    const std::string kept = directory.File("dotfiles/user.tvd");
+    fs::rename(UserPath(), kept);
+    fs::create_symlink("../dotfiles/user.tvd", directory.File("links/user.tvd"));
+    fs::create_directory_symlink(directory.File("links"), directory.File("link"));
+    fs::create_symlink(directory.File("link/user.tvd"), UserPath());
+    ASSERT_TRUE(ChangeAndSave());
+    EXPECT_TRUE(IsLink(UserPath()));
+    EXPECT_TRUE(IsLink(directory.File("links/user.tvd")));
+    EXPECT_EQ(FootFactorIn(kept), "0.3048");
+}
+
+// The user's link leads into a shared folder, where the next link may be
+// anyone's. It is followed only when its owner is the user, or owns the
+// folder while no one else may write there.
+TEST_F(SafeSaveTest, ALinkFurtherAlongTheChainIsFollowedOnlyWhenNoOneElseCouldHaveChangedIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to plant links owned by another user";
+    struct Case {
+        const char* what;
+        std::uint32_t folderOwner;
+        mode_t folderMode;
+        std::uint32_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"another's link in a shared folder", 0, 01777, 65534, false},
+        {"the folder owner's link, others may write", 65534, 0775, 65534, false},
+        {"the folder owner's link, no one else may write", 65534, 0755, 65534, true},
+        {"the user's own link in a shared folder", 65534, 01777, 0, true},
+    };
+    const std::string victim = directory.File("victim.tvd");
+    const std::string shared = directory.File("shared");
+    const std::string next = shared + "/user.tvd";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(shared);
+        fs::remove(UserPath());
+        fs::create_directory(shared);
+        test::WriteBytes(victim, previousUser);
+        fs::create_symlink(victim, next);
+        ASSERT_EQ(::lchown(next.c_str(), c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+        fs::create_symlink(next, UserPath());
+        messages.Take();
+        EXPECT_EQ(ChangeAndSave(), c.followed);
+        EXPECT_TRUE(IsLink(UserPath()));
+        if (c.followed) {
+            EXPECT_EQ(FootFactorIn(victim), "0.3048");
+        } else {
+            EXPECT_EQ(test::ReadBytes(victim), previousUser);
+            const std::vector<std::string> shown = messages.Take();
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_EQ(shown[1], FillArgument(StringText(486), next));
+            EXPECT_FALSE(fs::exists(directory.File("user.bak")));
+        }
+        fs::remove(directory.File("user.bak"));
+    }
+}
+
 TEST_F(SafeSaveTest, ALinkPlantedAtTheLockFileIsRemovedNotFollowed) {
     const std::string victim = directory.File("victim.txt");
     test::WriteText(victim, "not yours");
@@ -155,6 +219,25 @@ TEST_F(SafeSaveTest, ALinkPlantedAtTheLockFileIsRemovedNotFollowed) {
     EXPECT_EQ(test::ReadText(victim), "not yours");
     EXPECT_FALSE(fs::exists(fs::symlink_status(UserPath() + ".lock")));
     EXPECT_EQ(FootFactorIn(UserPath()), "0.3048");
+}
+
+TEST_F(SafeSaveTest, ADirectoryOrFifoAtTheLockFileNameIsNamedInTheMessage) {
+    const std::string lock = UserPath() + ".lock";
+    for (bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "directory");
+        fs::remove(lock);
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+        } else {
+            fs::create_directory(lock);
+        }
+        messages.Take();
+        EXPECT_FALSE(ChangeAndSave());
+        const std::vector<std::string> shown = messages.Take();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1], FillArgument(StringText(352), lock));
+        EXPECT_EQ(test::ReadBytes(UserPath()), previousUser);
+    }
 }
 
 TEST_F(SafeSaveTest, TheFileAndItsBackupKeepTheModeOfTheFileTheyReplace) {

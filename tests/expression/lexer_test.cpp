@@ -23,9 +23,8 @@ public:
     // "int 3", "end" or "none", up to the end or the first error.
     std::string Tokens(const std::string& text) {
         errorFlag = 0;
-        line = 0;
         sourceName = "Lexer";
-        position = text.c_str();
+        lexer.Start(text.c_str());
         std::string described;
         // A lone point reads 0.0 without moving, so the reading is bounded.
         for (int i = 0; i < 20; ++i) {
@@ -46,19 +45,19 @@ public:
     // The value of the number literal that `text` starts with.
     double Real(const std::string& text) {
         errorFlag = 0;
-        position = text.c_str();
+        lexer.Start(text.c_str());
         NextToken();
         return current.kind == TokenKind::RealLiteral ? current.realValue : -1.0;
     }
 
-    int Line() const { return line; }
-    const char* Position() const { return position; }
+    int Line() const { return lexer.line; }
+    const char* Position() const { return lexer.position; }
 
 private:
     static std::string Describe(const Token& token) {
         char number[64];
         switch (token.kind) {
-        case TokenKind::Delimiter: return "op " + std::to_string(token.code);
+        case TokenKind::Delimiter: return "op " + std::to_string(static_cast<int>(token.code));
         case TokenKind::IntegerLiteral: return "int " + std::to_string(token.intValue);
         case TokenKind::RealLiteral:
             std::snprintf(number, sizeof number, "%.17g", token.realValue);

@@ -2,6 +2,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -88,6 +91,77 @@ TEST(CategoryTabStripTest, TabsSitSideBySideAndTheMouseFindsEach) {
     }
     EXPECT_EQ(strip->TabAt({x, 1}), -1);
     EXPECT_EQ(strip->WantedWidth(10000), x);
+}
+
+TEST(CategoryTabStripTest, TabsTakeTheRectanglesAndSizeAQTabBarGivesThem) {
+    // The strip stands in for a tab widget's bar, so under one style it must
+    // lay five tabs out exactly as QTabBar does, in both directions.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(fusion, nullptr);
+    const QStringList captions = {QStringLiteral("Length"), QStringLiteral("&Area"), QStringLiteral("Mass && weight"),
+                                  QStringLiteral("Time"), QStringLiteral("Temperature")};
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        QTabBar bar;
+        CategoryTabStrip strip;
+        for (QWidget* widget : {static_cast<QWidget*>(&bar), static_cast<QWidget*>(&strip)}) {
+            widget->setStyle(fusion.get());
+            widget->setLayoutDirection(direction);
+        }
+        bar.setDrawBase(false);
+        bar.setExpanding(false);
+        bar.setUsesScrollButtons(true);
+        for (const QString& caption : captions) {
+            bar.addTab(caption);
+            strip.Append(caption);
+        }
+        bar.setCurrentIndex(2);
+        strip.SetCurrent(2);
+        EXPECT_EQ(strip.sizeHint(), bar.sizeHint());
+        const int width = bar.sizeHint().width() + 40;
+        bar.resize(width, bar.sizeHint().height());
+        strip.resize(width, strip.sizeHint().height());
+        bar.show();
+        strip.show();
+        for (int tab = 0; tab < captions.size(); ++tab) {
+            EXPECT_EQ(strip.TabRect(tab), bar.tabRect(tab)) << tab;
+            EXPECT_EQ(strip.TabAt(bar.tabRect(tab).center()), tab) << tab;
+        }
+    }
+}
+
+TEST(CategoryTabStripTest, RightToLeftTabsRunFromTheRightAndKeysFollowTheLayout) {
+    auto strip = std::make_unique<CategoryTabStrip>();
+    strip->setLayoutDirection(Qt::RightToLeft);
+    for (int tab = 0; tab < 4; ++tab) strip->Append(QStringLiteral("Tab %1").arg(tab));
+    strip->resize(2000, strip->TabHeight());
+    strip->show();
+    // The first tab at the right edge, each next one left of the one before.
+    EXPECT_EQ(strip->TabRect(0).right(), strip->width() - 1);
+    for (int tab = 1; tab < strip->Count(); ++tab) {
+        EXPECT_EQ(strip->TabRect(tab).right() + 1, strip->TabRect(tab - 1).left()) << tab;
+        EXPECT_EQ(strip->TabAt(strip->TabRect(tab).center()), tab) << tab;
+    }
+    EXPECT_EQ(strip->TabAt({1, 1}), -1);
+    // Left moves on to the next tab, as it points away from the first.
+    QTest::keyClick(strip.get(), Qt::Key_Left);
+    EXPECT_EQ(strip->Current(), 1);
+    QTest::keyClick(strip.get(), Qt::Key_Right);
+    EXPECT_EQ(strip->Current(), 0);
+    QTest::mouseClick(strip.get(), Qt::LeftButton, {}, strip->TabRect(3).center());
+    EXPECT_EQ(strip->Current(), 3);
+
+    // Too narrow for the tabs: the scroll buttons sit at the left end, and
+    // the current tab stays whole right of them.
+    strip->resize(strip->TabRect(0).width() * 2, strip->TabHeight());
+    ASSERT_TRUE(strip->ScrollButtonsShown());
+    const int buttonsRight =
+        std::max(strip->ScrollLeftButton()->geometry().right(), strip->ScrollRightButton()->geometry().right());
+    EXPECT_LT(buttonsRight, strip->width() / 2);
+    const QRect current = strip->TabRect(strip->Current());
+    ASSERT_TRUE(current.isValid());
+    EXPECT_GT(current.left(), buttonsRight);
+    EXPECT_LE(current.right(), strip->width() - 1);
 }
 
 TEST(CategoryTabStripTest, SixtyThousandTabsScrollToTheCurrentOneAndByTheButtons) {

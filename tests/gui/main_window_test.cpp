@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, StatusBarShowsTheIdlePromptAndEachCommandsStatusText) {
 TEST_F(MainWindowTest, CommandsWithoutAHandlerAreGreyedAndEditingFollowsTheSetting) {
     using namespace command;
     for (int id : {convert, exit, about}) EXPECT_TRUE(Frame()->Action(id)->isEnabled()) << id;
-    // Commands whose dialogs the program does not have yet do nothing and say so.
+    // A command is enabled exactly when it has a handler.
     for (int id : {showAll, command::options, find, conversionFactor, categories, units, installGroup,
                    physicalConstants, prefixes, calculator, si, metric, avoirdupois, apothecaries,
                    troy, imperial, usCustomary, otherSystems, helpIndex, usingHelp, contextHelp, help}) {

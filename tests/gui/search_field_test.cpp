@@ -1,9 +1,11 @@
 // The search field and the category drop-down, driven from the keyboard as a user would.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
 #include "app/category_picker.h"
+#include "app/program_arguments.h"
 #include "app/search_field.h"
 #include "app_fixture.h"
 #include "page/category_page_widget.h"
@@ -100,6 +102,47 @@ TEST_F(SearchFieldTest, AQuestionWithAMixedQuantityGoesToThePageWithTheQuantityA
     EXPECT_EQ(page->ToUnitList()->currentText(), "metre");
     EXPECT_EQ(page->ValueText(), "5 ft 3 in");
     EXPECT_EQ(page->AnswersText().substr(0, 9), "1.600 2 m");
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+TEST_F(SearchFieldTest, ConvertOptionOpensThePageOfTheQuestionAndCopyCopiesTheFirstAnswer) {
+    // As a launcher starts the program: tovix --convert QUESTION --copy.
+    const char* arguments[] = {"tovix", "--convert", "5 ft 3 in to m", "--copy"};
+    const StartRequest request = ReadStartRequest(4, arguments);
+    ASSERT_TRUE(request.convert);
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(Search()->OpenQuestion(QString::fromStdString(*request.convert), request.copy));
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    EXPECT_EQ(page->Category().name, "Length");
+    EXPECT_EQ(page->FromUnitList()->currentText(), "foot");
+    EXPECT_EQ(page->ToUnitList()->currentText(), "metre");
+    // 63 in at 0.0254 m each (NIST SP 811), copied as the Copy button copies it.
+    EXPECT_EQ(QApplication::clipboard()->text(), "1.600 2 m");
+    EXPECT_FALSE(Search()->List()->isVisible());
+
+    // Without --copy the clipboard is left alone.
+    Search()->OpenQuestion("212 \xC2\xB0""F in \xC2\xB0""C", false);
+    EXPECT_EQ(Sheet()->ActivePage()->Category().name, "Temperature");
+    EXPECT_EQ(Sheet()->ActivePage()->ValueText(), "212");
+    EXPECT_EQ(QApplication::clipboard()->text(), "1.600 2 m");
+
+    // A mixed answer, which no row shows: the page of its quantity, the
+    // whole answer copied. 1.75 m is 68.897 637 795 in (1 in = 0.0254 m).
+    ASSERT_TRUE(Search()->OpenQuestion("1.75 m ft;in", true));
+    page = Sheet()->ActivePage();
+    EXPECT_EQ(page->Category().name, "Length");
+    EXPECT_EQ(page->ValueText(), "1.75 m");
+    EXPECT_EQ(page->ToUnitList()->currentText(), "foot");
+    EXPECT_EQ(QApplication::clipboard()->text(), "5 ft 8.897 637 795 in");
+    QApplication::clipboard()->setText("1.600 2 m");
+
+    // A text that asks nothing stays in the field with its list.
+    EXPECT_FALSE(Search()->OpenQuestion("no such unit to m", true));
+    EXPECT_EQ(Edit()->text(), "no such unit to m");
+    EXPECT_EQ(QApplication::clipboard()->text(), "1.600 2 m");
+    Search()->OpenSearch("fahr");
+    EXPECT_TRUE(Edit()->hasFocus());
+    EXPECT_EQ(Rows(), QStringList({"Fahrenheit  \xC2\xB0""F  \xE2\x80\x94 Temperature"}));
     EXPECT_TRUE(messages.Take().empty());
 }
 

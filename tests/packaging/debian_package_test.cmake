@@ -38,12 +38,24 @@ foreach(path IN ITEMS
     usr/share/applications/${APP_ID}.desktop
     usr/share/bash-completion/completions/tovix-cli
     usr/share/zsh/site-functions/_tovix-cli
-    usr/share/fish/vendor_completions.d/tovix-cli.fish)
+    usr/share/fish/vendor_completions.d/tovix-cli.fish
+    usr/bin/tovix-search-provider
+    usr/share/man/man1/tovix-search-provider.1.gz
+    usr/share/dbus-1/services/io.github.kestuconvert.KestuConvert.SearchProvider.service
+    usr/share/gnome-shell/search-providers/io.github.kestuconvert.KestuConvert.search-provider.ini
+    usr/share/krunner/dbusplugins/kestuconvert.desktop)
   string(FIND "${contents}" "./${path}\n" at)
   if(at LESS 0)
     message(FATAL_ERROR "the package lacks ${path}:\n${contents}")
   endif()
 endforeach()
+# The bus starts the provider where the package puts it.
+execute_process(COMMAND "${DPKG_DEB}" -x "${packages}" "${WORK_DIR}/root" RESULT_VARIABLE result)
+file(READ "${WORK_DIR}/root/usr/share/dbus-1/services/io.github.kestuconvert.KestuConvert.SearchProvider.service"
+  service)
+if(NOT service MATCHES "\nExec=/usr/bin/tovix-search-provider\n")
+  message(FATAL_ERROR "the D-Bus service file does not start /usr/bin/tovix-search-provider:\n${service}")
+endif()
 if(contents MATCHES "man1/[^\n]*\\.1\n")
   message(FATAL_ERROR "an uncompressed manual page is in the package:\n${contents}")
 endif()

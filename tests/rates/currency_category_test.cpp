@@ -40,6 +40,22 @@ TEST(CurrencyTableFile, HoldsNamesRegionsAndMinorUnits) {
     const CurrencyTable parsed = ParseCurrencyTable("# c\nUSD\t2\tAmericas\tU.S. dollar\r\nusd\t2\tx\ty\nABC\t7\tx\ty\nABD\t2\tx\n");
     EXPECT_EQ(parsed.size(), 1u);
     EXPECT_EQ(parsed.at("USD").name, "U.S. dollar");
+    EXPECT_TRUE(parsed.at("USD").withdrawn.empty());
+}
+
+TEST(CurrencyTableFile, MarksTheCurrenciesTheEuroReplaced) {
+    // The lev left the list when Bulgaria adopted the euro on 1 January 2026.
+    const CurrencyTable table = ShippedTable();
+    ASSERT_TRUE(table.count("BGN"));
+    EXPECT_EQ(table.at("BGN").name, "Bulgarian lev");
+    EXPECT_EQ(table.at("BGN").withdrawn, "2026-01-01");
+    EXPECT_TRUE(table.at("EUR").withdrawn.empty());
+    // A fifth field is a withdrawal date or the line is passed over.
+    const CurrencyTable parsed = ParseCurrencyTable(
+        "HRK\t2\tEurope\tkuna\twithdrawn 2023-01-01\nXAB\t2\tx\tname\tsoon\nXAC\t2\tx\tname\twithdrawn 23-1-1\n");
+    ASSERT_EQ(parsed.size(), 1u);
+    EXPECT_EQ(parsed.at("HRK").name, "kuna");
+    EXPECT_EQ(parsed.at("HRK").withdrawn, "2023-01-01");
 }
 
 TEST(CurrencyCategory, NamesEveryCurrencyOfTheRates) {

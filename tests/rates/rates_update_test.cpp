@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "local_http_server.h"
+#include "platform/string_table.h"
 #include "rates/rates_file.h"
 #include "rates/rates_update.h"
 
@@ -132,6 +133,34 @@ TEST_F(RatesUpdateTest, EveryFailureKeepsThePreviousRatesByteForByte) {
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_NE(outcome.message.find(c.reason), std::string::npos) << outcome.message;
         EXPECT_EQ(ReadAll(request.ratesPath), before);
+    }
+}
+
+// The file layer answering every new file with one failure of the system.
+class FailingNewFiles : public LocalFileOperations {
+public:
+    explicit FailingNewFiles(WriteResult result) : failure(result) {}
+    WriteResult WriteNewFile(const std::string&, std::span<const std::uint8_t>, int) override { return failure; }
+    WriteResult failure;
+};
+
+// Good rates that cannot be stored say why, in the words a database save uses.
+TEST_F(RatesUpdateTest, AFailedWriteSaysWhyAsASaveOfTheDatabaseWould) {
+    const std::string source = (root / "rates.txt").string();
+    std::ofstream(source) << Fixture("good.txt");
+    struct Case {
+        WriteResult failure;
+        int message;
+    };
+    for (const Case& c : {Case{WriteResult::DiskFull, 482}, Case{WriteResult::PermissionDenied, 483},
+                          Case{WriteResult::OpenFailed, 352}}) {
+        SCOPED_TRACE(c.message);
+        FailingNewFiles failing(c.failure);
+        request.source = source;
+        const UpdateOutcome outcome = UpdateRates(request, failing);
+        EXPECT_EQ(outcome.status, UpdateStatus::Failed);
+        EXPECT_TRUE(outcome.writeFailed);
+        EXPECT_EQ(outcome.message, FillArgument(StringText(c.message), request.ratesPath));
     }
 }
 

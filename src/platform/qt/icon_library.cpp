@@ -9,7 +9,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include "database/category_page.h"
+#include "platform/builtin_icons.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {

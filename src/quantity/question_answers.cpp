@@ -1,0 +1,244 @@
+// Reading questions through the resolver, and every answer a typed question has.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quantity/question_answers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestu {
+
+namespace {
+
+// How far a name had to be read from what was typed, as a weight of the
+// answer's relevance.
+double StepWeight(LookupStep step) {
+    switch (step) {
+        case LookupStep::Exact:
+        case LookupStep::Alternative: return 1.0;
+        case LookupStep::Normalised: return 0.95;
+        case LookupStep::Plural: return 0.9;
+        case LookupStep::Unqualified: return 0.85;
+    }
+    return 0.85;
+}
+
+std::string JoinNames(const std::vector<ResolvedUnit>& units, std::string_view separator) {
+    std::string joined;
+    for (const ResolvedUnit& unit : units) {
+        if (!joined.empty()) joined += separator;
+        joined += unit.unit->GetName(0, false);
+    }
+    return joined;
+}
+
+// "60 mile per hour → kilometre per hour", "5 foot 3 inch → centimetre".
+std::string ReadingText(const QuantityResolution& asked) {
+    std::string text = asked.quantity.negative ? "-" : "";
+    for (std::size_t i = 0; i < asked.terms.size() && i < asked.quantity.terms.size(); ++i) {
+        if (i > 0) text += ' ';
+        text += asked.quantity.terms[i].numberText;
+        text += ' ';
+        text += asked.terms[i].unit->GetName(0, false);
+    }
+    return text + " \u2192 " + JoinNames(asked.to, "; ");
+}
+
+// The quantity as a reader takes it again, with the unit texts it holds.
+std::string QuantityText(const TypedQuantity& quantity) {
+    std::string text = quantity.negative ? "-" : "";
+    for (std::size_t i = 0; i < quantity.terms.size(); ++i) {
+        if (i > 0) text += ' ';
+        text += quantity.terms[i].numberText + ' ' + quantity.terms[i].unit;
+    }
+    return text;
+}
+
+std::string JoinAnswerUnits(const std::vector<std::string>& units) {
+    std::string joined;
+    for (const std::string& unit : units) {
+        if (!joined.empty()) joined += ';';
+        joined += unit;
+    }
+    return joined;
+}
+
+double Relevance(const QuantityResolution& asked) {
+    double weight = 1.0;
+    for (const ResolvedUnit& unit : asked.terms) weight = std::min(weight, StepWeight(unit.step));
+    for (const ResolvedUnit& unit : asked.to) weight = std::min(weight, StepWeight(unit.step));
+    return weight;
+}
+
+// The split of a quantity and the unit texts after its last blank ("175 cm
+// ft;in") whose sides resolve, trying the rightmost blank first.
+std::optional<Question> SplitAtBlank(QuestionReading& reading, std::string_view text) {
+    std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string_view::npos) return std::nullopt;
+    text = text.substr(0, end + 1);
+    for (std::size_t blank = text.rfind(' '); blank != std::string_view::npos && blank > 0;
+         blank = text.rfind(' ', blank - 1)) {
+        const std::string_view quantity = text.substr(0, blank);
+        const std::string_view to = text.substr(blank + 1);
+        const std::optional<TypedQuantity> typed = reading.Read(quantity);
+        if (typed && reading.Resolve(*typed, to).error == QuantityError::None)
+            return Question{std::string(quantity), std::string(to)};
+    }
+    return std::nullopt;
+}
+
+// Gathers the answers of one question, each once.
+class Answers {
+public:
+    Answers(QuestionReading& reading, MessageCapture& messages, std::size_t limit)
+        : reading_(reading), messages_(messages), limit_(limit) {}
+
+    bool Full() const { return answers_.size() >= limit_; }
+
+    // Adds the answer of `asked`, resolved; false when the converter
+    // refused it.
+    bool Add(const QuantityResolution& asked, std::string question, double weight) {
+        if (Full()) return false;
+        // Messages held back while reading the question do not count
+        // against its answer: only those of the answer itself.
+        const MessageCapture::Quiet quiet(messages_);
+        const std::size_t before = quiet.HeldBack();
+        const std::optional<std::string> answer =
+            AnswerQuantity(reading_.Converter(), messages_, asked, false, false);
+        if (!answer || answer->empty() || quiet.HeldBack() != before) return false;
+        QuestionAnswer found;
+        found.answer = answer->substr(0, answer->find_first_of("\r\n"));
+        found.reading = ReadingText(asked);
+        found.question = std::move(question);
+        found.category = asked.category;
+        found.quantity = QuantityText(asked.quantity);
+        if (!asked.terms.empty() && !asked.terms[0].composed) found.from = asked.terms[0].unit;
+        if (!asked.to.empty() && !asked.to[0].composed) found.to = asked.to[0].unit;
+        found.relevance = Relevance(asked) * weight;
+        for (const QuestionAnswer& earlier : answers_)
+            if (earlier.answer == found.answer && earlier.reading == found.reading) return true;
+        answers_.push_back(std::move(found));
+        return true;
+    }
+
+    std::vector<QuestionAnswer> Take() { return std::move(answers_); }
+
+private:
+    QuestionReading& reading_;
+    MessageCapture& messages_;
+    std::size_t limit_;
+    std::vector<QuestionAnswer> answers_;
+};
+
+// A question that did not resolve because one of its names stands for
+// several units: each candidate of the first such name that gives answers,
+// asked by its own full name.
+void AnswerCandidates(QuestionReading& reading, const Question& question, Answers& answers) {
+    std::optional<TypedQuantity> typed = reading.Read(question.quantity);
+    if (!typed) return;
+    std::vector<std::string> to = SplitAnswerUnits(question.to);
+    std::vector<std::string*> names;
+    for (QuantityTerm& term : typed->terms) names.push_back(&term.unit);
+    for (std::string& unit : to) names.push_back(&unit);
+    const UnitResolver& resolver = reading.Resolver();
+    for (std::string* name : names) {
+        const std::vector<UnitCandidate> candidates = resolver.FindCandidates(*name);
+        if (candidates.size() < 2) continue;
+        const std::string typedName = *name;
+        bool answered = false;
+        for (std::size_t i = 0; i < candidates.size() && !answers.Full(); ++i) {
+            // Only a full name that finds this very unit alone is a reading
+            // of it.
+            std::string full = candidates[i].unit->GetName(0, false);
+            const std::vector<UnitCandidate> exact = resolver.FindCandidates(full);
+            if (exact.empty() || std::any_of(exact.begin(), exact.end(), [&](const UnitCandidate& other) {
+                    return other.unit->GetName(0, false) != full;
+                }))
+                continue;
+            *name = std::move(full);
+            const std::string answerUnits = JoinAnswerUnits(to);
+            const QuantityResolution asked = reading.Resolve(*typed, answerUnits);
+            if (asked.error == QuantityError::None)
+                answered |= answers.Add(asked, QuantityText(*typed) + " to " + answerUnits,
+                                        0.8 - 0.05 * static_cast<double>(i));
+            *name = typedName;
+        }
+        if (answered) return;
+    }
+}
+
+}  // namespace
+
+QuestionReading::QuestionReading(const UnitResolver& resolver, UnitConverter& converter)
+    : resolver_(resolver), converter_(converter) {}
+
+std::optional<TypedQuantity> QuestionReading::Read(std::string_view text) {
+    return SplitQuantity(text, converter_.Options(), [this](std::string_view unit) {
+        const auto [entry, added] = unitTexts_.try_emplace(std::string(unit), false);
+        if (added) entry->second = !resolver_.FindCandidates(unit).empty();
+        return entry->second;
+    });
+}
+
+QuantityResolution QuestionReading::Resolve(const TypedQuantity& quantity, std::string_view to) {
+    key_.assign(to);
+    for (const QuantityTerm& term : quantity.terms) {
+        key_ += '\0';
+        key_ += term.unit;
+    }
+    if (const auto found = resolved_.find(key_); found != resolved_.end()) {
+        // The numbers are checked anew: they are all that differs.
+        for (const QuantityTerm& term : quantity.terms)
+            if (!std::isfinite(term.number)) return ResolveQuantity(resolver_, converter_, quantity, to);
+        QuantityResolution asked = found->second;
+        asked.quantity = quantity;
+        return asked;
+    }
+    QuantityResolution asked = ResolveQuantity(resolver_, converter_, quantity, to);
+    if (asked.error == QuantityError::None) resolved_.emplace(key_, asked);
+    return asked;
+}
+
+std::optional<Question> QuestionReading::Split(std::string_view text, bool* resolved) {
+    const QuestionCheck resolves = [this](std::string_view quantity, std::string_view to) {
+        const std::optional<TypedQuantity> typed = Read(quantity);
+        return typed && Resolve(*typed, to).error == QuantityError::None;
+    };
+    std::optional<Question> question = SplitQuestion(text, resolves);
+    if (resolved != nullptr) *resolved = question.has_value();
+    if (!question) question = SplitQuestion(text, [](std::string_view, std::string_view) { return true; });
+    return question;
+}
+
+bool MayBeQuestion(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<QuestionAnswer> AnswerReadings(QuestionReading& reading, MessageCapture& messages,
+                                           std::string_view text, std::size_t limit) {
+    if (limit == 0 || text.size() > longestQuestion || !MayBeQuestion(text)) return {};
+    UnitConverter& converter = reading.Converter();
+    const double base = converter.BaseValue();
+    // Reading may evaluate factors too (the sizes of composed units), and a
+    // launcher shows no message box.
+    const MessageCapture::Quiet quiet(messages);
+    Answers answers(reading, messages, limit);
+    bool resolved = false;
+    std::optional<Question> question = reading.Split(text, &resolved);
+    if (!question) {
+        question = SplitAtBlank(reading, text);
+        resolved = question.has_value();
+    }
+    if (question && resolved) {
+        const std::optional<TypedQuantity> typed = reading.Read(question->quantity);
+        const QuantityResolution asked = reading.Resolve(*typed, question->to);
+        const std::size_t first = text.find_first_not_of(' ');
+        answers.Add(asked, std::string(text.substr(first, text.find_last_not_of(' ') - first + 1)), 1.0);
+    } else if (question) {
+        AnswerCandidates(reading, *question, answers);
+    }
+    converter.SetBaseValue(base);
+    return answers.Take();
+}
+
+}  // namespace kestu

@@ -1,0 +1,55 @@
+# Fails when a source under src/ includes the header of a higher layer.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Run as: cmake -DSOURCE_DIR=<src> -P layer_includes_test.cmake
+
+# Rank of each folder: a source may include its own folder and folders of
+# the same or a greater rank. The order is the table of src/README.md.
+set(rank_app 0)
+set(rank_cli 0)
+set(rank_launcher 0)
+set(rank_page 1)
+set(rank_editors 1)
+set(rank_search 2)
+set(rank_quantity 3)
+set(rank_rates 4)
+set(rank_conversion 5)
+set(rank_database 6)
+set(rank_expression 7)
+set(rank_platform 8)
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
+set(faults "")
+foreach(source IN LISTS sources)
+  string(REGEX MATCH "^[^/]+" folder "${source}")
+  if(NOT DEFINED rank_${folder})
+    string(APPEND faults "\n  ${source}: the folder '${folder}' has no place in the layers")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" target "${line}")
+    if(NOT DEFINED rank_${target})
+      string(APPEND faults "\n  ${source}: includes from '${target}', which has no place in the layers")
+    elseif(rank_${target} LESS rank_${folder})
+      string(APPEND faults "\n  ${source}: ${folder} includes ${line} from the higher layer ${target}")
+    endif()
+  endforeach()
+endforeach()
+# The platform layer's Qt half is still below the engine: it includes no
+# engine header (checked above by rank), and the engine no Qt header.
+foreach(folder expression database conversion quantity rates search cli)
+  file(GLOB_RECURSE engine_sources ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
+  foreach(source IN LISTS engine_sources)
+    file(STRINGS ${source} qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|platform/qt/)")
+    if(qt_includes)
+      file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+      string(APPEND faults "\n  ${shown}: a Qt header in ${folder}: ${qt_includes}")
+    endif()
+  endforeach()
+endforeach()
+list(LENGTH sources count)
+if(faults)
+  message(FATAL_ERROR "Includes against the layers of src/README.md:${faults}")
+endif()
+message(STATUS "${count} sources include only their own layer and the layers below")
