@@ -14,6 +14,7 @@
 #include "platform/qt/icon_library.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/ui_language.h"
+#include "quantity/unit_name_translations.h"
 #include "rates/currency_category.h"
 #include "rates/currency_table.h"
 #include "rates/rates_file.h"
@@ -61,6 +62,7 @@ bool LauncherAnswers::Load() {
     // program's to make.
     locations.directoryToCreate.clear();
     metadata_ = LoadCategoryMetadata(locations.mainDataFile);
+    UnitNameTranslations unitNames = LoadUnitNameTranslations(locations.mainDataFile, environment_);
     sheet_ = std::make_unique<CategorySheet>(capture_, sheetProfile_, std::move(locations));
     sheet_->writeSelectionsOnClose = false;
     sheet_->addGeneratedCategories = [this](CategorySheet& sheet) {
@@ -78,6 +80,8 @@ bool LauncherAnswers::Load() {
         }
     }
     resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
+    // Questions in German, French and Spanish, whatever the desktop's language.
+    AddTranslatedNames(*resolver_, sheet_->pages, unitNames);
     // The desktop program's measurement region is given to the resolver
     // here once the resolver takes one, so that it decides first among the
     // national forms of a bare name.

@@ -123,9 +123,10 @@ TEST(SearchProviderFiles, GnomeShellAndKRunnerFindTheServiceWhereItIs) {
     // KRunner asks only about texts with a digit or a word of a question.
     const QRegularExpression pattern(runner.value("X-Plasma-Runner-Match-Regex"));
     ASSERT_TRUE(pattern.isValid());
-    for (const char* passed : {"60 mph in km/h", "5'3\"", "mph to km/h", "ft -> m", "in cm", "2"})
+    for (const char* passed : {"60 mph in km/h", "5'3\"", "mph to km/h", "ft -> m", "in cm", "2", "Zoll nach cm",
+                               "pieds en m", "pulgadas a cm"})
         EXPECT_TRUE(pattern.match(QString::fromUtf8(passed)).hasMatch()) << passed;
-    for (const char* refused : {"firefox", "mail", "into", "tomato", "konsole", ""})
+    for (const char* refused : {"firefox", "mail", "into", "tomato", "konsole", "nachher", "ende", ""})
         EXPECT_FALSE(pattern.match(QString::fromUtf8(refused)).hasMatch()) << refused;
 
     const QMap<QString, QString> bus =
