@@ -195,6 +195,13 @@ TEST_F(SearchProviderTest, KRunnerGetsTheSameAnswersWithTheQuestionAsSubtext) {
     EXPECT_GT(loose[0].relevance, 0.0);
     EXPECT_LT(loose[0].relevance, 1.0);
 
+    // German, French and Spanish names and question words, on any desktop.
+    for (const char* typed : {"15 Zoll nach cm", "15 pouces en cm", "15 pulgadas a cm"}) {
+        const QList<RunnerMatch> translated = Matches(QString::fromUtf8(typed));
+        ASSERT_EQ(translated.size(), 1) << typed;
+        EXPECT_EQ(translated[0].text, QStringLiteral("38.1 cm")) << typed;
+    }
+
     const auto listed = ListReply<QList<RunnerAction>>(krunner, QStringLiteral("Actions"), {});
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0].id, QStringLiteral("open"));
@@ -294,6 +301,13 @@ TEST_F(SearchProviderTest, GermanDesktopGetsItsCategoryNamesAndActions) {
     EXPECT_EQ(matches[0].text, QStringLiteral("96.560 64 km/h"));
     EXPECT_EQ(matches[0].properties.value("subtext").toString(),
               QStringLiteral("60 mile per hour \u2192 kilometre per hour \u00b7 Geschwindigkeit"));
+    // German, French and Spanish names and question words, on any desktop.
+    for (const char* typed : {"15 Zoll nach cm", "15 pouces en cm", "15 pulgadas a cm"}) {
+        const QList<RunnerMatch> translated = Matches(QString::fromUtf8(typed));
+        ASSERT_EQ(translated.size(), 1) << typed;
+        EXPECT_EQ(translated[0].text, QStringLiteral("38.1 cm")) << typed;
+    }
+
     const auto listed = ListReply<QList<RunnerAction>>(krunner, QStringLiteral("Actions"), {});
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0].text, QStringLiteral("In KestuConvert \u00f6ffnen"));
