@@ -3,7 +3,9 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "database/text_operations.h"
 #include "quantity/name_forms.h"
@@ -171,17 +173,29 @@ std::shared_ptr<const NameIndex> NameIndex::Build(const std::vector<std::unique_
 }
 
 void UnitResolver::AddNames(const std::vector<ExtraUnitName>& names) {
-    std::map<const Unit*, std::pair<int, int>> places;
-    for (std::size_t page = 0; page < pages_.size(); ++page)
-        for (std::size_t position = 0; position < pages_[page]->units.size(); ++position)
-            places.emplace(pages_[page]->units[position].get(),
-                           std::pair{static_cast<int>(page), static_cast<int>(position)});
+    // The place of each named unit, found in its own category: a few
+    // hundred units are named, of thousands.
+    std::unordered_map<const CategoryPage*, int> pageOf;
+    for (std::size_t page = 0; page < pages_.size(); ++page) pageOf.emplace(pages_[page].get(), static_cast<int>(page));
+    std::unordered_map<const Unit*, std::optional<std::pair<int, int>>> places;
+    auto placeOf = [&](const ExtraUnitName& name) {
+        auto [place, added] = places.try_emplace(name.unit);
+        if (!added) return place->second;
+        if (const auto page = pageOf.find(name.category); page != pageOf.end()) {
+            const auto& units = name.category->units;
+            for (std::size_t position = 0; position < units.size(); ++position)
+                if (units[position].get() == name.unit) place->second = std::pair{page->second, static_cast<int>(position)};
+        }
+        return place->second;
+    };
     auto index = std::make_shared<NameIndex>();
+    index->entries.reserve(names.size());
     for (const ExtraUnitName& name : names) {
-        const auto place = places.find(name.unit);
-        if (place == places.end() || name.category == nullptr) continue;
+        if (name.category == nullptr) continue;
+        const std::optional<std::pair<int, int>> place = placeOf(name);
+        if (!place) continue;
         const std::string_view text = TrimView(index->ownTexts.emplace_back(name.text));
-        AddEntry(*index, *name.category, *name.unit, place->second.first, place->second.second, NameIndex::Kind::Name, text);
+        AddEntry(*index, *name.category, *name.unit, place->first, place->second, NameIndex::Kind::Name, text);
     }
     extra_ = index->entries.empty() ? nullptr : std::move(index);
 }

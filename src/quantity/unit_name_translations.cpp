@@ -136,16 +136,26 @@ UnitNameTranslations LoadUnitNameTranslations(const std::string& databasePath, c
 std::vector<ExtraUnitName> TranslatedUnitNames(const std::vector<std::unique_ptr<CategoryPage>>& pages,
                                                const UnitNameTranslations& translations) {
     if (translations.Empty()) return {};
-    // The units by category and first name, as the rows name them.
-    std::unordered_map<std::string, std::pair<const CategoryPage*, const Unit*>> units;
-    for (const auto& page : pages)
-        for (const auto& unit : page->units) units.try_emplace(Key({}, page->name, unit->GetName(0, false)), page.get(), unit.get());
+    // The units of a category by first name, made only for the categories
+    // the rows name; the first unit of a name wins, as FindUnit finds it.
+    std::unordered_map<std::string_view, const CategoryPage*> categories;
+    for (const auto& page : pages) categories.try_emplace(page->name, page.get());
+    std::unordered_map<const CategoryPage*, std::unordered_map<std::string_view, const Unit*>> byFirstName;
     std::vector<ExtraUnitName> names;
     for (const std::string& language : translations.Languages())
         for (const UnitNameTranslation& row : translations.Rows(language)) {
-            const auto found = units.find(Key({}, row.category, row.unit));
-            if (found == units.end()) continue;
-            const auto [category, unit] = found->second;
+            const auto page = categories.find(row.category);
+            if (page == categories.end()) continue;
+            const CategoryPage* category = page->second;
+            auto [units, added] = byFirstName.try_emplace(category);
+            if (added)
+                for (const auto& each : category->units) {
+                    const std::string_view stored = each->names;
+                    units->second.try_emplace(stored.substr(0, stored.find('|')), each.get());
+                }
+            const auto found = units->second.find(row.unit);
+            if (found == units->second.end()) continue;
+            const Unit* unit = found->second;
             names.push_back({category, unit, row.name});
             if (!row.plural.empty() && row.plural != row.name) names.push_back({category, unit, row.plural});
             for (const std::string& other : row.others) names.push_back({category, unit, other});
