@@ -20,6 +20,7 @@
 #include "app/command_ids.h"
 #include "app/options_dialog.h"
 #include "app/pairs_menu.h"
+#include "app/factor_dialog.h"
 #include "app/search_field.h"
 #include "app/show_all_dialog.h"
 #include "page/category_texts.h"
@@ -220,6 +221,9 @@ TEST_F(TranslationTest, TranslatedUnitNamesAreShownAndReadButTheStoredNamesAreKe
 
     // The settings keep the stored names.
     page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("Fu\xC3\x9F"));
+    // The Conversion Factor line names the units as the lists do.
+    EXPECT_EQ(PageFactorText(*page, app->Converter(), &app->UnitNames()),
+              std::optional<std::string>("Meter * 3.280 839 895 = Fu\xC3\x9F"));
     emit Frame()->Pairs()->Menu()->aboutToShow();
     QStringList recent;
     for (QAction* action : Frame()->Pairs()->Menu()->actions()) recent << action->text();
