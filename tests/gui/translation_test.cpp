@@ -267,10 +267,13 @@ TEST_F(TranslationTest, TheDaysOfTheRatesTakeThePluralFormOfTheirNumber) {
         const char* language;
         const char* one;
         const char* seven;
-    } cases[] = {{"de", " Tag", " Tage"}, {"fr", " jour", " jours"}, {"es", " d\u00EDa", " d\u00EDas"}};
+    } cases[] = {{"en", " day", " days"}, {"de", " Tag", " Tage"}, {"fr", " jour", " jours"},
+                 {"es", " d\u00EDa", " d\u00EDas"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        ASSERT_TRUE(InstallUiLanguage(QString::fromLatin1(c.language), translationDirectories));
+        // English shows its source texts: the call says no language was installed.
+        EXPECT_EQ(InstallUiLanguage(QString::fromLatin1(c.language), translationDirectories),
+                  std::string(c.language) != "en");
         OptionsDialog options(messages, nullptr);
         auto* days = options.findChild<QSpinBox*>("currencyDays");
         ASSERT_NE(days, nullptr);
