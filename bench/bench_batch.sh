@@ -9,6 +9,8 @@
 # and inches with a fixed TO, and the same as questions "... to cm". Each run is
 # made five times and the best time is reported, start-up and the loading of
 # the database included.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 
 build=${1:-build}

@@ -8,6 +8,8 @@
 # four typical requests: a unit name after VALUE, a TO limited by its FROM,
 # a name with a bracket, and every unit name at once. The goal is under
 # 20 ms a request.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 
 build=${1:-build}

@@ -1,4 +1,6 @@
 // Benchmarks of one conversion: SetInput, then FormatQuantity with alternatives.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 
 #include <benchmark/benchmark.h>

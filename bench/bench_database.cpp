@@ -1,4 +1,6 @@
 // Benchmarks of the database: reading and writing a database image of shipped size, lookups, settings.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,4 +1,6 @@
 // Time of one Evaluate call on typical factor texts.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 
 #include <benchmark/benchmark.h>

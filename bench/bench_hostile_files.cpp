@@ -1,4 +1,6 @@
 // Benchmarks of databases the format accepts but nobody would make: one unit of 100,001 names, 65,535 categories.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

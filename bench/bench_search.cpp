@@ -1,4 +1,6 @@
 // Benchmarks of the desktop program's search over the shipped database: one keystroke's list.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

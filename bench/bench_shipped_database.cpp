@@ -1,4 +1,6 @@
 // Benchmarks of the shipped database: loading it into a sheet, as every start of both programs does.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

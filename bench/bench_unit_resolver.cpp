@@ -1,4 +1,6 @@
 // Benchmarks of the unit resolver over the shipped database: a misspelt name and its suggestions, a composed pair.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // A message display for benchmarks: every message is answered with OK and shown nowhere.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

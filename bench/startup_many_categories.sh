@@ -8,6 +8,8 @@
 #
 # Writes the database's source text, builds it with `tovix-cli db build`
 # and times it with bench/startup_time.sh (RUNS default 5).
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 build=${1:?usage: bench/startup_many_categories.sh BUILD-DIR [RUNS] [--cpus LIST]}
 shift

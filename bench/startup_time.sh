@@ -11,6 +11,8 @@
 # memory. --cpus runs the probe under "taskset -c LIST" ("0,1" stands for a
 # two-core machine). --database FILE starts on FILE, copied as Tovix.tvd into
 # the current folder, instead of the shipped database.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 build=""
 runs=10

@@ -3,6 +3,8 @@
 # -DKESTU_PACKAGE_MAINTAINER at configure time, or cpack's own
 # -D CPACK_DEBIAN_PACKAGE_MAINTAINER. The package's changelog names the same
 # person; it is written beside the package, so the build tree stays as it is.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()

@@ -3,6 +3,8 @@
 # maintainer the package is built for. Takes KESTU_CHANGELOG_TEMPLATE,
 # KESTU_CHANGELOG_OUTPUT (the .gz file), KESTU_GZIP, PROJECT_VERSION and
 # KESTU_PACKAGE_MAINTAINER.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 get_filename_component(kestu_changelog_dir "${KESTU_CHANGELOG_OUTPUT}" DIRECTORY)
 string(REGEX REPLACE "\\.gz$" "" kestu_changelog_text "${KESTU_CHANGELOG_OUTPUT}")
 # A tree installed without a package maintainer names the project alone.

@@ -1,5 +1,7 @@
 # The help topics and the read-me beside the programs of the build tree, the
 # install rules that complete those of the folders, and the Debian package.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 include_guard(GLOBAL)
 
 set(KESTU_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/kestuconvert)
@@ -90,8 +92,25 @@ install(CODE "
 # Shell completion of tovix-cli, in the directories each shell searches.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/completion/tovix-cli.bash
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tovix-cli)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/completion/_tovix-cli
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions)
+# Debian's zsh reads the completions of the system's packages from
+# /usr/share/zsh/vendor-completions, and those installed by hand from
+# site-functions under /usr/local (or another prefix): left empty, the folder
+# is chosen by the prefix the tree is installed to, which for the Debian
+# package is /usr.
+set(KESTU_ZSH_COMPLETION_DIR "" CACHE STRING
+  "Folder for the zsh completion, relative to the prefix (default: share/zsh/vendor-completions for /usr, else share/zsh/site-functions)")
+if(KESTU_ZSH_COMPLETION_DIR)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/completion/_tovix-cli DESTINATION ${KESTU_ZSH_COMPLETION_DIR})
+else()
+  install(CODE "
+    set(kestu_zsh_folder site-functions)
+    string(REGEX REPLACE \"/+$\" \"\" kestu_prefix \"\${CMAKE_INSTALL_PREFIX}\")
+    if(kestu_prefix STREQUAL \"/usr\")
+      set(kestu_zsh_folder vendor-completions)
+    endif()
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zsh/\${kestu_zsh_folder}\"
+      TYPE FILE FILES \"${PROJECT_SOURCE_DIR}/packaging/completion/_tovix-cli\")")
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/completion/tovix-cli.fish
   DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 
@@ -133,7 +152,9 @@ endif()
 
 # The software centres' description of the program, under the id its
 # desktop entry is named after.
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KESTU_APP_ID}.metainfo.xml
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${KESTU_APP_ID}.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/packaging/${KESTU_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${KESTU_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # cpack -G DEB: a Debian package of the same tree, its library dependencies
@@ -161,12 +182,14 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KESTU_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SVG icons are drawn by Qt's SVG plugins, which no library links, and
-# libcurl is loaded when a download starts (src/rates/curl_library.h): the
-# shared-library scan sees neither.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, libcurl4")
+# Qt's platform plugins are loaded, never linked, and libcurl is loaded when
+# a download starts (src/rates/curl_library.h): the shared-library scan sees
+# neither. It finds libqt6svg6, whose library tovix links and which also
+# holds the SVG plugins that draw the icons.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | qalculate-gtk | galculator | mate-calc | x11-apps")
 set(CPACK_GENERATOR DEB)

@@ -1,5 +1,7 @@
 # Version strings shown in the About box and by --version: the project
 # version plus the git revision the build was made from.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 find_package(Git QUIET)
 set(KESTU_GIT_REVISION "unknown")
 if(GIT_FOUND AND EXISTS ${CMAKE_SOURCE_DIR}/.git)

@@ -1,4 +1,6 @@
 # One warning list for every target of the project.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 add_library(kestu_warnings INTERFACE)
 add_library(Kestu::warnings ALIAS kestu_warnings)
 target_compile_options(kestu_warnings INTERFACE

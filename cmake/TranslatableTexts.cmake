@@ -2,6 +2,8 @@
 # descriptions of the database sources as QT_TRANSLATE_NOOP rows, so that
 # lupdate offers them for translation: context "strings" for the table,
 # "categories" for the database. The file is never compiled.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 include_guard(GLOBAL)
 
 # The lines of `file` as a list. ";" and square brackets would split or join

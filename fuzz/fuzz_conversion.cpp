@@ -1,4 +1,6 @@
 // libFuzzer target: typed values through SetInput and answers from FormatQuantity.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <charconv>
 #include <cmath>
 #include <cstddef>

@@ -1,4 +1,6 @@
 // libFuzzer target: arbitrary bytes as the user additions file merged into a small main file, then saved.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,6 @@
 // libFuzzer target: the database reader on arbitrary bytes, and the writer on whatever it accepts.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

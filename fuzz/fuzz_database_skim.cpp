@@ -1,5 +1,7 @@
 // Fuzzes the database skim against the full reader: on any image both must
 // agree on whether it is readable and on which categories hold the two names.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

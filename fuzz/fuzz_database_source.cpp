@@ -1,5 +1,7 @@
 // Fuzzes the readable database source reader: any text either fails with a
 // SourceError or reads into categories whose written source reads back the same.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

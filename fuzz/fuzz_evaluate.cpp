@@ -1,4 +1,6 @@
 // libFuzzer target: any text given to Evaluate ends in a value or in exactly one message.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

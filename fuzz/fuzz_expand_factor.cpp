@@ -1,4 +1,6 @@
 // libFuzzer target: fuzzed factor texts through ExpandFactor and GetFactorValue.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -2,6 +2,8 @@
 // reading of half-typed words: any bytes, split at NUL into words, must give
 // JSON strings a strict reader accepts and that read back to the same JSON,
 // and words the completion reads without failing.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -34,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const kestu::CompletionRequest request = kestu::AnalyseCompletionWords(words);
-    if (request.kind == kestu::CompletionKind::Option) (void)kestu::OptionCandidates(request.current);
+    if (request.kind == kestu::CompletionKind::Option) (void)kestu::OptionCandidates(request);
     return 0;
 }

@@ -1,4 +1,6 @@
 // libFuzzer target: a text evaluated from its kept steps answers exactly as the text read anew.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

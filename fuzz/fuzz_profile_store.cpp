@@ -1,4 +1,6 @@
 // libFuzzer target: the settings store on any file text, with one key written and the file read back.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <unistd.h>
 
 #include <cstddef>

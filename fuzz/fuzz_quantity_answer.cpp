@@ -1,4 +1,6 @@
 // libFuzzer target: typed quantities and questions resolved and answered on a small sheet.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,6 @@
 // libFuzzer target: typed quantities split by SplitQuantity, and the numbers in them.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

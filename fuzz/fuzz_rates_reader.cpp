@@ -1,5 +1,7 @@
 // Fuzz target: the rate document readers (XML and plain form) on any bytes,
 // and the plain form a read table is stored in read back the same.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,6 @@
 // libFuzzer target: two database images, the one read before and the one another program saved, merged.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

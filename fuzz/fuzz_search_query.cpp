@@ -1,4 +1,6 @@
 // libFuzzer target: any typed text through the search's normal form, the filtering, the closest names and the question reader.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

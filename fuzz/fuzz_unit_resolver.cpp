@@ -1,4 +1,6 @@
 // libFuzzer target: typed unit names and composed units through the resolver, and the metadata and dimension readers.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,6 @@
 // Draws the program's SVG icon as a square PNG of one size, for the icon theme's fixed sizes.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <cstdlib>
 

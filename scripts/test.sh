@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds KestuConvert (installing what it needs) and runs every test, first in
 # the normal configuration, then with AddressSanitizer and UBSan.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

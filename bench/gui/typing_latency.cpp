@@ -1,4 +1,6 @@
 // Benchmarks of the desktop program on the offscreen platform: a keystroke to the repainted answer or search list.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -2,6 +2,8 @@
 # brought up to date on a copy, from the same sources lupdate reads, and the
 # copy must have no unfinished entry.
 # cmake -DLUPDATE=... -DLRELEASE=... -DSOURCES_LIST=... -DINCLUDE=src -DWORK=... -DTS_FILES="a.ts;b.ts" -P check_translations.cmake
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 file(MAKE_DIRECTORY ${WORK})
 set(failures "")
 foreach(ts IN LISTS TS_FILES)

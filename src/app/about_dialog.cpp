@@ -1,4 +1,6 @@
 // Lays out the About box and runs its self-closing timer.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/about_dialog.h"
 
 #include <QDialogButtonBox>

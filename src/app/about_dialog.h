@@ -1,4 +1,6 @@
 // The About box, also shown for one second as the start-up splash.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,6 @@
 // Keeps the category drop-down in step with the sheet's tabs.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/category_picker.h"
 
 #include <QSignalBlocker>

@@ -1,4 +1,6 @@
 // The drop-down of every category beside the tabs, with type-ahead.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QComboBox>

@@ -1,4 +1,6 @@
 // The numbers of the main window's commands; each also numbers its prompt string.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 namespace kestu::command {

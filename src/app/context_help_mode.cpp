@@ -1,4 +1,6 @@
 // Picks the help topic of the next click while the context-help mode is on.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/context_help_mode.h"
 
 #include <QAction>

@@ -1,4 +1,6 @@
 // The mode of Shift+F1: the next click on a menu item, button or window opens its help topic.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

@@ -1,4 +1,6 @@
 // Keeps the recent and favourite pairs in order and in the settings file.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/conversion_pairs.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // The recent conversions and the favourite pairs, kept in the settings file.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

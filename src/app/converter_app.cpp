@@ -1,4 +1,6 @@
 // Runs the desktop program's start-up and writes its settings at the end.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/converter_app.h"
 
 #include <clocale>

@@ -1,4 +1,6 @@
 // The application object: start-up, the settings and shut-down of the desktop program.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

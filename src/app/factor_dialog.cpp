@@ -1,4 +1,6 @@
 // Lays out the Conversion Factor dialog and finds the text it shows.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/factor_dialog.h"
 
 #include <QComboBox>

@@ -1,4 +1,6 @@
 // The Conversion Factor dialog: how a value of the From unit becomes one of the To unit.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

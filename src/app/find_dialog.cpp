@@ -1,4 +1,6 @@
 // Fills the Find dialog's sorted list and jumps to the chosen unit.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/find_dialog.h"
 
 #include <algorithm>

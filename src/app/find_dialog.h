@@ -1,4 +1,6 @@
 // The Find dialog: one sorted drop-down of every name of every unit, and the jump to the chosen one.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,6 @@
 // Builds the main window's menus, toolbar and status bar and routes its commands.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frame_c.h"
 
 #include <QAction>

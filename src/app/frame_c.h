@@ -1,4 +1,6 @@
 // The main window: menus, toolbar, status bar and the category sheet.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

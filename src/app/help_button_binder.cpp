@@ -1,4 +1,6 @@
 // Finds the topic and the Help button of each dialog as it is shown.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/help_button_binder.h"
 
 #include <QApplication>

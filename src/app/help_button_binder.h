@@ -1,4 +1,6 @@
 // Gives the Help buttons of dialogs that cannot reach the application their topics.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

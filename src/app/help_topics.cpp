@@ -1,4 +1,6 @@
 // Reads the index of the help topics and finds the file of a context number.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/help_topics.h"
 
 #include <QDir>

@@ -1,4 +1,6 @@
 // The help topics on disk: the folder that holds them and the file of each context number.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <map>

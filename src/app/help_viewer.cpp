@@ -1,4 +1,6 @@
 // Builds the help window and moves through its topics.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/help_viewer.h"
 
 #include <QAction>

@@ -1,4 +1,6 @@
 // The help window: one topic at a time, with Contents, Back and Forward.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMainWindow>

@@ -1,4 +1,6 @@
 // Starts the calculator and wires the help, reference and program-group commands.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/launchers.h"
 
 #include <QAction>

@@ -1,4 +1,6 @@
 // The commands that reach outside the program: calculator, help, reference topics, program group.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

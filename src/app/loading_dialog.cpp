@@ -1,4 +1,6 @@
 // Builds the loading window and repaints its progress line.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/loading_dialog.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,6 @@
 // The desktop program's entry point.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <iostream>
 
 #include <QApplication>
@@ -6,6 +8,7 @@
 #include "app/converter_app.h"
 #include "app/frame_c.h"
 #include "app/program_arguments.h"
+#include "app/program_group.h"
 #include "app/search_field.h"
 #include "platform/qt/qt_message_display.h"
 
@@ -14,9 +17,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = kestu::HandleProgramArguments(argc, argv, std::cout, std::cerr))
         return *status;
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KestuConvert"));
-    // Desktops find the program's menu entry, and with it its icon, by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("kestuconvert"));
+    kestu::NameApplicationForDesktops();
     QApplication::setQuitOnLastWindowClosed(true);
 
     kestu::QtMessageDisplay messages;

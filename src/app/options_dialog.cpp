@@ -1,4 +1,6 @@
 // Lays out the Options dialog, checks its digits and applies the settings.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options_dialog.h"
 
 #include <cerrno>

@@ -1,4 +1,6 @@
 // The Options dialog: the significant digits and the six display and editing flags.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,6 @@
 // Fills the Recent menu and goes to the pair chosen from it.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pairs_menu.h"
 
 #include <QAction>

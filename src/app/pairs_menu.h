@@ -1,4 +1,6 @@
 // The main window's menu of recent conversions and favourite pairs.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

@@ -1,4 +1,6 @@
 // The options the desktop program reads before it opens a window: help, version, and the check of the rest.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_arguments.h"
 
 #include <string_view>

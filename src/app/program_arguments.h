@@ -1,4 +1,6 @@
 // The few options the desktop program reads before it opens a window.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <iostream>

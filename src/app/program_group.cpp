@@ -1,4 +1,6 @@
 // Writes the program's menu folder and its items as freedesktop desktop entries.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_group.h"
 
 #include <QApplication>
@@ -101,7 +103,14 @@ ProgramGroupLocations ProgramGroupLocationsFor(const FileEnvironment& environmen
             QDir(config).filePath(QStringLiteral("menus/applications-merged"))};
 }
 
-QString InstalledDesktopEntryName() { return QStringLiteral(KESTU_APP_ID ".desktop"); }
+QString DesktopEntryId() { return QStringLiteral(KESTU_APP_ID); }
+
+QString InstalledDesktopEntryName() { return DesktopEntryId() + QStringLiteral(".desktop"); }
+
+void NameApplicationForDesktops() {
+    QCoreApplication::setApplicationName(QStringLiteral("KestuConvert"));
+    QGuiApplication::setDesktopFileName(DesktopEntryId());
+}
 
 QStringList DesktopDataDirectories(const FileEnvironment& environment, const QString& dataDirectories) {
     QStringList directories{XdgDirectory(environment.dataHome, environment.home, ".local/share")};

@@ -1,4 +1,6 @@
 // The "KestuConvert" folder of the desktop's application menu, written as freedesktop entries.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -43,8 +45,17 @@ struct ProgramGroupTargets {
     bool programEntryInstalled = false;
 };
 
-// The desktop entry the installation puts into share/applications.
+// The id of the desktop entry the installation puts into
+// share/applications, and the entry's file name.
+QString DesktopEntryId();
 QString InstalledDesktopEntryName();
+
+// Names the running application as its desktop entry knows it, so that
+// docks and task bars group its windows with the entry: the application
+// name, which Qt makes the class of every window on X11 and which the entry
+// names as StartupWMClass, and the entry's id as the desktop file name,
+// which Wayland desktops match.
+void NameApplicationForDesktops();
 
 // The XDG data directories in the order the menus read them: XDG_DATA_HOME
 // (default ~/.local/share), then `dataDirectories` (an XDG_DATA_DIRS value;

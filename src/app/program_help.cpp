@@ -1,4 +1,6 @@
 // Finds the help topics, opens them in the help window and reports when they are missing.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_help.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,6 @@
 // The program's help: topics opened by context number in the help window.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>

@@ -1,4 +1,6 @@
 // Runs rate updates off the window's thread and brings the Currency page up to date.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/rates_updater.h"
 
 #include <QAction>

@@ -1,4 +1,6 @@
 // Reads the read-me file and shows it.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/read_me_dialog.h"
 
 #include <QApplication>

@@ -1,4 +1,6 @@
 // The read-me viewer: "tovix.txt" in a read-only text box.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,6 @@
 // Fills the search list as the user types and goes to the unit chosen.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/search_field.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // The main window's search field: units, categories and whole questions as the user types.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>

@@ -1,4 +1,6 @@
 // Builds the Show All list, jumps from it and writes it to "convert.txt".
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/show_all_dialog.h"
 
 #include <vector>

@@ -1,4 +1,6 @@
 // The Show All dialog: every unit of every category, the jump to one, and "convert.txt".
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

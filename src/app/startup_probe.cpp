@@ -1,4 +1,6 @@
 // Starts the desktop program and reports when its first page is on the screen.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

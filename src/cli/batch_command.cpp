@@ -1,4 +1,6 @@
 // The batch command: converts the lines of standard input, one bare answer per line.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cerrno>
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,6 @@
 // Parsing the command line of tovix-cli.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_options.h"
 
 #include <charconv>

@@ -1,4 +1,6 @@
 // The command line of tovix-cli: its subcommands, options and exit statuses.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

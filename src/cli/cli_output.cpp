@@ -1,4 +1,6 @@
 // Printing answers, errors and tab-separated fields.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_output.h"
 
 #include <cerrno>

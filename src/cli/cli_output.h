@@ -1,4 +1,6 @@
 // Small helpers the tovix-cli commands share for what they print.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

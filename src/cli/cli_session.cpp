@@ -1,4 +1,6 @@
 // Settings, interpreter and database of one tovix-cli run, and the lookup of FROM and TO.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_session.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // One run of tovix-cli on the database: settings, interpreter, converter and the loaded categories.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>

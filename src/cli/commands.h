@@ -1,4 +1,6 @@
 // The subcommands of tovix-cli; each returns the program's exit status.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "cli/cli_options.h"

@@ -1,4 +1,6 @@
 // The hidden `complete` subcommand: what may follow the words typed so far.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/completion.h"
 
 #include <algorithm>
@@ -14,16 +16,38 @@ namespace kestu {
 
 namespace {
 
-// Kept in step with ParseCommandLine and UsageText; a test compares them.
-constexpr const char* valueOptions[] = {"--database", "--user",   "--settings", "--digits",
-                                        "--input",    "--rates",  "--source",   "--category"};
-constexpr const char* switchOptions[] = {"--help",          "--version",     "--no-abbreviations",
-                                         "--no-alternatives", "--no-grouping", "--tsv",
-                                         "--json"};
+// Every option, kept in step with ParseCommandLine and UsageText; a test
+// compares them. An option of one command is offered only once that
+// command is typed; the others anywhere but where `notFor` starts the command.
+struct OptionWord {
+    const char* word;
+    bool takesValue;
+    const char* onlyFor = nullptr;
+    const char* notFor = nullptr;
+    const char* excludes = nullptr;  // an option it cannot stand beside
+};
+constexpr OptionWord optionWords[] = {
+    {"--database", true},
+    {"--user", true},
+    {"--settings", true},
+    {"--digits", true},
+    {"--category", true},
+    {"--rates", true},
+    {"--input", true, "eval"},
+    {"--source", true, "rates update"},
+    {"--tsv", false, "units", nullptr, "--json"},
+    {"--json", false, nullptr, "db", "--tsv"},
+    {"--no-abbreviations", false},
+    {"--no-alternatives", false},
+    {"--no-grouping", false},
+    {"--help", false},
+    {"--version", false},
+};
 constexpr const char* commandWords[] = {"eval", "factor", "list", "find", "units", "batch", "db", "rates"};
 
 bool IsValueOption(std::string_view word) {
-    return std::find(std::begin(valueOptions), std::end(valueOptions), word) != std::end(valueOptions);
+    return std::any_of(std::begin(optionWords), std::end(optionWords),
+                       [&](const OptionWord& option) { return option.takesValue && word == option.word; });
 }
 
 // --source takes a URL or a file; only the file can be completed.
@@ -78,6 +102,16 @@ CompletionKind PositionalKind(const std::vector<std::string>& positional, bool c
     return index == 1 || index == 2 ? CompletionKind::UnitName : CompletionKind::Nothing;
 }
 
+// What the value of `option` (a value option) stands for.
+void SetValueKind(CompletionRequest& request, std::string_view option) {
+    request.kind = IsFileOption(option) ? CompletionKind::FileName : CompletionKind::Nothing;
+    if (option == "--rates") {
+        request.kind = CompletionKind::Choice;
+        request.choices = {"none"};
+    }
+    if (option == "--category") request.kind = CompletionKind::CategoryName;
+}
+
 }  // namespace
 
 CompletionRequest AnalyseCompletionWords(const std::vector<std::string>& words) {
@@ -105,27 +139,37 @@ CompletionRequest AnalyseCompletionWords(const std::vector<std::string>& words) 
             continue;
         }
         if (const std::size_t equals = word.find('='); equals != std::string::npos) {
+            request.optionsGiven.push_back(word.substr(0, equals));
             TakeDatabaseOption(request.databaseOptions, std::string_view(word).substr(0, equals),
                                word.substr(equals + 1));
             continue;
         }
+        request.optionsGiven.push_back(word);
         if (IsValueOption(word)) {
             if (i + 2 == words.size()) {
                 // The word being completed is this option's value.
-                request.kind = IsFileOption(word) ? CompletionKind::FileName : CompletionKind::Nothing;
-                if (word == "--rates") {
-                    request.kind = CompletionKind::Choice;
-                    request.choices = {"none"};
-                }
-                if (word == "--category") request.kind = CompletionKind::CategoryName;
+                SetValueKind(request, word);
                 return request;
             }
             TakeDatabaseOption(request.databaseOptions, word, words[i + 1]);
             ++i;
         }
     }
+    if (commandGiven) {
+        request.command = positional[0];
+        if ((request.command == "db" || request.command == "rates") && positional.size() > 1)
+            request.command += " " + positional[1];
+    }
     if (!endOfOptions && request.current.size() >= 1 && request.current[0] == '-' &&
         !LooksLikeNegativeNumber(request.current)) {
+        // "--category=Le": the value of the option, given in the same word.
+        if (const std::size_t equals = request.current.find('='); equals != std::string::npos &&
+                                                                 IsValueOption(request.current.substr(0, equals))) {
+            request.shownPrefix = request.current.substr(0, equals + 1);
+            request.current.erase(0, equals + 1);
+            SetValueKind(request, request.shownPrefix.substr(0, equals));
+            return request;
+        }
         request.kind = CompletionKind::Option;
         return request;
     }
@@ -142,10 +186,32 @@ CompletionRequest AnalyseCompletionWords(const std::vector<std::string>& words) 
 }
 
 std::vector<std::string> OptionCandidates(const std::string& prefix) {
-    std::vector<std::string> found = StartingWith(valueOptions, prefix);
-    const std::vector<std::string> switches = StartingWith(switchOptions, prefix);
-    found.insert(found.end(), switches.begin(), switches.end());
+    std::vector<std::string> found;
+    for (const OptionWord& option : optionWords) {
+        if (std::string_view(option.word).substr(0, prefix.size()) == prefix) found.emplace_back(option.word);
+    }
     std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<std::string> OptionCandidates(const CompletionRequest& request) {
+    const auto given = [&](std::string_view word) {
+        return std::find(request.optionsGiven.begin(), request.optionsGiven.end(), word) != request.optionsGiven.end();
+    };
+    const auto commandStarts = [&](std::string_view command) {
+        return request.command.size() >= command.size() && request.command.compare(0, command.size(), command) == 0 &&
+               (request.command.size() == command.size() || request.command[command.size()] == ' ');
+    };
+    std::vector<std::string> found;
+    for (const std::string& candidate : OptionCandidates(request.current)) {
+        const OptionWord& option = *std::find_if(std::begin(optionWords), std::end(optionWords),
+                                                 [&](const OptionWord& o) { return candidate == o.word; });
+        if (given(option.word)) continue;
+        if (option.onlyFor != nullptr && request.command != option.onlyFor) continue;
+        if (option.notFor != nullptr && commandStarts(option.notFor)) continue;
+        if (option.excludes != nullptr && given(option.excludes)) continue;
+        found.push_back(candidate);
+    }
     return found;
 }
 
@@ -227,7 +293,7 @@ int RunComplete(const std::vector<std::string>& words) {
     switch (request.kind) {
         case CompletionKind::Nothing: break;
         case CompletionKind::FileName: return exitFailure;
-        case CompletionKind::Option: candidates = OptionCandidates(request.current); break;
+        case CompletionKind::Option: candidates = OptionCandidates(request); break;
         case CompletionKind::CommandOrValue: candidates = CommandCandidates(request.current); break;
         case CompletionKind::Choice:
             for (const std::string& choice : request.choices) {
@@ -251,6 +317,7 @@ int RunComplete(const std::vector<std::string>& words) {
     for (const std::string& candidate : candidates) {
         // A candidate is one line: a name with a line break could not be typed.
         if (candidate.find('\n') != std::string::npos) continue;
+        out += request.shownPrefix;
         out += candidate;
         out += '\n';
     }

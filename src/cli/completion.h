@@ -1,4 +1,6 @@
 // Candidates for the shells' completion of a tovix-cli command line.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
@@ -36,15 +38,29 @@ struct CompletionRequest {
     std::vector<std::string> choices;
     // The options among the words that choose the database.
     CliOptions databaseOptions;
+    // The subcommand typed, with its second word for "db" and "rates"
+    // ("units", "rates update"); empty for VALUE FROM TO or none yet.
+    std::string command;
+    // The options already typed, without a value given after "=".
+    std::vector<std::string> optionsGiven;
+    // For a value typed in the option's own word ("--category=Le"): the
+    // "--category=" every candidate is printed after.
+    std::string shownPrefix;
 };
 
 // Reads the words as the command line would, without failing on a word it
 // cannot take: the completion of a half-typed line must still work.
 CompletionRequest AnalyseCompletionWords(const std::vector<std::string>& words);
 
-// The options and the subcommands that start with `prefix`, sorted.
+// Every option, and every subcommand, that starts with `prefix`, sorted.
 std::vector<std::string> OptionCandidates(const std::string& prefix);
 std::vector<std::string> CommandCandidates(const std::string& prefix);
+
+// The options that start with the request's current word and may stand
+// where it is: not one already given, an option of one command (--input,
+// --source, --tsv) only after that command, none beside an option it
+// excludes, and --json never with "db".
+std::vector<std::string> OptionCandidates(const CompletionRequest& request);
 
 // The unit names and abbreviations of the sheet that start with `prefix`,
 // ignoring case, sorted and each once. With `from` set, only the categories

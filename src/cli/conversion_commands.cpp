@@ -1,4 +1,6 @@
 // The commands that convert, evaluate and describe: VALUE FROM TO, eval and factor.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <charconv>
 #include <cmath>
 #include <string>

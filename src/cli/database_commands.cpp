@@ -1,4 +1,6 @@
 // The commands between database files and their source form: db build and db dump.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <unistd.h>
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // Reading and writing the readable source form of a units database.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/database_source.h"
 
 #include <algorithm>

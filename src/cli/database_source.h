@@ -1,4 +1,6 @@
 // The readable source form of a units database: [category] and [unit] records of key = value lines.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <stdexcept>

@@ -1,4 +1,6 @@
 // The objects of tovix-cli's --json answers and the error object of a failed run.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_output.h"
 
 #include <cstdio>

@@ -1,4 +1,6 @@
 // tovix-cli's --json answers: the objects each command prints and the error object.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

@@ -1,4 +1,6 @@
 // Writing JSON values: structure, string escapes and shortest round-trip numbers.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_writer.h"
 
 #include <charconv>

@@ -1,4 +1,6 @@
 // A small writer of JSON text for tovix-cli's --json answers.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

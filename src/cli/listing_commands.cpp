@@ -1,4 +1,6 @@
 // The commands that list units: list, find and units --tsv.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <optional>
 #include <string>

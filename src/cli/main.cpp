@@ -1,4 +1,6 @@
 // tovix-cli: the command-line front end of the KestuConvert engine.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <unistd.h>
 

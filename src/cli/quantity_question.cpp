@@ -1,4 +1,6 @@
 // Typed quantities on the command line: reading, resolving and answering them.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/quantity_question.h"
 
 #include <cmath>

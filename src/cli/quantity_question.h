@@ -1,4 +1,6 @@
 // The conversion forms of tovix-cli that read a typed quantity: questions, QUANTITY TO and mixed answers.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

@@ -1,4 +1,6 @@
 // The rates commands of tovix-cli: rates update and rates show.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <charconv>
 #include <cstdio>
 

@@ -1,4 +1,6 @@
 // The message display of the command line: every message box text goes to standard error.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // The conversion-factor text: a one-line formula from one unit to another.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 #include <string_view>
 

@@ -1,4 +1,6 @@
 // The display options and locale strings that number and answer formatting read.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

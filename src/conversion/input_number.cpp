@@ -1,4 +1,6 @@
 // Reading typed values: the number grammar of the Value box and its digit grouping.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion/input_number.h"
 
 #include <array>

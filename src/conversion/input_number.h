@@ -1,4 +1,6 @@
 // Reading the number a user typed into the Value box.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

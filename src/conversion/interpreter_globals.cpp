@@ -1,4 +1,6 @@
 // Start-up definition of the interpreter globals.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion/interpreter_globals.h"
 
 namespace kestu {

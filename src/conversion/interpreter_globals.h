@@ -1,4 +1,6 @@
 // The interpreter variables BASE, INPUT and PI that every conversion goes through.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "expression/expression_engine.h"

@@ -1,4 +1,6 @@
 // Number formatting: printf-style %g text, three-digit exponents, digit grouping.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion/number_format.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // Turns reals into the grouped text the program shows.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

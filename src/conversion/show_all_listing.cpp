@@ -1,4 +1,6 @@
 // Building the Show All listing and the text of "convert.txt".
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion/show_all_listing.h"
 
 namespace kestu {

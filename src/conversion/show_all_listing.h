@@ -1,4 +1,6 @@
 // The lines of the Show All listing and of "convert.txt": every unit of every category with its abbreviations and factor.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

@@ -1,4 +1,6 @@
 // Factor expansion, typed values and answers of the conversion engine.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion/unit_converter.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // The conversion engine: factor expansion, typed values, answers and factor texts.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,6 @@
 // The program's settings, read from and written to the profile.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/app_settings.h"
 
 namespace kestu {

@@ -1,4 +1,6 @@
 // Reader and writer of the database files' byte layout: little-endian fields and counted strings.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/archive.h"
 
 #include <limits>

@@ -1,4 +1,6 @@
 // The category-level lookups and the creation of units.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/category_page.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // The data of one category: its fields, its units and the lookups on them.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

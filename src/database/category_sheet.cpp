@@ -1,4 +1,6 @@
 // The category sheet's data: every category in name order, loaded from and saved to the database files.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/category_sheet.h"
 
 #include <algorithm>
@@ -390,9 +392,8 @@ int CategorySheet::FirstPage(int lastCategory) const {
     return lastCategory >= 0 && lastCategory < GetCategoryCount() ? lastCategory : 0;
 }
 
-int CategorySheet::FirstPage(int lastCategory, const std::string& lastName,
-                             const std::string& firstStartName) const {
-    auto position = [this](const std::string& name) {
+int CategorySheet::FirstPage(int lastCategory, std::string_view lastName, std::string_view firstStartName) const {
+    auto position = [this](std::string_view name) {
         for (int i = 0; i < GetCategoryCount(); ++i)
             if (pages[static_cast<std::size_t>(i)]->name == name) return i;
         return -1;

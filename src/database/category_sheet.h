@@ -1,4 +1,6 @@
 // The category sheet's data: every category in name order, loaded from and saved to the database files.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <chrono>
@@ -6,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/category_page.h"
@@ -72,7 +75,7 @@ public:
     // when it exists, else `lastCategory` when the settings remember a
     // page, else (the first start) the category named `firstStartName`,
     // else 0.
-    int FirstPage(int lastCategory, const std::string& lastName, const std::string& firstStartName) const;
+    int FirstPage(int lastCategory, std::string_view lastName, std::string_view firstStartName) const;
 
     // The key of section "Previous" that holds the last category's name
     // beside its index.

@@ -1,4 +1,6 @@
 // Whole database files as lists of categories, in file order, without merging or settings.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

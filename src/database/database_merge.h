@@ -1,4 +1,6 @@
 // Joining what another program saved to a database file into this program's categories.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

@@ -1,4 +1,6 @@
 // Finds which categories of a database image hold two unit names, without building the categories.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

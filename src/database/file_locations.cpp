@@ -1,4 +1,6 @@
 // Where the settings, the main data file and the user additions file live on Linux.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/file_locations.h"
 
 #include <cstdlib>

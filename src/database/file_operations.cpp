@@ -1,4 +1,6 @@
 // The file operations on the local file system, through POSIX calls.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/file_operations.h"
 
 #include <dirent.h>

@@ -1,4 +1,6 @@
 // The file operations the database and the settings use, behind an interface tests can replace.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <chrono>

@@ -1,4 +1,6 @@
 // Replacing a file with new contents so that a failure never leaves it half written.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <chrono>

@@ -1,4 +1,6 @@
 // The user's decimal point and thousands separator, captured once at start-up.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/locale_strings.h"
 
 #include <clocale>

@@ -1,4 +1,6 @@
 // A regular file's bytes mapped read-only into memory for as long as the object lives.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/mapped_file.h"
 
 #include <sys/mman.h>

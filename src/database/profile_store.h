@@ -1,4 +1,6 @@
 // The settings file: an INI file of sections and key=value lines, held in memory.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // Chooses the From and To units of a page shown for the first time.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/starting_units.h"
 
 #include <algorithm>

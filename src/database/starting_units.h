@@ -1,4 +1,6 @@
 // The units a category page starts with when nothing is remembered for it.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // Small text operations shared by the database and the conversion engine.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,6 @@
 // The name lookups of one unit.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/unit.h"
 
 #include <algorithm>

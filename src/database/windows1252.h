@@ -1,4 +1,6 @@
 // Conversions between the program's UTF-8 texts, Windows-1252 bytes and UTF-16.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,6 @@
 // The Advanced dialog and the check of a unit's expressions.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/advanced_dialog.h"
 
 #include <QCheckBox>

@@ -1,4 +1,6 @@
 // The Advanced dialog: a unit's four flags and its two expressions.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // The Categories dialog: loading and saving a category's fields, New, Delete and Change Icon.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/categories_editor.h"
 
 #include <memory>

@@ -1,4 +1,6 @@
 // The Categories dialog: adds, renames, describes, re-iconises and deletes categories.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

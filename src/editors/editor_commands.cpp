@@ -1,4 +1,6 @@
 // Opens the Categories and Units dialogs for the main window's commands.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/editor_commands.h"
 
 #include "editors/categories_editor.h"

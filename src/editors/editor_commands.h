@@ -1,4 +1,6 @@
 // The editors as the main window's Categories and Units commands open them.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

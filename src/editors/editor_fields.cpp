@@ -1,4 +1,6 @@
 // Length limits, sorted list entries and the unchanged-field rule of the editors.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/editor_fields.h"
 
 #include <QWidget>

@@ -1,4 +1,6 @@
 // Helpers the editors share: length limits, list entries that carry objects, unchanged fields.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // The Icon dialog, its owner-drawn icon list and the choice of an icon file.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/icon_dialog.h"
 
 #include <QApplication>

@@ -1,4 +1,6 @@
 // The Icon dialog: picks one of the icons a file holds.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

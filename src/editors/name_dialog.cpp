@@ -1,4 +1,6 @@
 // The Category Name and Unit Name dialogs.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/name_dialog.h"
 
 #include <QHBoxLayout>

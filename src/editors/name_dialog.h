@@ -1,4 +1,6 @@
 // The small dialog that asks for the name of a new category or a new unit.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

@@ -1,4 +1,6 @@
 // The Units dialog: loading and saving a unit's fields, the enabling rules, New, Delete, Overwrite and Advanced.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/units_editor.h"
 
 #include <algorithm>

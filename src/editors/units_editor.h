@@ -1,4 +1,6 @@
 // The Units dialog: adds, changes, overwrites and deletes the units of one category.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,6 @@
 // The seventeen built-in functions, evaluated while the lexer reads their calls.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expression/expression_engine.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // Runs the steps of a compiled arithmetic text.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expression/compiled_expression.h"
 
 #include <cmath>

@@ -1,4 +1,6 @@
 // Arithmetic texts read once and run again from a list of steps.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

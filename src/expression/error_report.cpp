@@ -1,4 +1,6 @@
 // The interpreter's error texts and the one path by which errors reach the user.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 #include <string_view>
 #include <utility>

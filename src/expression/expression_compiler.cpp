@@ -1,4 +1,6 @@
 // Reads an arithmetic text once into steps that later evaluations run.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expression/expression_engine.h"
 
 namespace kestu {

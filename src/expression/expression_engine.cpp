@@ -1,4 +1,6 @@
 // The interpreter's variable table, value conversions and the Evaluate entry point.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expression/expression_engine.h"
 
 #include <charconv>

@@ -1,5 +1,7 @@
 // The expression interpreter: variables, lexer, recursive-descent evaluator,
 // built-in functions and error reporting.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

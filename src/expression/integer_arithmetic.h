@@ -1,4 +1,6 @@
 // 32-bit wrapping arithmetic and real-to-integer truncation of the interpreter.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cmath>

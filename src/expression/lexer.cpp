@@ -1,4 +1,6 @@
 // The lexer: turns the text at the read position into the next token.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expression/lexer.h"
 
 #include <array>

@@ -1,4 +1,6 @@
 // The scanner of expression texts: blanks, comments, delimiters, numbers, strings and names.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // The recursive-descent parser, which computes each construct as it reads it.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expression/expression_engine.h"
 
 #include <cmath>

@@ -1,4 +1,6 @@
 // Tokens produced by the interpreter's lexer.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // Tagged values and variable records of the expression interpreter.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // The page's everyday helpers: converting as the user types, swapping the units, copying answers, choosing the To unit.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,6 @@
 // Builds the category page and carries out its list and conversion handlers.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/category_page_widget.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // Adds, activates and refreshes the sheet's tabs around its data.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/category_sheet_widget.h"
 
 #include <QApplication>

@@ -1,4 +1,6 @@
 // The category sheet in the main window: one tab per category.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>

@@ -1,4 +1,6 @@
 // Measures, scrolls and draws only the tabs in view.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/category_tab_strip.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // The row of category tabs above the sheet's pages.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <vector>

@@ -1,4 +1,6 @@
 // The accessible interfaces of the category tabs.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/category_tab_strip_accessible.h"
 
 #include <unordered_map>

@@ -1,4 +1,6 @@
 // Lets assistive tools read and press the category tabs as a tab bar's.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 class QAccessibleInterface;

@@ -1,4 +1,6 @@
 // Looks the shipped categories' texts up in the installed translation.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/category_texts.h"
 
 #include <QCoreApplication>

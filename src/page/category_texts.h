@@ -1,4 +1,6 @@
 // The name and description of a category in the language the program shows.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

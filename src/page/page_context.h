@@ -1,4 +1,6 @@
 // What every category page is given: the converter, the settings and the message display.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

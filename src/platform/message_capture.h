@@ -1,4 +1,6 @@
 // A message display that can be told to keep messages to itself for a while.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,6 @@
 // The one way the engine shows a message to the user and gets an answer back.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

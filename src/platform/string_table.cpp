@@ -1,4 +1,6 @@
 // Looks strings up in the table kept in resources/strings.inc.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "string_table.h"
 
 #include <algorithm>

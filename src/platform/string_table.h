@@ -1,4 +1,6 @@
 // The program's string table: message texts, labels and status prompts by number.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

@@ -1,4 +1,6 @@
 // The category metadata table and its file.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quantity/category_metadata.h"
 
 #include "database/mapped_file.h"

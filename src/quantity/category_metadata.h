@@ -1,4 +1,6 @@
 // What composition needs to know of each shipped category, and the ".tvm" file that carries it beside the database.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

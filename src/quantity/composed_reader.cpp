@@ -1,4 +1,6 @@
 // Reading composed units: tokens, the grammar, and the choice of each named unit.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quantity/composed_reader.h"
 
 #include <algorithm>

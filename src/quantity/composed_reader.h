@@ -1,4 +1,6 @@
 // Reads a product or quotient of units from text, for the resolver.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // A product or quotient of units with integer powers, and its reading from text.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

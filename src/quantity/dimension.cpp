@@ -1,4 +1,6 @@
 // Reading, writing and naming dimensions.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quantity/dimension.h"
 
 #include <charconv>

@@ -1,4 +1,6 @@
 // Physical dimensions: exponents of the base quantities, read and written as "L T^-1".
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

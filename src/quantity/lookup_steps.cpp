@@ -1,4 +1,6 @@
 // The steps that find the units a typed name stands for, and the closest names for one found nowhere.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <array>
 #include <functional>

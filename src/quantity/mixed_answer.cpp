@@ -1,4 +1,6 @@
 // Mixed answers: whole numbers of the larger units and the rest in the last.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quantity/mixed_answer.h"
 
 #include <charconv>

@@ -1,4 +1,6 @@
 // A quantity shown in several units at once, as "5 ft 8.897 637 795 in".
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <span>

@@ -1,4 +1,6 @@
 // Normalised, singular and unqualified forms of unit names.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quantity/name_forms.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // The forms of a unit name that the lookup steps compare: normalised, without plural ending, without qualifier.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

@@ -1,4 +1,6 @@
 // The resolver's table of every name, abbreviation and alternative of every unit, in the forms the steps compare.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <deque>

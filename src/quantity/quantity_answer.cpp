@@ -1,4 +1,6 @@
 // Resolving a typed quantity and its answer units in one category, and answering it.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quantity/quantity_answer.h"
 
 #include <cmath>

@@ -3,6 +3,8 @@
 // Use:
 //   QuantityResolution asked = ResolveQuantity(resolver, converter, quantity, "ft;in");
 //   if (asked.error == QuantityError::None) answer = AnswerQuantity(converter, asked, options, true);
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

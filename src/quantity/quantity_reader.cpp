@@ -1,4 +1,6 @@
 // Splitting a typed quantity into numbers and unit texts.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quantity/quantity_reader.h"
 
 #include <cstddef>

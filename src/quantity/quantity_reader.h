@@ -1,4 +1,6 @@
 // Reading a typed quantity such as "5 ft 3 in" into its terms.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

@@ -1,4 +1,6 @@
 // Splitting a question at the word that separates the quantity from the unit.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quantity/question_reader.h"
 
 #include <cstddef>

@@ -1,4 +1,6 @@
 // Reading a one-line question such as "5 ft 3 in to cm" into its quantity and its unit.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

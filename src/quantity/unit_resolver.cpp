@@ -1,4 +1,6 @@
 // The choice of category and units for a pair, and the messages when there is none.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quantity/unit_resolver.h"
 
 #include <algorithm>

@@ -10,6 +10,8 @@
 // A composed side is handed back as a unit of its own (owned by the answer)
 // whose factor is its size in base units of the category it answers in, so
 // SetInput, FormatQuantity and FactorText work on it as on any listed unit.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>

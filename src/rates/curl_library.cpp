@@ -1,4 +1,6 @@
 // Loads libcurl by its soname and looks up the functions a download needs.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/curl_library.h"
 
 #include <dlfcn.h>

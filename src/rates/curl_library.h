@@ -1,4 +1,6 @@
 // libcurl's functions, loaded when the first download starts rather than linked into the programs.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <curl/curl.h>

@@ -1,4 +1,6 @@
 // Builds the Currency category from a rate table and places it among the loaded categories.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/currency_category.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // The Currency category, made in memory from the rates and the currency table.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>

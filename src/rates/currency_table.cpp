@@ -1,4 +1,6 @@
 // Reads the table of currency names, regions and minor units.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/currency_table.h"
 
 #include <filesystem>

@@ -1,4 +1,6 @@
 // The shipped table of ISO 4217 currencies: codes, English names, regions and minor units.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <map>

@@ -1,4 +1,6 @@
 // Calendar dates of rate tables and the lines that describe them.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/rate_table.h"
 
 #include <chrono>

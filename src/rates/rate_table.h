@@ -1,4 +1,6 @@
 // The exchange rates of one day, as read from a rate document or the rates file.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

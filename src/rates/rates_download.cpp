@@ -1,4 +1,6 @@
 // Downloads a rate document with libcurl within fixed time and size limits.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/rates_download.h"
 
 #include "rates/curl_library.h"

@@ -1,4 +1,6 @@
 // Fetching a rate document over HTTPS (or plain HTTP on this machine) with libcurl.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <atomic>

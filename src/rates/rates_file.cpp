@@ -1,4 +1,6 @@
 // The stored rates file: the plain rate form with its source, replaced atomically.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/rates_file.h"
 
 #include <filesystem>

@@ -1,4 +1,6 @@
 // The rates file in the user's data directory: reading it and replacing it safely.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

@@ -1,4 +1,6 @@
 // The plain form of rate documents, the checks both forms share, and the choice between them.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/rates_reader.h"
 
 #include <charconv>

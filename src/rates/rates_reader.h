@@ -1,4 +1,6 @@
 // Reading a rate document: the central bank's XML form or the plain form.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

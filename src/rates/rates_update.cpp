@@ -1,4 +1,6 @@
 // Fetching, checking and storing a new set of rates, shared by both front ends.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/rates_update.h"
 
 #include <sys/stat.h>

@@ -1,4 +1,6 @@
 // One update of the rates: fetch the source, read it, and replace the rates file.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <atomic>

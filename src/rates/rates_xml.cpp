@@ -1,4 +1,6 @@
 // The central bank's XML form of rate documents, read with expat.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <expat.h>
 
 #include <cstring>

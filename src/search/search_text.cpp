@@ -1,4 +1,6 @@
 // Normalises search text and measures how far apart two names are.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/search_text.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // The normal form in which typed search text and unit names are compared.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // Finds units and categories by any part of their names and reads conversion questions.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/unit_search.h"
 
 #include <algorithm>

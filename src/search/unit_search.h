@@ -1,4 +1,6 @@
 // The desktop program's search over every unit and category of the database.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 //   UnitSearch search(sheet.pages);               // once per database state

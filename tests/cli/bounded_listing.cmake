@@ -1,6 +1,8 @@
 # A database of one unit with many names and a long abbreviation text lists to
 # hundreds of megabytes; `list`, `units` and `find` must still run in a
 # small, fixed amount of memory. Run by CTest with CLI and WORK set.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 set(names "n0")
 foreach(i RANGE 1 20000)
   string(APPEND names "|n${i}")

@@ -1,4 +1,6 @@
 // The batch command of the real tovix-cli: one bare answer per input line.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <utility>
 
 #include <gtest/gtest.h>

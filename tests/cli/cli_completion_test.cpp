@@ -1,4 +1,6 @@
 // tovix-cli complete: what the shells are offered for each word of a half-typed command line.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 #include <vector>
 
@@ -60,6 +62,12 @@ TEST(CompletionWordsTest, EachPositionHasItsKind) {
         {{"--", "factor", ""}, CompletionKind::UnitName, ""},
         {{"--", "-"}, CompletionKind::Nothing, ""},
         {{"--json=", "1", ""}, CompletionKind::UnitName, ""},
+        // A value in the option's own word.
+        {{"--category=Le"}, CompletionKind::CategoryName, ""},
+        {{"1", "--database=Tov"}, CompletionKind::FileName, ""},
+        {{"--rates="}, CompletionKind::Choice, ""},
+        {{"--digits=4"}, CompletionKind::Nothing, ""},
+        {{"--no-grouping=x"}, CompletionKind::Option, ""},
     };
     for (const Case& c : cases) {
         const CompletionRequest request = AnalyseCompletionWords(c.words);
@@ -100,6 +108,39 @@ TEST(CompletionWordsTest, TheOptionsOfferedAreTheOptionsTheProgramTakes) {
     }
     EXPECT_EQ(CommandCandidates("f"), Lines({"factor", "find"}));
     EXPECT_EQ(OptionCandidates("--no-a"), Lines({"--no-abbreviations", "--no-alternatives"}));
+}
+
+TEST(CompletionWordsTest, OnlyTheOptionsValidWhereTheWordStandsAreOffered) {
+    struct Case {
+        Lines words;
+        Lines offered;
+        Lines notOffered;
+    };
+    const Case cases[] = {
+        // An option of one command only after that command.
+        {{"--"}, {"--category", "--json", "--digits"}, {"--input", "--source", "--tsv"}},
+        {{"1", "m", "ft", "--"}, {"--digits"}, {"--input", "--source", "--tsv"}},
+        {{"eval", "--i"}, {"--input"}, {}},
+        {{"units", "--"}, {"--tsv", "--json"}, {"--input", "--source"}},
+        {{"rates", "update", "--s"}, {"--source", "--settings"}, {}},
+        {{"rates", "show", "--s"}, {"--settings"}, {"--source"}},
+        {{"rates", "--s"}, {"--settings"}, {"--source"}},
+        // Options already given, and options that exclude each other.
+        {{"--digits", "4", "--json", "1", "m", "--"}, {"--category"}, {"--digits", "--json"}},
+        {{"--category=Length", "1", "m", "--c"}, {}, {"--category"}},
+        {{"units", "--json", "--"}, {"--database"}, {"--tsv", "--json"}},
+        {{"units", "--tsv", "--"}, {"--database"}, {"--tsv", "--json"}},
+        {{"db", "dump", "--"}, {"--database"}, {"--json"}},
+    };
+    for (const Case& c : cases) {
+        const Lines offered = OptionCandidates(AnalyseCompletionWords(c.words));
+        std::string shown;
+        for (const std::string& word : c.words) shown += "[" + word + "]";
+        for (const std::string& option : c.offered)
+            EXPECT_NE(std::find(offered.begin(), offered.end(), option), offered.end()) << shown << " " << option;
+        for (const std::string& option : c.notOffered)
+            EXPECT_EQ(std::find(offered.begin(), offered.end(), option), offered.end()) << shown << " " << option;
+    }
 }
 
 TEST(CompletionWordsTest, TheManPageNamesEveryOptionAndCommand) {
@@ -168,6 +209,10 @@ TEST_F(CliCompletionTest, CommandsOptionsAndFiles) {
     EXPECT_EQ(Candidates({"--category", "t"}), Lines({"Temperature"}));
     EXPECT_EQ(Candidates({"--category", ""}), Lines({"Aaa Hands", "Length", "Shoe size", "Temperature"}));
     EXPECT_EQ(Candidates({"--ver"}), Lines({"--version"}));
+    // A value in the option's own word comes back in that word.
+    EXPECT_EQ(Candidates({"--category=t"}), Lines({"--category=Temperature"}));
+    EXPECT_EQ(Candidates({"1", "m", "--rates="}), Lines({"--rates=none"}));
+    EXPECT_EQ(Complete({"--settings=tov"}).status, 1);
     EXPECT_EQ(Candidates({"eval", ""}), Lines{});
     // A file name is left to the shell: status 1 and nothing printed.
     const CliResult file = Complete({"--database", "Tov"});

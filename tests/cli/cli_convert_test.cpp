@@ -1,4 +1,6 @@
 // The conversion, eval and factor commands and the option handling of the real tovix-cli.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>

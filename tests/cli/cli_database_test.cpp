@@ -1,4 +1,6 @@
 // db build and db dump through the real tovix-cli, and where the other commands find their files.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/stat.h>
 
 #include <thread>

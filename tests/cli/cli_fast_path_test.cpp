@@ -1,4 +1,6 @@
 // VALUE FROM TO and factor answer alike with the whole database loaded or only what they need.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,6 @@
 // tovix-cli --json: every command's answer and every error read back with a strict JSON reader.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,6 @@
 // The list, find and units commands of the real tovix-cli.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "kestu_version.h"

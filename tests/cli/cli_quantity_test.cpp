@@ -1,4 +1,6 @@
 // The forms of the real tovix-cli that read typed quantities: QUANTITY TO, questions, mixed answers, batch.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 // The rates commands and the Currency category of the real tovix-cli, with
 // rates served by a server the test starts on 127.0.0.1 or read from files.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>

@@ -1,4 +1,6 @@
 // tovix-cli reading unit names as people type them, composed units and the metadata file, on the shipped database.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <filesystem>
 #include <string>
 #include <vector>

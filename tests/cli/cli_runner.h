@@ -1,4 +1,6 @@
 // Runs the real tovix-cli in a scratch directory of its own and captures what it prints.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <fcntl.h>

@@ -1,4 +1,6 @@
 // The readable source form of the database: values, accepted forms, faults and exact round trips.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "cli/database_source.h"

@@ -1,4 +1,6 @@
 // A strict reader of JSON text (RFC 8259) for the tests of tovix-cli's --json output.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdlib>

@@ -1,4 +1,6 @@
 // The fixture of the tovix-cli tests that run the real program on the sample database.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // A small units database in source form that the command-line tests build and run against.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 namespace kestu::test {

@@ -1,5 +1,7 @@
 # Dumps the shipped database to its source form and builds that again: the
 # bytes must come back unchanged. Run by CTest with CLI, DATABASE and WORK set.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 execute_process(COMMAND ${CLI} db dump ${DATABASE}
   OUTPUT_FILE ${WORK}/shipped-dump.tvs RESULT_VARIABLE dumped)
 if(NOT dumped EQUAL 0)

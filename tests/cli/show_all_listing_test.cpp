@@ -1,4 +1,6 @@
 // The lines of the Show All listing and of "convert.txt".
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "conversion/show_all_listing.h"

@@ -1,4 +1,6 @@
 // A fresh interpreter, converter and small categories for each conversion test.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // Tests of ExpandFactor and GetFactorValue: names, quotes, recursion and bounds.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <chrono>
 #include <string>
 #include <vector>

@@ -1,4 +1,6 @@
 // Tests of FactorText: the five templates and the replacing of base and input.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 #include <vector>
 

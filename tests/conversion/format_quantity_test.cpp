@@ -1,4 +1,6 @@
 // Tests of FormatQuantity and RelatedLines: abbreviations, alternatives, breakdown.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 #include <vector>
 

@@ -1,4 +1,6 @@
 // Tests of the interpreter globals BASE, INPUT and PI.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <bit>
 #include <cstdint>
 #include <string>

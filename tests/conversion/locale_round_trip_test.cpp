@@ -1,4 +1,6 @@
 // What the Value box shows reads back as the same number, in every locale.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <charconv>
 #include <cmath>
 #include <string>

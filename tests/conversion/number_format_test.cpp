@@ -1,4 +1,6 @@
 // Tests of FormatNumber: printf %g rules, three-digit exponents and grouping.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <charconv>
 #include <cmath>
 #include <cstdint>

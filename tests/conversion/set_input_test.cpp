@@ -1,4 +1,6 @@
 // Tests of SetInput: reading typed values into INPUT and BASE.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <charconv>
 #include <cmath>
 #include <cstdint>

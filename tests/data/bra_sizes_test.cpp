@@ -1,5 +1,7 @@
 // Checks the bra sizes: every band and cup has a size in each system, and each description states
 // the measure its key stands for.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <map>
 #include <set>
 #include <string>

@@ -1,5 +1,7 @@
 // Checks the ingredient categories of cooking by weight: their kitchen measures and masses, the
 // published weights they convert to, and the weight their descriptions state.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <cstdlib>
 #include <optional>

@@ -1,4 +1,6 @@
 // Converts the published values of tests/data/published_values_*.tsv through the shipped database.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,6 @@
 // Loads the shipped units database for the data tests and gives each test its own converter.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

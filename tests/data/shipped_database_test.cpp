@@ -1,4 +1,6 @@
 // Checks the shipped units database as a whole: structure, names, systems, icons, factors and expressions.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cctype>
 #include <cmath>

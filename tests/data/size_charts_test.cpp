@@ -1,4 +1,6 @@
 // Checks the size charts of the shipped database: partners in every system, scales without gaps, measures that match the keys.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <cstdlib>
 #include <map>

@@ -1,4 +1,6 @@
 // Tests of the archive's fields and counted strings, byte for byte.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/archive.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // Tests of the category sheet's data: ordering, deletion, loading and merging, settings.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/category_sheet.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // Tests of a save after another program changed the file: the question and each of its answers.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <sys/stat.h>
 

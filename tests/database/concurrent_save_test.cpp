@@ -1,4 +1,6 @@
 // Two processes saving one user additions file over and over: no save fails and no unit is lost.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -1,4 +1,6 @@
 // Tests of whole database images: the layout, the round trip and damaged files.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/database_file.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // Tests of merging another program's saved changes into this program's categories.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/database_merge.h"
 
 #include <gtest/gtest.h>

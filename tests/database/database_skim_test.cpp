@@ -1,4 +1,6 @@
 // The skim of a database image against the categories the full reader builds from it.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,6 @@
 // Helpers for the database tests: temporary directories, whole-file access and sample data.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <stdlib.h>

@@ -1,4 +1,6 @@
 // Tests of where the settings and the database files are looked for.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/file_locations.h"
 
 #include <gtest/gtest.h>

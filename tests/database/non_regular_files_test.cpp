@@ -1,4 +1,6 @@
 // Tests of names that are not regular files: devices, FIFOs and directories are never read or written.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/stat.h>
 
 #include <filesystem>

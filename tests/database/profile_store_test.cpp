@@ -1,4 +1,6 @@
 // Tests of the settings file, the application settings and the locale capture.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/profile_store.h"
 
 #include <sys/stat.h>

@@ -1,4 +1,6 @@
 // Tests of how SaveDatabase writes: links, modes, leftovers, the lock and changes by another program.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>

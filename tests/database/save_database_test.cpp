@@ -1,4 +1,6 @@
 // Tests of SaveDatabase: the question, the files written, and a failure at every step.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,4 +1,6 @@
 // A fixture for category sheet tests: a temporary folder with settings and database files.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>

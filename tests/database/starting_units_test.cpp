@@ -1,4 +1,6 @@
 // The From and To units of a page with no remembered selection.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/starting_units.h"
 
 #include <gtest/gtest.h>

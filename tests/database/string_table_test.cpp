@@ -1,5 +1,7 @@
 // The string table: looked up by number, and translated as a whole by the
 // desktop program while the engine keeps asking by number.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 
 #include <gtest/gtest.h>

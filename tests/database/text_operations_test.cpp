@@ -1,4 +1,6 @@
 // Tests of the small text operations.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/text_operations.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // Tests of the unit's name pieces and the category's unit lookup.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "database/category_page.h"

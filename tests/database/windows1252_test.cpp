@@ -1,4 +1,6 @@
 // Tests of the Windows-1252, UTF-8 and UTF-16 conversions and of the upper-casing.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/windows1252.h"
 
 #include <gtest/gtest.h>

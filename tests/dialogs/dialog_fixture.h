@@ -1,4 +1,6 @@
 // The program started on a small database for the tests of the Show All, Find, Options and Conversion Factor dialogs.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

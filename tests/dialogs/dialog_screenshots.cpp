@@ -4,6 +4,8 @@
 // Uses the shipped Tovix.tvd beside the program when there is one, else the
 // tests' small database. Also prints how long the Show All and Find lists
 // took to build.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <iostream>
 
 #include <QAbstractItemView>

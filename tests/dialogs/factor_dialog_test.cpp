@@ -1,4 +1,6 @@
 // The Conversion Factor dialog: the text for the current page's units, and nothing without both.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLabel>
 #include <QPushButton>
 

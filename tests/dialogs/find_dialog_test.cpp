@@ -1,4 +1,6 @@
 // The Find dialog: its sorted list of every name and the jump to the chosen unit.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 
 #include <QCollator>

@@ -1,4 +1,6 @@
 // The Options dialog: its controls, the check of the digits and what an accepted dialog changes.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,6 @@
 // The Show All dialog: its lines, "Go To", the jumps and the file "convert.txt".
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <csignal>
 #include <filesystem>
 #include <string>

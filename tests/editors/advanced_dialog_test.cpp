@@ -1,4 +1,6 @@
 // The Advanced dialog: what OK accepts, in which order it checks, and Cancel.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>

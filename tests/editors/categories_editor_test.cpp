@@ -1,4 +1,6 @@
 // The Categories dialog on a loaded sheet: the editable rule, Save's refusals, New, Delete and Change Icon.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,6 @@
 // One editing session through the program's own commands, from start-up to the next start.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>

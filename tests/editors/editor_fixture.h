@@ -1,4 +1,6 @@
 // The editors' test fixture: scripted answers to the modal dialogs an editor opens.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <deque>

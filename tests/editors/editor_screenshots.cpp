@@ -1,6 +1,8 @@
 // Saves pictures of the Categories, Units, Advanced, Icon and name dialogs, for a person to look at.
 //
 // editor_screenshots OUTPUT-DIR
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <iostream>
 
 #include <QApplication>

@@ -1,4 +1,6 @@
 // The Icon dialog: the list of a file's icons, how its cells are drawn, Browse and OK's refusal.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdint>
 
 #include <QFile>

@@ -1,4 +1,6 @@
 // The Units dialog on a small category: lists, enabling rules, Save's order and refusals, New, Delete, Overwrite and Advanced.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>

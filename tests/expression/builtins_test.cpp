@@ -1,4 +1,6 @@
 // The built-in functions: results, argument checks, the random generator.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <limits>
 #include <string>

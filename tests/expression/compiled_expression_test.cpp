@@ -1,4 +1,6 @@
 // Texts kept as steps give what reading them gives, every time, whatever the variables hold.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <bit>
 #include <climits>
 #include <cstdint>

@@ -1,4 +1,6 @@
 // A fresh engine per test, with the variables the program defines at start-up.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

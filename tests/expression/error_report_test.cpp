@@ -1,4 +1,6 @@
 // Error messages: their texts, prefix and line, and the one-message rule.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <map>
 #include <string>
 #include <vector>

@@ -1,4 +1,6 @@
 // Tokens the lexer reads from expression texts.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <charconv>
 #include <cstdint>
 #include <cstdio>

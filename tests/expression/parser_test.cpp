@@ -1,4 +1,6 @@
 // Evaluation of expression texts: precedence, operators, assignment and failures.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <limits>
 #include <string>

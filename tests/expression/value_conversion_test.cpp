@@ -1,4 +1,6 @@
 // Conversions between value types, type balancing and the variable table.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <bit>
 #include <cmath>
 #include <limits>

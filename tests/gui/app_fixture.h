@@ -1,4 +1,6 @@
 // Starting the whole desktop program inside a GUI test.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFile>

@@ -1,4 +1,6 @@
 // The category page driven as a user drives it: lists, Value box, Enter, answers.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,6 @@
 // The category tab strip: choosing, scrolling and removing tabs, with few and with very many.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QSignalSpy>

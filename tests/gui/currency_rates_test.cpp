@@ -1,6 +1,8 @@
 // The desktop program's currency rates: the Setup command, its progress and
 // cancel, the Currency page without a restart, and the update at start-up,
 // all against a server the test starts on 127.0.0.1.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <filesystem>
 #include <fstream>
 #include <sstream>

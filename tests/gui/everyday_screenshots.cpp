@@ -6,6 +6,8 @@
 // is one; each --search=TEXT adds the search list of TEXT ("Zoll",
 // "6 pieds en m") as search-1.png, search-2.png and so on. --dark uses the Fusion style with a dark palette. Run it with
 // QT_SCALE_FACTOR=2 for the pictures at twice the size.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <iostream>
 
 #include <QApplication>

@@ -1,4 +1,6 @@
 // The shared fixture of the GUI tests: temporary folders, recorded messages and a modal watchdog.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>

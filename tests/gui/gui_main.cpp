@@ -1,4 +1,6 @@
 // Runs the GUI tests inside one QApplication on the offscreen platform.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // The main window: its menus, accelerators, toolbar, status bar and size.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>

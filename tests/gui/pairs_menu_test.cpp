@@ -1,4 +1,6 @@
 // The recent conversions and favourite pairs: kept in order, in the settings, and gone back to.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QComboBox>
 #include <QMenu>
 

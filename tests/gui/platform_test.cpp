@@ -1,4 +1,6 @@
 // The Qt platform pieces: message boxes and the icon library.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>

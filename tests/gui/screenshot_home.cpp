@@ -1,4 +1,6 @@
 // The temporary folders and the database the screenshot programs start the program in.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenshot_home.h"
 
 #include <iostream>

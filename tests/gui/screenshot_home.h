@@ -1,4 +1,6 @@
 // A throw-away home in which the screenshot programs start the whole program.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

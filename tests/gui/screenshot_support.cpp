@@ -1,4 +1,6 @@
 // Printed messages and the saving of one picture for the screenshot programs.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenshot_support.h"
 
 #include <iostream>

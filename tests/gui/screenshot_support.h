@@ -1,4 +1,6 @@
 // What the programs that save pictures for a person to look at share: printed messages and saving one picture.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

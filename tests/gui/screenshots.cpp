@@ -3,6 +3,8 @@
 // gui_screenshots OUTPUT-DIR [CATEGORY[=VALUE]]...
 // Uses the shipped Tovix.tvd beside the program when there is one, else the
 // tests' small database. With a VALUE the page converts it before the picture.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <iostream>
 
 #include <QApplication>

@@ -1,4 +1,6 @@
 // The search field and the category drop-down, driven from the keyboard as a user would.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,4 +1,6 @@
 // Start-up and shut-down of the whole program: defaults, load failure, first-run offers, saving.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <chrono>
 #include <cmath>
 

@@ -1,4 +1,6 @@
 // Builds the GUI tests' categories and writes them as database files.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_database.h"
 
 namespace kestu::test {

@@ -1,4 +1,6 @@
 // Small databases built in code for the GUI tests.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

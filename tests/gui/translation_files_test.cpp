@@ -1,5 +1,7 @@
 // The translation sources: complete, in step with each other, and every
 // translation keeps the markers its English text has.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>

@@ -1,5 +1,7 @@
 // The desktop program in another language: what is translated, what chooses
 // the language, and what must stay English.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>

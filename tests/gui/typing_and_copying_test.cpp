@@ -1,4 +1,6 @@
 // Converting as the user types, swapping the units, copying answers.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>

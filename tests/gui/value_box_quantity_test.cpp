@@ -1,4 +1,6 @@
 // The Value box of a category page reading quantities such as "5 ft 3 in".
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLineEdit>
 #include <QTest>
 

@@ -1,4 +1,6 @@
 // The first start, remembered pages and units, and a window that grows.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>

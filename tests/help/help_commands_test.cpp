@@ -1,4 +1,6 @@
 // The help, reference, calculator and program-group commands of the running program.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QDialog>
 #include <QMenu>

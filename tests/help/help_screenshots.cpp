@@ -1,4 +1,6 @@
 // Not a test: saves pictures of the help window on a few topics for a person to look at.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QDir>
 

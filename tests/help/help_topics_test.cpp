@@ -1,4 +1,6 @@
 // The help index, the shipped topics and the help window.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,6 @@
 // Reports what a program in an installed tree finds; the install test runs it from <prefix>/bin.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <string>
 

@@ -3,6 +3,8 @@
 # the read-me, and that every file of the layout is in its place.
 # Arguments: BUILD_DIR, WORK_DIR, PROBE (install_probe), CLI (tovix-cli),
 # TRANSLATIONS (1 when the build makes the translations).
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 set(prefix "${WORK_DIR}/prefix dir")
 set(elsewhere "${WORK_DIR}/elsewhere")
 file(REMOVE_RECURSE "${WORK_DIR}")

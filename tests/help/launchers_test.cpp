@@ -1,4 +1,6 @@
 // Finding and starting the calculator.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,6 @@
 // The options the desktop program answers without opening a window.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <sstream>
 #include <string>
 #include <vector>

@@ -1,4 +1,6 @@
 // The program's menu folder and its entries, written under a temporary XDG home.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +29,26 @@ QString EntryValue(const QString& text, const QString& key) {
         if (line.startsWith(key + "=")) return line.mid(key.size() + 1);
     }
     return {};
+}
+
+// Docks and task bars group a window with the desktop entry whose
+// StartupWMClass is the window's class, which Qt takes from the application
+// name on X11, and Wayland desktops with the entry named by the desktop
+// file name: both are those of the installed entry.
+TEST(DesktopIdentityTest, TheWindowClassAndTheDesktopFileNameAreThoseOfTheEntry) {
+    const QString previousName = QCoreApplication::applicationName();
+    const QString previousDesktopFile = QGuiApplication::desktopFileName();
+    NameApplicationForDesktops();
+    const QString windowClass = QCoreApplication::applicationName();
+    const QString desktopFile = QGuiApplication::desktopFileName();
+    QCoreApplication::setApplicationName(previousName);
+    QGuiApplication::setDesktopFileName(previousDesktopFile);
+
+    const QString entry = ReadText(KESTU_DESKTOP_ENTRY);
+    ASSERT_FALSE(entry.isEmpty());
+    EXPECT_EQ(EntryValue(entry, "StartupWMClass"), windowClass);
+    EXPECT_EQ(desktopFile + ".desktop", QFileInfo(KESTU_DESKTOP_ENTRY).fileName());
+    EXPECT_EQ(desktopFile + ".desktop", InstalledDesktopEntryName());
 }
 
 class ProgramGroupTest : public GuiTest {

@@ -2,6 +2,8 @@
 # configure run says, once, that the desktop program is left out and which
 # packages bring it back, and that the command line is still built.
 # Arguments: SOURCE_DIR, WORK_DIR.
+# SPDX-FileCopyrightText: 2026 The KestuConvert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 file(REMOVE_RECURSE "${WORK_DIR}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}"
     -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DKESTU_BENCH=OFF

@@ -1,4 +1,6 @@
 // Tests of FormatMixedAnswer: one quantity in several units at once.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <limits>
 #include <string>
 #include <vector>

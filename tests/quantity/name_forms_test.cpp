@@ -1,4 +1,6 @@
 // The normalised, singular and unqualified forms the lookup steps compare.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "quantity/name_forms.h"

@@ -1,4 +1,6 @@
 // Tests of ResolveQuantity and AnswerQuantity on a small sheet with dimensions.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <memory>
 #include <optional>
 #include <string>

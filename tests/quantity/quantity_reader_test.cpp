@@ -1,4 +1,6 @@
 // Tests of SplitQuantity: typed quantities split into numbers and unit texts.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <optional>
 #include <set>
 #include <string>

@@ -1,4 +1,6 @@
 // Tests of SplitQuestion: where a one-line question is split.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <optional>
 #include <set>
 #include <string>

@@ -1,4 +1,6 @@
 // The resolver over the shipped database: typed names, composed units and pairs.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
 

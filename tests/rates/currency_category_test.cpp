@@ -1,4 +1,6 @@
 // The Currency category made from rates: its units, its answers, and that no database file stores it.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <fstream>

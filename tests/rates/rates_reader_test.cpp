@@ -1,4 +1,6 @@
 // Reading rate documents in both forms, and what each refuses.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,7 @@
 // Updating the rates from a server on this machine and from files: what is
 // accepted, what fails, and that a failure leaves the rates file as it was.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <stdlib.h>

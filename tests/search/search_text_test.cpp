@@ -1,4 +1,6 @@
 // The normal form of search text, the plural forms and the edit distance.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/search_text.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // Searching units and categories, and reading questions, on a small database and the shipped one.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/unit_search.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // A small HTTP server on 127.0.0.1 that a test starts to serve fixed replies.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <arpa/inet.h>

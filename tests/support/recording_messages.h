@@ -1,4 +1,6 @@
 // A MessageDisplay for tests: records every message and answers from a script.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <deque>

@@ -1,4 +1,6 @@
 // The dialogs' shared buttons and their layout of fields beside a column of buttons.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/dialog_layout.h"
 
 #include <QCoreApplication>

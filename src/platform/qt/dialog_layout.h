@@ -1,4 +1,6 @@
 // What the program's dialogs share: their OK, Cancel and Help buttons, and fields on the left beside a column of buttons.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <initializer_list>

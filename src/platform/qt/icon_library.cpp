@@ -1,4 +1,6 @@
 // Loads icons from the compiled-in set and from image files.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/icon_library.h"
 
 #include <algorithm>

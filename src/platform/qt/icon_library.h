@@ -1,4 +1,6 @@
 // Icons by file and index, the stand-in for ExtractIcon: the built-in set or a file.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

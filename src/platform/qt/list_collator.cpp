@@ -1,4 +1,6 @@
 // The collator of the program's sorted lists.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/list_collator.h"
 
 namespace kestu {

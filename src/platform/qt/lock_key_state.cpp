@@ -1,4 +1,6 @@
 // Reads the lock-key lamps through Xkb when the X11 platform is in use.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/lock_key_state.h"
 
 #include <QGuiApplication>

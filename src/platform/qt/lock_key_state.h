@@ -1,4 +1,6 @@
 // The states of Caps Lock, Num Lock and Scroll Lock for the status bar.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 namespace kestu {

@@ -1,4 +1,6 @@
 // Shows messages in QMessageBox.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_message_display.h"
 
 #include <QApplication>

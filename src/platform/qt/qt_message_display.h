@@ -1,4 +1,6 @@
 // The desktop program's message boxes: QMessageBox titled "KestuConvert".
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QPointer>

@@ -1,4 +1,6 @@
 // Reads string-table texts into Qt strings.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_text.h"
 
 #include "platform/string_table.h"

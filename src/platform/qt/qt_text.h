@@ -1,4 +1,6 @@
 // Conversions between the engine's UTF-8 texts and Qt's strings.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>

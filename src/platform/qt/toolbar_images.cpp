@@ -1,4 +1,6 @@
 // Recolours the toolbar's SVG images for dark palettes.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/toolbar_images.h"
 
 #include <QFile>

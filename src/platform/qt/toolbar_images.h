@@ -1,4 +1,6 @@
 // The toolbar's images, drawn to read on the palette in use, light or dark.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QIcon>

@@ -1,4 +1,6 @@
 // Chooses the desktop program's language and installs its translators.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/ui_language.h"
 
 #include <memory>

@@ -1,4 +1,6 @@
 // Chooses the language of the desktop program and loads its translations.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>
