@@ -15,7 +15,9 @@
 #include "database/windows1252.h"
 #include "expression/expression_engine.h"
 #include "platform/message_display.h"
+#include "database/file_locations.h"
 #include "quantity/quantity_answer.h"
+#include "quantity/unit_name_translations.h"
 #include "quantity/unit_resolver.h"
 
 namespace {
@@ -136,5 +138,41 @@ void BM_QuickAnswer(benchmark::State& state) {
     if (answered == 0) state.SkipWithError("the question was not answered");
 }
 BENCHMARK(BM_QuickAnswer)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// What a front end adds to a resolver for the German, French and Spanish
+// names: reading the three files beside the database and indexing their
+// names, against building the database's own index alone.
+void BM_BuildResolver(benchmark::State& state) {
+    Shipped shipped;
+    if (!shipped.Load()) {
+        state.SkipWithError("no Tovix.tvd with its Tovix.tvm: build the data or set KESTU_DATABASE");
+        return;
+    }
+    for (auto _ : state) {
+        UnitResolver resolver(shipped.pages, &*shipped.metadata);
+        benchmark::DoNotOptimize(resolver.Restriction());
+    }
+}
+BENCHMARK(BM_BuildResolver)->Unit(benchmark::kMicrosecond);
+
+void BM_AddTranslatedNames(benchmark::State& state) {
+    Shipped shipped;
+    if (!shipped.Load()) {
+        state.SkipWithError("no Tovix.tvd with its Tovix.tvm: build the data or set KESTU_DATABASE");
+        return;
+    }
+    const FileEnvironment environment;
+    UnitResolver resolver(shipped.pages, &*shipped.metadata);
+    std::size_t names = 0;
+    for (auto _ : state) {
+        const UnitNameTranslations translations = LoadUnitNameTranslations(ShippedDatabase(), environment);
+        const std::vector<ExtraUnitName> extra = TranslatedUnitNames(shipped.pages, translations);
+        resolver.AddNames(extra);
+        names = extra.size();
+    }
+    if (names == 0) state.SkipWithError("no unit-names folder beside the database");
+    state.counters["names"] = static_cast<double>(names);
+}
+BENCHMARK(BM_AddTranslatedNames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

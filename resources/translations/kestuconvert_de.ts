@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Amount of matter, what a balance compares, with the kilogram as base unit.</source>
-        <translation>Menge an Materie, das, was eine Balkenwaage vergleicht, mit dem Kilogramm als Basiseinheit.</translation>
+        <translation>Die Menge an Materie, die eine Balkenwaage vergleicht; Basiseinheit ist das Kilogramm.</translation>
     </message>
     <message>
         <source>Time</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Duration of events and intervals between them, with the second as base unit.</source>
-        <translation>Dauer von Ereignissen und der Abstände zwischen ihnen, mit der Sekunde als Basiseinheit.</translation>
+        <translation>Die Dauer von Ereignissen und von Abständen zwischen ihnen; Basiseinheit ist die Sekunde.</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>Power-to-weight ratio</source>
-        <translation>Leistungsgewicht</translation>
+        <translation>Leistung pro Masse (Leistungsgewicht)</translation>
     </message>
     <message>
         <source>Power per unit mass of a vehicle or engine, in watts per kilogram; also its reciprocal, mass per power.</source>
@@ -910,7 +910,7 @@
     </message>
     <message>
         <source>All-purpose flour</source>
-        <translation>Allzweckmehl</translation>
+        <translation>Weizenmehl Type 405</translation>
     </message>
     <message>
         <source>All-purpose wheat flour measured by volume or by weight, at 125 g to the U.S. cup: USDA FoodData Central&apos;s weight, which the spooned-and-levelled cup of baking charts (120 g) comes within 5 % of. Base unit the gram.</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Bread flour</source>
-        <translation>Brotmehl</translation>
+        <translation>Weizenmehl Type 550</translation>
     </message>
     <message>
         <source>Bread (strong) wheat flour measured by volume or by weight, at 120 g to the U.S. cup: flour spooned into the measure and levelled, as baking charts give it (USDA FoodData Central&apos;s 137 g is for a cup filled more firmly). Base unit the gram.</source>
@@ -1080,7 +1080,7 @@
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;Zu:</translation>
+        <translation>Na&amp;ch:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>&amp;Systems Related</source>
-        <translation>&amp;Systeme verknüpft</translation>
+        <translation>Verknüpfte &amp;Systeme</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1349,10 +1349,6 @@
         <translation>Wechselkurse beim Start aktualisieren, &amp;wenn älter als</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> Tage</translation>
-    </message>
-    <message>
         <source>Currency amounts with the significant di&amp;gits</source>
         <translation>Währungsbeträge mit den si&amp;gnifikanten Stellen</translation>
     </message>
@@ -1364,12 +1360,20 @@
         <source>Fractions in a&amp;nswers:</source>
         <translation>Brüch&amp;e in Ergebnissen:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>the number of days after which the rates are updated</comment>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestu::PairsMenu</name>
     <message>
         <source>Un&amp;pin Current Pair</source>
-        <translation>Aktuelles Paar &amp;lösen</translation>
+        <translation>Anheften &amp;aufheben</translation>
     </message>
     <message>
         <source>&amp;Pin Current Pair</source>
@@ -1386,6 +1390,17 @@
     <message>
         <source>Recent Conversions</source>
         <translation>Letzte Umrechnungen</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::ProgramGroupInstaller</name>
+    <message>
+        <source>KestuConvert Help</source>
+        <translation>KestuConvert-Hilfe</translation>
+    </message>
+    <message>
+        <source>KestuConvert Information</source>
+        <translation>KestuConvert-Informationen</translation>
     </message>
 </context>
 <context>
@@ -1416,8 +1431,8 @@
 <context>
     <name>kestu::SearchField</name>
     <message>
-        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (Ctrl+K)</source>
-        <translation>Einheiten und Kategorien suchen oder fragen: „60 mph to km/h“ (Strg+K)</translation>
+        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (%1)</source>
+        <translation>Einheiten und Kategorien suchen oder fragen: „60 mph to km/h“ (%1)</translation>
     </message>
     <message>
         <source>Nothing matches &quot;%1&quot;.</source>
@@ -1461,6 +1476,10 @@
     <message>
         <source>Make &quot;convert.txt&quot;</source>
         <translation>„convert.txt“ erstellen</translation>
+    </message>
+    <message>
+        <source>KestuConvert Available Conversions</source>
+        <translation>KestuConvert: verfügbare Umrechnungen</translation>
     </message>
 </context>
 <context>
@@ -2104,6 +2123,82 @@ Abbrechen: jetzt nicht speichern.</translation>
     <message>
         <source>&apos;%1&apos; is not a regular file, so it was not read and will not be written.</source>
         <translation>„%1“ ist keine reguläre Datei; sie wurde daher nicht gelesen und wird nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>(line %1): </source>
+        <translation>(Zeile %1): </translation>
+    </message>
+    <message>
+        <source>Unterminated string</source>
+        <translation>Zeichenkette nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Illegal type</source>
+        <translation>Unzulässiger Typ</translation>
+    </message>
+    <message>
+        <source>LValue required</source>
+        <translation>L-Wert erforderlich</translation>
+    </message>
+    <message>
+        <source>) expected</source>
+        <translation>) erwartet</translation>
+    </message>
+    <message>
+        <source>&apos; expected</source>
+        <translation>&apos; erwartet</translation>
+    </message>
+    <message>
+        <source>( expected</source>
+        <translation>( erwartet</translation>
+    </message>
+    <message>
+        <source>Parameter expected</source>
+        <translation>Parameter erwartet</translation>
+    </message>
+    <message>
+        <source>Identifier expected</source>
+        <translation>Bezeichner erwartet</translation>
+    </message>
+    <message>
+        <source>Assignment operator expected</source>
+        <translation>Zuweisungsoperator erwartet</translation>
+    </message>
+    <message>
+        <source>TO statement expected</source>
+        <translation>TO-Anweisung erwartet</translation>
+    </message>
+    <message>
+        <source>Field end &apos;]&apos; not found</source>
+        <translation>Feldende &apos;]&apos; nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Identifier cannot be changed</source>
+        <translation>Bezeichner kann nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Syntaxfehler</translation>
+    </message>
+    <message>
+        <source>SCENE statement expected</source>
+        <translation>SCENE-Anweisung erwartet</translation>
+    </message>
+    <message>
+        <source>Time is not in expected format</source>
+        <translation>Zeit nicht im erwarteten Format</translation>
+    </message>
+    <message>
+        <source>String expected</source>
+        <translation>Zeichenkette erwartet</translation>
+    </message>
+    <message>
+        <source>To Expression</source>
+        <translation>Nach-Ausdruck</translation>
+    </message>
+    <message>
+        <source>From Expression</source>
+        <translation>Von-Ausdruck</translation>
     </message>
 </context>
 </TS>

@@ -1080,11 +1080,11 @@
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;Hacia:</translation>
+        <translation>&amp;Destino:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>&amp;Desde:</translation>
+        <translation>&amp;Origen:</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +1099,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>New...</source>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1349,10 +1349,6 @@
         <translation>Act&amp;ualizar los tipos de cambio al iniciar si tienen más de</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> días</translation>
-    </message>
-    <message>
         <source>Currency amounts with the significant di&amp;gits</source>
         <translation>Importes en divisas con los dígitos si&amp;gnificativos</translation>
     </message>
@@ -1364,12 +1360,20 @@
         <source>Fractions in a&amp;nswers:</source>
         <translation>Fracciones en los &amp;resultados:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>the number of days after which the rates are updated</comment>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestu::PairsMenu</name>
     <message>
         <source>Un&amp;pin Current Pair</source>
-        <translation>&amp;Soltar el par actual</translation>
+        <translation>&amp;Desfijar el par actual</translation>
     </message>
     <message>
         <source>&amp;Pin Current Pair</source>
@@ -1386,6 +1390,17 @@
     <message>
         <source>Recent Conversions</source>
         <translation>Conversiones recientes</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::ProgramGroupInstaller</name>
+    <message>
+        <source>KestuConvert Help</source>
+        <translation>Ayuda de KestuConvert</translation>
+    </message>
+    <message>
+        <source>KestuConvert Information</source>
+        <translation>Información de KestuConvert</translation>
     </message>
 </context>
 <context>
@@ -1410,18 +1425,18 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>kestu::SearchField</name>
     <message>
-        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (Ctrl+K)</source>
-        <translation>Buscar unidades y categorías, o preguntar «60 mph to km/h» (Ctrl+K)</translation>
+        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (%1)</source>
+        <translation>Buscar unidades y categorías, o preguntar «60 mph to km/h» (%1)</translation>
     </message>
     <message>
         <source>Nothing matches &quot;%1&quot;.</source>
-        <translation>Nada coincide con «%1».</translation>
+        <translation>No hay resultados para «%1».</translation>
     </message>
     <message>
         <source>%1 (category)</source>
@@ -1452,7 +1467,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Go To</source>
@@ -1461,6 +1476,10 @@
     <message>
         <source>Make &quot;convert.txt&quot;</source>
         <translation>Crear «convert.txt»</translation>
+    </message>
+    <message>
+        <source>KestuConvert Available Conversions</source>
+        <translation>KestuConvert: conversiones disponibles</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1494,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>New...</source>
@@ -1582,7 +1601,7 @@
     </message>
     <message>
         <source>&amp;U.S. Customary...</source>
-        <translation>Sistema &amp;usual de EE.&#xa0;UU....</translation>
+        <translation>Sistema &amp;usual de EE.&#xa0;UU...</translation>
     </message>
     <message>
         <source>A&amp;voirdupois...</source>
@@ -2104,6 +2123,82 @@ Cancelar: no guardar ahora.</translation>
     <message>
         <source>&apos;%1&apos; is not a regular file, so it was not read and will not be written.</source>
         <translation>«%1» no es un archivo normal, así que no se ha leído y no se escribirá.</translation>
+    </message>
+    <message>
+        <source>(line %1): </source>
+        <translation> (línea %1): </translation>
+    </message>
+    <message>
+        <source>Unterminated string</source>
+        <translation>Cadena sin terminar</translation>
+    </message>
+    <message>
+        <source>Illegal type</source>
+        <translation>Tipo no permitido</translation>
+    </message>
+    <message>
+        <source>LValue required</source>
+        <translation>Se requiere un valor asignable (lvalue)</translation>
+    </message>
+    <message>
+        <source>) expected</source>
+        <translation>Se esperaba )</translation>
+    </message>
+    <message>
+        <source>&apos; expected</source>
+        <translation>Se esperaba &apos;</translation>
+    </message>
+    <message>
+        <source>( expected</source>
+        <translation>Se esperaba (</translation>
+    </message>
+    <message>
+        <source>Parameter expected</source>
+        <translation>Se esperaba un parámetro</translation>
+    </message>
+    <message>
+        <source>Identifier expected</source>
+        <translation>Se esperaba un identificador</translation>
+    </message>
+    <message>
+        <source>Assignment operator expected</source>
+        <translation>Se esperaba un operador de asignación</translation>
+    </message>
+    <message>
+        <source>TO statement expected</source>
+        <translation>Se esperaba una instrucción TO</translation>
+    </message>
+    <message>
+        <source>Field end &apos;]&apos; not found</source>
+        <translation>No se encontró el fin de campo &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>Identifier cannot be changed</source>
+        <translation>El identificador no se puede cambiar</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Error de sintaxis</translation>
+    </message>
+    <message>
+        <source>SCENE statement expected</source>
+        <translation>Se esperaba una instrucción SCENE</translation>
+    </message>
+    <message>
+        <source>Time is not in expected format</source>
+        <translation>La hora no tiene el formato esperado</translation>
+    </message>
+    <message>
+        <source>String expected</source>
+        <translation>Se esperaba una cadena</translation>
+    </message>
+    <message>
+        <source>To Expression</source>
+        <translation>Expresión de destino</translation>
+    </message>
+    <message>
+        <source>From Expression</source>
+        <translation>Expresión de origen</translation>
     </message>
 </context>
 </TS>

@@ -38,7 +38,7 @@
     </message>
     <message>
         <source>Extent of a surface, with the square metre as base unit.</source>
-        <translation>Étendue d&apos;une surface, avec le mètre carré comme unité de base.</translation>
+        <translation>Étendue d’une surface, avec le mètre carré comme unité de base.</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>Volume of grain, fruit and other loose goods heaped in a measure, with the cubic metre as base unit.</source>
-        <translation>Volume de grains, de fruits et d&apos;autres marchandises en vrac mesurés comble, avec le mètre cube comme unité de base.</translation>
+        <translation>Volume de grains, de fruits et d’autres marchandises en vrac mesurés comble, avec le mètre cube comme unité de base.</translation>
     </message>
     <message>
         <source>Cooking measures</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Size of a temperature step or interval (not a reading on a scale), with the kelvin as base unit.</source>
-        <translation>Ampleur d&apos;un écart ou d&apos;un intervalle de température (et non une lecture sur une échelle), avec le kelvin comme unité de base.</translation>
+        <translation>Ampleur d’un écart ou d’un intervalle de température (et non une lecture sur une échelle), avec le kelvin comme unité de base.</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Time taken per unit of distance, the reciprocal of speed, with the second per metre as base unit.</source>
-        <translation>Temps mis par unité de distance, l&apos;inverse de la vitesse, avec la seconde par mètre comme unité de base.</translation>
+        <translation>Temps mis par unité de distance, l’inverse de la vitesse, avec la seconde par mètre comme unité de base.</translation>
     </message>
     <message>
         <source>Acceleration</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Opening of a cone seen from its apex, with the steradian as base unit.</source>
-        <translation>Ouverture d&apos;un cône vu de son sommet, avec le stéradian comme unité de base.</translation>
+        <translation>Ouverture d’un cône vu de son sommet, avec le stéradian comme unité de base.</translation>
     </message>
     <message>
         <source>Angular velocity</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Sizes of type, lines and page elements in printing and on screens, with the metre as base unit.</source>
-        <translation>Tailles des caractères, des lignes et des éléments de page à l&apos;impression et à l&apos;écran, avec le mètre comme unité de base.</translation>
+        <translation>Tailles des caractères, des lignes et des éléments de page à l’impression et à l’écran, avec le mètre comme unité de base.</translation>
     </message>
     <message>
         <source>Counts</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Numbers of things counted in groups: pairs, dozens, grosses, reams and the large numbers, with one item as base unit.</source>
-        <translation>Nombres d&apos;objets comptés par groupes : paires, douzaines, grosses, rames et grands nombres, avec une pièce comme unité de base.</translation>
+        <translation>Nombres d’objets comptés par groupes : paires, douzaines, grosses, rames et grands nombres, avec une pièce comme unité de base.</translation>
     </message>
     <message>
         <source>Ratios</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Steepness of a road, roof or terrain as a ratio, percentage or angle, with the ratio of rise to run as base unit.</source>
-        <translation>Inclinaison d&apos;une route, d&apos;un toit ou d&apos;un terrain en rapport, en pourcentage ou en angle, avec le rapport de la hauteur à la longueur comme unité de base.</translation>
+        <translation>Inclinaison d’une route, d’un toit ou d’un terrain en rapport, en pourcentage ou en angle, avec le rapport de la hauteur à la longueur comme unité de base.</translation>
     </message>
     <message>
         <source>Angular acceleration</source>
@@ -194,19 +194,19 @@
     </message>
     <message>
         <source>Print and screen resolution</source>
-        <translation>Résolution d&apos;impression et d&apos;écran</translation>
+        <translation>Résolution d’impression et d’écran</translation>
     </message>
     <message>
         <source>Fineness of printing, scanning and displays as dots per length, with the dot per metre as base unit.</source>
-        <translation>Finesse de l&apos;impression, de la numérisation et des écrans en points par longueur, avec le point par mètre comme unité de base.</translation>
+        <translation>Finesse de l’impression, de la numérisation et des écrans en points par longueur, avec le point par mètre comme unité de base.</translation>
     </message>
     <message>
         <source>Wavenumber</source>
-        <translation>Nombre d&apos;onde</translation>
+        <translation>Nombre d’onde</translation>
     </message>
     <message>
         <source>Number of waves per unit of length, the reciprocal of a wavelength, with the reciprocal metre as base unit.</source>
-        <translation>Nombre d&apos;ondes par unité de longueur, l&apos;inverse de la longueur d&apos;onde, avec l&apos;inverse du mètre comme unité de base.</translation>
+        <translation>Nombre d’ondes par unité de longueur, l’inverse de la longueur d’onde, avec l’inverse du mètre comme unité de base.</translation>
     </message>
     <message>
         <source>Musical interval</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Turning effect of a force about an axis, in newton metres.</source>
-        <translation>Effet de rotation d&apos;une force autour d&apos;un axe, en newtons-mètres.</translation>
+        <translation>Effet de rotation d’une force autour d’un axe, en newtons-mètres.</translation>
     </message>
     <message>
         <source>Momentum</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Volume per unit mass, the reciprocal of density, in cubic metres per kilogram.</source>
-        <translation>Volume par unité de masse, l&apos;inverse de la masse volumique, en mètres cubes par kilogramme.</translation>
+        <translation>Volume par unité de masse, l’inverse de la masse volumique, en mètres cubes par kilogramme.</translation>
     </message>
     <message>
         <source>Linear density</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Mass passing per unit time, in kilograms per second.</source>
-        <translation>Masse qui s&apos;écoule par unité de temps, en kilogrammes par seconde.</translation>
+        <translation>Masse qui s’écoule par unité de temps, en kilogrammes par seconde.</translation>
     </message>
     <message>
         <source>Volume flow</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Volume passing per unit time, in cubic metres per second.</source>
-        <translation>Volume qui s&apos;écoule par unité de temps, en mètres cubes par seconde.</translation>
+        <translation>Volume qui s’écoule par unité de temps, en mètres cubes par seconde.</translation>
     </message>
     <message>
         <source>Dynamic viscosity</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>Resistance of a fluid to shear flow, in pascal seconds.</source>
-        <translation>Résistance d&apos;un fluide à l&apos;écoulement par cisaillement, en pascals-secondes.</translation>
+        <translation>Résistance d’un fluide à l’écoulement par cisaillement, en pascals-secondes.</translation>
     </message>
     <message>
         <source>Kinematic viscosity</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>Force per unit length along a liquid surface, in newtons per metre.</source>
-        <translation>Force par unité de longueur le long de la surface d&apos;un liquide, en newtons par mètre.</translation>
+        <translation>Force par unité de longueur le long de la surface d’un liquide, en newtons par mètre.</translation>
     </message>
     <message>
         <source>Fuel economy</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>Heat needed to warm a unit mass by one degree, in joules per kilogram kelvin.</source>
-        <translation>Chaleur nécessaire pour élever d&apos;un degré une unité de masse, en joules par kilogramme-kelvin.</translation>
+        <translation>Chaleur nécessaire pour élever d’un degré une unité de masse, en joules par kilogramme-kelvin.</translation>
     </message>
     <message>
         <source>Thermal conductivity</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Resistance of a layer to heat flow per unit area, in square metre kelvins per watt; the R-value.</source>
-        <translation>Résistance d&apos;une couche au flux de chaleur par unité de surface, en mètres carrés-kelvins par watt ; la valeur R.</translation>
+        <translation>Résistance d’une couche au flux de chaleur par unité de surface, en mètres carrés-kelvins par watt ; la valeur R.</translation>
     </message>
     <message>
         <source>Heat flux density</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Heat or radiant power per unit area, in watts per square metre; includes irradiance.</source>
-        <translation>Puissance thermique ou rayonnée par unité de surface, en watts par mètre carré ; y compris l&apos;éclairement énergétique.</translation>
+        <translation>Puissance thermique ou rayonnée par unité de surface, en watts par mètre carré ; y compris l’éclairement énergétique.</translation>
     </message>
     <message>
         <source>Power level</source>
@@ -426,11 +426,11 @@
     </message>
     <message>
         <source>Moment of inertia</source>
-        <translation>Moment d&apos;inertie</translation>
+        <translation>Moment d’inertie</translation>
     </message>
     <message>
         <source>Resistance of a body to changes of its rotation, in kilogram square metres.</source>
-        <translation>Résistance d&apos;un corps aux changements de sa rotation, en kilogrammes-mètres carrés.</translation>
+        <translation>Résistance d’un corps aux changements de sa rotation, en kilogrammes-mètres carrés.</translation>
     </message>
     <message>
         <source>Power-to-weight ratio</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Power per unit mass of a vehicle or engine, in watts per kilogram; also its reciprocal, mass per power.</source>
-        <translation>Puissance par unité de masse d&apos;un véhicule ou d&apos;un moteur, en watts par kilogramme ; aussi l&apos;inverse, la masse par puissance.</translation>
+        <translation>Puissance par unité de masse d’un véhicule ou d’un moteur, en watts par kilogramme ; aussi l’inverse, la masse par puissance.</translation>
     </message>
     <message>
         <source>Molar energy</source>
@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>Stiffness of a spring or structure, force per unit deflection, in newtons per metre.</source>
-        <translation>Raideur d&apos;un ressort ou d&apos;une structure, force par unité de déformation, en newtons par mètre.</translation>
+        <translation>Raideur d’un ressort ou d’une structure, force par unité de déformation, en newtons par mètre.</translation>
     </message>
     <message>
         <source>Electric current</source>
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>Electric conductance and admittance, the inverse of resistance, in siemens.</source>
-        <translation>Conductance électrique et admittance, l&apos;inverse de la résistance, en siemens.</translation>
+        <translation>Conductance électrique et admittance, l’inverse de la résistance, en siemens.</translation>
     </message>
     <message>
         <source>Capacitance</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>Quantity of electricity, in coulombs.</source>
-        <translation>Quantité d&apos;électricité, en coulombs.</translation>
+        <translation>Quantité d’électricité, en coulombs.</translation>
     </message>
     <message>
         <source>Magnetic flux</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>Strength of a magnetic field as flux per area (the B field), in teslas.</source>
-        <translation>Intensité d&apos;un champ magnétique en flux par surface (le champ B), en teslas.</translation>
+        <translation>Intensité d’un champ magnétique en flux par surface (le champ B), en teslas.</translation>
     </message>
     <message>
         <source>Magnetic field strength</source>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>Light given out by a source in one direction, weighted for the human eye, in candelas.</source>
-        <translation>Lumière émise par une source dans une direction, pondérée pour l&apos;œil humain, en candelas.</translation>
+        <translation>Lumière émise par une source dans une direction, pondérée pour l’œil humain, en candelas.</translation>
     </message>
     <message>
         <source>Luminous flux</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Total light given out by a source, weighted for the human eye, in lumens.</source>
-        <translation>Lumière totale émise par une source, pondérée pour l&apos;œil humain, en lumens.</translation>
+        <translation>Lumière totale émise par une source, pondérée pour l’œil humain, en lumens.</translation>
     </message>
     <message>
         <source>Illuminance</source>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>Brightness of a surface: luminous intensity per area seen, in candelas per square metre.</source>
-        <translation>Brillance d&apos;une surface : intensité lumineuse par surface apparente, en candelas par mètre carré.</translation>
+        <translation>Brillance d’une surface : intensité lumineuse par surface apparente, en candelas par mètre carré.</translation>
     </message>
     <message>
         <source>Radioactivity</source>
@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>Activity of a radioactive source, decays per second, in becquerels.</source>
-        <translation>Activité d&apos;une source radioactive, désintégrations par seconde, en becquerels.</translation>
+        <translation>Activité d’une source radioactive, désintégrations par seconde, en becquerels.</translation>
     </message>
     <message>
         <source>Absorbed dose</source>
@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>Charge of the ions that X or gamma rays free in a mass of air, in coulombs per kilogram.</source>
-        <translation>Charge des ions que les rayons X ou gamma libèrent dans une masse d&apos;air, en coulombs par kilogramme.</translation>
+        <translation>Charge des ions que les rayons X ou gamma libèrent dans une masse d’air, en coulombs par kilogramme.</translation>
     </message>
     <message>
         <source>Amount of substance</source>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>Number of elementary entities (atoms, molecules, ions), counted in moles.</source>
-        <translation>Nombre d&apos;entités élémentaires (atomes, molécules, ions), compté en moles.</translation>
+        <translation>Nombre d’entités élémentaires (atomes, molécules, ions), compté en moles.</translation>
     </message>
     <message>
         <source>Molar concentration</source>
@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>Amount of a dissolved substance per volume of solution, in moles per cubic metre.</source>
-        <translation>Quantité d&apos;une substance dissoute par volume de solution, en moles par mètre cube.</translation>
+        <translation>Quantité d’une substance dissoute par volume de solution, en moles par mètre cube.</translation>
     </message>
     <message>
         <source>Catalytic activity</source>
@@ -630,7 +630,7 @@
     </message>
     <message>
         <source>Amount of digital information, counted in bits and bytes, with decimal and binary multiples.</source>
-        <translation>Quantité d&apos;information numérique, comptée en bits et en octets, avec des multiples décimaux et binaires.</translation>
+        <translation>Quantité d’information numérique, comptée en bits et en octets, avec des multiples décimaux et binaires.</translation>
     </message>
     <message>
         <source>Data rate</source>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>Amount of information moved per time, in bits per second.</source>
-        <translation>Quantité d&apos;information transférée par unité de temps, en bits par seconde.</translation>
+        <translation>Quantité d’information transférée par unité de temps, en bits par seconde.</translation>
     </message>
     <message>
         <source>Shoe sizes (men)</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Resistance of a material to current, for a unit cube of it, in ohm metres.</source>
-        <translation>Résistance d&apos;un matériau au courant, pour un cube unité de celui-ci, en ohms-mètres.</translation>
+        <translation>Résistance d’un matériau au courant, pour un cube unité de celui-ci, en ohms-mètres.</translation>
     </message>
     <message>
         <source>Electrical conductivity</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>Ability of a material to carry current, the inverse of resistivity, in siemens per metre.</source>
-        <translation>Aptitude d&apos;un matériau à conduire le courant, l&apos;inverse de la résistivité, en siemens par mètre.</translation>
+        <translation>Aptitude d’un matériau à conduire le courant, l’inverse de la résistivité, en siemens par mètre.</translation>
     </message>
     <message>
         <source>Magnetomotive force</source>
@@ -726,7 +726,7 @@
     </message>
     <message>
         <source>Drive of a magnetic circuit, current times turns, in ampere-turns.</source>
-        <translation>Force motrice d&apos;un circuit magnétique, courant multiplié par le nombre de spires, en ampères-tours.</translation>
+        <translation>Force motrice d’un circuit magnétique, courant multiplié par le nombre de spires, en ampères-tours.</translation>
     </message>
     <message>
         <source>Current density</source>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Electric current per cross-section of a conductor, in amperes per square metre.</source>
-        <translation>Courant électrique par section d&apos;un conducteur, en ampères par mètre carré.</translation>
+        <translation>Courant électrique par section d’un conducteur, en ampères par mètre carré.</translation>
     </message>
     <message>
         <source>Wire gauge</source>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Exposure rate</source>
-        <translation>Débit d&apos;exposition</translation>
+        <translation>Débit d’exposition</translation>
     </message>
     <message>
         <source>Exposure to X or gamma rays per time, in coulombs per kilogram per second.</source>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>Diameter of round wire and tubing, thickness of sheet and bore of shotguns, in metres, with the American, British and Birmingham wire gauges, the U.S. sheet gauges, the shotgun gauge and the French catheter scale.</source>
-        <translation>Diamètre des fils ronds et des tubes, épaisseur des tôles et alésage des fusils de chasse, en mètres, avec les jauges de fil américaine, britannique et de Birmingham, les jauges de tôle américaines, le calibre des fusils de chasse et l&apos;échelle Charrière des cathéters.</translation>
+        <translation>Diamètre des fils ronds et des tubes, épaisseur des tôles et alésage des fusils de chasse, en mètres, avec les jauges de fil américaine, britannique et de Birmingham, les jauges de tôle américaines, le calibre des fusils de chasse et l’échelle Charrière des cathéters.</translation>
     </message>
     <message>
         <source>Luminous efficacy</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>Light given out for the power a source takes, in lumens per watt.</source>
-        <translation>Lumière émise par une source rapportée à la puissance qu&apos;elle consomme, en lumens par watt.</translation>
+        <translation>Lumière émise par une source rapportée à la puissance qu’elle consomme, en lumens par watt.</translation>
     </message>
     <message>
         <source>Photosynthetic photon flux density</source>
@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>The power that swings between source and load in an alternating-current circuit without doing work, in vars.</source>
-        <translation>Puissance qui oscille entre la source et la charge d&apos;un circuit à courant alternatif sans fournir de travail, en vars.</translation>
+        <translation>Puissance qui oscille entre la source et la charge d’un circuit à courant alternatif sans fournir de travail, en vars.</translation>
     </message>
     <message>
         <source>Apparent power</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>The product of the root-mean-square voltage and current of an alternating-current circuit, in volt-amperes.</source>
-        <translation>Produit des valeurs efficaces de la tension et du courant d&apos;un circuit à courant alternatif, en voltampères.</translation>
+        <translation>Produit des valeurs efficaces de la tension et du courant d’un circuit à courant alternatif, en voltampères.</translation>
     </message>
     <message>
         <source>Entropy and heat capacity</source>
@@ -818,7 +818,7 @@
     </message>
     <message>
         <source>Entropy, and the heat that warms a whole body by one degree, in joules per kelvin.</source>
-        <translation>Entropie, et chaleur nécessaire pour élever d&apos;un degré la température d&apos;un corps entier, en joules par kelvin.</translation>
+        <translation>Entropie, et chaleur nécessaire pour élever d’un degré la température d’un corps entier, en joules par kelvin.</translation>
     </message>
     <message>
         <source>Action</source>
@@ -834,7 +834,7 @@
     </message>
     <message>
         <source>Temperature difference across a body for each watt of heat flowing through it, in kelvins per watt; heat sinks and building elements are rated by it.</source>
-        <translation>Écart de température entre les deux côtés d&apos;un corps pour chaque watt de chaleur qui le traverse, en kelvins par watt&#xa0;; on caractérise ainsi les dissipateurs thermiques et les éléments de construction.</translation>
+        <translation>Écart de température entre les deux côtés d’un corps pour chaque watt de chaleur qui le traverse, en kelvins par watt&#xa0;; on caractérise ainsi les dissipateurs thermiques et les éléments de construction.</translation>
     </message>
     <message>
         <source>Permittivity</source>
@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>How strongly a material holds electric field energy, in farads per metre.</source>
-        <translation>Aptitude d&apos;un matériau à emmagasiner l&apos;énergie d&apos;un champ électrique, en farads par mètre.</translation>
+        <translation>Aptitude d’un matériau à emmagasiner l’énergie d’un champ électrique, en farads par mètre.</translation>
     </message>
     <message>
         <source>Magnetic permeability</source>
@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>How strongly a material carries magnetic flux, in henries per metre.</source>
-        <translation>Aptitude d&apos;un matériau à conduire le flux magnétique, en henrys par mètre.</translation>
+        <translation>Aptitude d’un matériau à conduire le flux magnétique, en henrys par mètre.</translation>
     </message>
     <message>
         <source>Magnetic dipole moment</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>The strength of a magnet, current loop or particle as a magnetic dipole, in ampere square metres (joules per tesla).</source>
-        <translation>Intensité d&apos;un aimant, d&apos;une boucle de courant ou d&apos;une particule en tant que dipôle magnétique, en ampères-mètres carrés (joules par tesla).</translation>
+        <translation>Intensité d’un aimant, d’une boucle de courant ou d’une particule en tant que dipôle magnétique, en ampères-mètres carrés (joules par tesla).</translation>
     </message>
     <message>
         <source>Gas flow at standard conditions</source>
@@ -866,7 +866,7 @@
     </message>
     <message>
         <source>Flow of gas counted as the volume it would fill at stated reference conditions, which is an amount of substance per time; in moles per second, treating the gas as ideal.</source>
-        <translation>Débit de gaz compté comme le volume qu&apos;il occuperait dans des conditions de référence données, soit une quantité de matière par unité de temps&#xa0;; en moles par seconde, le gaz étant supposé parfait.</translation>
+        <translation>Débit de gaz compté comme le volume qu’il occuperait dans des conditions de référence données, soit une quantité de matière par unité de temps&#xa0;; en moles par seconde, le gaz étant supposé parfait.</translation>
     </message>
     <message>
         <source>Rock permeability</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>Bra band and cup sizes of the UK, the United States, continental Europe (EN 13402) and France, matched by underbust girth and by the bust girth less the underbust girth.</source>
-        <translation>Tours de dos et bonnets de soutien-gorge du Royaume-Uni, des États-Unis, d&apos;Europe continentale (EN 13402) et de France, mis en correspondance par le tour sous la poitrine et par le tour de poitrine moins le tour sous la poitrine.</translation>
+        <translation>Tours de dos et bonnets de soutien-gorge du Royaume-Uni, des États-Unis, d’Europe continentale (EN 13402) et de France, mis en correspondance par le tour sous la poitrine et par le tour de poitrine moins le tour sous la poitrine.</translation>
     </message>
     <message>
         <source>Euro legacy currencies</source>
@@ -910,7 +910,7 @@
     </message>
     <message>
         <source>All-purpose flour</source>
-        <translation>Farine tout usage</translation>
+        <translation>Farine de blé T55</translation>
     </message>
     <message>
         <source>All-purpose wheat flour measured by volume or by weight, at 125 g to the U.S. cup: USDA FoodData Central&apos;s weight, which the spooned-and-levelled cup of baking charts (120 g) comes within 5 % of. Base unit the gram.</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Rolled oats</source>
-        <translation>Flocons d&apos;avoine</translation>
+        <translation>Flocons d’avoine</translation>
     </message>
     <message>
         <source>Dry rolled oats (old-fashioned or quick) measured by volume or by weight, at 89 g to the U.S. cup: oats spooned into the measure and levelled, as baking charts give them (USDA FoodData Central gives 81 g). Base unit the gram.</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>Whole cow&apos;s milk measured by volume or by weight, at 244 g to the U.S. cup: an average for milk poured into the measure level with its mark. Base unit the gram.</source>
-        <translation>Lait de vache entier mesuré en volume ou en poids, à 244 g la tasse américaine&#xa0;: une moyenne pour du lait versé dans la mesure jusqu&apos;à son repère. Unité de base&#xa0;: le gramme.</translation>
+        <translation>Lait de vache entier mesuré en volume ou en poids, à 244 g la tasse américaine&#xa0;: une moyenne pour du lait versé dans la mesure jusqu’à son repère. Unité de base&#xa0;: le gramme.</translation>
     </message>
     <message>
         <source>Water</source>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>Water measured by volume or by weight, at 0.998 2 g to the millilitre (pure water at 20 °C, about 236.2 g to the U.S. cup): the measure filled level with its mark. Base unit the gram.</source>
-        <translation>Eau mesurée en volume ou en poids, à 0,998 2 g le millilitre (eau pure à 20 °C, environ 236,2 g la tasse américaine)&#xa0;: la mesure remplie jusqu&apos;à son repère. Unité de base&#xa0;: le gramme.</translation>
+        <translation>Eau mesurée en volume ou en poids, à 0,998 2 g le millilitre (eau pure à 20 °C, environ 236,2 g la tasse américaine)&#xa0;: la mesure remplie jusqu’à son repère. Unité de base&#xa0;: le gramme.</translation>
     </message>
     <message>
         <source>Table salt</source>
@@ -1026,7 +1026,7 @@
     </message>
     <message>
         <source>Liquid vegetable oil (canola, sunflower, soybean and the like) measured by volume or by weight, at 218 g to the U.S. cup: the measure filled level with its mark. Base unit the gram.</source>
-        <translation>Huile végétale liquide (colza, tournesol, soja et autres) mesurée en volume ou en poids, à 218 g la tasse américaine&#xa0;: la mesure remplie jusqu&apos;à son repère. Unité de base&#xa0;: le gramme.</translation>
+        <translation>Huile végétale liquide (colza, tournesol, soja et autres) mesurée en volume ou en poids, à 218 g la tasse américaine&#xa0;: la mesure remplie jusqu’à son repère. Unité de base&#xa0;: le gramme.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>Change &amp;Icon...</source>
-        <translation>Changer l&apos;&amp;icône...</translation>
+        <translation>Changer l’&amp;icône...</translation>
     </message>
     <message>
         <source>&amp;Category:</source>
@@ -1154,7 +1154,7 @@
     </message>
     <message>
         <source>Swap the From and To units (%1)</source>
-        <translation>Échanger les unités de départ et d&apos;arrivée (%1)</translation>
+        <translation>Échanger les unités de départ et d’arrivée (%1)</translation>
     </message>
     <message>
         <source>Cop&amp;y</source>
@@ -1272,14 +1272,14 @@
     </message>
     <message>
         <source>Icon Files (*.ico *.exe *.dll *.png *.svg);;Programs (*.exe);;Libraries (*.dll);;Icons (*.ico);;Pictures (*.png *.svg);;All Files (*)</source>
-        <translation>Fichiers d&apos;icônes (*.ico *.exe *.dll *.png *.svg);;Programmes (*.exe);;Bibliothèques (*.dll);;Icônes (*.ico);;Images (*.png *.svg);;Tous les fichiers (*)</translation>
+        <translation>Fichiers d’icônes (*.ico *.exe *.dll *.png *.svg);;Programmes (*.exe);;Bibliothèques (*.dll);;Icônes (*.ico);;Images (*.png *.svg);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>kestu::NameDialog</name>
     <message>
         <source>Unit Name</source>
-        <translation>Nom de l&apos;unité</translation>
+        <translation>Nom de l’unité</translation>
     </message>
     <message>
         <source>Category Name</source>
@@ -1318,7 +1318,7 @@
     </message>
     <message>
         <source>Allow &amp;Editing</source>
-        <translation>Autoriser l&apos;é&amp;dition</translation>
+        <translation>Autoriser l’é&amp;dition</translation>
     </message>
     <message>
         <source>System default</source>
@@ -1342,15 +1342,11 @@
     </message>
     <message>
         <source>&amp;Copy Answers as Shown</source>
-        <translation>Copier les résultats &amp;tels qu&apos;affichés</translation>
+        <translation>Copier les résultats &amp;tels qu’affichés</translation>
     </message>
     <message>
         <source>&amp;Update currency rates at start-up when older than</source>
-        <translation>Mettre à jo&amp;ur les taux de change au démarrage s&apos;ils datent de plus de</translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> jours</translation>
+        <translation>Mettre à jo&amp;ur les taux de change au démarrage s’ils datent de plus de</translation>
     </message>
     <message>
         <source>Currency amounts with the significant di&amp;gits</source>
@@ -1363,6 +1359,14 @@
     <message>
         <source>Fractions in a&amp;nswers:</source>
         <translation>Fractio&amp;ns dans les résultats&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>the number of days after which the rates are updated</comment>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1389,10 +1393,21 @@
     </message>
 </context>
 <context>
+    <name>kestu::ProgramGroupInstaller</name>
+    <message>
+        <source>KestuConvert Help</source>
+        <translation>Aide de KestuConvert</translation>
+    </message>
+    <message>
+        <source>KestuConvert Information</source>
+        <translation>Informations sur KestuConvert</translation>
+    </message>
+</context>
+<context>
     <name>kestu::ProgramHelp</name>
     <message>
         <source>Failed to launch help.</source>
-        <translation>Impossible de lancer l&apos;aide.</translation>
+        <translation>Impossible de lancer l’aide.</translation>
     </message>
 </context>
 <context>
@@ -1416,8 +1431,8 @@
 <context>
     <name>kestu::SearchField</name>
     <message>
-        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (Ctrl+K)</source>
-        <translation>Rechercher des unités et des catégories, ou demander «&#xa0;60 mph to km/h&#xa0;» (Ctrl+K)</translation>
+        <source>Search units and categories, or ask &quot;60 mph to km/h&quot; (%1)</source>
+        <translation>Rechercher des unités et des catégories, ou demander «&#xa0;60 mph to km/h&#xa0;» (%1)</translation>
     </message>
     <message>
         <source>Nothing matches &quot;%1&quot;.</source>
@@ -1461,6 +1476,10 @@
     <message>
         <source>Make &quot;convert.txt&quot;</source>
         <translation>Créer «&#xa0;convert.txt&#xa0;»</translation>
+    </message>
+    <message>
+        <source>KestuConvert Available Conversions</source>
+        <translation>KestuConvert : conversions disponibles</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1629,7 @@
     </message>
     <message>
         <source>&amp;Using Help</source>
-        <translation>&amp;Utiliser l&apos;aide</translation>
+        <translation>&amp;Utiliser l’aide</translation>
     </message>
     <message>
         <source>&amp;About KestuConvert...</source>
@@ -1653,7 +1672,7 @@
     <name>strings</name>
     <message>
         <source>The input value is invalid.</source>
-        <translation>La valeur saisie n&apos;est pas valide.</translation>
+        <translation>La valeur saisie n’est pas valide.</translation>
     </message>
     <message>
         <source>The input value is too large or too small.</source>
@@ -1668,8 +1687,8 @@
 &apos;Show Infrequently Used Prefixes&apos; check box is not
 set. Cannot jump to unit!</source>
         <translation>Ce préfixe est peu usité et la case
-«&#xa0;Afficher les préfixes peu usités&#xa0;» n&apos;est pas
-cochée. Impossible d&apos;aller à l&apos;unité&#xa0;!</translation>
+«&#xa0;Afficher les préfixes peu usités&#xa0;» n’est pas
+cochée. Impossible d’aller à l’unité&#xa0;!</translation>
     </message>
     <message>
         <source>KestuConvert has created the file &apos;convert.txt&apos; in the current directory.</source>
@@ -1679,9 +1698,9 @@ cochée. Impossible d&apos;aller à l&apos;unité&#xa0;!</translation>
         <source>KestuConvert could not create &apos;convert.txt&apos;.
 Check to make sure there is enough disk space available and that
 the file is not write protected.</source>
-        <translation>KestuConvert n&apos;a pas pu créer «&#xa0;convert.txt&#xa0;».
-Vérifiez qu&apos;il reste assez d&apos;espace disque et que
-le fichier n&apos;est pas protégé en écriture.</translation>
+        <translation>KestuConvert n’a pas pu créer «&#xa0;convert.txt&#xa0;».
+Vérifiez qu’il reste assez d’espace disque et que
+le fichier n’est pas protégé en écriture.</translation>
     </message>
     <message>
         <source>No conversion available.</source>
@@ -1701,7 +1720,7 @@ le fichier n&apos;est pas protégé en écriture.</translation>
     </message>
     <message>
         <source>Unit name must be filled out.</source>
-        <translation>Le nom de l&apos;unité doit être renseigné.</translation>
+        <translation>Le nom de l’unité doit être renseigné.</translation>
     </message>
     <message>
         <source>Both expressions must be filled out.</source>
@@ -1738,7 +1757,7 @@ le fichier n&apos;est pas protégé en écriture.</translation>
     <message>
         <source>Loading unit %s.
 %i total units.</source>
-        <translation>Chargement de l&apos;unité %s.
+        <translation>Chargement de l’unité %s.
 %i unités au total.</translation>
     </message>
     <message>
@@ -1751,7 +1770,7 @@ le fichier n&apos;est pas protégé en écriture.</translation>
     </message>
     <message>
         <source>Could not open file &apos;%1&apos; for reading.  Try reinstalling this file.</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;» en lecture. Essayez de réinstaller ce fichier.</translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;» en lecture. Essayez de réinstaller ce fichier.</translation>
     </message>
     <message>
         <source>Could not read file &apos;%1&apos;.  Try reinstalling this file.</source>
@@ -1760,12 +1779,12 @@ le fichier n&apos;est pas protégé en écriture.</translation>
     <message>
         <source>Could not open file &apos;%1&apos; for writing.  Make sure this file is not 
 write protected.  If the problem persists, try reinstalling this file.</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;» en écriture. Vérifiez que ce fichier n&apos;est pas
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;» en écriture. Vérifiez que ce fichier n’est pas
 protégé en écriture. Si le problème persiste, essayez de réinstaller ce fichier.</translation>
     </message>
     <message>
         <source>Could not write to file &apos;%1&apos;.   Check for available file space or try reinstalling this file.</source>
-        <translation>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;». Vérifiez l&apos;espace disque libre ou essayez de réinstaller ce fichier.</translation>
+        <translation>Impossible d’écrire dans le fichier «&#xa0;%1&#xa0;». Vérifiez l’espace disque libre ou essayez de réinstaller ce fichier.</translation>
     </message>
     <message>
         <source>Unable to create a new group or some of the icons.</source>
@@ -1912,30 +1931,30 @@ Quitter</translation>
     <message>
         <source>List Help topics
 Help Index</source>
-        <translation>Lister les rubriques d&apos;aide
-Index de l&apos;aide</translation>
+        <translation>Lister les rubriques d’aide
+Index de l’aide</translation>
     </message>
     <message>
         <source>Display instructions about how to use help
 Help</source>
-        <translation>Afficher comment utiliser l&apos;aide
+        <translation>Afficher comment utiliser l’aide
 Aide</translation>
     </message>
     <message>
         <source>Display help for clicked on buttons, menus and windows
 Help</source>
-        <translation>Afficher l&apos;aide sur les boutons, menus et fenêtres cliqués
+        <translation>Afficher l’aide sur les boutons, menus et fenêtres cliqués
 Aide</translation>
     </message>
     <message>
         <source>Display help for current task or command
 Help</source>
-        <translation>Afficher l&apos;aide sur la tâche ou la commande en cours
+        <translation>Afficher l’aide sur la tâche ou la commande en cours
 Aide</translation>
     </message>
     <message>
         <source>For Help, press F1</source>
-        <translation>Appuyez sur F1 pour obtenir de l&apos;aide</translation>
+        <translation>Appuyez sur F1 pour obtenir de l’aide</translation>
     </message>
     <message>
         <source>CAP</source>
@@ -1961,7 +1980,7 @@ pour lancer KestuConvert&#xa0;?</translation>
     </message>
     <message>
         <source>No calculator was found. Install one of these programs: %1.</source>
-        <translation>Aucune calculatrice n&apos;a été trouvée. Installez l&apos;un de ces programmes&#xa0;: %1.</translation>
+        <translation>Aucune calculatrice n’a été trouvée. Installez l’un de ces programmes&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Install a menu folder and icons
@@ -2005,7 +2024,7 @@ Mettre à jour les taux</translation>
     </message>
     <message>
         <source>rates of %1, %2 days old</source>
-        <translation>taux du %1, vieux de %2 jours</translation>
+        <translation>taux du %1, datant de %2 jours</translation>
     </message>
     <message>
         <source>The currency rates could not be updated: %1</source>
@@ -2013,7 +2032,7 @@ Mettre à jour les taux</translation>
     </message>
     <message>
         <source>A user category named &quot;Currency&quot; is kept; the currency rates are not shown in it.</source>
-        <translation>Une catégorie personnelle nommée «&#xa0;Currency&#xa0;» est conservée&#xa0;; les taux de change n&apos;y sont pas affichés.</translation>
+        <translation>Une catégorie personnelle nommée «&#xa0;Currency&#xa0;» est conservée&#xa0;; les taux de change n’y sont pas affichés.</translation>
     </message>
     <message>
         <source>Updating the currency rates</source>
@@ -2030,7 +2049,7 @@ Mettre à jour les taux</translation>
     <message>
         <source>Another program is saving the file &apos;%1&apos; and has not finished within 10 seconds.
 Retry to wait for it again, or Cancel to go back without saving.</source>
-        <translation>Un autre programme enregistre le fichier «&#xa0;%1&#xa0;» et n&apos;a pas terminé au bout de 10 secondes.
+        <translation>Un autre programme enregistre le fichier «&#xa0;%1&#xa0;» et n’a pas terminé au bout de 10 secondes.
 Choisissez Réessayer pour attendre encore, ou Annuler pour revenir sans enregistrer.</translation>
     </message>
     <message>
@@ -2041,29 +2060,29 @@ No: save yours and keep the other program&apos;s version as &apos;%2&apos;.
 Cancel: do not save now.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» a été modifié par un autre programme après sa lecture par KestuConvert.
 
-Oui&#xa0;: ajouter les modifications de l&apos;autre programme aux vôtres, puis enregistrer.
-Non&#xa0;: enregistrer votre version et conserver celle de l&apos;autre programme sous «&#xa0;%2&#xa0;».
+Oui&#xa0;: ajouter les modifications de l’autre programme aux vôtres, puis enregistrer.
+Non&#xa0;: enregistrer votre version et conserver celle de l’autre programme sous «&#xa0;%2&#xa0;».
 Annuler&#xa0;: ne pas enregistrer maintenant.</translation>
     </message>
     <message>
         <source>Could not write to file &apos;%1&apos;: the disk is full.</source>
-        <translation>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;»&#xa0;: le disque est plein.</translation>
+        <translation>Impossible d’écrire dans le fichier «&#xa0;%1&#xa0;»&#xa0;: le disque est plein.</translation>
     </message>
     <message>
         <source>Could not write to file &apos;%1&apos;: permission was refused.</source>
-        <translation>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;»&#xa0;: l&apos;autorisation a été refusée.</translation>
+        <translation>Impossible d’écrire dans le fichier «&#xa0;%1&#xa0;»&#xa0;: l’autorisation a été refusée.</translation>
     </message>
     <message>
         <source>The other program&apos;s version is kept in &apos;%1&apos;.</source>
-        <translation>La version de l&apos;autre programme est conservée dans «&#xa0;%1&#xa0;».</translation>
+        <translation>La version de l’autre programme est conservée dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was changed by another program while the database was built, so it was not replaced.</source>
-        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme pendant la construction de la base de données&#xa0;; il n&apos;a donc pas été remplacé.</translation>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme pendant la construction de la base de données&#xa0;; il n’a donc pas été remplacé.</translation>
     </message>
     <message>
         <source>Nothing was saved: the link &apos;%1&apos; on the way to the file belongs to another user, who could point it at any file of yours.</source>
-        <translation>Rien n&apos;a été enregistré&#xa0;: le lien «&#xa0;%1&#xa0;» sur le chemin du fichier appartient à un autre utilisateur, qui pourrait le faire pointer vers n&apos;importe lequel de vos fichiers.</translation>
+        <translation>Rien n’a été enregistré&#xa0;: le lien «&#xa0;%1&#xa0;» sur le chemin du fichier appartient à un autre utilisateur, qui pourrait le faire pointer vers n’importe lequel de vos fichiers.</translation>
     </message>
     <message>
         <source>Another program is saving %1; try again when it has finished.</source>
@@ -2071,7 +2090,7 @@ Annuler&#xa0;: ne pas enregistrer maintenant.</translation>
     </message>
     <message>
         <source>Could not open file &apos;%1&apos; for reading.</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;» en lecture.</translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;» en lecture.</translation>
     </message>
     <message>
         <source>Could not read file &apos;%1&apos;.</source>
@@ -2079,7 +2098,7 @@ Annuler&#xa0;: ne pas enregistrer maintenant.</translation>
     </message>
     <message>
         <source>The factor of this unit cannot be evaluated. Keep the unit with this factor anyway?</source>
-        <translation>Le facteur de cette unité ne peut pas être évalué. Conserver quand même l&apos;unité avec ce facteur&#xa0;?</translation>
+        <translation>Le facteur de cette unité ne peut pas être évalué. Conserver quand même l’unité avec ce facteur&#xa0;?</translation>
     </message>
     <message>
         <source>A category named &apos;%1&apos; already exists. Choose another name.</source>
@@ -2091,11 +2110,11 @@ Annuler&#xa0;: ne pas enregistrer maintenant.</translation>
     </message>
     <message>
         <source>Factor needs more than 1,000 expansions of unit names.</source>
-        <translation>Le facteur demande plus de 1&#xa0;000 substitutions de noms d&apos;unités.</translation>
+        <translation>Le facteur demande plus de 1&#xa0;000 substitutions de noms d’unités.</translation>
     </message>
     <message>
         <source>Factor too long once its unit names are expanded (more than 65,536 characters).</source>
-        <translation>Facteur trop long après substitution de ses noms d&apos;unités (plus de 65&#xa0;536 caractères).</translation>
+        <translation>Facteur trop long après substitution de ses noms d’unités (plus de 65&#xa0;536 caractères).</translation>
     </message>
     <message>
         <source>Factor holds more than 20 names.</source>
@@ -2103,7 +2122,83 @@ Annuler&#xa0;: ne pas enregistrer maintenant.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a regular file, so it was not read and will not be written.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire&#xa0;; il n&apos;a donc pas été lu et ne sera pas écrit.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire&#xa0;; il n’a donc pas été lu et ne sera pas écrit.</translation>
+    </message>
+    <message>
+        <source>(line %1): </source>
+        <translation> (ligne %1) : </translation>
+    </message>
+    <message>
+        <source>Unterminated string</source>
+        <translation>Chaîne non terminée</translation>
+    </message>
+    <message>
+        <source>Illegal type</source>
+        <translation>Type non autorisé</translation>
+    </message>
+    <message>
+        <source>LValue required</source>
+        <translation>Valeur assignable (lvalue) requise</translation>
+    </message>
+    <message>
+        <source>) expected</source>
+        <translation>) attendue</translation>
+    </message>
+    <message>
+        <source>&apos; expected</source>
+        <translation>&apos; attendu</translation>
+    </message>
+    <message>
+        <source>( expected</source>
+        <translation>( attendue</translation>
+    </message>
+    <message>
+        <source>Parameter expected</source>
+        <translation>Paramètre attendu</translation>
+    </message>
+    <message>
+        <source>Identifier expected</source>
+        <translation>Identificateur attendu</translation>
+    </message>
+    <message>
+        <source>Assignment operator expected</source>
+        <translation>Opérateur d’affectation attendu</translation>
+    </message>
+    <message>
+        <source>TO statement expected</source>
+        <translation>Instruction TO attendue</translation>
+    </message>
+    <message>
+        <source>Field end &apos;]&apos; not found</source>
+        <translation>Fin de champ « ] » introuvable</translation>
+    </message>
+    <message>
+        <source>Identifier cannot be changed</source>
+        <translation>L’identificateur ne peut pas être modifié</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Erreur de syntaxe</translation>
+    </message>
+    <message>
+        <source>SCENE statement expected</source>
+        <translation>Instruction SCENE attendue</translation>
+    </message>
+    <message>
+        <source>Time is not in expected format</source>
+        <translation>L’heure n’est pas au format attendu</translation>
+    </message>
+    <message>
+        <source>String expected</source>
+        <translation>Chaîne attendue</translation>
+    </message>
+    <message>
+        <source>To Expression</source>
+        <translation>Expression Vers</translation>
+    </message>
+    <message>
+        <source>From Expression</source>
+        <translation>Expression De</translation>
     </message>
 </context>
 </TS>

@@ -105,14 +105,9 @@ bool ConverterApp::InitInstance() {
     ApplyFormatSettings();
     // The language, before the first window: every text is translated as it
     // is made.
-    const QStringList translations =
-        !environment_.translationDirectories.isEmpty()
-            ? environment_.translationDirectories
-            : TranslationDirectories(ToQString(environment_.files.executableDirectory),
-                                     ToQString(environment_.files.installedDataDirectory));
     InstallUiLanguage(ChooseLanguage(ToQString(profile_->GetString(languageSection, languageKey, "")),
                                      [](const char* name) { return qEnvironmentVariable(name); }),
-                      translations);
+                      UiTranslationDirectories());
     pageContext_ = std::make_unique<PageContext>(PageContext{*converter_, messages_, settings});
     pageContext_->capture = &capture_;
     pageContext_->commonUnit = [this](const CategoryPage& category) {
@@ -181,9 +176,19 @@ bool ConverterApp::InitInstance() {
     return true;
 }
 
+QStringList ConverterApp::UiTranslationDirectories() const {
+    return !environment_.translationDirectories.isEmpty()
+               ? environment_.translationDirectories
+               : TranslationDirectories(ToQString(environment_.files.executableDirectory),
+                                        ToQString(environment_.files.installedDataDirectory));
+}
+
 std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) {
     DatabaseLocations locations = LocateDatabase(environment_.files, files_, settings.userAdditionsFile);
     metadata_ = LoadCategoryMetadata(locations.mainDataFile);
+    unitNames_ = LoadUnitNameTranslations(locations.mainDataFile, environment_.files);
+    // Before the sheet: its first page fills its lists as it loads.
+    pageContext_->unitNames = &unitNames_;
     auto data = std::make_unique<CategorySheet>(messages_, *profile_, std::move(locations));
     data->showProgressText = [this](const std::string& text) {
         if (loading_ != nullptr) loading_->ShowProgressText(ToQString(text));

@@ -25,6 +25,7 @@
 #include "platform/message_capture.h"
 #include "quantity/category_metadata.h"
 #include "quantity/measurement_region.h"
+#include "quantity/unit_name_translations.h"
 
 class QWidget;
 
@@ -88,6 +89,8 @@ public:
     UnitConverter& Converter() { return *converter_; }
     const FormatOptions& Format() const { return formatOptions_; }
     const AppEnvironment& Environment() const { return environment_; }
+    // The folders that may hold the translation files, as the language was installed from.
+    QStringList UiTranslationDirectories() const;
     MessageDisplay& Messages() { return messages_; }
     // What the interpreter and converter show goes through this; a Quiet
     // scope on it keeps their messages back.
@@ -97,6 +100,8 @@ public:
     // The national forms bare names take ("gallon", "cup"): as the locale's
     // territory says (LC_ALL, then LC_MEASUREMENT, then LANG).
     MeasurementRegion Region() const;
+    // The units' names in other languages, read beside the database.
+    const UnitNameTranslations& UnitNames() const { return unitNames_; }
 
     // The help topics; the dialogs' Help buttons open theirs through
     // ShowHelp with 0x20000 plus the dialog's template id.
@@ -150,6 +155,7 @@ private:
     // read composed units and names each category's common unit; nothing
     // when that file is missing or damaged.
     std::optional<CategoryMetadataTable> metadata_;
+    UnitNameTranslations unitNames_;
     QPointer<frame_c> mainWindow_;
     LoadingDialog* loading_ = nullptr;
     std::unique_ptr<ProgramHelp> help_;

@@ -13,6 +13,8 @@
 #include "conversion/unit_converter.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
+#include "page/unit_texts.h"
+#include "quantity/unit_name_translations.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
 
@@ -48,14 +50,20 @@ FactorDialog::FactorDialog(const std::string& factorText, QWidget* parent) : QDi
     connect(done_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-std::optional<std::string> PageFactorText(const CategoryPageWidget& page, UnitConverter& converter) {
+std::optional<std::string> PageFactorText(const CategoryPageWidget& page, UnitConverter& converter,
+                                          const UnitNameTranslations* unitNames) {
     if (!page.IsCreated()) return std::nullopt;
     const QComboBox* fromList = page.FromUnitList();
     const QComboBox* toList = page.ToUnitList();
     const Unit* from = CategoryPageWidget::EntryUnit(fromList, fromList->currentIndex());
     const Unit* to = CategoryPageWidget::EntryUnit(toList, toList->currentIndex());
     if (from == nullptr || to == nullptr) return std::nullopt;
-    return converter.FactorText(*from, *to);
+    // The units by the names the lists show them with.
+    const auto shown = [unitNames](const Unit& unit) {
+        const UnitNameTranslation* translated = ShownTranslation(unitNames, unit);
+        return translated != nullptr ? translated->name : unit.GetName(0, false);
+    };
+    return converter.FactorText(*from, *to, shown(*from), shown(*to));
 }
 
 void RunFactorCommand(ConverterApp& app) {
@@ -63,7 +71,7 @@ void RunFactorCommand(ConverterApp& app) {
     if (frame == nullptr || frame->Sheet() == nullptr) return;
     CategoryPageWidget* page = frame->Sheet()->ActivePage();
     if (page == nullptr) return;
-    const std::optional<std::string> text = PageFactorText(*page, app.Converter());
+    const std::optional<std::string> text = PageFactorText(*page, app.Converter(), &app.UnitNames());
     if (!text) return;
     FactorDialog dialog(*text, frame);
     app.Help().ConnectHelpButton(dialog.HelpButton(), helpContexts::DialogContext(FactorDialog::templateId));

@@ -16,6 +16,7 @@ namespace kestu {
 class CategoryPageWidget;
 class ConverterApp;
 class UnitConverter;
+class UnitNameTranslations;
 
 // Shows one text, wrapped over about three lines, and "Done".
 class FactorDialog : public QDialog {
@@ -38,7 +39,8 @@ private:
 
 // FactorText of the page's From and To units, or nothing when either unit
 // list has no selected entry or the entry carries no unit.
-std::optional<std::string> PageFactorText(const CategoryPageWidget& page, UnitConverter& converter);
+std::optional<std::string> PageFactorText(const CategoryPageWidget& page, UnitConverter& converter,
+                                          const UnitNameTranslations* unitNames = nullptr);
 
 // The Conversion Factor command of the main window: the dialog for the
 // current page, run modally, or nothing at all without both units.

@@ -24,6 +24,9 @@
 #include "database/text_operations.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
+#include "page/page_context.h"
+#include "page/unit_texts.h"
+#include "quantity/unit_name_translations.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/list_collator.h"
 #include "platform/qt/qt_text.h"
@@ -107,13 +110,19 @@ void FindDialog::FillList() {
         for (const auto& unit : category->units) {
             const QString abbreviations = ShownAbbreviations(unit->GetAbbreviations());
             unit->categoryIndex = tab;
-            unit->ForEachName(false, [&](std::string_view name) {
-                QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            const auto addEntry = [&](QString text) {
                 if (!abbreviations.isEmpty()) text += QStringLiteral("  ") + abbreviations;
                 // The key of the case-folded text: the C locale's sort keys
                 // would otherwise tell case apart.
                 QCollatorSortKey key = collator.sortKey(text.toCaseFolded());
                 entries.push_back({std::move(text), std::move(key), unit.get()});
+            };
+            // The name in the language in use comes beside the stored ones,
+            // which stay for a reader who types them.
+            if (const UnitNameTranslation* translated = ShownTranslation(sheet_.Context().unitNames, *unit))
+                addEntry(ToQString(translated->name));
+            unit->ForEachName(false, [&](std::string_view name) {
+                addEntry(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
             });
         }
     }

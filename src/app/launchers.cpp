@@ -106,6 +106,7 @@ void ConnectShellCommands(ConverterApp& app, frame_c& frame) {
     app.installProgramGroup = [&app] {
         const FileEnvironment& files = app.Environment().files;
         ProgramGroupInstaller installer(ProgramGroupLocationsFor(files), app.Messages());
+        installer.translationDirectories = app.UiTranslationDirectories();
         // The items start what this program uses: its own executable, the
         // help and the read-me it finds, wherever it was started from.
         installer.InstallProgramGroup(FindProgramGroupTargets(

@@ -88,7 +88,17 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     currencyDays_ = new QSpinBox(this);
     currencyDays_->setObjectName(QStringLiteral("currencyDays"));
     currencyDays_->setRange(1, 365);
-    currencyDays_->setSuffix(tr(" days"));
+    // The unit after the number takes the plural form of the language for
+    // that number ("1 Tag", "7 Tage"): the spin box shows the number, its
+    // suffix is the rest of the text.
+    const auto showDaysUnit = [this](int days) {
+        const QString text = tr("%n days", "the number of days after which the rates are updated", days);
+        const QString number = QString::number(days);
+        const qsizetype at = text.indexOf(number);
+        currencyDays_->setSuffix(at < 0 ? QStringLiteral(" ") + text : text.mid(at + number.size()));
+    };
+    connect(currencyDays_, &QSpinBox::valueChanged, this, showDaysUnit);
+    showDaysUnit(currencyDays_->value());
     currencyDigits_ = new QCheckBox(tr("Currency amounts with the significant di&gits"), this);
     currencyDigits_->setObjectName(QStringLiteral("currencyDigits"));
 

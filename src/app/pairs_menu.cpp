@@ -12,6 +12,8 @@
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
 #include "page/category_texts.h"
+#include "page/page_context.h"
+#include "page/unit_texts.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -27,9 +29,21 @@ const Unit* UnitOfEntry(const CategoryPage& category, const std::string& entry) 
     return nullptr;
 }
 
-QString PairText(const ConversionPair& pair) {
+// A pair is kept by the stored names of its units and shown by the names
+// the lists show.
+QString PairText(const ConversionPair& pair, const CategorySheetWidget& sheet) {
+    const auto shown = [&](const std::string& entry) {
+        for (int tab = 0; tab < sheet.PageCount(); ++tab) {
+            const CategoryPage* category = sheet.CategoryAt(tab);
+            if (category == nullptr || category->name != pair.category) continue;
+            const Unit* unit = UnitOfEntry(*category, entry);
+            if (unit != nullptr && ShownTranslation(sheet.Context().unitNames, *unit) != nullptr)
+                return ShownUnitName(sheet.Context().unitNames, *unit);
+        }
+        return ToQString(entry);
+    };
     QString text = QObject::tr("%1 \u2192 %2  (%3)")
-                       .arg(ToQString(pair.from), ToQString(pair.to), TranslatedCategoryName(pair.category));
+                       .arg(shown(pair.from), shown(pair.to), TranslatedCategoryName(pair.category));
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return text;
 }
@@ -50,8 +64,8 @@ std::optional<ConversionPair> PairsMenu::CurrentPair() const {
     const CategoryPageWidget* page = sheet_.ActivePage();
     if (page == nullptr || !page->IsCreated()) return std::nullopt;
     if (page->FromUnitList()->currentIndex() < 0 || page->ToUnitList()->currentIndex() < 0) return std::nullopt;
-    return ConversionPair{page->Category().name, ToStdString(page->FromUnitList()->currentText()),
-                          ToStdString(page->ToUnitList()->currentText())};
+    return ConversionPair{page->Category().name, CategoryPageWidget::StoredEntryName(page->FromUnitList()),
+                          CategoryPageWidget::StoredEntryName(page->ToUnitList())};
 }
 
 void PairsMenu::RecordCurrent() {
@@ -109,7 +123,7 @@ void PairsMenu::Rebuild() {
         menu_->addSection(title);
         if (pairs.Pairs().empty()) menu_->addAction(tr("(none)"))->setEnabled(false);
         for (const ConversionPair& pair : pairs.Pairs())
-            menu_->addAction(PairText(pair), this, [this, pair] { Go(pair); });
+            menu_->addAction(PairText(pair, sheet_), this, [this, pair] { Go(pair); });
     };
     section(tr("Favourites"), favourites_);
     section(tr("Recent Conversions"), recent_);

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTranslator>
 
 #include "app/help_topics.h"
 #include "app/program_help.h"
+#include "platform/qt/ui_language.h"
 #include "app/read_me_dialog.h"
 
 #include "database/file_replacement.h"
@@ -68,6 +70,29 @@ bool WriteFileAtomically(const QString& directory, const QString& name, const QS
            WriteResult::Ok;
 }
 
+// The Name[LANGUAGE] lines of an entry titled `title`: its translation in
+// each language whose file the folders hold, in the context the titles are
+// marked in.
+QString LocalizedNames(const QStringList& directories, const QString& title) {
+    QString lines;
+    const QByteArray source = title.toUtf8();
+    for (const UiLanguage& language : UiLanguages()) {
+        if (QLatin1String(language.code) == QLatin1String("en")) continue;
+        QTranslator translator;
+        const QString file = QStringLiteral("kestuconvert_%1").arg(QLatin1String(language.code));
+        bool loaded = false;
+        for (const QString& directory : directories) {
+            loaded = translator.load(file, directory);
+            if (loaded) break;
+        }
+        if (!loaded) continue;
+        const QString translated = translator.translate("kestu::ProgramGroupInstaller", source.constData());
+        if (!translated.isEmpty() && translated != title)
+            lines += QStringLiteral("Name[%1]=%2\n").arg(QLatin1String(language.code), EscapeDesktopString(translated));
+    }
+    return lines;
+}
+
 }  // namespace
 
 ProgramGroupLocations ProgramGroupLocationsFor(const FileEnvironment& environment) {
@@ -103,9 +128,14 @@ ProgramGroupTargets FindProgramGroupTargets(const FileEnvironment& environment, 
     targets.program = QFileInfo(executable).absoluteFilePath();
     HelpTopics topics;
     if (topics.Load(HelpDirectories(environment)))
-        targets.helpIndex = QFileInfo(topics.TopicFile(helpContexts::contentsContext)).absoluteFilePath();
-    for (const QString& candidate :
-         ReadMeCandidates(ToQString(environment.currentDirectory), ToQString(environment.installedDataDirectory))) {
+        targets.helpIndex =
+            QFileInfo(ContentsInLanguage(topics.TopicFile(helpContexts::contentsContext))).absoluteFilePath();
+    // A copy started from a build tree finds the build's read-me beside
+    // itself, before any installed one.
+    QStringList readMes = ReadMeCandidates(ToQString(environment.currentDirectory), ToQString(environment.installedDataDirectory));
+    if (!environment.executableDirectory.empty())
+        readMes.insert(1, QDir(ToQString(environment.executableDirectory)).filePath(QStringLiteral("tovix.txt")));
+    for (const QString& candidate : readMes) {
         if (QFileInfo(candidate).isFile()) {
             targets.readMe = QFileInfo(candidate).absoluteFilePath();
             break;
@@ -179,8 +209,9 @@ bool ProgramGroupInstaller::CreateProgramGroup(const QString& groupName) {
                                        "Type=Directory\n"
                                        "Version=1.0\n"
                                        "Name=%1\n"
+                                       "%2"
                                        "Icon=tovix\n")
-                                       .arg(EscapeDesktopString(groupName));
+                                       .arg(EscapeDesktopString(groupName), LocalizedNames(translationDirectories, groupName));
     const QString menu =
         QStringLiteral(
             "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
@@ -210,8 +241,10 @@ bool ProgramGroupInstaller::AddProgramItem(const QString& groupName, const QStri
                         "Type=Application\n"
                         "Version=1.0\n"
                         "Name=%1\n"
-                        "Exec=%2\n")
-                        .arg(EscapeDesktopString(title), ExecValue(commandLine));
+                        "%2"
+                        "Exec=%3\n")
+                        .arg(EscapeDesktopString(title), LocalizedNames(translationDirectories, title),
+                             ExecValue(commandLine));
     // The program starts in its own directory, as the command line assumes.
     const QString program = commandLine.front();
     const QString directory = QDir::cleanPath(program.section(QLatin1Char('/'), 0, -2));
@@ -240,8 +273,12 @@ void ProgramGroupInstaller::RemoveItem(const QString& groupName, const QString& 
 
 bool ProgramGroupInstaller::InstallProgramGroup(const ProgramGroupTargets& targets) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The titles stay English in Name= and in the file names; their
+    // translations are the entries' Name[LANGUAGE] lines.
     const QString group = QStringLiteral("KestuConvert");
     const QString programTitle = QStringLiteral("KestuConvert");
+    const QString helpTitle = QString::fromUtf8(QT_TRANSLATE_NOOP("kestu::ProgramGroupInstaller", "KestuConvert Help"));
+    const QString informationTitle = QString::fromUtf8(QT_TRANSLATE_NOOP("kestu::ProgramGroupInstaller", "KestuConvert Information"));
     const QString xdgOpen = QStringLiteral("xdg-open");
     bool ok = CreateProgramGroup(group);
     if (targets.programEntryInstalled) {
@@ -249,9 +286,9 @@ bool ProgramGroupInstaller::InstallProgramGroup(const ProgramGroupTargets& targe
     } else {
         ok = AddTargetItem(group, {targets.program}, targets.program, programTitle) && ok;
     }
-    ok = AddTargetItem(group, {xdgOpen, targets.helpIndex}, targets.helpIndex, QStringLiteral("KestuConvert Help")) &&
+    ok = AddTargetItem(group, {xdgOpen, targets.helpIndex}, targets.helpIndex, helpTitle) &&
          ok;
-    ok = AddTargetItem(group, {xdgOpen, targets.readMe}, targets.readMe, QStringLiteral("KestuConvert Information")) &&
+    ok = AddTargetItem(group, {xdgOpen, targets.readMe}, targets.readMe, informationTitle) &&
          ok;
     QApplication::restoreOverrideCursor();
     messages_.ShowMessage(StringText(ok ? groupCreatedMessage : groupFailedMessage), MessageButtons::Ok,

@@ -77,6 +77,10 @@ class ProgramGroupInstaller {
 public:
     ProgramGroupInstaller(ProgramGroupLocations locations, MessageDisplay& messages);
 
+    // Where the translation files are: each entry gets a Name[LANGUAGE] of
+    // every language that has one, whatever language the program shows.
+    QStringList translationDirectories;
+
     // The menu folder: its directory entry and the menu file. False when
     // either cannot be written.
     bool CreateProgramGroup(const QString& groupName);

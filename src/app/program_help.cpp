@@ -18,10 +18,7 @@
 #include "platform/qt/ui_language.h"
 
 namespace kestu {
-namespace {
 
-// The contents page in the language shown, where the help folder has one
-// (help/<code>/index.html beside help/index.html); the English one otherwise.
 QString ContentsInLanguage(const QString& contents) {
     const QString language = CurrentUiLanguage();
     if (contents.isEmpty() || language == QLatin1String("en")) return contents;
@@ -29,8 +26,6 @@ QString ContentsInLanguage(const QString& contents) {
     const QString translated = english.dir().filePath(language + QLatin1Char('/') + english.fileName());
     return QFileInfo(translated).isReadable() ? translated : contents;
 }
-
-}  // namespace
 
 QStringList HelpDirectories(const FileEnvironment& environment) {
     QStringList directories;

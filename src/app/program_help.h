@@ -24,6 +24,10 @@ class MessageDisplay;
 // The folders the help topics are looked for in, in order: "help" beside
 // the executable (the build tree), then "help" in the installed data
 // directory.
+// The contents page in the language shown, where the help folder has one
+// (help/<code>/index.html beside help/index.html); the English one otherwise.
+QString ContentsInLanguage(const QString& contents);
+
 QStringList HelpDirectories(const FileEnvironment& environment);
 
 // Opens help topics by context number. The index is read when help is first

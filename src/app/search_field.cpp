@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -26,6 +27,8 @@
 #include "quantity/category_metadata.h"
 #include "quantity/question_answers.h"
 #include "quantity/question_reader.h"
+#include "quantity/unit_name_translations.h"
+#include "page/unit_texts.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -42,7 +45,9 @@ SearchField::SearchField(ConverterApp& app, CategorySheetWidget& sheet, QWidget*
     setObjectName(QStringLiteral("searchField"));
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("searchEdit"));
-    edit_->setPlaceholderText(tr("Search units and categories, or ask \"60 mph to km/h\" (Ctrl+K)"));
+    // The key as the menus write it in the language in use ("Strg+K", "Control+K").
+    edit_->setPlaceholderText(tr("Search units and categories, or ask \"60 mph to km/h\" (%1)")
+                                  .arg(QKeySequence(Qt::CTRL | Qt::Key_K).toString(QKeySequence::NativeText)));
     edit_->setClearButtonEnabled(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,6 +74,7 @@ const UnitResolver& SearchField::Resolver() {
     if (resolver_ == nullptr) {
         resolver_ = std::make_unique<UnitResolver>(sheet_.Data().pages, app_.Metadata());
         resolver_->SetRegion(app_.Region());
+        AddTranslatedNames(*resolver_, sheet_.Data().pages, app_.UnitNames());
     }
     return *resolver_;
 }
@@ -80,9 +86,7 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
     if (start == std::string::npos ||
         !(std::isdigit(static_cast<unsigned char>(text[start])) || text[start] == '-' || text[start] == '.'))
         return std::nullopt;
-    if (text.find(" to ") == std::string::npos && text.find(" in ") == std::string::npos &&
-        text.find("->") == std::string::npos)
-        return std::nullopt;
+    if (!HoldsQuestionWord(text)) return std::nullopt;
     // The question is read as tovix-cli reads it, so that both give the
     // same category, units and number.
     UnitConverter& converter = app_.Converter();
@@ -129,10 +133,12 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
 }
 
 const UnitSearch& SearchField::Search() {
-    if (search_ == nullptr)
+    if (search_ == nullptr) {
         search_ = std::make_unique<UnitSearch>(sheet_.Data().pages, [](const CategoryPage& category) {
             return ToStdString(TranslatedCategoryName(category));
         });
+        search_->AddUnitNames(TranslatedUnitNames(sheet_.Data().pages, app_.UnitNames()));
+    }
     return *search_;
 }
 
@@ -154,10 +160,12 @@ void SearchField::AddRow(const QString& text, Row row) {
     // The rows of the last keystroke are reused: relabelling an item costs
     // less than making a new one.
     const int at = static_cast<int>(rows_.size());
-    if (at < list_->count())
+    if (at < list_->count()) {
         list_->item(at)->setText(text);
-    else
+        list_->item(at)->setToolTip(QString());
+    } else {
         list_->addItem(text);
+    }
     rows_.push_back(std::move(row));
 }
 
@@ -179,7 +187,8 @@ void SearchField::Update() {
         hits = search.Suggestions(typed, suggestionCount, limits);
     }
     for (SearchHit& hit : hits) {
-        QString line = ToQString(hit.name);
+        QString line = hit.unit != nullptr ? ShownUnitName(&app_.UnitNames(), *hit.unit) : ToQString(hit.name);
+        const QString toolTip = hit.unit != nullptr ? EnglishNamesToolTip(&app_.UnitNames(), *hit.unit) : QString();
         if (hit.unit == nullptr)
             line = tr("%1 (category)").arg(line);
         else if (!hit.abbreviation.empty() && hit.abbreviation != hit.name)
@@ -188,6 +197,7 @@ void SearchField::Update() {
             line = tr("%1  \u2014 %2").arg(line, TranslatedCategoryName(*hit.category));
         if (hit.kind == MatchKind::Suggestion) line = tr("Did you mean: %1").arg(line);
         AddRow(line, {std::move(hit), std::nullopt});
+        if (!toolTip.isEmpty()) list_->item(static_cast<int>(rows_.size()) - 1)->setToolTip(toolTip);
     }
     while (list_->count() > static_cast<int>(rows_.size())) delete list_->takeItem(list_->count() - 1);
     // The first row that leads somewhere is current, so Enter takes it.

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "kestu_version.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
+#include "page/category_texts.h"
 #include "platform/message_display.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
@@ -27,6 +29,8 @@ namespace kestu {
 namespace {
 
 constexpr int unitRole = Qt::UserRole;
+// The English text of a line the screen shows translated.
+constexpr int englishRole = Qt::UserRole + 1;
 // The platform's report for a command that failed part-way.
 constexpr int internalFailureMessage = 61704;
 
@@ -84,9 +88,43 @@ void ShowAllDialog::BuildList(const std::string& noticeLine) {
     // Filled as the lines are made: the listing of a unit of many names
     // would otherwise be held twice over.
     list_->setUpdatesEnabled(false);
-    ForEachShowAllLine(tabs, noticeLine, [this](const ShowAllLine& line) {
-        auto* item = new QListWidgetItem(ToQString(line.text));
+    // The screen shows the title, the notice and the categories' headings
+    // in the language in use; each line keeps its English text for
+    // "convert.txt". After the three lines of the head, each category is its
+    // description, the rule, its unit lines and a blank line.
+    enum class Next { Description, Rule, Units };
+    Next next = Next::Description;
+    std::size_t lineNumber = 0;
+    std::size_t category = 0;
+    ForEachShowAllLine(tabs, noticeLine, [&](const ShowAllLine& line) {
+        const QString english = ToQString(line.text);
+        QString shown = english;
+        if (lineNumber == 0 && line.text == showAllTitle) {
+            shown = tr("KestuConvert Available Conversions");
+        } else if (lineNumber == 1) {
+            // The About box's translation of the same notice.
+            shown = QCoreApplication::translate("kestu::AboutDialog", line.text.c_str());
+        } else if (lineNumber >= 3) {
+            switch (next) {
+            case Next::Description:
+                if (category < tabs.size() && !line.text.empty()) shown = TranslatedDescription(*tabs[category]);
+                next = Next::Rule;
+                break;
+            case Next::Rule:
+                next = Next::Units;
+                break;
+            case Next::Units:
+                if (line.unit == nullptr) {
+                    next = Next::Description;
+                    ++category;
+                }
+                break;
+            }
+        }
+        ++lineNumber;
+        auto* item = new QListWidgetItem(shown);
         item->setData(unitRole, QVariant::fromValue(reinterpret_cast<quintptr>(line.unit)));
+        if (shown != english) item->setData(englishRole, english);
         list_->addItem(item);
     });
     list_->setUpdatesEnabled(true);
@@ -125,7 +163,10 @@ std::string ShowAllDialog::ConvertTextPath() const {
 bool ShowAllDialog::MakeConvertText() {
     std::string text;
     for (int row = 0; row < list_->count(); ++row) {
-        text += ToStdString(list_->item(row)->text());
+        // The file is English whatever the screen shows.
+        const QListWidgetItem* item = list_->item(row);
+        const QVariant english = item->data(englishRole);
+        text += ToStdString(english.isValid() ? english.toString() : item->text());
         text += "\r\n";
     }
     // The current directory may be one that others write to: the list goes

@@ -21,6 +21,7 @@
 #include "quantity/measurement_region.h"
 #include "quantity/name_forms.h"
 #include "quantity/pair_choice.h"
+#include "quantity/unit_name_translations.h"
 #include "rates/currency_category.h"
 #include "rates/rates_file.h"
 
@@ -343,6 +344,9 @@ const UnitResolver* CliSession::Resolver(std::string& error) {
         // worked out here.
         if (const std::optional<DatabaseStamp>& stamp = DatabaseStampOnce())
             resolver_->UseNameForms(NameFormsFile::Open(locations_.mainDataFile, *stamp));
+        // The names of every language are read in every locale: the
+        // answers stay English, the questions need not be.
+        AddTranslatedNames(*resolver_, sheet_->pages, LoadUnitNameTranslations(locations_.mainDataFile, CliEnvironment()));
         if (category_) resolver_->RestrictTo(*category_);
         resolver_->SetRegion(region_);
     }

@@ -53,8 +53,11 @@ std::string ReplaceVariables(std::string_view text, std::string_view name) {
 }  // namespace
 
 std::string UnitConverter::FactorText(const Unit& from, const Unit& to) {
-    const std::string fromName = from.GetName(0, false);
-    const std::string toName = to.GetName(0, false);
+    return FactorText(from, to, from.GetName(0, false), to.GetName(0, false));
+}
+
+std::string UnitConverter::FactorText(const Unit& from, const Unit& to, const std::string& fromName,
+                                      const std::string& toName) {
     if (from.numeric == 0 || to.numeric == 0)
         return fromName + "(" + from.systems + ") = " + toName + "(" + to.systems + ")";
 

@@ -31,11 +31,15 @@ constexpr std::array<double, maxExactDigits + 1> exactPowersOfTen = {
     1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
 };
 
-// The grouping marks of the digits left of the decimal point: a blank, and
-// the thousands separator unless it is empty, the decimal point itself, or
-// starts with a digit (which could never be told from the digits it groups).
+// The grouping marks of the digits left of the decimal point: a blank, the
+// no-break space and the narrow no-break space (the separators of French,
+// which locales and keyboards give either way), and the thousands separator
+// unless it is empty, the decimal point itself, or starts with a digit
+// (which could never be told from the digits it groups).
 std::size_t IntegerMarkAt(std::string_view text, std::size_t p, std::string_view separator) {
     if (text[p] == ' ') return 1;
+    if (text.compare(p, 2, "\xC2\xA0") == 0) return 2;
+    if (text.compare(p, 3, "\xE2\x80\xAF") == 0) return 3;
     if (!separator.empty() && text[p] == separator[0] && text.compare(p, separator.size(), separator) == 0)
         return separator.size();
     return 0;

@@ -71,6 +71,9 @@ public:
     // One line saying how a value of `from` becomes a value of `to`, with the
     // units standing by their first names.
     std::string FactorText(const Unit& from, const Unit& to);
+    // The same line with the units standing by the names given (the names
+    // the desktop program shows in the language in use).
+    std::string FactorText(const Unit& from, const Unit& to, const std::string& fromName, const std::string& toName);
 
     double BaseValue() const { return *globals_.baseValue; }
     void SetBaseValue(double value) { *globals_.baseValue = value; }

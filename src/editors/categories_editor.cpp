@@ -20,6 +20,7 @@
 #include "editors/icon_dialog.h"
 #include "editors/name_dialog.h"
 #include "page/category_sheet_widget.h"
+#include "page/category_texts.h"
 #include "platform/message_display.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/qt_text.h"
@@ -159,8 +160,10 @@ bool CategoriesEditor::NameTaken(const std::string& name, const CategoryPage* be
 void CategoriesEditor::FillCategoryList() {
     const QSignalBlocker blocker(categoryList_);
     categoryList_->clear();
+    // The list shows the shipped categories in the language in use; the
+    // Name field edits the stored name.
     for (const auto& category : sheet_.Data().pages)
-        AddEntry(categoryList_, ToQString(category->name), category.get());
+        AddEntry(categoryList_, TranslatedCategoryName(*category), category.get());
 }
 
 void CategoriesEditor::SelectCategory(int index) {

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/ui_language.h"
 #include "quantity/measurement_region.h"
+#include "quantity/unit_name_translations.h"
 #include "rates/currency_category.h"
 #include "rates/currency_table.h"
 #include "rates/rates_file.h"
@@ -64,6 +65,7 @@ bool LauncherAnswers::Load() {
     // program's to make.
     locations.directoryToCreate.clear();
     metadata_ = LoadCategoryMetadata(locations.mainDataFile);
+    UnitNameTranslations unitNames = LoadUnitNameTranslations(locations.mainDataFile, environment_);
     sheet_ = std::make_unique<CategorySheet>(capture_, sheetProfile_, std::move(locations));
     sheet_->writeSelectionsOnClose = false;
     sheet_->addGeneratedCategories = [this](CategorySheet& sheet) {
@@ -81,6 +83,8 @@ bool LauncherAnswers::Load() {
         }
     }
     resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
+    // Questions in German, French and Spanish, whatever the desktop's language.
+    AddTranslatedNames(*resolver_, sheet_->pages, unitNames);
     // The desktop program's measurement region (as the system says: the
     // locale's territory) decides first among the national forms of a bare
     // name, as in the program's own search field.

@@ -42,7 +42,9 @@
 #include "platform/string_table.h"
 #include "quantity/quantity_answer.h"
 #include "quantity/quantity_arithmetic.h"
+#include "quantity/unit_name_translations.h"
 #include "quantity/unit_resolver.h"
+#include "page/unit_texts.h"
 
 namespace kestu {
 namespace {
@@ -102,6 +104,9 @@ private:
     void UpdateToolTip() { setToolTip(Shown() == text() ? QString() : text()); }
 };
 
+// The stored name of a list entry shown in another language.
+constexpr int storedNameRole = Qt::UserRole + 1;
+
 }  // namespace
 
 CategoryPageWidget::CategoryPageWidget(CategoryPage& category, PageContext& context,
@@ -111,6 +116,12 @@ CategoryPageWidget::CategoryPageWidget(CategoryPage& category, PageContext& cont
 const Unit* CategoryPageWidget::EntryUnit(const QComboBox* list, int index) {
     if (list == nullptr || index < 0 || index >= list->count()) return nullptr;
     return reinterpret_cast<const Unit*>(list->itemData(index).value<quintptr>());
+}
+
+std::string CategoryPageWidget::StoredEntryName(const QComboBox* list) {
+    if (list == nullptr || list->currentIndex() < 0) return {};
+    const QVariant stored = list->currentData(storedNameRole);
+    return ToStdString(stored.isValid() ? stored.toString() : list->currentText());
 }
 
 void CategoryPageWidget::Select(QComboBox* list, int index) {
@@ -279,14 +290,17 @@ void CategoryPageWidget::ChooseStartingSelection() {
 
 int CategoryPageWidget::IndexOfName(const QComboBox* list, const std::string& name, int fallback) {
     if (name.empty()) return fallback;
-    const int found = list->findText(ToQString(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A translated entry is remembered by its stored name.
+    int found = list->findData(ToQString(name), storedNameRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found < 0) found = list->findText(ToQString(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
     return found >= 0 ? found : fallback;
 }
 
 void CategoryPageWidget::RecordSelectionNames() {
     if (!created_ || restoringNames_) return;
     const auto record = [](const QComboBox* list, std::string& name) {
-        if (list->currentIndex() >= 0) name = ToStdString(list->currentText());
+        // The settings keep the stored name, whatever language the list shows.
+        if (list->currentIndex() >= 0) name = StoredEntryName(list);
     };
     record(fromSystem_, category_.fromSystemName);
     record(fromUnit_, category_.fromUnitName);
@@ -364,11 +378,24 @@ void CategoryPageWidget::FillUnitList(QComboBox* list, const std::string& system
     for (const auto& unit : category_.units) {
         if (unit->infrequentPrefix != 0 && !showPrefixes) continue;
         if ((unit->systems + "|").find(key) == std::string::npos) continue;
+        // A translated unit is listed once, by its name in the language in
+        // use; the stored names are its tool tip.
+        if (const UnitNameTranslation* translated = ShownTranslation(context_.unitNames, *unit)) {
+            entries.emplace_back(ToQString(translated->name), unit.get());
+            continue;
+        }
         unit->ForEachName(true, [&](std::string_view name) {
             entries.emplace_back(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), unit.get());
         });
     }
     AddSorted(list, entries);
+    for (int i = 0; i < list->count(); ++i) {
+        const Unit* unit = EntryUnit(list, i);
+        const QString toolTip = unit == nullptr ? QString() : EnglishNamesToolTip(context_.unitNames, *unit);
+        if (toolTip.isEmpty()) continue;
+        list->setItemData(i, toolTip, Qt::ToolTipRole);
+        list->setItemData(i, ToQString(unit->GetName(0, true)), storedNameRole);
+    }
 }
 
 void CategoryPageWidget::FromSystemChanged() {
@@ -531,6 +558,7 @@ std::optional<std::optional<std::string>> CategoryPageWidget::TypedQuantityAnswe
         return std::nullopt;
     UnitResolver resolver(*context_.pages, context_.metadata);
     resolver.SetRegion(context_.region);
+    if (context_.unitNames != nullptr) AddTranslatedNames(resolver, *context_.pages, *context_.unitNames);
     // Arithmetic on quantities ("2 m * 3 m" on Area) answers when its value
     // is of this page's To unit.
     // Other arithmetic is never left to the quantity reader, which would

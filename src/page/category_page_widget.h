@@ -103,6 +103,9 @@ public:
 
     // The unit carried by entry `index` of a unit list, or nullptr.
     static const Unit* EntryUnit(const QComboBox* list, int index);
+    // The stored name of the list's current entry, whatever language the
+    // list shows it in; empty without a current entry.
+    static std::string StoredEntryName(const QComboBox* list);
 
     // Emitted when Refresh asks for the tab caption to be shown again.
     Q_SIGNAL void CaptionChanged(CategoryPageWidget* page);

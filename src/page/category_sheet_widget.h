@@ -37,6 +37,9 @@ public:
                         QWidget* parent = nullptr);
     ~CategorySheetWidget() override;
 
+    // What every page of the sheet is given.
+    const PageContext& Context() const { return context_; }
+
     CategorySheet& Data() const { return *data_; }
 
     // Loads the database and adds every category as a tab, in `pages`

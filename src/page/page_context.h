@@ -14,6 +14,7 @@ namespace kestu {
 
 class CategoryMetadataTable;
 class CategoryPage;
+class UnitNameTranslations;
 class MessageCapture;
 class MessageDisplay;
 class UnitConverter;
@@ -47,6 +48,10 @@ struct PageContext {
     std::function<void(const std::string&)> chooseFraction = {};
     // The national forms bare names take in such a quantity ("2 cups").
     MeasurementRegion region = MeasurementRegion::None;
+    // The shipped units' names in other languages: shown in the lists in
+    // the language in use, and read in the Value box in every language.
+    // Null: English names only.
+    const UnitNameTranslations* unitNames = nullptr;
 };
 
 }  // namespace kestu

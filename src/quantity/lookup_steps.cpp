@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "database/text_operations.h"
 #include "quantity/measurement_region.h"
@@ -269,6 +270,34 @@ std::string NameIndex::UnqualifiedForm(std::string_view text) {
     return unqualified.empty() ? std::string() : NormaliseName(unqualified);
 }
 
+void UnitResolver::AddNames(const std::vector<ExtraUnitName>& names) {
+    // The place of each named unit, found in its own category: a few
+    // hundred units are named, of thousands.
+    std::unordered_map<const CategoryPage*, int> pageOf;
+    for (std::size_t page = 0; page < pages_.size(); ++page) pageOf.emplace(pages_[page].get(), static_cast<int>(page));
+    std::unordered_map<const Unit*, std::optional<std::pair<int, int>>> places;
+    auto placeOf = [&](const ExtraUnitName& name) {
+        auto [place, added] = places.try_emplace(name.unit);
+        if (!added) return place->second;
+        if (const auto page = pageOf.find(name.category); page != pageOf.end()) {
+            const auto& units = name.category->units;
+            for (std::size_t position = 0; position < units.size(); ++position)
+                if (units[position].get() == name.unit) place->second = std::pair{page->second, static_cast<int>(position)};
+        }
+        return place->second;
+    };
+    auto index = std::make_shared<NameIndex>();
+    index->entries.reserve(names.size());
+    for (const ExtraUnitName& name : names) {
+        if (name.category == nullptr) continue;
+        const std::optional<std::pair<int, int>> place = placeOf(name);
+        if (!place) continue;
+        const std::string_view text = TrimView(index->ownTexts.emplace_back(name.text));
+        AddEntry(*index, *name.category, *name.unit, place->first, place->second, NameIndex::Kind::Name, text);
+    }
+    extra_ = index->entries.empty() ? nullptr : std::move(index);
+}
+
 std::vector<UnitCandidate> UnitResolver::FindCandidatesAnywhere(std::string_view typed) const {
     return CollectCandidates(typed, nullptr);
 }
@@ -305,9 +334,14 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
     for (const auto& [step, run] : steps) {
         // A name that exists as written is never read in another form.
         if (step >= LookupStep::Normalised && !found.empty()) break;
-        if (step == LookupStep::Normalised) index_->FillForms();
+        if (step == LookupStep::Normalised) {
+            index_->FillForms();
+            if (extra_ != nullptr) extra_->FillForms();
+        }
         current = step;
         run(*index_, query, inScope, add);
+        // Names beside the database are not the database's to find as written.
+        if (extra_ != nullptr && step != LookupStep::Exact) run(*extra_, query, inScope, add);
     }
     // A name of national forms ("gallon", "cup", "qt") is read in the
     // region's form, and a qualifier word in front ("US pint") chooses
@@ -370,36 +404,48 @@ std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::
     std::size_t limit = maxDistance;
     std::map<const Unit*, Near> nearest;
     const LetterCounts wantedLetters(wanted);
+    // The entries come category by category: the scope is asked once for each.
+    const CategoryPage* lastCategory = nullptr;
+    bool lastInScope = false;
+    auto consider = [&](const Entry& entry, bool extra, bool bareParts) {
+        if (entry.category != lastCategory) {
+            lastCategory = entry.category;
+            lastInScope = InScope(*entry.category);
+        }
+        if (!lastInScope) return;
+        const std::string_view text = bareParts ? std::string_view(entry.unqualified) : entry.text;
+        if (text.empty()) return;
+        // Most names are ruled out by their length, and most others by
+        // their letters, before the table of the distance.
+        const std::size_t gap = wanted.size() > text.size() ? wanted.size() - text.size() : text.size() - wanted.size();
+        if (gap > limit || BagDistance(wantedLetters, text) > limit) return;
+        const std::size_t distance = EditDistance(wanted, text, limit, true);
+        if (distance > limit || distance >= text.size()) return;
+        if (distance < limit) {
+            nearest.clear();
+            limit = distance;
+        }
+        auto [place, inserted] = nearest.try_emplace(entry.unit);
+        if (inserted) {
+            // A name beside the database is offered as itself: one who
+            // types "Zentimetr" reads German.
+            const std::string firstName = extra ? std::string(entry.text) : entry.unit->GetName(0, false);
+            place->second = Near{distance, firstName.size(), entry.page, entry.position, firstName};
+        }
+    };
     // Whole names first; only when none is near, the bare parts of
     // qualified names ("galon" and "gallon [US]").
     for (const bool bareParts : {false, true}) {
         if (bareParts && !nearest.empty()) break;
-        // The entries come category by category: the scope is asked once for each.
-        const CategoryPage* lastCategory = nullptr;
-        bool lastInScope = false;
-        for (const Entry& entry : index_->entries) {
-            if (entry.category != lastCategory) {
-                lastCategory = entry.category;
-                lastInScope = InScope(*entry.category);
-            }
-            if (!lastInScope) continue;
-            const std::string_view text = bareParts ? std::string_view(entry.unqualified) : entry.text;
-            if (text.empty()) continue;
-            // Most names are ruled out by their length, and most others by
-            // their letters, before the table of the distance.
-            const std::size_t gap = wanted.size() > text.size() ? wanted.size() - text.size() : text.size() - wanted.size();
-            if (gap > limit || BagDistance(wantedLetters, text) > limit) continue;
-            const std::size_t distance = EditDistance(wanted, text, limit, true);
-            if (distance > limit || distance >= text.size()) continue;
-            if (distance < limit) {
-                nearest.clear();
-                limit = distance;
-            }
-            auto [place, inserted] = nearest.try_emplace(entry.unit);
-            if (inserted) {
-                const std::string firstName = entry.unit->GetName(0, false);
-                place->second = Near{distance, firstName.size(), entry.page, entry.position, firstName};
-            }
+        if (bareParts) {
+            index_->FillForms();
+            if (extra_ != nullptr) extra_->FillForms();
+        }
+        lastCategory = nullptr;
+        for (const Entry& entry : index_->entries) consider(entry, false, bareParts);
+        if (extra_ != nullptr) {
+            lastCategory = nullptr;
+            for (const Entry& entry : extra_->entries) consider(entry, true, bareParts);
         }
     }
     std::vector<Near> ranked;

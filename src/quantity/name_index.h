@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,6 +30,9 @@ struct UnitResolver::NameIndex {
         mutable std::string unqualified;  // NormaliseName of the name without its qualifier, or empty
     };
     std::vector<Entry> entries;
+    // The texts of names added beside the database (UnitResolver::AddNames),
+    // which the entries' views point into.
+    std::deque<std::string> ownTexts;
 
     // Works out every entry's normalised forms, once (also when several
     // threads ask at the same time): a run whose names are all found as

@@ -42,16 +42,41 @@ std::optional<Split> SplitAt(std::string_view text, std::string_view word, bool 
     }
 }
 
+// The words that ask for the answer's unit, in one table. Those of the
+// first rank are tried together, rightmost first, before any of the second;
+// the second rank's words are more often names of units themselves ("in"
+// the inch, "a" the are) than "to" is ("to [Japanese]").
+struct QuestionWord {
+    std::string_view word;
+    bool alone;  // stands between blanks
+    int rank;
+};
+constexpr QuestionWord questionWords[] = {
+    {"to", true, 0}, {"->", false, 0}, {"in", true, 1}, {"nach", true, 1}, {"en", true, 1}, {"a", true, 1},
+};
+
 }  // namespace
 
 std::optional<Question> SplitQuestion(std::string_view text, const QuestionCheck& answers) {
-    // "to" and "->" are tried together, rightmost first, before any "in".
-    std::optional<Split> to = SplitAt(text, "to", true, answers);
-    const std::optional<Split> arrow = SplitAt(text, "->", false, answers);
-    if (arrow && (!to || arrow->at > to->at)) to = arrow;
-    if (!to) to = SplitAt(text, "in", true, answers);
-    if (!to) return std::nullopt;
-    return std::move(to->question);
+    for (const int rank : {0, 1}) {
+        std::optional<Split> best;
+        for (const QuestionWord& word : questionWords) {
+            if (word.rank != rank) continue;
+            std::optional<Split> split = SplitAt(text, word.word, word.alone, answers);
+            if (split && (!best || split->at > best->at)) best = std::move(split);
+        }
+        if (best) return std::move(best->question);
+    }
+    return std::nullopt;
 }
+
+bool HoldsQuestionWord(std::string_view text) {
+    for (const QuestionWord& word : questionWords) {
+        const std::string spaced = word.alone ? " " + std::string(word.word) + " " : std::string(word.word);
+        if (text.find(spaced) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 
 }  // namespace kestu

@@ -20,14 +20,19 @@ struct Question {
 // answered (both sides resolve).
 using QuestionCheck = std::function<bool(std::string_view quantity, std::string_view to)>;
 
-// question -> quantity ("to" | "->" | "in") unit
+// question -> quantity ("to" | "->" | "in" | "nach" | "en" | "a") unit
 //
-// "to" and "in" are words of their own, between blanks; "->" needs none.
-// Unit names may hold these words themselves ("to [Japanese]", "in" for the
-// inch), so the text is split at the rightmost "to" or "->" for which
-// `answers` accepts both sides, else at the rightmost such "in": "5 ft 3 in
-// in cm" asks for 5 ft 3 in in centimetres. Nothing when no split is
+// The words are words of their own, between blanks; "->" needs none. Unit
+// names may hold these words themselves ("to [Japanese]", "in" for the
+// inch, "a" for the are), so the text is split at the rightmost "to" or
+// "->" for which `answers` accepts both sides, else at the rightmost "in",
+// "nach", "en" or "a" so accepted: "5 ft 3 in in cm" asks for 5 ft 3 in in
+// centimetres, "1 ha in a" for hectares in ares. Nothing when no split is
 // accepted.
 std::optional<Question> SplitQuestion(std::string_view text, const QuestionCheck& answers);
+
+// True when the text holds one of the words a question splits at, where a
+// split could be: a cheap test before asking the resolver.
+bool HoldsQuestionWord(std::string_view text);
 
 }  // namespace kestu

@@ -72,6 +72,14 @@ struct ResolvedUnit {
     std::shared_ptr<Unit> made;
 };
 
+// A name the database does not hold for one of its units, such as a
+// translation.
+struct ExtraUnitName {
+    const CategoryPage* category = nullptr;
+    const Unit* unit = nullptr;
+    std::string text;
+};
+
 // The answer of ResolvePair. With `error` None, `category`, `from` and `to`
 // are set (or, for a named-value FROM, `toGroup` in place of `to.unit`).
 struct PairResolution {
@@ -123,6 +131,12 @@ public:
     // database has them (ambiguous, or the form it names so).
     void SetRegion(MeasurementRegion region) { region_ = region; }
     MeasurementRegion Region() const { return region_; }
+
+    // Adds names the database does not hold, for units of `pages`. They are
+    // kept in a small index of their own beside the database's and compared
+    // from the normalised step on, so a name stored in the database always
+    // comes first. A second call replaces the names of the first.
+    void AddNames(const std::vector<ExtraUnitName>& names);
 
     // Restricts every later lookup to the category of that exact name;
     // false (and no restriction) when there is none.
@@ -212,6 +226,7 @@ private:
     const CategoryPage* only_ = nullptr;
     MeasurementRegion region_ = MeasurementRegion::None;
     std::shared_ptr<const NameIndex> index_;
+    std::shared_ptr<const NameIndex> extra_;  // AddNames, or null
     mutable std::unordered_map<const CategoryPage*, std::optional<double>> siSizes_;
 };
 

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "database/text_operations.h"
 #include "quantity/name_forms.h"
+#include "quantity/unit_resolver.h"
 
 namespace kestu {
 namespace {
@@ -66,6 +68,14 @@ UnitSearch::UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages,
             for (const std::string& piece : abbreviations) AddKey(ShownAbbreviation(piece), entry);
         }
     }
+}
+
+void UnitSearch::AddUnitNames(const std::vector<ExtraUnitName>& names) {
+    std::unordered_map<const Unit*, std::size_t> entryOf;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].unit != nullptr) entryOf.emplace(entries_[i].unit, i);
+    for (const ExtraUnitName& name : names)
+        if (const auto found = entryOf.find(name.unit); found != entryOf.end()) AddKey(name.text, found->second);
 }
 
 void UnitSearch::AddKey(std::string_view text, std::size_t entry) {

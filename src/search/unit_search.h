@@ -19,6 +19,8 @@
 
 namespace kestu {
 
+struct ExtraUnitName;
+
 // How a hit's best key matched the query; a lower value is a closer match.
 enum class MatchKind : int {
     Exact = 0,        // a whole name or abbreviation
@@ -83,6 +85,11 @@ public:
     // query's length (and at least 2).
     std::vector<SearchHit> Suggestions(std::string_view query, std::size_t count,
                                        const SearchLimits& limits) const;
+
+    // Makes the units found by names the database does not hold (the
+    // translated names) as by their own; a name of a unit not in the
+    // search is left out.
+    void AddUnitNames(const std::vector<ExtraUnitName>& names);
 
     std::size_t KeyCount() const { return keys_.size(); }
 

@@ -293,6 +293,22 @@ TEST_F(SetInputTest, AcceptsGroupingOnlyBetweenGroupsOfThree) {
         {"1\xc2\xa0" "234,5", true, 1234.5, 0},
         {"12\xc2\xa0" "34", false, 12, 300},
     });
+
+    // French as glibc has it now: the narrow no-break space separates, and
+    // the no-break space and a blank group as well, wherever a blank may.
+    options.thousandsSeparator = "\xe2\x80\xaf";
+    Check({
+        {"1\xe2\x80\xaf" "234,5", true, 1234.5, 0},
+        {"1\xc2\xa0" "234,5", true, 1234.5, 0},
+        {"1 234\xc2\xa0" "567", true, 1234567, 0},
+        {"12\xc2\xa0" "34", false, 12, 300},
+    });
+    options.decimalPoint = ".";
+    options.thousandsSeparator.clear();
+    Check({
+        {"1\xc2\xa0" "000.5", true, 1000.5, 0},
+        {"1\xe2\x80\xaf" "000.5", true, 1000.5, 0},
+    });
 }
 
 TEST_F(SetInputTest, SeparatorsMadeOfNumberCharactersGroupOnlyAfterADigit) {

@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     kestu::CategoryPageWidget* page = sheet->ActivePage();
     page->ToUnitList()->setCurrentIndex(page->ToUnitList()->count() - 1);
     page->ToUnitChanged();
-    const std::optional<std::string> text = kestu::PageFactorText(*page, app.Converter());
+    const std::optional<std::string> text = kestu::PageFactorText(*page, app.Converter(), &app.UnitNames());
     kestu::FactorDialog factor(text.value_or("(no units selected)"), frame);
     app.Help().ConnectHelpButton(factor.HelpButton(), kestu::helpContexts::DialogContext(kestu::FactorDialog::templateId));
     Save(factor, output, "factor");

@@ -1,12 +1,14 @@
 // Error messages: their texts, prefix and line, and the one-message rule.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "platform/string_table.h"
 
 namespace kestu::test {
 namespace {
@@ -57,6 +59,25 @@ TEST_F(ErrorReportTest, TheMessageNamesTheSourceAndLineWithAStopIcon) {
     // A name with printf directives is shown as it is.
     EXPECT_FALSE(engine.Evaluate("\"s\"", "100%s %i Factor", &r));
     EXPECT_EQ(messages.Take(), std::vector<std::string>{"100%s %i Factor(line 1): Illegal type"});
+}
+
+TEST_F(ErrorReportTest, TheMessageComesInTheLanguageOfTheStringTable) {
+    // The desktop program translates the table; the command line never does.
+    const std::map<std::string, std::string> german = {
+        {"(line %1): ", "(Zeile %1): "}, {"Syntax Error", "Syntaxfehler"}, {") expected", ") erwartet"},
+        {"To Expression", "Nach-Ausdruck"}, {"From Expression", "Von-Ausdruck"},
+    };
+    TranslateStringTable([&](const std::string& english) {
+        const auto found = german.find(english);
+        return found == german.end() ? std::string() : found->second;
+    });
+    EXPECT_EQ(Run("1 +", "To Expression").messages, std::vector<std::string>{"Nach-Ausdruck(Zeile 1): Syntaxfehler"});
+    EXPECT_EQ(Run("(1", "degree Celsius From Expression").messages,
+              std::vector<std::string>{"degree Celsius Von-Ausdruck(Zeile 1): ) erwartet"});
+    // A name that merely ends in the words is left alone; an untranslated text stays English.
+    EXPECT_EQ(Run("\"s\"", "NoTo Expression").messages, std::vector<std::string>{"NoTo Expression(Zeile 1): Illegal type"});
+    ResetStringTable();
+    EXPECT_EQ(Run("1 +", "To Expression").messages, std::vector<std::string>{"To Expression(line 1): Syntax Error"});
 }
 
 TEST_F(ErrorReportTest, OnlyTheFirstErrorIsShown) {

@@ -1,9 +1,10 @@
 // Saves pictures of the main window as an everyday user sees it, for a person to look at.
 //
-// gui_everyday_screenshots OUTPUT-DIR [--dark]
+// gui_everyday_screenshots OUTPUT-DIR [--dark] [--search=TEXT]...
 // First size, a search list, a question's answer, an invalid value and the
 // window maximised, on the shipped Tovix.tvd beside the program when there
-// is one. --dark uses the Fusion style with a dark palette. Run it with
+// is one; each --search=TEXT adds the search list of TEXT ("Zoll",
+// "6 pieds en m") as search-1.png, search-2.png and so on. --dark uses the Fusion style with a dark palette. Run it with
 // QT_SCALE_FACTOR=2 for the pictures at twice the size.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
@@ -51,7 +52,7 @@ QPalette DarkPalette() {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     if (argc < 2) {
-        std::cerr << "usage: gui_everyday_screenshots OUTPUT-DIR [--dark]\n";
+        std::cerr << "usage: gui_everyday_screenshots OUTPUT-DIR [--dark] [--search=TEXT]...\n";
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
@@ -85,6 +86,15 @@ int main(int argc, char* argv[]) {
     kestu::test::SaveScreenshot(frame, output, prefix + QStringLiteral("fraction-line"));
     QTest::keyClicks(search, QStringLiteral("qwzx"));
     kestu::test::SaveScreenshot(frame, output, prefix + QStringLiteral("search-nothing"));
+    int searches = 0;
+    for (int i = 2; i < argc; ++i) {
+        const QString argument = QString::fromUtf8(argv[i]);
+        if (!argument.startsWith(QLatin1String("--search="))) continue;
+        search->clear();
+        frame.Search()->Focus();
+        QTest::keyClicks(search, argument.mid(9));
+        kestu::test::SaveScreenshot(frame, output, prefix + QStringLiteral("search-%1").arg(++searches));
+    }
     QTest::keyClick(search, Qt::Key_Escape);
 
     kestu::CategoryPageWidget* page = frame.Sheet()->ActivePage();

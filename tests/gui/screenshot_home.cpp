@@ -49,6 +49,8 @@ AppEnvironment ScreenshotHome::Environment() const {
     environment.files.configHome = folder_.filePath("config").toStdString();
     environment.files.dataHome = folder_.filePath("data").toStdString();
     environment.files.currentDirectory = CurrentFolder().toStdString();
+    // The unit names in other languages beside the screenshot programs.
+    environment.files.executableDirectory = QCoreApplication::applicationDirPath().toStdString();
     environment.splashMilliseconds = 1;
     // The translations beside the screenshot programs, so that a run with
     // LANG=de_DE.UTF-8 shows the German window.

@@ -39,7 +39,9 @@ Entries ReadTs(const QString& path, QString* error) {
         } else if (xml.name() == QLatin1String("translation")) {
             Entry entry;
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.translation = xml.readElementText();
+            // A text with a count holds one form per plural of the language,
+            // read here as the forms' texts together.
+            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             entries[{context, source}] = entry;
         }
     }
@@ -66,8 +68,13 @@ int Mnemonics(QString text) {
     return count;
 }
 
+// The translations; English, the source, has a file of its plural forms only.
+const QString englishPlurals = QStringLiteral("kestuconvert_en.ts");
+
 QStringList TsFiles() {
-    return QDir(QStringLiteral(KESTU_TS_DIR)).entryList({QStringLiteral("kestuconvert_*.ts")}, QDir::Files);
+    QStringList files = QDir(QStringLiteral(KESTU_TS_DIR)).entryList({QStringLiteral("kestuconvert_*.ts")}, QDir::Files);
+    files.removeAll(englishPlurals);
+    return files;
 }
 
 TEST(TranslationFilesTest, OneFilePerLanguageWithTheSameTexts) {
@@ -109,6 +116,25 @@ TEST(TranslationFilesTest, EveryTranslationIsFinishedAndKeepsItsMarkers) {
             }
         }
     }
+}
+
+TEST(TranslationFilesTest, EnglishHasThePluralFormsOfEveryTextWithACountAndNothingElse) {
+    QString error;
+    const Entries english = ReadTs(QDir(QStringLiteral(KESTU_TS_DIR)).filePath(englishPlurals), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const Entries german = ReadTs(QDir(QStringLiteral(KESTU_TS_DIR)).filePath("kestuconvert_de.ts"), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    std::set<std::pair<QString, QString>> counted;
+    for (const auto& [key, entry] : german)
+        if (key.second.contains(QStringLiteral("%n"))) counted.insert(key);
+    std::set<std::pair<QString, QString>> listed;
+    for (const auto& [key, entry] : english) {
+        listed.insert(key);
+        EXPECT_TRUE(entry.type.isEmpty()) << key.second.toStdString();
+        EXPECT_TRUE(entry.translation.contains(QStringLiteral("%n"))) << key.second.toStdString();
+    }
+    EXPECT_FALSE(counted.empty());
+    EXPECT_EQ(listed, counted);
 }
 
 // The markers the checks above rely on, on texts of their own.

@@ -2,13 +2,16 @@
 // the language, and what must stay English.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QComboBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cstdlib>
@@ -19,7 +22,11 @@
 #include "app/command_ids.h"
 #include "app/options_dialog.h"
 #include "app/pairs_menu.h"
+#include "app/factor_dialog.h"
 #include "app/search_field.h"
+#include "app/show_all_dialog.h"
+#include "page/category_texts.h"
+#include "editors/categories_editor.h"
 #include "app_fixture.h"
 #include "page/category_page_widget.h"
 #include "platform/qt/ui_language.h"
@@ -135,12 +142,99 @@ TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
     Sheet()->ConvertActivePage();
     EXPECT_EQ(messages.Take(), std::vector<std::string>({"Der eingegebene Wert ist ungültig."}));
 
+    // The Categories editor lists the names shown and edits the stored one.
+    {
+        CategoriesEditor editor(*Sheet(), messages, "user.tvd");
+        QStringList listed;
+        for (int i = 0; i < editor.CategoryList()->count(); ++i) listed << editor.CategoryList()->itemText(i);
+        EXPECT_EQ(listed.join('|'), "Länge|Shirt Sizes|Temperatur");
+        editor.CategoryList()->setCurrentIndex(0);
+        EXPECT_EQ(editor.NameField()->text(), "Length");
+    }
+
+    // Show All reads in German on screen; "convert.txt" stays English.
+    {
+        ShowAllDialog showAll(*Sheet(), messages, files.currentDirectory, "Copyright (C) 2026 the KestuConvert developers");
+        ASSERT_GT(showAll.List()->count(), 4);
+        EXPECT_EQ(showAll.List()->item(0)->text(), "KestuConvert: verfügbare Umrechnungen");
+        EXPECT_EQ(showAll.List()->item(3)->text(), TranslatedDescription(*Sheet()->CategoryAt(0)));
+        ASSERT_TRUE(showAll.MakeConvertText());
+        messages.Take();
+        QFile written(QString::fromStdString(files.currentDirectory + "/convert.txt"));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const std::string text = written.readAll().toStdString();
+        EXPECT_EQ(text.rfind("KestuConvert Available Conversions\r\nCopyright (C) 2026 the KestuConvert developers\r\n\r\n" +
+                                 Sheet()->CategoryAt(0)->description + "\r\n",
+                             0),
+                  0u)
+            << text.substr(0, 200);
+    }
+
     // Nothing translated is stored: the remembered selections stay under the
     // English category name.
     ShutDown();
     const std::string written = ReadSettingsFile();
     EXPECT_NE(written.find("[Length Category]"), std::string::npos) << written;
     EXPECT_EQ(written.find("Länge"), std::string::npos) << written;
+}
+
+TEST_F(TranslationTest, TranslatedUnitNamesAreShownAndReadButTheStoredNamesAreKept) {
+    const ScopedEnvironment environment({{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt},
+                                         {"LC_MESSAGES", std::nullopt}, {"LANG", "C"}});
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(files.currentDirectory + "/unit-names")));
+    QFile names(QString::fromStdString(files.currentDirectory + "/unit-names/de.tsv"));
+    ASSERT_TRUE(names.open(QIODevice::WriteOnly));
+    names.write("Length\tmetre\tMeter\tMeter\t\nLength\tfoot\tFu\xC3\x9F\tFu\xC3\x9F\tFuss\n");
+    names.close();
+    WriteSettings("[Options]\nLanguage=de\n[Length Category]\nFrom System Name=SI\nFrom Unit Name=metre\n"
+                  "To System Name=Imperial\nTo Unit Name=inch\n");
+    ASSERT_TRUE(Start());
+    Sheet()->ActivatePage(0);
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    ASSERT_NE(page, nullptr);
+
+    // A translated unit is listed once, by its German name, with the stored
+    // names in its tool tip; the others as they are stored.
+    const auto listed = [](const QComboBox* list) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+        return texts.join('|');
+    };
+    EXPECT_EQ(listed(page->FromUnitList()), "Meter");
+    EXPECT_EQ(listed(page->ToUnitList()), "Fu\xC3\x9F|inch");
+    const int meter = page->FromUnitList()->findText("Meter");
+    ASSERT_GE(meter, 0);
+    EXPECT_EQ(page->FromUnitList()->itemData(meter, Qt::ToolTipRole).toString(), "metre, meter");
+
+    // The remembered English names still pick the units.
+    EXPECT_EQ(page->FromUnitList()->currentText(), "Meter");
+    EXPECT_EQ(page->ToUnitList()->currentText(), "inch");
+
+    // The Value box and the search read the German names, and a search row
+    // shows the name in German.
+    page->ValueBox()->setText("2 Fuss");
+    Sheet()->ConvertActivePage();
+    EXPECT_TRUE(page->AnswersBox()->toPlainText().startsWith("24 in")) << page->AnswersBox()->toPlainText().toStdString();
+    Frame()->Search()->Edit()->setText("Fu\xC3\x9F");
+    ASSERT_GT(Frame()->Search()->List()->count(), 0);
+    EXPECT_EQ(Frame()->Search()->List()->item(0)->text(), "Fu\xC3\x9F  ft  \u2014 L\u00E4nge");
+    EXPECT_EQ(Frame()->Search()->List()->item(0)->toolTip(), "foot");
+    Frame()->Search()->Edit()->clear();
+
+    // The settings keep the stored names.
+    page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("Fu\xC3\x9F"));
+    // The Conversion Factor line names the units as the lists do.
+    EXPECT_EQ(PageFactorText(*page, app->Converter(), &app->UnitNames()),
+              std::optional<std::string>("Meter * 3.280 839 895 = Fu\xC3\x9F"));
+    emit Frame()->Pairs()->Menu()->aboutToShow();
+    QStringList recent;
+    for (QAction* action : Frame()->Pairs()->Menu()->actions()) recent << action->text();
+    EXPECT_TRUE(recent.contains("Meter \u2192 inch  (L\u00E4nge)")) << recent.join(", ").toStdString();
+    ShutDown();
+    const std::string written = ReadSettingsFile();
+    EXPECT_NE(written.find("To Unit Name=foot"), std::string::npos) << written;
+    EXPECT_NE(written.find("=Length|metre|foot"), std::string::npos) << written;
+    EXPECT_EQ(written.find("Fu\xC3\x9F"), std::string::npos) << written;
 }
 
 TEST_F(TranslationTest, WithoutASettingTheLocaleDecidesAndEnglishNeedsNoFile) {
@@ -165,6 +259,30 @@ TEST_F(TranslationTest, WithoutASettingTheLocaleDecidesAndEnglishNeedsNoFile) {
         EXPECT_EQ(MenuTitles().first(), "&Convert");
         EXPECT_EQ(StringText(300), "The input value is invalid.");
         ShutDown();
+    }
+}
+
+TEST_F(TranslationTest, TheDaysOfTheRatesTakeThePluralFormOfTheirNumber) {
+    const ScopedEnvironment environment({{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt},
+                                         {"LC_MESSAGES", std::nullopt}, {"LANG", "C"}});
+    const struct {
+        const char* language;
+        const char* one;
+        const char* seven;
+    } cases[] = {{"en", " day", " days"}, {"de", " Tag", " Tage"}, {"fr", " jour", " jours"},
+                 {"es", " d\u00EDa", " d\u00EDas"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        // English shows its source texts: the call says no language was installed.
+        EXPECT_EQ(InstallUiLanguage(QString::fromLatin1(c.language), translationDirectories),
+                  std::string(c.language) != "en");
+        OptionsDialog options(messages, nullptr);
+        auto* days = options.findChild<QSpinBox*>("currencyDays");
+        ASSERT_NE(days, nullptr);
+        days->setValue(1);
+        EXPECT_EQ(days->suffix(), QString::fromUtf8(c.one));
+        days->setValue(7);
+        EXPECT_EQ(days->suffix(), QString::fromUtf8(c.seven));
     }
 }
 

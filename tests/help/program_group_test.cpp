@@ -10,6 +10,7 @@
 
 #include "app/help_topics.h"
 #include "app/program_group.h"
+#include "platform/qt/ui_language.h"
 #include "gui_fixture.h"
 #include "platform/string_table.h"
 
@@ -182,6 +183,27 @@ TEST_F(ProgramGroupTest, InstallWritesValidEntriesNamingTheCurrentDirectory) {
     }
 }
 
+#ifdef KESTU_TRANSLATIONS_DIR
+TEST_F(ProgramGroupTest, EntriesNameThemselvesInEveryTranslatedLanguage) {
+    const QString current = QString::fromStdString(Path("current"));
+    ASSERT_TRUE(QDir().mkpath(current));
+    ProgramGroupInstaller installer(Locations(), messages);
+    installer.translationDirectories = {QStringLiteral(KESTU_TRANSLATIONS_DIR)};
+    ASSERT_TRUE(installer.InstallProgramGroup(MakeTargets(current)));
+    const QString help = ReadText(ItemFile("KestuConvert Help"));
+    EXPECT_EQ(EntryValue(help, "Name"), "KestuConvert Help");
+    EXPECT_EQ(EntryValue(help, "Name[de]"), "KestuConvert-Hilfe");
+    EXPECT_EQ(EntryValue(help, "Name[fr]"), "Aide de KestuConvert");
+    EXPECT_EQ(EntryValue(help, "Name[es]"), "Ayuda de KestuConvert");
+    const QString information = ReadText(ItemFile("KestuConvert Information"));
+    EXPECT_EQ(EntryValue(information, "Name[de]"), "KestuConvert-Informationen");
+    EXPECT_EQ(EntryValue(information, "Name[fr]"), "Informations sur KestuConvert");
+    EXPECT_EQ(EntryValue(information, "Name[es]"), "Información de KestuConvert");
+    // The program's own name is the same in every language.
+    EXPECT_EQ(EntryValue(ReadText(ItemFile("KestuConvert")), "Name[de]"), "");
+}
+#endif
+
 TEST_F(ProgramGroupTest, InstallingTwiceWritesTheSameFilesAgain) {
     ProgramGroupInstaller installer(Locations(), messages);
     const ProgramGroupTargets targets = MakeTargets(QString::fromStdString(Path("current")));
@@ -342,7 +364,27 @@ TEST_F(ProgramGroupTest, TargetsAreWhatTheProgramFinds) {
     EXPECT_EQ(targets.readMe, QString::fromStdString(environment.currentDirectory) + "/tovix.txt");
     EXPECT_TRUE(targets.programEntryInstalled);
 
+#ifdef KESTU_TRANSLATIONS_DIR
+    // A copy started from a build tree offers the read-me beside it, never
+    // the installed one; the help opens in the language shown.
+    {
+        QFile file(QString::fromStdString(environment.executableDirectory) + "/tovix.txt");
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(environment.executableDirectory)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QDir().mkpath(installed + "/help/de"));
+        QFile german(installed + "/help/de/index.html");
+        ASSERT_TRUE(german.open(QIODevice::WriteOnly));
+    }
+    QFile::remove(QString::fromStdString(environment.currentDirectory) + "/tovix.txt");
+    ASSERT_TRUE(InstallUiLanguage(QStringLiteral("de"), {QStringLiteral(KESTU_TRANSLATIONS_DIR)}));
+    targets = FindProgramGroupTargets(environment, QString::fromStdString(Path("bin/tovix")), {system});
+    InstallUiLanguage(QStringLiteral("en"), {});
+    EXPECT_EQ(targets.readMe, QString::fromStdString(environment.executableDirectory) + "/tovix.txt");
+    EXPECT_EQ(targets.helpIndex, installed + "/help/de/index.html");
+#endif
+
     // Nothing found: empty targets, which the installer reports as missing.
+    environment.executableDirectory.clear();
     environment.installedDataDirectory = Path("nowhere");
     environment.currentDirectory = Path("nowhere");
     targets = FindProgramGroupTargets(environment, QString::fromStdString(Path("bin/tovix")), {});

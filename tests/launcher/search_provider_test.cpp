@@ -123,9 +123,10 @@ TEST(SearchProviderFiles, GnomeShellAndKRunnerFindTheServiceWhereItIs) {
     // KRunner asks only about texts with a digit or a word of a question.
     const QRegularExpression pattern(runner.value("X-Plasma-Runner-Match-Regex"));
     ASSERT_TRUE(pattern.isValid());
-    for (const char* passed : {"60 mph in km/h", "5'3\"", "mph to km/h", "ft -> m", "in cm", "2"})
+    for (const char* passed : {"60 mph in km/h", "5'3\"", "mph to km/h", "ft -> m", "in cm", "2", "Zoll nach cm",
+                               "pieds en m", "pulgadas a cm"})
         EXPECT_TRUE(pattern.match(QString::fromUtf8(passed)).hasMatch()) << passed;
-    for (const char* refused : {"firefox", "mail", "into", "tomato", "konsole", ""})
+    for (const char* refused : {"firefox", "mail", "into", "tomato", "konsole", "nachher", "ende", ""})
         EXPECT_FALSE(pattern.match(QString::fromUtf8(refused)).hasMatch()) << refused;
 
     const QMap<QString, QString> bus =
@@ -193,6 +194,13 @@ TEST_F(SearchProviderTest, KRunnerGetsTheSameAnswersWithTheQuestionAsSubtext) {
     EXPECT_EQ(loose[0].text, QStringLiteral("0.914 4 m"));
     EXPECT_GT(loose[0].relevance, 0.0);
     EXPECT_LT(loose[0].relevance, 1.0);
+
+    // German, French and Spanish names and question words, on any desktop.
+    for (const char* typed : {"15 Zoll nach cm", "15 pouces en cm", "15 pulgadas a cm"}) {
+        const QList<RunnerMatch> translated = Matches(QString::fromUtf8(typed));
+        ASSERT_EQ(translated.size(), 1) << typed;
+        EXPECT_EQ(translated[0].text, QStringLiteral("38.1 cm")) << typed;
+    }
 
     const auto listed = ListReply<QList<RunnerAction>>(krunner, QStringLiteral("Actions"), {});
     ASSERT_EQ(listed.size(), 1);
@@ -293,6 +301,13 @@ TEST_F(SearchProviderTest, GermanDesktopGetsItsCategoryNamesAndActions) {
     EXPECT_EQ(matches[0].text, QStringLiteral("96.560 64 km/h"));
     EXPECT_EQ(matches[0].properties.value("subtext").toString(),
               QStringLiteral("60 mile per hour \u2192 kilometre per hour \u00b7 Geschwindigkeit"));
+    // German, French and Spanish names and question words, on any desktop.
+    for (const char* typed : {"15 Zoll nach cm", "15 pouces en cm", "15 pulgadas a cm"}) {
+        const QList<RunnerMatch> translated = Matches(QString::fromUtf8(typed));
+        ASSERT_EQ(translated.size(), 1) << typed;
+        EXPECT_EQ(translated[0].text, QStringLiteral("38.1 cm")) << typed;
+    }
+
     const auto listed = ListReply<QList<RunnerAction>>(krunner, QStringLiteral("Actions"), {});
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0].text, QStringLiteral("In KestuConvert \u00f6ffnen"));

@@ -16,10 +16,10 @@ namespace {
 // The quantities and units the tests can answer, standing in for the
 // resolver: a side resolves when it is one of these texts.
 const std::set<std::string, std::less<>> quantities = {
-    "5 ft 3 in", "5 ft 3", "1 to [Japanese]", "1", "60 mph", "3 in", "100 °C",
+    "5 ft 3 in", "5 ft 3", "1 to [Japanese]", "1", "60 mph", "3 in", "100 °C", "1 ha", "1 ha a", "15 Zoll",
 };
 const std::set<std::string, std::less<>> units = {
-    "cm", "in", "L", "km/h", "to [Japanese]", "°F", "in cm",
+    "cm", "in", "L", "km/h", "to [Japanese]", "°F", "in cm", "a", "m²",
 };
 
 bool Answers(std::string_view quantity, std::string_view to) {
@@ -54,6 +54,16 @@ TEST(SplitQuestion, SplitsAtTheRightmostWordWhoseSidesResolve) {
         {"5 ft 3 into cm", nullptr, nullptr},
         {"5 ft 3 in to parsec", nullptr, nullptr},
         {"", nullptr, nullptr},
+        // The German, French and Spanish words rank with "in": the rightmost
+        // of them whose sides resolve, after any "to" or "->".
+        {"15 Zoll nach cm", "15 Zoll", "cm"},
+        {"5 ft 3 in en cm", "5 ft 3 in", "cm"},
+        {"3 in a cm", "3 in", "cm"},
+        {"1 ha a a", "1 ha", "a"},
+        {"1 ha in a", "1 ha", "a"},
+        {"1 ha a to m²", "1 ha a", "m²"},
+        {"5 ft 3 nachcm", nullptr, nullptr},
+        {"15 Zoll nach", nullptr, nullptr},
     };
     for (const QuestionCase& c : cases) {
         SCOPED_TRACE(std::string("asked '") + c.text + "'");
@@ -66,6 +76,12 @@ TEST(SplitQuestion, SplitsAtTheRightmostWordWhoseSidesResolve) {
         EXPECT_EQ(question->quantity, c.quantity);
         EXPECT_EQ(question->to, c.to);
     }
+}
+
+TEST(HoldsQuestionWord, FindsEveryWordWhereASplitCouldBe) {
+    for (const char* text : {"5 ft to cm", "5 ft->cm", "5 ft in cm", "15 Zoll nach cm", "6 pieds en m", "3 pulgadas a cm"})
+        EXPECT_TRUE(HoldsQuestionWord(text)) << text;
+    for (const char* text : {"5 ft", "into", "nachher", "a", "15 cm en", "ha"}) EXPECT_FALSE(HoldsQuestionWord(text)) << text;
 }
 
 }  // namespace

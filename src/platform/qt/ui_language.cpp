@@ -87,18 +87,26 @@ QStringList TranslationDirectories(const QString& executableDirectory, const QSt
 bool InstallUiLanguage(const QString& language, const QStringList& directories) {
     RemoveInstalled();
     ResetStringTable();
-    if (language == QLatin1String("en") || !Available(language)) return false;
-
+    const bool english = language == QLatin1String("en") || !Available(language);
     auto ours = std::make_unique<QTranslator>();
     bool loaded = false;
     for (const QString& directory : directories) {
-        if (ours->load(QStringLiteral("kestuconvert_%1").arg(language), directory)) {
+        if (ours->load(QStringLiteral("kestuconvert_%1").arg(english ? QStringLiteral("en") : language), directory)) {
             loaded = true;
             break;
         }
     }
-    if (!loaded) return false;
     InstalledTranslators& installed = Installed();
+    if (english) {
+        // The English texts are the source; only the plural forms of those
+        // with a count ("1 day", "2 days") come from a file.
+        if (loaded) {
+            QCoreApplication::installTranslator(ours.get());
+            installed.ours = std::move(ours);
+        }
+        return false;
+    }
+    if (!loaded) return false;
     QCoreApplication::installTranslator(ours.get());
     installed.ours = std::move(ours);
     // Qt's own texts: the standard buttons of message boxes and dialogs. A

@@ -42,7 +42,9 @@ QStringList TranslationDirectories(const QString& executableDirectory, const QSt
 // Installs the translators of `language` on the application: ours from the
 // first of `directories` that has it, and Qt's own for its standard buttons;
 // then translates the string table. A language without our file, English
-// included, leaves everything English and returns false. A second call
+// included, leaves everything English and returns false; for English the
+// file of its plural forms ("1 day") is installed when one of `directories`
+// has it. A second call
 // replaces what the first installed.
 bool InstallUiLanguage(const QString& language, const QStringList& directories);
 

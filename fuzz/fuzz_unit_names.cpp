@@ -1,0 +1,60 @@
+// libFuzzer target: the translated unit names file on any text, its rows handed to the resolver and looked up.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/category_page.h"
+#include "database/database_file.h"
+#include "quantity/name_forms.h"
+#include "quantity/unit_name_translations.h"
+#include "quantity/unit_resolver.h"
+
+namespace {
+
+using namespace kestu;
+
+// Two categories whose first names the rows of a file may name.
+CategoryList MakePages() {
+    CategoryList pages;
+    for (const char* category : {"Length", "Mass"}) {
+        pages.push_back(std::make_unique<CategoryPage>());
+        pages.back()->name = category;
+    }
+    for (const char* names : {"inch|inches", "foot|feet", "pouce [French]"}) pages[0]->AddUnit()->names = names;
+    for (const char* names : {"pound|lb", "ounce"}) pages[1]->AddUnit()->names = names;
+    return pages;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const CategoryList pages = MakePages();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    UnitNameTranslations names;
+    const bool read = names.Read("de", text);
+    if (!read && !names.Empty()) std::abort();  // a refused file adds nothing
+    UnitResolver resolver(pages, nullptr);
+    AddTranslatedNames(resolver, pages, names);
+    for (const UnitNameTranslation& row : names.Rows("de")) {
+        if (names.Find("de", row.category, row.unit) != &row) std::abort();
+        // A name given to a unit of the two categories finds a unit, unless
+        // it is made of separators alone ("_", "-"), which no lookup compares.
+        for (const std::string* typed : {&row.name, &row.plural}) {
+            if (NormaliseName(*typed).empty()) continue;
+            const std::vector<UnitCandidate> candidates = resolver.FindCandidates(*typed);
+            bool known = false;
+            for (const auto& page : pages)
+                for (const auto& unit : page->units)
+                    known = known || (page->name == row.category && unit->GetName(0, false) == row.unit);
+            if (known && candidates.empty()) std::abort();
+        }
+        (void)resolver.Suggestions(row.name);
+    }
+    return 0;
+}

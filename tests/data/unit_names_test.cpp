@@ -1,0 +1,168 @@
+// The shipped German, French and Spanish unit names: each names its own unit and no other, on the shipped database.
+// SPDX-FileCopyrightText: 2026 The KestuConvert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "database/category_page.h"
+#include "quantity/category_metadata.h"
+#include "quantity/unit_name_translations.h"
+#include "quantity/unit_resolver.h"
+#include "search/unit_search.h"
+#include "shipped_database.h"
+
+namespace kestu::test {
+namespace {
+
+std::string SourceFileText(const std::string& language) {
+    std::string text;
+    for (const std::string& line : ReadLines(SourceDirectory() + "/data/unit-names/" + language + ".tsv"))
+        text += line + "\n";
+    return text;
+}
+
+class ShippedUnitNamesTest : public ShippedDatabaseTest {
+protected:
+    void SetUp() override {
+        ShippedDatabaseTest::SetUp();
+        for (const std::string& language : UnitNameLanguages())
+            ASSERT_TRUE(names.Read(language, SourceFileText(language))) << language << ".tsv does not read";
+        metadata = LoadCategoryMetadata(ShippedDatabasePath());
+        ASSERT_TRUE(metadata.has_value());
+    }
+
+    const CategoryPage* Category(const std::string& name) const {
+        for (const auto& page : categories)
+            if (page->name == name) return page.get();
+        return nullptr;
+    }
+
+    UnitNameTranslations names;
+    std::optional<CategoryMetadataTable> metadata;
+};
+
+TEST_F(ShippedUnitNamesTest, EveryRowNamesAShippedUnitAndEveryLanguageHasTheCommonUnits) {
+    for (const std::string& language : UnitNameLanguages()) {
+        SCOPED_TRACE(language);
+        EXPECT_GE(names.Rows(language).size(), 400u);
+        for (const UnitNameTranslation& row : names.Rows(language)) {
+            const CategoryPage* category = Category(row.category);
+            ASSERT_NE(category, nullptr) << "no category " << row.category;
+            bool found = false;
+            for (const auto& unit : category->units) found = found || unit->GetName(0, false) == row.unit;
+            EXPECT_TRUE(found) << row.category << " has no unit whose first name is " << row.unit;
+            EXPECT_FALSE(row.plural.empty()) << row.unit;
+        }
+    }
+    // The three languages give names to the same units.
+    for (const UnitNameTranslation& row : names.Rows("de"))
+        for (const char* other : {"fr", "es"})
+            EXPECT_NE(names.Find(other, row.category, row.unit), nullptr) << other << ": " << row.unit;
+}
+
+// A translated name must never take another unit's meaning: what it finds
+// is its own unit, or a unit given the same text in some language (a
+// German "Gallone" is as open as an English "gallon", and is refused with
+// the candidates), or the same unit listed in another category (the litre
+// of Volume and of Cooking measures).
+TEST_F(ShippedUnitNamesTest, EveryTranslatedNameFindsItsOwnUnitAndNoOther) {
+    UnitResolver resolver(categories, &*metadata);
+    const std::vector<ExtraUnitName> extra = TranslatedUnitNames(categories, names);
+    resolver.AddNames(extra);
+    std::map<std::string, std::set<const Unit*>> givenTo;
+    for (const ExtraUnitName& name : extra) givenTo[name.text].insert(name.unit);
+    for (const ExtraUnitName& name : extra) {
+        SCOPED_TRACE(Where(*name.category, *name.unit) + " named '" + name.text + "'");
+        const std::vector<UnitCandidate> candidates = resolver.FindCandidates(name.text);
+        bool own = false;
+        for (const UnitCandidate& candidate : candidates) {
+            own = own || candidate.unit == name.unit;
+            const bool alike = givenTo[name.text].count(candidate.unit) != 0 ||
+                               (candidate.category != name.category &&
+                                candidate.unit->GetName(0, false) == name.unit->GetName(0, false));
+            EXPECT_TRUE(alike) << "also finds " << Where(*candidate.category, *candidate.unit);
+        }
+        EXPECT_TRUE(own) << "does not find its unit";
+    }
+}
+
+TEST_F(ShippedUnitNamesTest, TheSearchFindsTenNamesInEachLanguage) {
+    UnitSearch search(categories);
+    search.AddUnitNames(TranslatedUnitNames(categories, names));
+    const struct {
+        const char* typed;
+        const char* category;
+        const char* unit;
+    } cases[] = {
+        {"Zoll", "Length", "inch"},
+        {"Fuß", "Length", "foot"},
+        {"Seemeile", "Length", "nautical mile"},
+        {"Zentimeter", "Length", "centimetre"},
+        {"Unze", "Mass", "ounce"},
+        {"Grad Celsius", "Temperature", "degree Celsius"},
+        {"Kilowattstunde", "Energy", "kilowatt-hour"},
+        {"Stundenkilometer", "Speed", "kilometre per hour"},
+        {"Esslöffel", "Volume", "tablespoon [metric]"},
+        {"Quadratmeter", "Area", "square metre"},
+        {"pouce", "Length", "inch"},
+        {"pieds", "Length", "foot"},
+        {"mille marin", "Length", "nautical mile"},
+        {"livre", "Mass", "pound"},
+        {"once", "Mass", "ounce"},
+        {"degré Fahrenheit", "Temperature", "degree Fahrenheit"},
+        {"nœud", "Speed", "knot"},
+        {"cuillère à café", "Volume", "teaspoon [metric]"},
+        {"mètre cube", "Volume", "cubic metre"},
+        {"kilooctet", "Data storage", "kilobyte"},
+        {"pulgada", "Length", "inch"},
+        {"pie", "Length", "foot"},
+        {"milla náutica", "Length", "nautical mile"},
+        {"libras", "Mass", "pound"},
+        {"onza", "Mass", "ounce"},
+        {"kilómetro por hora", "Speed", "kilometre per hour"},
+        {"grado Celsius", "Temperature", "degree Celsius"},
+        {"cucharadita", "Volume", "teaspoon [metric]"},
+        {"hectárea", "Area", "hectare"},
+        {"kilovatio", "Power", "kilowatt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::vector<SearchHit> hits = search.Find(c.typed, {});
+        ASSERT_FALSE(hits.empty());
+        ASSERT_NE(hits.front().unit, nullptr);
+        EXPECT_EQ(hits.front().kind, MatchKind::Exact);
+        EXPECT_EQ(hits.front().category->name, c.category);
+        EXPECT_EQ(hits.front().unit->GetName(0, false), c.unit);
+    }
+}
+
+TEST(UnitNameTranslations, RefusesADamagedFileWhole) {
+    const char* const damaged[] = {
+        "Length\tinch\tZoll\tZoll\n",                      // four fields
+        "Length\tinch\tZoll\tZoll\t\textra\n",            // six
+        "Length\tinch\t\tZoll\t\n",                        // no name
+        "Length\tinch\tZoll\tZoll\t\nLength\tinch\tZ\tZ\t\n",  // the unit twice
+        "Length\tinch\t Zoll\tZoll\t\n",                   // a blank at the end of a field
+        "Length\tinch\tZoll\tZoll\tZ||X\n",                // an empty further name
+        "Length\tinch\tZo\x01ll\tZoll\t\n",                // a control character
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        UnitNameTranslations names;
+        EXPECT_FALSE(names.Read("de", text));
+        EXPECT_TRUE(names.Empty());
+    }
+    UnitNameTranslations names;
+    ASSERT_TRUE(names.Read("de", "\xEF\xBB\xBF# comment\r\n\r\nLength\tfoot\tFu\xC3\x9F\tFu\xC3\x9F\tFuss|Fuesse\r\n"));
+    const UnitNameTranslation* foot = names.Find("de", "Length", "foot");
+    ASSERT_NE(foot, nullptr);
+    EXPECT_EQ(foot->name, "Fu\xC3\x9F");
+    EXPECT_EQ(foot->others, (std::vector<std::string>{"Fuss", "Fuesse"}));
+    EXPECT_EQ(names.Find("fr", "Length", "foot"), nullptr);
+    EXPECT_FALSE(names.Read("de", "")) << "a language is read once";
+}
+
+}  // namespace
+}  // namespace kestu::test
