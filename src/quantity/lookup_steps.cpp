@@ -433,19 +433,22 @@ std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::
             place->second = Near{distance, firstName.size(), entry.page, entry.position, firstName};
         }
     };
-    // Whole names first; only when none is near, the bare parts of
-    // qualified names ("galon" and "gallon [US]").
-    for (const bool bareParts : {false, true}) {
-        if (bareParts && !nearest.empty()) break;
-        if (bareParts) {
-            index_->FillForms();
-            if (extra_ != nullptr) extra_->FillForms();
-        }
+    // The database's whole names first; only when none is near, the bare
+    // parts of its qualified names ("galon" and "gallon [US]") and the names
+    // in other languages beside it, so that a slip in an English name is
+    // offered the English names it was meant to be.
+    for (const bool secondPass : {false, true}) {
+        if (secondPass && !nearest.empty()) break;
         lastCategory = nullptr;
-        for (const Entry& entry : index_->entries) consider(entry, false, bareParts);
+        if (!secondPass) {
+            for (const Entry& entry : index_->entries) consider(entry, false, false);
+            continue;
+        }
+        index_->FillForms();
+        for (const Entry& entry : index_->entries) consider(entry, false, true);
         if (extra_ != nullptr) {
             lastCategory = nullptr;
-            for (const Entry& entry : extra_->entries) consider(entry, true, bareParts);
+            for (const Entry& entry : extra_->entries) consider(entry, true, false);
         }
     }
     std::vector<Near> ranked;
