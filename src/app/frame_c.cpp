@@ -126,7 +126,6 @@ frame_c::frame_c(ConverterApp& app) : app_(app) {
     CreateMenus();
     handlers_[command::convert] = [this] {
         if (sheet_ != nullptr) sheet_->ConvertActivePage();
-        if (pairs_ != nullptr) pairs_->RecordCurrent();
     };
     handlers_[command::exit] = [this] { close(); };
     handlers_[command::about] = [this] { app_.ShowAboutBox(false); };
@@ -468,10 +467,7 @@ void frame_c::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
         SaveGeometry();
-        if (pairs_ != nullptr) {
-            pairs_->RecordCurrent();
-            pairs_->Save();
-        }
+        if (pairs_ != nullptr) pairs_->Save();
         if (sheet_ != nullptr) {
             sheet_->SaveDatabase();
             // Told that another program has the file, the user chose not to

@@ -245,6 +245,7 @@ void SearchField::Activate(int row, bool asTo) {
     }
     // A page built just now shows its controls from the event loop; the
     // focus can go to its Value box once that has happened.
+    page->Settle();
     QLineEdit* value = page->ValueBox();
     value->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(0, value, [value] { value->setFocus(Qt::OtherFocusReason); });

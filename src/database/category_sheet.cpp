@@ -363,22 +363,7 @@ void CategorySheet::ReportFailure(const ReplaceOutcome& outcome) {
 }
 
 void CategorySheet::WriteSelections() {
-    for (const auto& page : pages) {
-        const std::string section = page->name + " Category";
-        profile.WriteInt(section, "From System", page->fromSystemIndex);
-        profile.WriteInt(section, "From Unit", page->fromUnitIndex);
-        profile.WriteInt(section, "To System", page->toSystemIndex);
-        profile.WriteInt(section, "To Unit", page->toUnitIndex);
-        // Written only when known, so a run that never showed the page
-        // leaves the names of an earlier run in place.
-        const std::pair<const char*, const std::string*> names[] = {
-            {"From System Name", &page->fromSystemName},
-            {"From Unit Name", &page->fromUnitName},
-            {"To System Name", &page->toSystemName},
-            {"To Unit Name", &page->toUnitName}};
-        for (const auto& [key, value] : names)
-            if (!value->empty()) profile.WriteString(section, key, *value);
-    }
+    for (const auto& page : pages) page->WriteRememberedSelection(profile);
 }
 
 int CategorySheet::FirstPage(int lastCategory) const {

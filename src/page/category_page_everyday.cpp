@@ -49,6 +49,7 @@ void CategoryPageWidget::ValueEdited() {
     const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     if (from == nullptr || from->numeric == 0) return;
     ConvertAsTyped();
+    AwaitSettling();
 }
 
 bool CategoryPageWidget::ConvertAsTyped() {
@@ -77,6 +78,7 @@ bool CategoryPageWidget::ConvertAsTyped() {
         return true;
     }
     invalidMessage_ = ToQString(quiet.Text());
+    settleTimer_->stop();
     SetAnswersGreyed(true);
     if (invalidShown_)
         valueBox_->setToolTip(invalidMessage_);
@@ -158,7 +160,9 @@ QString CategoryPageWidget::CopyText() {
 
 void CategoryPageWidget::CopyAnswer() {
     const QString text = CopyText();
-    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+    if (text.isEmpty()) return;
+    QApplication::clipboard()->setText(text);
+    Settle();
 }
 
 QLayout* CategoryPageWidget::BuildSwapColumn() {

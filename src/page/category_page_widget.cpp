@@ -225,25 +225,33 @@ void CategoryPageWidget::BuildControls() {
         category_.fromUnitIndex = 0;
         FromSystemChanged();
         RecordSelectionNames();
+        AwaitSettling();
     });
     connect(toSystem_, &QComboBox::currentIndexChanged, this, [this] {
         category_.toUnitIndex = 0;
         ToSystemChanged();
         RecordSelectionNames();
+        AwaitSettling();
     });
     connect(fromUnit_, &QComboBox::currentIndexChanged, this, [this] {
         FromUnitChanged();
         RecordSelectionNames();
+        AwaitSettling();
     });
     connect(toUnit_, &QComboBox::currentIndexChanged, this, [this] {
         ToUnitChanged();
         RecordSelectionNames();
+        AwaitSettling();
     });
 
     invalidTimer_ = new QTimer(this);
     invalidTimer_->setSingleShot(true);
     invalidTimer_->setInterval(invalidMarkDelay);
     connect(invalidTimer_, &QTimer::timeout, this, &CategoryPageWidget::MarkInvalid);
+    settleTimer_ = new QTimer(this);
+    settleTimer_->setSingleShot(true);
+    settleTimer_->setInterval(settleDelay);
+    connect(settleTimer_, &QTimer::timeout, this, &CategoryPageWidget::Settle);
     // Only the user's typing: the page's own SetValueText does not count.
     connect(valueBox_, &QLineEdit::textEdited, this, &CategoryPageWidget::ValueEdited);
     answersBox_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -255,12 +263,37 @@ void CategoryPageWidget::EnsureCreated() {
     created_ = true;
     BuildControls();
     descriptionLine_->setFont(DescriptionFont());
+    category_.selectionTouched = true;
     if (!category_.selectionRemembered) ChooseStartingSelection();
     Refresh();
-    // Shows the current base quantity in the From unit: at start-up one
-    // base unit, later whatever another page last converted.
-    FromUnitChanged();
+    ShowStartingQuantity();
+    // The page remembers its quantity as the Value box shows it.
+    connect(valueBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+        if (from != nullptr && from->numeric != 0) category_.valueText = ToStdString(text).substr(0, maxValueText);
+    });
     valueBox_->setFocus();
+}
+
+void CategoryPageWidget::ShowStartingQuantity() {
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    if (from == nullptr || from->numeric == 0) {
+        FromUnitChanged();
+        return;
+    }
+    // A quantity of this page's own category: the one it had when it was
+    // last shown, else 1 of its From unit. The shared BASE may hold another
+    // category's quantity by now, which means nothing here.
+    std::string start = category_.valueText;
+    if (start.empty() || !ReadsQuietly(*from, start)) start = "1";
+    SetValueText(start);
+    ConvertAfterChange();
+}
+
+bool CategoryPageWidget::ReadsQuietly(const Unit& from, const std::string& text) {
+    if (context_.capture == nullptr) return ReadInputNumber(text, context_.converter.Options()).complete;
+    MessageCapture::Quiet quiet(*context_.capture);
+    return context_.converter.SetInput(from, text) && quiet.Text().empty();
 }
 
 void CategoryPageWidget::ChooseStartingSelection() {
@@ -423,18 +456,28 @@ void CategoryPageWidget::FromUnitChanged() {
         SetValueText(context_.converter.FormatQuantity(*unit, true, false));
         return;
     }
-    SetValueText(unit->GetName(0, true));
+    SetValueText(ToStdString(fromUnit_->itemText(selection)));
     const std::string key = UpperCase(unit->factor);
-    for (int j = 0; j < toUnit_->count(); ++j) {
-        if (UpperCase(EntryUnit(toUnit_, j)->factor) == key) {
-            category_.toUnitIndex = j;
-            Select(toUnit_, j);
-            ToUnitChanged();
-            return;
-        }
+    const int match = MatchingEntry(toUnit_, [&](const Unit& candidate) { return UpperCase(candidate.factor) == key; });
+    if (match >= 0) {
+        category_.toUnitIndex = match;
+        Select(toUnit_, match);
+        ToUnitChanged();
+        return;
     }
     Select(toUnit_, -1);
     ShowNoConversion();
+}
+
+int CategoryPageWidget::MatchingEntry(const QComboBox* list, const std::function<bool(const Unit&)>& matches) {
+    // The entry in view wins while it matches: a unit with several names,
+    // or a row of a chart with two sizes of one scale, keeps the one the
+    // user chose.
+    if (const Unit* current = EntryUnit(list, list->currentIndex()); current != nullptr && matches(*current))
+        return list->currentIndex();
+    for (int j = 0; j < list->count(); ++j)
+        if (matches(*EntryUnit(list, j))) return j;
+    return -1;
 }
 
 void CategoryPageWidget::ShowNoConversion() {
@@ -456,17 +499,15 @@ void CategoryPageWidget::ToUnitChanged() {
         ConvertAfterChange();
         return;
     }
-    SetAnswersText(unit->GetName(0, true));
+    SetAnswersText(ToStdString(toUnit_->itemText(selection)));
     // From this side the keys must match exactly, case included.
-    for (int j = 0; j < fromUnit_->count(); ++j) {
-        const Unit* candidate = EntryUnit(fromUnit_, j);
-        if (candidate->factor == unit->factor) {
-            category_.fromUnitIndex = j;
-            Select(fromUnit_, j);
-            SetDescription(fromDescription_, candidate->description);
-            SetValueText(candidate->GetName(0, true));
-            return;
-        }
+    const int match = MatchingEntry(fromUnit_, [&](const Unit& candidate) { return candidate.factor == unit->factor; });
+    if (match >= 0) {
+        category_.fromUnitIndex = match;
+        Select(fromUnit_, match);
+        SetDescription(fromDescription_, EntryUnit(fromUnit_, match)->description);
+        SetValueText(ToStdString(fromUnit_->itemText(match)));
+        return;
     }
     Select(fromUnit_, -1);
     ShowNoConversion();
@@ -483,16 +524,23 @@ void CategoryPageWidget::Convert() {
     const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     noConversionShown_ = false;
     if (from != nullptr && from->numeric == 0 && convertDepth_ == 1) {
-        // A named value: the typed text picks the From unit by its name.
+        // A named value: the typed text picks the From entry by its name.
+        // An entry named exactly so wins, the one in view first, so the
+        // name the Value box shows keeps its own entry; else the first
+        // entry that holds the text.
         const std::string typed = UpperCase(text);
-        for (int i = 0; i < fromUnit_->count(); ++i) {
-            if (UpperCase(EntryUnit(fromUnit_, i)->GetName(0, true)).find(typed) != std::string::npos) {
-                category_.fromUnitIndex = i;
-                Select(fromUnit_, i);
-                FromUnitChanged();
-                RecordSelectionNames();
-                break;
-            }
+        const auto entry = [&](int i) { return UpperCase(ToStdString(fromUnit_->itemText(i))); };
+        const int current = fromUnit_->currentIndex();
+        int found = current >= 0 && entry(current) == typed ? current : -1;
+        for (int i = 0; i < fromUnit_->count() && found < 0; ++i)
+            if (entry(i) == typed) found = i;
+        for (int i = 0; i < fromUnit_->count() && found < 0; ++i)
+            if (entry(i).find(typed) != std::string::npos) found = i;
+        if (found >= 0) {
+            category_.fromUnitIndex = found;
+            Select(fromUnit_, found);
+            FromUnitChanged();
+            RecordSelectionNames();
         }
         from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     }
@@ -501,7 +549,8 @@ void CategoryPageWidget::Convert() {
         // Answered as the quantity typed, whatever the From unit.
     } else if (from != nullptr && to != nullptr && context_.converter.SetInput(*from, text)) {
         // A named value reads as its list entry, as choosing it shows it.
-        SetAnswersText(to->numeric != 0 ? context_.converter.FormatQuantity(*to, false, true) : to->GetName(0, true));
+        SetAnswersText(to->numeric != 0 ? context_.converter.FormatQuantity(*to, false, true)
+                                        : ToStdString(toUnit_->currentText()));
     } else if (!noConversionShown_) {
         // When the named value just chosen has no counterpart, both boxes
         // keep saying so.
@@ -591,10 +640,32 @@ void CategoryPageWidget::Refresh() {
     update();
 }
 
+std::optional<ShownConversion> CategoryPageWidget::CurrentConversion() const {
+    if (!created_ || answersGreyed_ || invalidShown_) return std::nullopt;
+    if (fromUnit_->currentIndex() < 0 || toUnit_->currentIndex() < 0) return std::nullopt;
+    const std::string answer = answers_.substr(0, answers_.find("\r\n"));
+    if (answer.empty() || answer == NoConversionText()) return std::nullopt;
+    return ShownConversion{category_.name, ToStdString(valueBox_->text().trimmed()),
+                           ToStdString(fromUnit_->currentText().trimmed()), ToStdString(toUnit_->currentText().trimmed()),
+                           answer};
+}
+
+void CategoryPageWidget::AwaitSettling() {
+    // Only live conversion answers without a command; its answer counts
+    // once the user leaves it alone for a while.
+    if (LiveConversion() && CurrentConversion()) settleTimer_->start();
+}
+
+void CategoryPageWidget::Settle() {
+    if (settleTimer_ != nullptr) settleTimer_->stop();
+    if (CurrentConversion()) emit ConversionSettled(this);
+}
+
 void CategoryPageWidget::keyPressEvent(QKeyEvent* event) {
     // Enter anywhere on the page is the page's OK command.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         Convert();
+        Settle();
         event->accept();
         return;
     }

@@ -1,6 +1,7 @@
 // The page that shows one category and converts between its units.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,17 @@ namespace kestu {
 
 class CategoryPage;
 class MessageDisplay;
+
+// A conversion as a page showed it: the category, the Value box text, the
+// From and To entries (without surrounding blanks) and the first answer
+// line.
+struct ShownConversion {
+    std::string category;
+    std::string quantity;
+    std::string from;
+    std::string to;
+    std::string answer;
+};
 class Unit;
 struct PageContext;
 
@@ -99,6 +111,18 @@ public:
     // The unit carried by entry `index` of a unit list, or nullptr.
     static const Unit* EntryUnit(const QComboBox* list, int index);
 
+    // The conversion in view, as the user saw it; nothing when no answer is
+    // shown (a value that cannot be read, no unit chosen).
+    std::optional<ShownConversion> CurrentConversion() const;
+    // The user stayed with the answer in view (Convert!, Enter, a copy, a
+    // jump from the search, a pause in live conversion): ConversionSettled
+    // follows when there is one.
+    void Settle();
+    // How long live conversion waits, after the last answer, before that
+    // answer counts as settled, in milliseconds.
+    static constexpr int settleDelay = 2000;
+    Q_SIGNAL void ConversionSettled(CategoryPageWidget* page);
+
     // Emitted when Refresh asks for the tab caption to be shown again.
     Q_SIGNAL void CaptionChanged(CategoryPageWidget* page);
 
@@ -112,6 +136,9 @@ private:
     void ShowAnswersMenu(const QPoint& at);
     void ValueEdited();
     bool LiveConversion() const;
+    // After the user's own change: the settle timer starts when live
+    // conversion shows an answer.
+    void AwaitSettling();
     // After a change of unit: quietly when converting as the user types.
     void ConvertAfterChange();
     // The invalid state of the Value box and the greyed answers, set and
@@ -130,6 +157,16 @@ private:
     // is not such a quantity, an empty answer after a message.
     std::optional<std::optional<std::string>> TypedQuantityAnswer(const Unit& from, const Unit& to,
                                                                   const std::string& text, MessageDisplay& messages);
+    // The first entry of `list` whose unit `matches`, the current one first;
+    // -1 when none does.
+    static int MatchingEntry(const QComboBox* list, const std::function<bool(const Unit&)>& matches);
+    // A page shown for the first time: its own remembered quantity or 1 of
+    // its From unit in the Value box, converted.
+    void ShowStartingQuantity();
+    // Whether `text` reads as a quantity in `from`, without any message.
+    bool ReadsQuietly(const Unit& from, const std::string& text);
+    // The longest Value box text the page remembers.
+    static constexpr std::size_t maxValueText = 255;
     // "No conversion available." in the Value box and the Answers box.
     void ShowNoConversion();
     void SetDescription(QPlainTextEdit* box, const std::string& text);
@@ -177,6 +214,7 @@ private:
     QAbstractButton* swapButton_ = nullptr;
     QAbstractButton* copyButton_ = nullptr;
     QTimer* invalidTimer_ = nullptr;
+    QTimer* settleTimer_ = nullptr;
     // The message of the value last typed that could not be read.
     QString invalidMessage_;
     bool invalidShown_ = false;

@@ -85,6 +85,7 @@ CategoryPageWidget* CategorySheetWidget::PageAt(int tab) const {
             strip_->SetText(shown, TabCaption(changed->Category()));
             ++revision_;
         });
+        connect(entry.page, &CategoryPageWidget::ConversionSettled, this, &CategorySheetWidget::ConversionSettled);
         stack_->addWidget(entry.page);
     }
     return entry.page;
@@ -138,6 +139,7 @@ void CategorySheetWidget::ConvertActivePage() {
     if (CategoryPageWidget* page = ActivePage()) {
         page->EnsureCreated();
         page->Convert();
+        page->Settle();
     }
 }
 

@@ -48,7 +48,7 @@ public:
     // Adds the categories still waiting for a tab as the last tabs and
     // refreshes every other page that has been shown.
     void ShowPendingPages();
-    // Runs Convert on the active page.
+    // Runs Convert on the active page; the answer counts as settled.
     void ConvertActivePage();
     // Takes the tab of `category` away (the data side deletes the category).
     void RemovePage(CategoryPage& category);
@@ -88,6 +88,9 @@ public:
     // Emitted whenever a page becomes the active one, also by ActivatePage,
     // which changes the tab without a signal of the tabs.
     Q_SIGNAL void PageActivated(int tab);
+    // Emitted when a page's answer is one the user stayed with (see
+    // CategoryPageWidget::ConversionSettled).
+    Q_SIGNAL void ConversionSettled(CategoryPageWidget* page);
 
 protected:
     bool event(QEvent* event) override;

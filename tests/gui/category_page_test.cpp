@@ -240,12 +240,37 @@ TEST_F(NamedValuesTest, TheFromSideMatchIgnoresCaseTheToSideMatchDoesNot) {
     EXPECT_EQ(page->ValueText(), "No conversion available.");
     EXPECT_EQ(page->AnswersText(), "No conversion available.");
 
-    // An exact key from the To side finds the first From entry with it.
+    // An exact key from the To side finds the first From entry with it,
+    // and the Value box shows that entry's name.
     ASSERT_TRUE(Choose(page->ToUnitList(), "44"));
     EXPECT_EQ(page->FromUnitList()->currentText(), "S");
-    EXPECT_EQ(page->ValueText(), "small");
+    EXPECT_EQ(page->ValueText(), "S");
     EXPECT_EQ(page->AnswersText(), "44");
     EXPECT_EQ(page->FromDescription()->toPlainText(), "The small.");
+}
+
+TEST_F(NamedValuesTest, AUnitWithSeveralNamesKeepsTheEntryChosen) {
+    // "small" and "S" are one unit: each entry stays itself in the Value
+    // box, on Enter, with the arrow keys and through a refresh.
+    ASSERT_TRUE(Choose(page->FromUnitList(), "S"));
+    EXPECT_EQ(page->ValueText(), "S");
+    PressEnter();
+    EXPECT_EQ(page->FromUnitList()->currentText(), "S");
+    EXPECT_EQ(page->AnswersText(), "44");
+    QTest::keyClick(page->FromUnitList(), Qt::Key_Down);
+    EXPECT_EQ(page->FromUnitList()->currentText(), "small");
+    EXPECT_EQ(page->ValueText(), "small");
+    PressEnter();
+    EXPECT_EQ(page->FromUnitList()->currentText(), "small");
+    QTest::keyClick(page->FromUnitList(), Qt::Key_Up);
+    EXPECT_EQ(page->FromUnitList()->currentText(), "S");
+    EXPECT_EQ(page->ValueText(), "S");
+    // Choosing the counterpart on the To side keeps the From entry.
+    ASSERT_TRUE(Choose(page->ToUnitList(), "48"));
+    ASSERT_TRUE(Choose(page->ToUnitList(), "44"));
+    page->Refresh();
+    EXPECT_EQ(page->FromUnitList()->currentText(), "S");
+    EXPECT_EQ(page->ValueText(), "S");
 }
 
 TEST_F(NamedValuesTest, TypedTextChoosesTheFromUnitAndAMissingCounterpartSaysSo) {

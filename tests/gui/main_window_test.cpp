@@ -207,9 +207,9 @@ TEST_F(MainWindowTest, SwitchingTabsShowsEachCategoryAndTheWindowCanGrow) {
     Sheet()->setCurrentIndex(2);
     CategoryPageWidget* temperature = Sheet()->ActivePage();
     ASSERT_TRUE(temperature->IsCreated());
-    // The quantity is shared: 2.5 metres converted on Length are 2.5 base
-    // units, which the next page offers in its From unit.
-    EXPECT_EQ(temperature->ValueText(), "2.5");
+    // A page opens on a quantity of its own category: 2.5 metres mean
+    // nothing in degrees.
+    EXPECT_EQ(temperature->ValueText(), "1");
     // It opens at the size the sheet asks for and cannot shrink below it.
     EXPECT_EQ(Frame()->minimumSize(), Frame()->size());
     EXPECT_GT(Frame()->maximumSize().width(), Frame()->size().width());
