@@ -179,6 +179,14 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     data->showProgressText = [this](const std::string& text) {
         if (loading_ != nullptr) loading_->ShowProgressText(ToQString(text));
     };
+    // Another program's save can hold the file for seconds: the window
+    // keeps painting and says what it waits for.
+    data->whileLockWaits = [this](const std::string& path) {
+        if (mainWindow_ != nullptr) mainWindow_->WaitingForLock(ToQString(path));
+    };
+    data->lockWaitOver = [this] {
+        if (mainWindow_ != nullptr) mainWindow_->LockWaitOver();
+    };
     data->addGeneratedCategories = [this](CategorySheet& loaded) {
         AddCurrencyFromRatesFile(*this, loaded, false, [this](const std::string& note) {
             if (loading_ != nullptr) loading_->ShowProgressText(ToQString(note));

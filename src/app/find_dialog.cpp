@@ -22,6 +22,7 @@
 #include "database/text_operations.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
+#include "page/category_texts.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/list_collator.h"
 #include "platform/qt/qt_text.h"
@@ -102,12 +103,16 @@ void FindDialog::FillList() {
     for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
         const CategoryPage* category = sheet_.CategoryAt(tab);
         if (category == nullptr) continue;
+        // Units of the same name in several categories (gallon [UK] in
+        // Volume, Cooking and Flow) are told apart by their category.
+        const QString categoryName = tr("  \u2014 %1").arg(TranslatedCategoryName(*category));
         for (const auto& unit : category->units) {
             const QString abbreviations = ShownAbbreviations(unit->GetAbbreviations());
             unit->categoryIndex = tab;
             unit->ForEachName(false, [&](std::string_view name) {
                 QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
                 if (!abbreviations.isEmpty()) text += QStringLiteral("  ") + abbreviations;
+                text += categoryName;
                 // The key of the case-folded text: the C locale's sort keys
                 // would otherwise tell case apart.
                 QCollatorSortKey key = collator.sortKey(text.toCaseFolded());

@@ -34,6 +34,7 @@
 #include "platform/qt/lock_key_state.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/toolbar_images.h"
+#include "quantity/category_metadata.h"
 
 namespace kestu {
 namespace {
@@ -253,7 +254,9 @@ bool frame_c::Create() {
     auto* pickerBox = new QWidget(sheet_);
     auto* pickerRow = new QHBoxLayout(pickerBox);
     pickerRow->setContentsMargins(4, 0, 0, 0);
-    picker_ = new CategoryPicker(*sheet_, pickerBox);
+    picker_ = new CategoryPicker(*sheet_, pickerBox, [this](const CategoryPage& category) {
+        return IsNamedOnly(app_.Metadata(), category.name);
+    });
     auto* pickerLabel = new QLabel(tr("Ca&tegory:"), pickerBox);
     pickerLabel->setBuddy(picker_);
     pickerRow->addWidget(pickerLabel);
@@ -391,6 +394,22 @@ void frame_c::UnitsCommand() {
     // Only an edit counts as a change: opening the editor and leaving it as
     // it was asks nothing at exit.
     if (page == nullptr || CategorySnapshot(page->Category()) != before) sheet_->SetDataChanged();
+}
+
+void frame_c::WaitingForLock(const QString& path) {
+    if (!lockWaitShown_) {
+        lockWaitShown_ = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        statusBar()->showMessage(tr("Waiting for another program to finish saving %1...").arg(path));
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+}
+
+void frame_c::LockWaitOver() {
+    if (!lockWaitShown_) return;
+    lockWaitShown_ = false;
+    QApplication::restoreOverrideCursor();
+    statusBar()->clearMessage();
 }
 
 QString frame_c::StatusPrompt() const {

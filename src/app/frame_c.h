@@ -57,6 +57,12 @@ public:
     // menu drops down and after the settings change.
     void UpdateCommandStates();
 
+    // A save waits for another program's lock on `path`: a wait cursor,
+    // the status bar naming the wait, and the window kept painted (input
+    // waits until the save is done). LockWaitOver puts things back.
+    void WaitingForLock(const QString& path);
+    void LockWaitOver();
+
     // The text of the status bar's message pane and its three indicators.
     QString StatusPrompt() const;
     QString IndicatorText(int index) const;
@@ -97,6 +103,7 @@ private:
     // report the keyboard's lamps.
     bool lockStates_[3] = {false, false, false};
     bool closing_ = false;
+    bool lockWaitShown_ = false;
     bool geometryRestored_ = false;
 };
 

@@ -1,6 +1,7 @@
 // Fills the search list as the user types and goes to the unit chosen.
 #include "app/search_field.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <QApplication>
@@ -28,6 +29,35 @@ namespace {
 constexpr std::size_t rowLimit = 50;
 constexpr std::size_t suggestionCount = 5;
 constexpr int visibleRows = 12;
+
+// For a text of several words that finds nothing as a whole ("10 US men
+// to EU"): for each word with letters that names no unit or category
+// exactly, what the search offers for that word alone, as for a single
+// word: its nearest matches, else the closest names.
+std::vector<SearchHit> WordSuggestions(const UnitSearch& search, const std::string& text, const SearchLimits& limits) {
+    constexpr std::size_t perWord = 3;
+    std::vector<SearchHit> offered;
+    const auto add = [&](SearchHit& hit) {
+        for (const SearchHit& seen : offered)
+            if (seen.category == hit.category && seen.unit == hit.unit) return;
+        hit.kind = MatchKind::Suggestion;
+        offered.push_back(std::move(hit));
+    };
+    // The question's own connecting word ("to", "in", "->") is no unit.
+    const std::optional<Question> question = SplitQuestion(text, [](std::string_view, std::string_view) { return true; });
+    const QString sides = question ? ToQString(question->quantity + " " + question->to) : ToQString(text);
+    const QStringList words = sides.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2) return offered;
+    for (const QString& word : words) {
+        if (!std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); })) continue;
+        const std::string typed = ToStdString(word);
+        std::vector<SearchHit> hits = search.Find(typed, limits);
+        if (!hits.empty() && hits.front().kind == MatchKind::Exact) continue;
+        if (hits.empty()) hits = search.Suggestions(typed, perWord, limits);
+        for (std::size_t i = 0; i < hits.size() && i < perWord; ++i) add(hits[i]);
+    }
+    return offered;
+}
 
 }  // namespace
 
@@ -182,6 +212,7 @@ void SearchField::Update() {
     if (hits.empty() && rows_.empty()) {
         AddRow(tr("Nothing matches \"%1\".").arg(text.trimmed()), {});
         hits = search.Suggestions(typed, suggestionCount, limits);
+        if (hits.empty()) hits = WordSuggestions(search, typed, limits);
     }
     for (SearchHit& hit : hits) {
         QString line = ToQString(hit.name);

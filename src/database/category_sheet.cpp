@@ -291,7 +291,7 @@ bool CategorySheet::SaveDatabase(int activePage) {
             if (userOnly && !locations.directoryToCreate.empty())
                 files->CreateDirectories(locations.directoryToCreate);
             options.expected = &savedSnapshot;
-            outcome = ReplaceFileSafely(*files, path, bytes, options);
+            outcome = ReplaceWaitingForLock(path, bytes, options);
             if (outcome.result == WriteResult::Ok) {
                 savedSnapshot = outcome.written;
                 savedBytes = std::move(bytes);
@@ -354,6 +354,26 @@ bool CategorySheet::ResolveChange(const std::string& path, const ReplaceOutcome&
     savedBytes = outcome.current;
     savedSnapshot = outcome.currentSnapshot;
     return true;
+}
+
+ReplaceOutcome CategorySheet::ReplaceWaitingForLock(const std::string& path, std::span<const std::uint8_t> bytes,
+                                                    ReplaceOptions options) {
+    if (!whileLockWaits || lockSlice <= std::chrono::milliseconds(0) || lockSlice >= lockWait)
+        return ReplaceFileSafely(*files, path, bytes, options);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + lockWait;
+    bool waited = false;
+    ReplaceOutcome outcome;
+    while (true) {
+        options.lockWait = std::min(lockSlice, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                   std::max(deadline - Clock::now(), Clock::duration::zero())));
+        outcome = ReplaceFileSafely(*files, path, bytes, options);
+        if (outcome.result != WriteResult::Locked || Clock::now() >= deadline) break;
+        waited = true;
+        whileLockWaits(path);
+    }
+    if (waited && lockWaitOver) lockWaitOver();
+    return outcome;
 }
 
 void CategorySheet::ReportFailure(const ReplaceOutcome& outcome) {

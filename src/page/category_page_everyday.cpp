@@ -208,6 +208,14 @@ QLayout* CategoryPageWidget::BuildAnswersRow() {
 
 void CategoryPageWidget::ShowAnswersMenu(const QPoint& at) {
     QMenu* menu = answersBox_->createStandardContextMenu();
+    // In this window Ctrl+A is Show All: the box's own Select All keeps
+    // its place on the menu but shows no key that would not reach it.
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("select-all") || action->shortcut() == QKeySequence::SelectAll) {
+            action->setShortcut(QKeySequence());
+            action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+        }
+    }
     menu->addSeparator();
     menu->addAction(tr("Copy &All"), this, [this] {
         QString all = ToQString(answers_);

@@ -2,6 +2,7 @@
 #include "page/category_page_widget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -47,6 +49,8 @@ namespace {
 constexpr int noConversionString = 305;
 constexpr int infrequentPrefixString = 302;
 constexpr int iconSize = 32;
+// The lines a unit's description shows at least.
+constexpr int descriptionLines = 3;
 
 // "No conversion available." when the string table lacks it, so the page
 // never shows an empty box where the message belongs.
@@ -99,6 +103,39 @@ private:
     void UpdateToolTip() { setToolTip(Shown() == text() ? QString() : text()); }
 };
 
+// A unit's description: read-only text that shows whole lines only, at
+// any height and scale. The room below the last whole line is left blank
+// inside the frame, and a text that does not fit shows whole in the tool
+// tip (and can still be scrolled).
+class DescriptionBox : public QPlainTextEdit {
+public:
+    explicit DescriptionBox(QWidget* parent) : QPlainTextEdit(parent) {
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { UpdateToolTip(); });
+    }
+
+    // The height that shows `lines` whole lines.
+    int HeightFor(int lines) const {
+        return static_cast<int>(std::ceil(LineHeight() * lines + 2 * document()->documentMargin())) + 2 * frameWidth();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const int room = height() - 2 * frameWidth();
+        const qreal margin = document()->documentMargin();
+        const int lines = std::max(1, static_cast<int>(std::floor((room - 2 * margin) / LineHeight())));
+        const int shown = static_cast<int>(std::ceil(LineHeight() * lines + 2 * margin));
+        setViewportMargins(0, 0, 0, std::max(0, room - shown));
+        QPlainTextEdit::resizeEvent(event);
+        UpdateToolTip();
+    }
+
+private:
+    qreal LineHeight() const { return QFontMetricsF(font()).lineSpacing(); }
+    void UpdateToolTip() { setToolTip(verticalScrollBar()->maximum() > 0 ? toPlainText() : QString()); }
+};
+
 }  // namespace
 
 CategoryPageWidget::CategoryPageWidget(CategoryPage& category, PageContext& context,
@@ -144,23 +181,26 @@ void CategoryPageWidget::BuildControls() {
         return list;
     };
     auto makeText = [this](const char* name, int lines) {
-        auto* box = new QPlainTextEdit(this);
+        auto* box = lines == descriptionLines ? new DescriptionBox(this) : new QPlainTextEdit(this);
         box->setObjectName(QLatin1String(name));
         box->setReadOnly(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setTabChangesFocus(true);
         // At least `lines` lines; a larger window gives the boxes the rest.
-        box->setMinimumHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
+        if (auto* description = dynamic_cast<DescriptionBox*>(box))
+            box->setMinimumHeight(description->HeightFor(lines));
+        else
+            box->setMinimumHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
         box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         return box;
     };
     fromSystem_ = makeList("fromSystemList");
     fromUnit_ = makeList("fromUnitList");
-    fromDescription_ = makeText("fromDescription", 3);
+    fromDescription_ = makeText("fromDescription", descriptionLines);
     toSystem_ = makeList("toSystemList");
     toUnit_ = makeList("toUnitList");
-    toDescription_ = makeText("toDescription", 3);
+    toDescription_ = makeText("toDescription", descriptionLines);
     // Five lines: an answer with its alternative forms fits without a
     // scroll bar.
     answersBox_ = makeText("answersBox", 5);

@@ -1,5 +1,8 @@
 // The category page driven as a user drives it: lists, Value box, Enter, answers.
+#include <cmath>
+
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -308,6 +311,44 @@ TEST_F(CategoryPageTest, ValueAndAnswersBoxesOfferCopy) {
         for (QAction* action : menu->actions()) hasCopy |= action->text().contains("Copy");
         EXPECT_TRUE(hasCopy) << box->objectName().toStdString();
     }
+}
+
+TEST_F(CategoryPageTest, TheAnswersMenuShowsNoSelectAllKeyThatRunsAnotherCommand) {
+    Show(LengthCategory());
+    emit page->AnswersBox()->customContextMenuRequested(QPoint(4, 4));
+    QMenu* menu = page->AnswersBox()->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    bool selectAll = false;
+    for (QAction* action : menu->actions()) {
+        if (!action->text().startsWith("Select All")) continue;
+        selectAll = true;
+        EXPECT_FALSE(action->text().contains("Ctrl")) << action->text().toStdString();
+        EXPECT_TRUE(action->shortcut().isEmpty());
+    }
+    EXPECT_TRUE(selectAll);
+    menu->close();
+}
+
+TEST_F(CategoryPageTest, DescriptionsShowWholeLinesAndTheWholeTextInTheToolTipWhenCut) {
+    auto length = LengthCategory();
+    length->units[0]->description = std::string(40, 'x') + " metre" + std::string(12, '\n') + "last line";
+    Show(std::move(length));
+    QPlainTextEdit* box = page->FromDescription();
+    const qreal line = QFontMetricsF(box->font()).lineSpacing();
+    const qreal margin = box->document()->documentMargin();
+    for (int height : {300, 337, 351, 402, 455, 530}) {
+        page->resize(page->width(), height);
+        QApplication::processEvents();
+        const qreal textRoom = box->viewport()->height() - 2 * margin;
+        const qreal lines = textRoom / line;
+        EXPECT_LT(std::abs(lines - std::round(lines)), 0.05) << height << ": " << textRoom << " px of " << line;
+        EXPECT_GE(std::round(lines), 1.0);
+        EXPECT_EQ(box->toolTip(), box->toPlainText()) << height;
+    }
+    // A description that fits has no tool tip.
+    ASSERT_TRUE(Choose(page->FromUnitList(), "rod"));
+    QApplication::processEvents();
+    EXPECT_TRUE(box->toolTip().isEmpty());
 }
 
 }  // namespace

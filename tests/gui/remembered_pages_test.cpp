@@ -1,8 +1,18 @@
 // Remembered pages across restarts, first visits and the Recent menu, driven as a user does.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -11,7 +21,9 @@
 #include "app/pairs_menu.h"
 #include "app/search_field.h"
 #include "app_fixture.h"
+#include "database/category_sheet.h"
 #include "page/category_page_widget.h"
+#include "page/category_sheet_widget.h"
 
 namespace kestu::test {
 namespace {
@@ -124,6 +136,58 @@ TEST_F(RememberedPagesTest, RecentHoldsTheConversionsMadeWithTheirOwnUnits) {
     ASSERT_TRUE(Pairs().Go(sizes));
     EXPECT_EQ(Sheet()->ActivePage()->ToUnitList()->currentText(), "52 ");
     EXPECT_EQ(Pairs().Recent().Pairs().size(), 4u);
+}
+
+TEST_F(RememberedPagesTest, ASaveWaitingForAnotherProgramsLockKeepsTheWindowAliveAndSaysSo) {
+    Sheet()->SetDataChanged();
+    const std::string lockName = Sheet()->Data().SavedFile() + ".lock";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(QString::fromStdString(lockName)).path()));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    // A second process holds the lock for 800 ms, then lets go.
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const int fd = ::open(lockName.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+        const char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
+        ::usleep(800 * 1000);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const ssize_t got = ::read(ready[0], &byte, 1);
+    ::close(ready[0]);
+    ASSERT_EQ(got, 1);
+
+    QString statusDuringWait;
+    bool waitCursor = false;
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (++ticks == 3) {
+            statusDuringWait = Frame()->StatusPrompt();
+            waitCursor = QApplication::overrideCursor() != nullptr &&
+                         QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        }
+    });
+    ticker.start(100);
+    messages.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(Sheet()->SaveDatabase());
+    ticker.stop();
+    int status = 0;
+    ::waitpid(holder, &status, 0);
+    // The event loop ran while the save waited, and no question came:
+    // the lock was free before the ten seconds were up.
+    EXPECT_GE(ticks, 3);
+    EXPECT_TRUE(statusDuringWait.startsWith("Waiting for another program to finish saving")) << statusDuringWait.toStdString();
+    EXPECT_TRUE(waitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_FALSE(Sheet()->Data().SaveCancelled());
+    // Exit asks again about the data; not this time.
+    messages.answers = {MessageAnswer::No};
 }
 
 }  // namespace
