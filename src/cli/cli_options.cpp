@@ -23,6 +23,8 @@ constexpr CommandWord commandWords[] = {
     {"find", CliCommand::Find, 1, 1},
     {"units", CliCommand::Units, 0, 0},
     {"batch", CliCommand::Batch, 0, 2},
+    {"table", CliCommand::Table, 2, 2},
+    {"chart", CliCommand::Chart, 1, 1},
 };
 
 // An argument that starts with "-" and a digit or a point is a negative
@@ -76,7 +78,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             name.erase(equals);
         }
         const bool takesValue = name == "database" || name == "category" || name == "user" || name == "settings" ||
-                                name == "digits" || name == "input" || name == "rates" || name == "source";
+                                name == "digits" || name == "input" || name == "rates" || name == "source" ||
+                                name == "start" || name == "end" || name == "step" || name == "count";
         if (!takesValue && attached) {
             error = "option '--" + name + "' takes no value";
             return false;
@@ -119,6 +122,16 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             options.noRates = true;
         } else if (name == "source") {
             options.source = value;
+        } else if (name == "start") {
+            options.start = value;
+        } else if (name == "end") {
+            options.end = value;
+        } else if (name == "step") {
+            options.step = value;
+        } else if (name == "count") {
+            options.count = value;
+        } else if (name == "csv") {
+            options.csv = true;
         } else if (name == "no-abbreviations") {
             options.noAbbreviations = true;
         } else if (name == "no-alternatives") {
@@ -223,6 +236,23 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
         error = "--input belongs to 'eval'";
         return false;
     }
+    const bool ranged = options.start || options.end || options.step || options.count;
+    if (ranged && options.command != CliCommand::Table) {
+        error = "--start, --end, --step and --count belong to 'table'";
+        return false;
+    }
+    if (options.command == CliCommand::Table && (!options.start || !options.end || !(options.step || options.count))) {
+        error = "'table FROM TO' needs --start, --end and --step or --count";
+        return false;
+    }
+    if (options.csv && options.command != CliCommand::Table && options.command != CliCommand::Chart) {
+        error = "--csv belongs to 'table' and 'chart'";
+        return false;
+    }
+    if (options.csv && options.json) {
+        error = "--json and --csv exclude each other";
+        return false;
+    }
     if (options.source && options.command != CliCommand::RatesUpdate) {
         error = "--source belongs to 'rates update'";
         return false;
@@ -267,6 +297,11 @@ const char* UsageText() {
            "  batch [[FROM] TO]            convert \"VALUE FROM TO\" lines or questions\n"
            "                               (\"VALUE\" lines with FROM TO, quantity lines\n"
            "                               with TO alone) from standard input\n"
+           "  table FROM TO --start A --end B (--step S | --count N) [--csv]\n"
+           "                               FROM converted to TO from A to B, by S or in\n"
+           "                               N rows (at most 10000), tab-separated or CSV\n"
+           "  chart CATEGORY [--csv]       the size chart of a category of sizes: one row\n"
+           "                               per size, one column per sizing system\n"
            "  db dump FILE.tvd             print a database file in source form\n"
            "  db build SOURCE... OUT.tvd   compile source files into a database file\n"
            "  rates update [--source URL|FILE]\n"

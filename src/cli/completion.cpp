@@ -15,12 +15,12 @@ namespace kestu {
 namespace {
 
 // Kept in step with ParseCommandLine and UsageText; a test compares them.
-constexpr const char* valueOptions[] = {"--database", "--user",   "--settings", "--digits",
-                                        "--input",    "--rates",  "--source",   "--category"};
+constexpr const char* valueOptions[] = {"--database", "--user",  "--settings", "--digits", "--input", "--rates",
+                                        "--source",   "--category", "--start", "--end",    "--step",  "--count"};
 constexpr const char* switchOptions[] = {"--help",          "--version",     "--no-abbreviations",
                                          "--no-alternatives", "--no-grouping", "--tsv",
-                                         "--json"};
-constexpr const char* commandWords[] = {"eval", "factor", "list", "find", "units", "batch", "db", "rates"};
+                                         "--json",          "--csv"};
+constexpr const char* commandWords[] = {"eval", "factor", "list", "find", "units", "batch", "table", "chart", "db", "rates"};
 
 bool IsValueOption(std::string_view word) {
     return std::find(std::begin(valueOptions), std::end(valueOptions), word) != std::end(valueOptions);
@@ -68,7 +68,7 @@ CompletionKind PositionalKind(const std::vector<std::string>& positional, bool c
                               std::size_t index) {
     if (index == 0) return CompletionKind::CommandOrValue;
     const std::string command = commandGiven ? positional[0] : std::string();
-    if (command == "factor" || command == "batch")
+    if (command == "factor" || command == "batch" || command == "table")
         return index <= 2 ? CompletionKind::UnitName : CompletionKind::Nothing;
     if (command == "find") return index == 1 ? CompletionKind::UnitName : CompletionKind::Nothing;
     if (command == "db") return index == 1 ? CompletionKind::Choice : CompletionKind::FileName;
