@@ -19,6 +19,7 @@
 #include "app/rates_updater.h"
 #include "app/read_me_dialog.h"
 #include "app/show_all_dialog.h"
+#include "app/table_dialog.h"
 #include "database/category_sheet.h"
 #include "database/locale_strings.h"
 #include "editors/editor_commands.h"
@@ -142,6 +143,7 @@ bool ConverterApp::InitInstance() {
     frame_c* window = mainWindow_;
     window->SetCommandHandler(command::showAll, [this] { RunShowAllCommand(*this, messages_); });
     window->SetCommandHandler(command::find, [this] { RunFindCommand(*this); });
+    window->SetCommandHandler(command::table, [this] { RunTableCommand(*this); });
     window->SetCommandHandler(command::options, [this] { RunOptionsCommand(*this, messages_); });
     window->SetCommandHandler(command::conversionFactor, [this] { RunFactorCommand(*this); });
     window->SetCategoriesEditor([this, window] {

@@ -52,6 +52,8 @@ const CommandEntry commandTable[] = {
     {command::conversionFactor, QT_TRANSLATE_NOOP("kestu::frame_c", "Con&version Factor..."), QKeySequence(Qt::CTRL | Qt::Key_R), "factor"},
     {command::showAll, QT_TRANSLATE_NOOP("kestu::frame_c", "&Show All..."), QKeySequence(Qt::CTRL | Qt::Key_A), "show_all"},
     {command::find, QT_TRANSLATE_NOOP("kestu::frame_c", "&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), "find"},
+    {command::table, QT_TRANSLATE_NOOP("kestu::frame_c", "&Table..."), QKeySequence(Qt::CTRL | Qt::Key_T), "table"},
+    {command::history, QT_TRANSLATE_NOOP("kestu::frame_c", "&History..."), QKeySequence(Qt::CTRL | Qt::Key_H), nullptr},
     {command::options, QT_TRANSLATE_NOOP("kestu::frame_c", "&Options..."), QKeySequence(Qt::CTRL | Qt::Key_O), nullptr},
     {command::exit, QT_TRANSLATE_NOOP("kestu::frame_c", "E&xit"), QKeySequence(), nullptr},
     {command::categories, QT_TRANSLATE_NOOP("kestu::frame_c", "&Categories..."), QKeySequence(Qt::CTRL | Qt::Key_G), nullptr},
@@ -78,7 +80,7 @@ const CommandEntry commandTable[] = {
 
 // 0 marks a separator.
 constexpr int convertMenu[] = {command::convert, 0, command::conversionFactor, command::showAll,
-                               command::find, 0, command::options, 0, command::exit};
+                               command::find, command::table, command::history, 0, command::options, 0, command::exit};
 constexpr int editMenu[] = {command::categories, command::units};
 constexpr int referenceMenu[] = {command::calculator, 0, command::prefixes,
                                  command::physicalConstants, 0, command::si, command::metric, 0,
@@ -87,7 +89,7 @@ constexpr int referenceMenu[] = {command::calculator, 0, command::prefixes,
 constexpr int setupMenu[] = {command::installGroup, 0, command::updateRates};
 constexpr int helpMenu[] = {command::helpIndex, command::usingHelp, 0, command::about};
 constexpr int toolbarButtons[] = {command::convert, 0, command::conversionFactor,
-                                  command::showAll, command::find, 0, command::calculator,
+                                  command::showAll, command::find, command::table, 0, command::calculator,
                                   command::prefixes, command::physicalConstants, 0,
                                   command::about, command::contextHelp};
 
