@@ -14,6 +14,7 @@
 #include "app/factor_dialog.h"
 #include "app/find_dialog.h"
 #include "app/frame_c.h"
+#include "app/history_window.h"
 #include "app/loading_dialog.h"
 #include "app/options_dialog.h"
 #include "app/rates_updater.h"
@@ -144,6 +145,7 @@ bool ConverterApp::InitInstance() {
     window->SetCommandHandler(command::showAll, [this] { RunShowAllCommand(*this, messages_); });
     window->SetCommandHandler(command::find, [this] { RunFindCommand(*this); });
     window->SetCommandHandler(command::table, [this] { RunTableCommand(*this); });
+    window->SetCommandHandler(command::history, [this] { RunHistoryCommand(*this); });
     window->SetCommandHandler(command::options, [this] { RunOptionsCommand(*this, messages_); });
     window->SetCommandHandler(command::conversionFactor, [this] { RunFactorCommand(*this); });
     window->SetCategoriesEditor([this, window] {

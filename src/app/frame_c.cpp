@@ -22,6 +22,7 @@
 #include "app/command_ids.h"
 #include "app/converter_app.h"
 #include "app/category_picker.h"
+#include "app/history_window.h"
 #include "app/launchers.h"
 #include "database/category_page.h"
 #include "database/category_sheet.h"
@@ -271,6 +272,12 @@ bool frame_c::Create() {
     recentMenu->setObjectName(QStringLiteral("recentMenu"));
     menuBar()->insertMenu(menuBar()->actions().constLast(), recentMenu);
     pairs_ = new PairsMenu(*sheet_, app_.Profile(), recentMenu);
+    // Every conversion the user stays with goes to the history too.
+    history_ = std::make_unique<ConversionHistory>(app_);
+    history_->Load();
+    connect(sheet_, &CategorySheetWidget::ConversionSettled, this, [this](CategoryPageWidget* page) {
+        if (const std::optional<ShownConversion> shown = page->CurrentConversion()) history_->Record(*shown);
+    });
     searchAction_ = new QAction(this);
     searchAction_->setObjectName(QStringLiteral("searchAction"));
     searchAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));

@@ -14,6 +14,7 @@ class QLabel;
 namespace kestu {
 
 class CategoryPicker;
+class ConversionHistory;
 class CategorySheetWidget;
 class ConverterApp;
 class PairsMenu;
@@ -39,6 +40,7 @@ public:
     SearchField* Search() const { return search_; }
     CategoryPicker* Picker() const { return picker_; }
     PairsMenu* Pairs() const { return pairs_; }
+    ConversionHistory* History() const { return history_.get(); }
 
     // The size, position and maximised state of the last run, when the
     // settings hold them; GeometryRestored tells whether there was a size.
@@ -93,6 +95,7 @@ private:
     CategoryPicker* picker_ = nullptr;
     QAction* searchAction_ = nullptr;
     PairsMenu* pairs_ = nullptr;
+    std::unique_ptr<ConversionHistory> history_;
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
     std::function<void()> categoriesEditor_;

@@ -81,6 +81,8 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     editing_ = makeBox(tr("Allow &Editing"), 606);
     asYouType_ = makeBox(tr("Con&vert as You Type"), 608);
     copyAsShown_ = makeBox(tr("&Copy Answers as Shown"), 609);
+    keepHistory_ = new QCheckBox(tr("Keep a &history of conversions"), this);
+    keepHistory_->setObjectName(QStringLiteral("keepHistory"));
     currencyUpdate_ = new QCheckBox(tr("&Update currency rates at start-up when older than"), this);
     currencyUpdate_->setObjectName(QStringLiteral("currencyUpdate"));
     currencyDays_ = new QSpinBox(this);
@@ -117,6 +119,7 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     fields->addSpacing(12);
     fields->addWidget(asYouType_);
     fields->addWidget(copyAsShown_);
+    fields->addWidget(keepHistory_);
     // "Allow Editing" stands apart from the display options.
     fields->addSpacing(12);
     fields->addWidget(editing_);
@@ -166,6 +169,7 @@ void OptionsDialog::SetValues(const AppSettings& settings) {
     prefixes_->setChecked(settings.showPrefixes != 0);
     asYouType_->setChecked(settings.convertAsYouType != 0);
     copyAsShown_->setChecked(settings.copyAsShown != 0);
+    keepHistory_->setChecked(settings.keepHistory != 0);
     currencyUpdate_->setChecked(settings.currencyUpdateAtStart != 0);
     currencyDays_->setValue(settings.currencyUpdateDays);
     currencyDigits_->setChecked(settings.currencySignificantDigits != 0);
@@ -188,6 +192,7 @@ void OptionsDialog::GetValues(AppSettings& settings) const {
     settings.showPrefixes = values_.showPrefixes;
     settings.convertAsYouType = values_.convertAsYouType;
     settings.copyAsShown = values_.copyAsShown;
+    settings.keepHistory = values_.keepHistory;
     settings.currencyUpdateAtStart = values_.currencyUpdateAtStart;
     settings.currencyUpdateDays = values_.currencyUpdateDays;
     settings.currencySignificantDigits = values_.currencySignificantDigits;
@@ -223,6 +228,7 @@ void OptionsDialog::accept() {
     values_.showPrefixes = Flag(prefixes_);
     values_.convertAsYouType = Flag(asYouType_);
     values_.copyAsShown = Flag(copyAsShown_);
+    values_.keepHistory = Flag(keepHistory_);
     values_.currencyUpdateAtStart = Flag(currencyUpdate_);
     values_.currencyUpdateDays = currencyDays_->value();
     values_.currencySignificantDigits = Flag(currencyDigits_);

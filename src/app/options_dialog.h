@@ -42,6 +42,7 @@ public:
     QCheckBox* CurrencyUpdateBox() const { return currencyUpdate_; }
     QSpinBox* CurrencyDaysBox() const { return currencyDays_; }
     QCheckBox* CurrencyDigitsBox() const { return currencyDigits_; }
+    QCheckBox* KeepHistoryBox() const { return keepHistory_; }
     QPushButton* HelpButton() const { return help_; }
     QPushButton* OkButton() const { return ok_; }
 
@@ -70,6 +71,7 @@ private:
     QCheckBox* prefixes_ = nullptr;
     QCheckBox* asYouType_ = nullptr;
     QCheckBox* copyAsShown_ = nullptr;
+    QCheckBox* keepHistory_ = nullptr;
     QComboBox* language_ = nullptr;
     QCheckBox* currencyUpdate_ = nullptr;
     QSpinBox* currencyDays_ = nullptr;

@@ -15,6 +15,7 @@ AppSettings ReadAppSettings(const ProfileStore& profile) {
     s.allowEditing = profile.GetInt("Options", "Allow Editing", 0);
     s.convertAsYouType = profile.GetInt("Options", "Convert As You Type", 1);
     s.copyAsShown = profile.GetInt("Options", "Copy As Shown", 0);
+    s.keepHistory = profile.GetInt("Options", "Keep History", 1);
     s.userAdditionsFile = profile.GetString("Options", "User Additions", "user.tvd");
     s.currencyUpdateAtStart = profile.GetInt("Currency", "Update At Start-up", 0);
     s.currencyUpdateDays = profile.GetInt("Currency", "Update After Days", 7);
@@ -32,6 +33,7 @@ void WriteAppSettings(const AppSettings& s, ProfileStore& profile) {
     profile.WriteInt("Options", "Allow Editing", s.allowEditing);
     profile.WriteInt("Options", "Convert As You Type", s.convertAsYouType);
     profile.WriteInt("Options", "Copy As Shown", s.copyAsShown);
+    profile.WriteInt("Options", "Keep History", s.keepHistory);
     // A settings file that never had them stays as it was.
     const auto writeCurrency = [&profile](const char* key, std::int32_t value, std::int32_t fallback) {
         const bool present = profile.GetString("Currency", key, "\x01") != "\x01";

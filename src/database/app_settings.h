@@ -24,6 +24,8 @@ struct AppSettings {
     // Copy puts the first answer line on the clipboard as shown, grouping
     // included, instead of as a plain number.
     std::int32_t copyAsShown = 0;
+    // 1: every conversion the user stays with goes to the history file.
+    std::int32_t keepHistory = 1;
     std::string userAdditionsFile = "user.tvd";
     // Section [Currency]: update the rates at start-up when they are older
     // than `currencyUpdateDays` days; show currency amounts with the
