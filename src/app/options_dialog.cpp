@@ -81,7 +81,7 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     editing_ = makeBox(tr("Allow &Editing"), 606);
     asYouType_ = makeBox(tr("Con&vert as You Type"), 608);
     copyAsShown_ = makeBox(tr("&Copy Answers as Shown"), 609);
-    keepHistory_ = new QCheckBox(tr("Keep a &history of conversions"), this);
+    keepHistory_ = new QCheckBox(tr("&Keep a history of conversions"), this);
     keepHistory_->setObjectName(QStringLiteral("keepHistory"));
     currencyUpdate_ = new QCheckBox(tr("&Update currency rates at start-up when older than"), this);
     currencyUpdate_->setObjectName(QStringLiteral("currencyUpdate"));

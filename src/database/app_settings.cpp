@@ -33,7 +33,9 @@ void WriteAppSettings(const AppSettings& s, ProfileStore& profile) {
     profile.WriteInt("Options", "Allow Editing", s.allowEditing);
     profile.WriteInt("Options", "Convert As You Type", s.convertAsYouType);
     profile.WriteInt("Options", "Copy As Shown", s.copyAsShown);
-    profile.WriteInt("Options", "Keep History", s.keepHistory);
+    // Like the currency keys below: written once it differs or exists.
+    if (profile.GetString("Options", "Keep History").has_value() || s.keepHistory != 1)
+        profile.WriteInt("Options", "Keep History", s.keepHistory);
     // A settings file that never had them stays as it was.
     const auto writeCurrency = [&profile](const char* key, std::int32_t value, std::int32_t fallback) {
         const bool present = profile.GetString("Currency", key, "\x01") != "\x01";

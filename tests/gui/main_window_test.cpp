@@ -51,7 +51,8 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithMnemonicsSeparatorsAndAccelerato
     EXPECT_EQ(menus[0]->text(), "&Convert");
     EXPECT_EQ(Items(menus[0]->menu()),
               QStringList({"&Convert!|Ctrl+C", "-", "Con&version Factor...|Ctrl+R",
-                           "&Show All...|Ctrl+A", "&Find...|Ctrl+F", "-", "&Options...|Ctrl+O", "-",
+                           "&Show All...|Ctrl+A", "&Find...|Ctrl+F", "&Table...|Ctrl+T", "&History...|Ctrl+H",
+                           "-", "&Options...|Ctrl+O", "-",
                            "E&xit|"}));
     EXPECT_EQ(menus[1]->text(), "&Edit");
     EXPECT_EQ(Items(menus[1]->menu()), QStringList({"&Categories...|Ctrl+G", "&Units...|Ctrl+U"}));
@@ -70,13 +71,13 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithMnemonicsSeparatorsAndAccelerato
     EXPECT_EQ(Frame()->Action(command::contextHelp)->shortcut().toString(), "Shift+F1");
 }
 
-TEST_F(MainWindowTest, ToolbarHasNineButtonsInFourGroupsWithTips) {
+TEST_F(MainWindowTest, ToolbarHasTenButtonsInFourGroupsWithTips) {
     auto* toolbar = Frame()->findChild<QToolBar*>("toolbar");
     ASSERT_NE(toolbar, nullptr);
     QStringList buttons;
     for (QAction* action : toolbar->actions())
         buttons << (action->isSeparator() ? QString("-") : action->toolTip());
-    EXPECT_EQ(buttons, QStringList({"Convert!", "-", "Factor", "Show All", "Find", "-", "Calculator",
+    EXPECT_EQ(buttons, QStringList({"Convert!", "-", "Factor", "Show All", "Find", "Table", "-", "Calculator",
                                     "Prefixes", "Constants", "-", "About", "Help"}));
     for (QAction* action : toolbar->actions()) {
         if (!action->isSeparator()) {
