@@ -2,7 +2,7 @@
 # this tree defines (expression, database, conversion, quantity, search) and the
 # command line's core, which holds the database source reader.
 function(kestu_link_engine target)
-  foreach(lib Kestu::expression Kestu::database Kestu::conversion Kestu::quantity Kestu::search Kestu::rates Kestu::cli_core)
+  foreach(lib Kestu::expression Kestu::database Kestu::conversion Kestu::tables Kestu::history Kestu::quantity Kestu::search Kestu::rates Kestu::cli_core)
     if(TARGET ${lib})
       target_link_libraries(${target} PRIVATE ${lib})
     endif()

@@ -23,7 +23,7 @@
 
 #include "app/converter_app.h"
 #include "app/frame_c.h"
-#include "app/pairs_menu.h"
+#include "database/category_page.h"
 #include "database/file_locations.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
@@ -63,8 +63,9 @@ void ConversionHistory::Load() {
 void ConversionHistory::Record(const ShownConversion& shown) {
     if (app_.settings.keepHistory == 0) return;
     using namespace std::chrono;
+    // The units by their whole names: two gallons both list as "gallon".
     HistoryEntry entry{HistoryTime(duration_cast<seconds>(system_clock::now().time_since_epoch()).count()),
-                       shown.category, shown.quantity, shown.from, shown.to, shown.answer};
+                       shown.category, shown.quantity, shown.fromName, shown.toName, shown.answer};
     if (!entries_.empty()) {
         HistoryEntry newest = entries_.back();
         newest.time = entry.time;
@@ -270,13 +271,29 @@ void HistoryWindow::ClearAll() {
 
 bool GoToHistoryEntry(ConverterApp& app, const HistoryEntry& entry) {
     frame_c* frame = app.MainWindow();
-    if (frame == nullptr || frame->Pairs() == nullptr) return false;
-    if (!frame->Pairs()->Go({entry.category, entry.from, entry.to})) return false;
-    CategoryPageWidget* page = frame->Sheet()->ActivePage();
-    const Unit* from = CategoryPageWidget::EntryUnit(page->FromUnitList(), page->FromUnitList()->currentIndex());
-    if (from != nullptr && from->numeric != 0) page->SetValueText(entry.quantity);
-    page->Convert();
-    return true;
+    if (frame == nullptr || frame->Sheet() == nullptr) return false;
+    CategorySheetWidget& sheet = *frame->Sheet();
+    for (int tab = 0; tab < sheet.PageCount(); ++tab) {
+        const CategoryPage* category = sheet.CategoryAt(tab);
+        if (category == nullptr || category->name != entry.category) continue;
+        const auto named = [&](const std::string& name) -> const Unit* {
+            for (const auto& unit : category->units)
+                for (int i = 0; i < unit->GetNameCount(); ++i)
+                    if (unit->GetName(i, false) == name) return unit.get();
+            return nullptr;
+        };
+        const Unit* from = named(entry.from);
+        const Unit* to = named(entry.to);
+        if (from == nullptr || to == nullptr) return false;
+        sheet.ActivatePage(tab);
+        CategoryPageWidget* page = sheet.PageAt(tab);
+        page->GoToUnit(*from);
+        page->SelectToUnit(*to);
+        if (from->numeric != 0) page->SetValueText(entry.quantity);
+        page->Convert();
+        return true;
+    }
+    return false;
 }
 
 void RunHistoryCommand(ConverterApp& app) {

@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -112,7 +114,7 @@ public:
     explicit DescriptionBox(QWidget* parent) : QPlainTextEdit(parent) {
         setBackgroundRole(QPalette::Base);
         setAutoFillBackground(true);
-        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { UpdateToolTip(); });
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { SnapToLines(); });
     }
 
     // The height that shows `lines` whole lines.
@@ -121,18 +123,35 @@ public:
     }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override {
+    // Leaves the room below the last whole line out of the view.
+    void SnapToLines() {
         const int room = height() - 2 * frameWidth();
         const qreal margin = document()->documentMargin();
-        const int lines = std::max(1, static_cast<int>(std::floor((room - 2 * margin) / LineHeight())));
-        const int shown = static_cast<int>(std::ceil(LineHeight() * lines + 2 * margin));
-        setViewportMargins(0, 0, 0, std::max(0, room - shown));
-        QPlainTextEdit::resizeEvent(event);
+        const qreal line = LineHeight();
+        const int lines = std::max(1, static_cast<int>(std::floor((room - 2 * margin) / line)));
+        // The view ends right under the last whole line: a line after it
+        // would show its top in the margin below.
+        const int shown = static_cast<int>(std::ceil(margin + line * lines));
+        const int below = std::max(0, room - shown);
+        if (viewportMargins().bottom() != below) setViewportMargins(0, 0, 0, below);
         UpdateToolTip();
     }
 
+    // The height of one line as the text is laid out; the font's line
+    // spacing until there is a line to measure.
+    qreal LineHeight() const {
+        const QTextLayout* layout = document()->firstBlock().layout();
+        if (layout != nullptr && layout->lineCount() > 0 && layout->lineAt(0).height() > 0) return layout->lineAt(0).height();
+        return QFontMetricsF(font()).lineSpacing();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        SnapToLines();
+    }
+
 private:
-    qreal LineHeight() const { return QFontMetricsF(font()).lineSpacing(); }
     void UpdateToolTip() { setToolTip(verticalScrollBar()->maximum() > 0 ? toPlainText() : QString()); }
 };
 
@@ -145,6 +164,15 @@ CategoryPageWidget::CategoryPageWidget(CategoryPage& category, PageContext& cont
 const Unit* CategoryPageWidget::EntryUnit(const QComboBox* list, int index) {
     if (list == nullptr || index < 0 || index >= list->count()) return nullptr;
     return reinterpret_cast<const Unit*>(list->itemData(index).value<quintptr>());
+}
+
+std::string CategoryPageWidget::EntryName(const QComboBox* list, int index) {
+    const Unit* unit = EntryUnit(list, index);
+    if (unit == nullptr) return {};
+    const std::string shown = ToStdString(list->itemText(index));
+    for (int i = 0; i < unit->GetNameCount(); ++i)
+        if (unit->GetName(i, true) == shown) return unit->GetName(i, false);
+    return unit->GetName(0, false);
 }
 
 void CategoryPageWidget::Select(QComboBox* list, int index) {
@@ -685,9 +713,13 @@ std::optional<ShownConversion> CategoryPageWidget::CurrentConversion() const {
     if (fromUnit_->currentIndex() < 0 || toUnit_->currentIndex() < 0) return std::nullopt;
     const std::string answer = answers_.substr(0, answers_.find("\r\n"));
     if (answer.empty() || answer == NoConversionText()) return std::nullopt;
-    return ShownConversion{category_.name, ToStdString(valueBox_->text().trimmed()),
-                           ToStdString(fromUnit_->currentText().trimmed()), ToStdString(toUnit_->currentText().trimmed()),
-                           answer};
+    return ShownConversion{category_.name,
+                           ToStdString(valueBox_->text().trimmed()),
+                           ToStdString(fromUnit_->currentText().trimmed()),
+                           ToStdString(toUnit_->currentText().trimmed()),
+                           answer,
+                           EntryName(fromUnit_, fromUnit_->currentIndex()),
+                           EntryName(toUnit_, toUnit_->currentIndex())};
 }
 
 void CategoryPageWidget::AwaitSettling() {

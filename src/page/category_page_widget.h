@@ -22,14 +22,17 @@ class CategoryPage;
 class MessageDisplay;
 
 // A conversion as a page showed it: the category, the Value box text, the
-// From and To entries (without surrounding blanks) and the first answer
-// line.
+// From and To entries (without surrounding blanks), the first answer line,
+// and the units' names those entries stand for, whole ("gallon [US]" where
+// the entry reads "gallon"), which tell two units of one entry apart.
 struct ShownConversion {
     std::string category;
     std::string quantity;
     std::string from;
     std::string to;
     std::string answer;
+    std::string fromName;
+    std::string toName;
 };
 class Unit;
 struct PageContext;
@@ -110,6 +113,8 @@ public:
 
     // The unit carried by entry `index` of a unit list, or nullptr.
     static const Unit* EntryUnit(const QComboBox* list, int index);
+    // The whole name (not cut at its bracket) that entry `index` shows.
+    static std::string EntryName(const QComboBox* list, int index);
 
     // The conversion in view, as the user saw it; nothing when no answer is
     // shown (a value that cannot be read, no unit chosen).

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "database/category_page.h"
 #include "gui_fixture.h"
@@ -334,15 +336,18 @@ TEST_F(CategoryPageTest, DescriptionsShowWholeLinesAndTheWholeTextInTheToolTipWh
     length->units[0]->description = std::string(40, 'x') + " metre" + std::string(12, '\n') + "last line";
     Show(std::move(length));
     QPlainTextEdit* box = page->FromDescription();
-    const qreal line = QFontMetricsF(box->font()).lineSpacing();
+    // The height of a line as the box lays it out.
+    const qreal line = box->document()->firstBlock().layout()->lineAt(0).height();
+    ASSERT_GT(line, 0);
     const qreal margin = box->document()->documentMargin();
     for (int height : {300, 337, 351, 402, 455, 530}) {
         page->resize(page->width(), height);
         QApplication::processEvents();
-        const qreal textRoom = box->viewport()->height() - 2 * margin;
+        // The view ends under the last whole line: no part of the next shows.
+        const qreal textRoom = box->viewport()->height() - margin;
         const qreal lines = textRoom / line;
-        EXPECT_LT(std::abs(lines - std::round(lines)), 0.05) << height << ": " << textRoom << " px of " << line;
-        EXPECT_GE(std::round(lines), 1.0);
+        EXPECT_LT(lines - std::floor(lines), 0.1) << height << ": " << textRoom << " px of " << line;
+        EXPECT_GE(std::floor(lines), 1.0);
         EXPECT_EQ(box->toolTip(), box->toPlainText()) << height;
     }
     // A description that fits has no tool tip.
