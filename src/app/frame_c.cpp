@@ -129,7 +129,10 @@ frame_c::frame_c(ConverterApp& app) : app_(app) {
     CreateActions();
     CreateMenus();
     handlers_[command::convert] = [this] {
-        if (sheet_ != nullptr) sheet_->ConvertActivePage();
+        if (sheet_ == nullptr) return;
+        sheet_->ConvertActivePage();
+        // Convert! is the user's own: its answer counts as a conversion made.
+        if (CategoryPageWidget* page = sheet_->ActivePage()) page->Settle();
     };
     handlers_[command::exit] = [this] { close(); };
     handlers_[command::about] = [this] { app_.ShowAboutBox(false); };

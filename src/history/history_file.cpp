@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "database/file_replacement.h"
+#include "database/text_operations.h"
 
 namespace kestu {
 namespace {
@@ -14,18 +15,6 @@ namespace {
 constexpr std::size_t fieldCount = 6;
 // How long an append waits for another program's use of the file.
 constexpr std::chrono::milliseconds appendWait{2000};
-
-void AppendEscaped(std::string& line, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
-            case '\\': line += "\\\\"; break;
-            case '\t': line += "\\t"; break;
-            case '\n': line += "\\n"; break;
-            case '\r': line += "\\r"; break;
-            default: line += c;
-        }
-    }
-}
 
 bool IsUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
@@ -59,7 +48,7 @@ std::string HistoryLine(const HistoryEntry& entry) {
                                                  entry.from, entry.to,       entry.answer};
     for (std::size_t i = 0; i < fieldCount; ++i) {
         if (i > 0) line += '\t';
-        AppendEscaped(line, fields[i]);
+        line += TsvField(fields[i]);
     }
     line += '\n';
     return line;

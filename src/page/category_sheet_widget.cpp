@@ -139,7 +139,6 @@ void CategorySheetWidget::ConvertActivePage() {
     if (CategoryPageWidget* page = ActivePage()) {
         page->EnsureCreated();
         page->Convert();
-        page->Settle();
     }
 }
 

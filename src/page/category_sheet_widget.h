@@ -48,7 +48,7 @@ public:
     // Adds the categories still waiting for a tab as the last tabs and
     // refreshes every other page that has been shown.
     void ShowPendingPages();
-    // Runs Convert on the active page; the answer counts as settled.
+    // Runs Convert on the active page.
     void ConvertActivePage();
     // Takes the tab of `category` away (the data side deletes the category).
     void RemovePage(CategoryPage& category);
