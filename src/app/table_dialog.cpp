@@ -4,6 +4,7 @@
 #include "app/table_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include <QAction>
@@ -29,6 +30,8 @@
 
 #include "app/converter_app.h"
 #include "app/frame_c.h"
+#include "conversion/input_number.h"
+#include "conversion/number_format.h"
 #include "database/category_page.h"
 #include "database/file_operations.h"
 #include "database/file_replacement.h"
@@ -306,6 +309,17 @@ void RunTableCommand(ConverterApp& app) {
     // A chart needs only the From size, which it marks.
     if (from == nullptr || (to == nullptr && from->numeric != 0)) return;
     TableDialog dialog(app, page->Category(), *from, to != nullptr ? *to : *from, frame);
+    // A plain number in the Value box starts the table, ten rows of 1 from it.
+    if (!dialog.IsChart()) {
+        const InputNumber value = ReadInputNumber(page->ValueText(), app.Format());
+        if (value.complete && std::isfinite(value.value) && !page->ValueText().empty()) {
+            dialog.StartField()->setText(ToQString(page->ValueText()));
+            FormatOptions ungrouped = app.Format();
+            ungrouped.useThousandsSeparators = 0;
+            ungrouped.useDecimalSeparators = 0;
+            dialog.EndField()->setText(ToQString(FormatNumber(value.value + 9.0, 15, ungrouped)));
+        }
+    }
     dialog.exec();
 }
 

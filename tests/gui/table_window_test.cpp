@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 
 #include "app/command_ids.h"
@@ -57,6 +58,27 @@ TEST_F(TableWindowTest, TheCommandIsOnTheConvertMenuTheToolbarAndCtrlT) {
     EXPECT_EQ(table->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     EXPECT_TRUE(table->isEnabled());
     EXPECT_TRUE(Frame()->findChild<QToolBar*>("toolbar")->actions().contains(table));
+}
+
+TEST_F(TableWindowTest, TheCommandOpensTheTableFromThePagesValue) {
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    page->SetValueText("2.5");
+    QString start;
+    QString end;
+    int rows = -1;
+    onModal = [&](QWidget* modal) {
+        auto* table = qobject_cast<TableDialog*>(modal);
+        if (table == nullptr) return AllowSplash(modal);
+        start = table->StartField()->text();
+        end = table->EndField()->text();
+        rows = table->Model().rowCount();
+        table->reject();
+        return true;
+    };
+    Frame()->Action(command::table)->trigger();
+    EXPECT_EQ(start, "2.5");
+    EXPECT_EQ(end, "11.5");
+    EXPECT_EQ(rows, 10);
 }
 
 TEST_F(TableWindowTest, RowsFollowTheFieldsWithTheAnswersOfThePage) {
