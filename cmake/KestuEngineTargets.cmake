@@ -4,7 +4,7 @@
 # SPDX-FileCopyrightText: 2026 The KestuConvert developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 function(kestu_link_engine target)
-  foreach(lib Kestu::expression Kestu::database Kestu::conversion Kestu::quantity Kestu::search Kestu::rates Kestu::cli_core)
+  foreach(lib Kestu::expression Kestu::database Kestu::conversion Kestu::tables Kestu::history Kestu::quantity Kestu::search Kestu::rates Kestu::cli_core)
     if(TARGET ${lib})
       target_link_libraries(${target} PRIVATE ${lib})
     endif()

@@ -1183,6 +1183,10 @@
         <source>Go to a category: open the list or type the first letters of its name</source>
         <translation>Zu einer Kategorie wechseln: die Liste öffnen oder die ersten Buchstaben ihres Namens tippen</translation>
     </message>
+    <message>
+        <source>Cooking by weight</source>
+        <translation>Kochen nach Gewicht</translation>
+    </message>
 </context>
 <context>
     <name>kestu::DialogLayout</name>
@@ -1220,6 +1224,10 @@
         <source>&amp;Unit:</source>
         <translation>&amp;Einheit:</translation>
     </message>
+    <message>
+        <source>  — %1</source>
+        <translation>  — %1</translation>
+    </message>
 </context>
 <context>
     <name>kestu::HelpViewer</name>
@@ -1242,6 +1250,69 @@
     <message>
         <source>KestuConvert Help - %1</source>
         <translation>KestuConvert-Hilfe – %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::HistoryWindow</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Filter: any part of a conversion</source>
+        <translation>Filter: ein beliebiger Teil einer Umrechnung</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Conversion</source>
+        <translation>&amp;Zur Umrechnung</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Leeren...</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3</source>
+        <translation>%1 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of conversions?</source>
+        <translation>Den ganzen Verlauf der Umrechnungen leeren?</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1439,10 @@
             <numerusform>%n Tage</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Keep a history of conversions</source>
+        <translation>Umrechnungs&amp;verlauf führen</translation>
+    </message>
 </context>
 <context>
     <name>kestu::PairsMenu</name>
@@ -1480,6 +1555,89 @@
     <message>
         <source>KestuConvert Available Conversions</source>
         <translation>KestuConvert: verfügbare Umrechnungen</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::TableDialog</name>
+    <message>
+        <source>Size Chart</source>
+        <translation>Größentabelle</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Start:</source>
+        <translation>&amp;Anfang:</translation>
+    </message>
+    <message>
+        <source>&amp;End:</source>
+        <translation>&amp;Ende:</translation>
+    </message>
+    <message>
+        <source>Ste&amp;p:</source>
+        <translation>&amp;Schritt:</translation>
+    </message>
+    <message>
+        <source>or C&amp;ount:</source>
+        <translation>oder A&amp;nzahl:</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>Als CS&amp;V speichern...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Type a number in each field.</source>
+        <translation>Geben Sie in jedes Feld eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Give a step or a count other than zero.</source>
+        <translation>Geben Sie einen Schritt oder eine Anzahl ungleich null an.</translation>
+    </message>
+    <message>
+        <source>The step leads away from the end.</source>
+        <translation>Der Schritt führt vom Ende weg.</translation>
+    </message>
+    <message>
+        <source>A table holds at most %1 rows.</source>
+        <translation>Eine Tabelle hat höchstens %1 Zeilen.</translation>
+    </message>
+    <message>
+        <source>Named values have a size chart instead.</source>
+        <translation>Benannte Werte haben stattdessen eine Größentabelle.</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Tabelle drucken</translation>
     </message>
 </context>
 <context>
@@ -1666,6 +1824,18 @@
     <message>
         <source>Rece&amp;nt</source>
         <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Table...</source>
+        <translation>&amp;Tabelle...</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf...</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to finish saving %1...</source>
+        <translation>Warten, bis ein anderes Programm %1 fertig gespeichert hat...</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2369,18 @@ Abbrechen: jetzt nicht speichern.</translation>
     <message>
         <source>From Expression</source>
         <translation>Von-Ausdruck</translation>
+    </message>
+    <message>
+        <source>Show the current conversion as a table over a range of values, or the size chart
+Table</source>
+        <translation>Die aktuelle Umrechnung als Tabelle über einen Wertebereich oder die Größentabelle anzeigen
+Tabelle</translation>
+    </message>
+    <message>
+        <source>List the conversions made, newest first, and go back to one
+History</source>
+        <translation>Die gemachten Umrechnungen auflisten, die neueste zuerst, und zu einer zurückkehren
+Verlauf</translation>
     </message>
 </context>
 </TS>

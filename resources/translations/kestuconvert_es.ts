@@ -1183,6 +1183,10 @@
         <source>Go to a category: open the list or type the first letters of its name</source>
         <translation>Ir a una categoría: abra la lista o escriba las primeras letras de su nombre</translation>
     </message>
+    <message>
+        <source>Cooking by weight</source>
+        <translation>Cocina por peso</translation>
+    </message>
 </context>
 <context>
     <name>kestu::DialogLayout</name>
@@ -1220,6 +1224,10 @@
         <source>&amp;Unit:</source>
         <translation>&amp;Unidad:</translation>
     </message>
+    <message>
+        <source>  — %1</source>
+        <translation>  — %1</translation>
+    </message>
 </context>
 <context>
     <name>kestu::HelpViewer</name>
@@ -1242,6 +1250,69 @@
     <message>
         <source>KestuConvert Help - %1</source>
         <translation>Ayuda de KestuConvert – %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::HistoryWindow</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Filter: any part of a conversion</source>
+        <translation>Filtro: cualquier parte de una conversión</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Conversion</source>
+        <translation>&amp;Ir a la conversión</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Vaciar...</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3</source>
+        <translation>%1 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of conversions?</source>
+        <translation>¿Vaciar todo el historial de conversiones?</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1439,10 @@
             <numerusform>%n días</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Keep a history of conversions</source>
+        <translation>Conservar el &amp;historial de conversiones</translation>
+    </message>
 </context>
 <context>
     <name>kestu::PairsMenu</name>
@@ -1480,6 +1555,89 @@
     <message>
         <source>KestuConvert Available Conversions</source>
         <translation>KestuConvert: conversiones disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::TableDialog</name>
+    <message>
+        <source>Size Chart</source>
+        <translation>Tabla de tallas</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Start:</source>
+        <translation>&amp;Inicio:</translation>
+    </message>
+    <message>
+        <source>&amp;End:</source>
+        <translation>&amp;Fin:</translation>
+    </message>
+    <message>
+        <source>Ste&amp;p:</source>
+        <translation>&amp;Paso:</translation>
+    </message>
+    <message>
+        <source>or C&amp;ount:</source>
+        <translation>o &amp;número:</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>filas</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>Guardar como CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Imp&amp;rimir...</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Type a number in each field.</source>
+        <translation>Escriba un número en cada campo.</translation>
+    </message>
+    <message>
+        <source>Give a step or a count other than zero.</source>
+        <translation>Indique un paso o un número distinto de cero.</translation>
+    </message>
+    <message>
+        <source>The step leads away from the end.</source>
+        <translation>El paso se aleja del fin.</translation>
+    </message>
+    <message>
+        <source>A table holds at most %1 rows.</source>
+        <translation>Una tabla tiene como máximo %1 filas.</translation>
+    </message>
+    <message>
+        <source>Named values have a size chart instead.</source>
+        <translation>Los valores con nombre tienen en su lugar una tabla de tallas.</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Imprimir tabla</translation>
     </message>
 </context>
 <context>
@@ -1666,6 +1824,18 @@
     <message>
         <source>Rece&amp;nt</source>
         <translation>Recie&amp;ntes</translation>
+    </message>
+    <message>
+        <source>&amp;Table...</source>
+        <translation>&amp;Tabla...</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historial...</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to finish saving %1...</source>
+        <translation>Esperando a que otro programa termine de guardar %1...</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2369,18 @@ Cancelar: no guardar ahora.</translation>
     <message>
         <source>From Expression</source>
         <translation>Expresión de origen</translation>
+    </message>
+    <message>
+        <source>Show the current conversion as a table over a range of values, or the size chart
+Table</source>
+        <translation>Mostrar la conversión actual como tabla sobre un intervalo de valores, o la tabla de tallas
+Tabla</translation>
+    </message>
+    <message>
+        <source>List the conversions made, newest first, and go back to one
+History</source>
+        <translation>Listar las conversiones hechas, la más reciente primero, y volver a una
+Historial</translation>
     </message>
 </context>
 </TS>

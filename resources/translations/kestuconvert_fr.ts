@@ -1183,6 +1183,10 @@
         <source>Go to a category: open the list or type the first letters of its name</source>
         <translation>Aller à une catégorie&#xa0;: ouvrez la liste ou tapez les premières lettres de son nom</translation>
     </message>
+    <message>
+        <source>Cooking by weight</source>
+        <translation>Cuisine au poids</translation>
+    </message>
 </context>
 <context>
     <name>kestu::DialogLayout</name>
@@ -1220,6 +1224,10 @@
         <source>&amp;Unit:</source>
         <translation>&amp;Unité&#xa0;:</translation>
     </message>
+    <message>
+        <source>  — %1</source>
+        <translation>  — %1</translation>
+    </message>
 </context>
 <context>
     <name>kestu::HelpViewer</name>
@@ -1242,6 +1250,69 @@
     <message>
         <source>KestuConvert Help - %1</source>
         <translation>Aide de KestuConvert – %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::HistoryWindow</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Vers</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Filter: any part of a conversion</source>
+        <translation>Filtre : une partie quelconque d&apos;une conversion</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Conversion</source>
+        <translation>&amp;Aller à la conversion</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Vider...</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3</source>
+        <translation>%1 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of conversions?</source>
+        <translation>Vider tout l&apos;historique des conversions&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1439,10 @@
             <numerusform>%n jours</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Keep a history of conversions</source>
+        <translation>Conserver l&apos;&amp;historique des conversions</translation>
+    </message>
 </context>
 <context>
     <name>kestu::PairsMenu</name>
@@ -1480,6 +1555,89 @@
     <message>
         <source>KestuConvert Available Conversions</source>
         <translation>KestuConvert : conversions disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>kestu::TableDialog</name>
+    <message>
+        <source>Size Chart</source>
+        <translation>Tableau des tailles</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Start:</source>
+        <translation>&amp;Début&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;End:</source>
+        <translation>&amp;Fin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ste&amp;p:</source>
+        <translation>&amp;Pas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>or C&amp;ount:</source>
+        <translation>ou &amp;nombre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>Enregistrer en CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Imp&amp;rimer...</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1&#xa0;: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Type a number in each field.</source>
+        <translation>Tapez un nombre dans chaque champ.</translation>
+    </message>
+    <message>
+        <source>Give a step or a count other than zero.</source>
+        <translation>Indiquez un pas ou un nombre différent de zéro.</translation>
+    </message>
+    <message>
+        <source>The step leads away from the end.</source>
+        <translation>Le pas s&apos;éloigne de la fin.</translation>
+    </message>
+    <message>
+        <source>A table holds at most %1 rows.</source>
+        <translation>Un tableau compte au plus %1 lignes.</translation>
+    </message>
+    <message>
+        <source>Named values have a size chart instead.</source>
+        <translation>Les valeurs nommées ont un tableau des tailles à la place.</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Imprimer le tableau</translation>
     </message>
 </context>
 <context>
@@ -1666,6 +1824,18 @@
     <message>
         <source>Rece&amp;nt</source>
         <translation>Réce&amp;nts</translation>
+    </message>
+    <message>
+        <source>&amp;Table...</source>
+        <translation>T&amp;ableau...</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historique...</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to finish saving %1...</source>
+        <translation>En attente qu&apos;un autre programme finisse d&apos;enregistrer %1...</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2369,18 @@ Annuler&#xa0;: ne pas enregistrer maintenant.</translation>
     <message>
         <source>From Expression</source>
         <translation>Expression De</translation>
+    </message>
+    <message>
+        <source>Show the current conversion as a table over a range of values, or the size chart
+Table</source>
+        <translation>Afficher la conversion en cours sous forme de tableau sur une plage de valeurs, ou le tableau des tailles
+Tableau</translation>
+    </message>
+    <message>
+        <source>List the conversions made, newest first, and go back to one
+History</source>
+        <translation>Lister les conversions faites, la plus récente d&apos;abord, et revenir à l&apos;une d&apos;elles
+Historique</translation>
     </message>
 </context>
 </TS>

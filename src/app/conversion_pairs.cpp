@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "database/profile_store.h"
+#include "database/text_operations.h"
 
 namespace kestu {
 
@@ -43,7 +44,9 @@ std::optional<ConversionPair> ConversionPairs::Decode(const std::string& text) {
     if (last == std::string::npos || last == 0) return std::nullopt;
     const std::size_t middle = text.rfind('|', last - 1);
     if (middle == std::string::npos) return std::nullopt;
-    ConversionPair pair{text.substr(0, middle), text.substr(middle + 1, last - middle - 1), text.substr(last + 1)};
+    // Units stored by older runs may carry the blank their list entry had.
+    const auto unit = [](const std::string& piece) { return TrimText(piece).value_or(std::string()); };
+    ConversionPair pair{text.substr(0, middle), unit(text.substr(middle + 1, last - middle - 1)), unit(text.substr(last + 1))};
     if (pair.category.empty() || pair.from.empty() || pair.to.empty()) return std::nullopt;
     return pair;
 }

@@ -17,11 +17,13 @@
 #include "app/factor_dialog.h"
 #include "app/find_dialog.h"
 #include "app/frame_c.h"
+#include "app/history_window.h"
 #include "app/loading_dialog.h"
 #include "app/options_dialog.h"
 #include "app/rates_updater.h"
 #include "app/read_me_dialog.h"
 #include "app/show_all_dialog.h"
+#include "app/table_dialog.h"
 #include "database/category_sheet.h"
 #include "database/locale_strings.h"
 #include "editors/editor_commands.h"
@@ -146,6 +148,8 @@ bool ConverterApp::InitInstance() {
     frame_c* window = mainWindow_;
     window->SetCommandHandler(command::showAll, [this] { RunShowAllCommand(*this, messages_); });
     window->SetCommandHandler(command::find, [this] { RunFindCommand(*this); });
+    window->SetCommandHandler(command::table, [this] { RunTableCommand(*this); });
+    window->SetCommandHandler(command::history, [this] { RunHistoryCommand(*this); });
     window->SetCommandHandler(command::options, [this] { RunOptionsCommand(*this, messages_); });
     window->SetCommandHandler(command::conversionFactor, [this] { RunFactorCommand(*this); });
     window->SetCategoriesEditor([this, window] {
@@ -192,6 +196,14 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     auto data = std::make_unique<CategorySheet>(messages_, *profile_, std::move(locations));
     data->showProgressText = [this](const std::string& text) {
         if (loading_ != nullptr) loading_->ShowProgressText(ToQString(text));
+    };
+    // Another program's save can hold the file for seconds: the window
+    // keeps painting and says what it waits for.
+    data->whileLockWaits = [this](const std::string& path) {
+        if (mainWindow_ != nullptr) mainWindow_->WaitingForLock(ToQString(path));
+    };
+    data->lockWaitOver = [this] {
+        if (mainWindow_ != nullptr) mainWindow_->LockWaitOver();
     };
     data->addGeneratedCategories = [this](CategorySheet& loaded) {
         AddCurrencyFromRatesFile(*this, loaded, false, [this](const std::string& note) {

@@ -27,6 +27,7 @@
 #include "page/page_context.h"
 #include "page/unit_texts.h"
 #include "quantity/unit_name_translations.h"
+#include "page/category_texts.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/list_collator.h"
 #include "platform/qt/qt_text.h"
@@ -107,11 +108,15 @@ void FindDialog::FillList() {
     for (int tab = 0; tab < sheet_.PageCount(); ++tab) {
         const CategoryPage* category = sheet_.CategoryAt(tab);
         if (category == nullptr) continue;
+        // Units of the same name in several categories (gallon [UK] in
+        // Volume, Cooking and Flow) are told apart by their category.
+        const QString categoryName = tr("  \u2014 %1").arg(TranslatedCategoryName(*category));
         for (const auto& unit : category->units) {
             const QString abbreviations = ShownAbbreviations(unit->GetAbbreviations());
             unit->categoryIndex = tab;
             const auto addEntry = [&](QString text) {
                 if (!abbreviations.isEmpty()) text += QStringLiteral("  ") + abbreviations;
+                text += categoryName;
                 // The key of the case-folded text: the C locale's sort keys
                 // would otherwise tell case apart.
                 QCollatorSortKey key = collator.sortKey(text.toCaseFolded());

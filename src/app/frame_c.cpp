@@ -24,6 +24,7 @@
 #include "app/command_ids.h"
 #include "app/converter_app.h"
 #include "app/category_picker.h"
+#include "app/history_window.h"
 #include "app/launchers.h"
 #include "database/category_page.h"
 #include "database/category_sheet.h"
@@ -36,6 +37,7 @@
 #include "platform/qt/lock_key_state.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/toolbar_images.h"
+#include "quantity/category_metadata.h"
 
 namespace kestu {
 namespace {
@@ -53,6 +55,8 @@ const CommandEntry commandTable[] = {
     {command::conversionFactor, QT_TRANSLATE_NOOP("kestu::frame_c", "Con&version Factor..."), QKeySequence(Qt::CTRL | Qt::Key_R), "factor"},
     {command::showAll, QT_TRANSLATE_NOOP("kestu::frame_c", "&Show All..."), QKeySequence(Qt::CTRL | Qt::Key_A), "show_all"},
     {command::find, QT_TRANSLATE_NOOP("kestu::frame_c", "&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), "find"},
+    {command::table, QT_TRANSLATE_NOOP("kestu::frame_c", "&Table..."), QKeySequence(Qt::CTRL | Qt::Key_T), "table"},
+    {command::history, QT_TRANSLATE_NOOP("kestu::frame_c", "&History..."), QKeySequence(Qt::CTRL | Qt::Key_H), nullptr},
     {command::options, QT_TRANSLATE_NOOP("kestu::frame_c", "&Options..."), QKeySequence(Qt::CTRL | Qt::Key_O), nullptr},
     {command::exit, QT_TRANSLATE_NOOP("kestu::frame_c", "E&xit"), QKeySequence(), nullptr},
     {command::categories, QT_TRANSLATE_NOOP("kestu::frame_c", "&Categories..."), QKeySequence(Qt::CTRL | Qt::Key_G), nullptr},
@@ -79,7 +83,7 @@ const CommandEntry commandTable[] = {
 
 // 0 marks a separator.
 constexpr int convertMenu[] = {command::convert, 0, command::conversionFactor, command::showAll,
-                               command::find, 0, command::options, 0, command::exit};
+                               command::find, command::table, command::history, 0, command::options, 0, command::exit};
 constexpr int editMenu[] = {command::categories, command::units};
 constexpr int referenceMenu[] = {command::calculator, 0, command::prefixes,
                                  command::physicalConstants, 0, command::si, command::metric, 0,
@@ -88,7 +92,7 @@ constexpr int referenceMenu[] = {command::calculator, 0, command::prefixes,
 constexpr int setupMenu[] = {command::installGroup, 0, command::updateRates};
 constexpr int helpMenu[] = {command::helpIndex, command::usingHelp, 0, command::about};
 constexpr int toolbarButtons[] = {command::convert, 0, command::conversionFactor,
-                                  command::showAll, command::find, 0, command::calculator,
+                                  command::showAll, command::find, command::table, 0, command::calculator,
                                   command::prefixes, command::physicalConstants, 0,
                                   command::about, command::contextHelp};
 
@@ -127,8 +131,10 @@ frame_c::frame_c(ConverterApp& app) : app_(app) {
     CreateActions();
     CreateMenus();
     handlers_[command::convert] = [this] {
-        if (sheet_ != nullptr) sheet_->ConvertActivePage();
-        if (pairs_ != nullptr) pairs_->RecordCurrent();
+        if (sheet_ == nullptr) return;
+        sheet_->ConvertActivePage();
+        // Convert! is the user's own: its answer counts as a conversion made.
+        if (CategoryPageWidget* page = sheet_->ActivePage()) page->Settle();
     };
     handlers_[command::exit] = [this] { close(); };
     handlers_[command::about] = [this] { app_.ShowAboutBox(false); };
@@ -256,7 +262,9 @@ bool frame_c::Create() {
     auto* pickerBox = new QWidget(sheet_);
     auto* pickerRow = new QHBoxLayout(pickerBox);
     pickerRow->setContentsMargins(4, 0, 0, 0);
-    picker_ = new CategoryPicker(*sheet_, pickerBox);
+    picker_ = new CategoryPicker(*sheet_, pickerBox, [this](const CategoryPage& category) {
+        return IsNamedOnly(app_.Metadata(), category.name);
+    });
     auto* pickerLabel = new QLabel(tr("Ca&tegory:"), pickerBox);
     pickerLabel->setBuddy(picker_);
     pickerRow->addWidget(pickerLabel);
@@ -269,6 +277,12 @@ bool frame_c::Create() {
     recentMenu->setObjectName(QStringLiteral("recentMenu"));
     menuBar()->insertMenu(menuBar()->actions().constLast(), recentMenu);
     pairs_ = new PairsMenu(*sheet_, app_.Profile(), recentMenu);
+    // Every conversion the user stays with goes to the history too.
+    history_ = std::make_unique<ConversionHistory>(app_);
+    history_->Load();
+    connect(sheet_, &CategorySheetWidget::ConversionSettled, this, [this](CategoryPageWidget* page) {
+        if (const std::optional<ShownConversion> shown = page->CurrentConversion()) history_->Record(*shown);
+    });
     searchAction_ = new QAction(this);
     searchAction_->setObjectName(QStringLiteral("searchAction"));
     searchAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -396,6 +410,22 @@ void frame_c::UnitsCommand() {
     if (page == nullptr || CategorySnapshot(page->Category()) != before) sheet_->SetDataChanged();
 }
 
+void frame_c::WaitingForLock(const QString& path) {
+    if (!lockWaitShown_) {
+        lockWaitShown_ = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        statusBar()->showMessage(tr("Waiting for another program to finish saving %1...").arg(path));
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+}
+
+void frame_c::LockWaitOver() {
+    if (!lockWaitShown_) return;
+    lockWaitShown_ = false;
+    QApplication::restoreOverrideCursor();
+    statusBar()->clearMessage();
+}
+
 QString frame_c::StatusPrompt() const {
     const QString message = statusBar()->currentMessage();
     return message.isEmpty() ? idlePrompt_->text() : message;
@@ -470,10 +500,7 @@ void frame_c::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
         SaveGeometry();
-        if (pairs_ != nullptr) {
-            pairs_->RecordCurrent();
-            pairs_->Save();
-        }
+        if (pairs_ != nullptr) pairs_->Save();
         if (sheet_ != nullptr) {
             sheet_->SaveDatabase();
             // Told that another program has the file, the user chose not to

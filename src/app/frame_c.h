@@ -16,6 +16,7 @@ class QLabel;
 namespace kestu {
 
 class CategoryPicker;
+class ConversionHistory;
 class CategorySheetWidget;
 class ConverterApp;
 class PairsMenu;
@@ -40,6 +41,7 @@ public:
     SearchField* Search() const { return search_; }
     CategoryPicker* Picker() const { return picker_; }
     PairsMenu* Pairs() const { return pairs_; }
+    ConversionHistory* History() const { return history_.get(); }
 
     // The size, position and maximised state of the last run, when the
     // settings hold them; GeometryRestored tells whether there was a size.
@@ -57,6 +59,12 @@ public:
     // Brings the enabled state of every command up to date; run before a
     // menu drops down and after the settings change.
     void UpdateCommandStates();
+
+    // A save waits for another program's lock on `path`: a wait cursor,
+    // the status bar naming the wait, and the window kept painted (input
+    // waits until the save is done). LockWaitOver puts things back.
+    void WaitingForLock(const QString& path);
+    void LockWaitOver();
 
     // The text of the status bar's message pane and its three indicators.
     QString StatusPrompt() const;
@@ -88,6 +96,7 @@ private:
     CategoryPicker* picker_ = nullptr;
     QAction* searchAction_ = nullptr;
     PairsMenu* pairs_ = nullptr;
+    std::unique_ptr<ConversionHistory> history_;
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
     std::function<void()> categoriesEditor_;
@@ -98,6 +107,7 @@ private:
     // report the keyboard's lamps.
     bool lockStates_[3] = {false, false, false};
     bool closing_ = false;
+    bool lockWaitShown_ = false;
     bool geometryRestored_ = false;
 };
 

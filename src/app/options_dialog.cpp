@@ -83,6 +83,8 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     editing_ = makeBox(tr("Allow &Editing"), 606);
     asYouType_ = makeBox(tr("Con&vert as You Type"), 608);
     copyAsShown_ = makeBox(tr("&Copy Answers as Shown"), 609);
+    keepHistory_ = new QCheckBox(tr("&Keep a history of conversions"), this);
+    keepHistory_->setObjectName(QStringLiteral("keepHistory"));
     currencyUpdate_ = new QCheckBox(tr("&Update currency rates at start-up when older than"), this);
     currencyUpdate_->setObjectName(QStringLiteral("currencyUpdate"));
     currencyDays_ = new QSpinBox(this);
@@ -137,6 +139,7 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     fields->addSpacing(12);
     fields->addWidget(asYouType_);
     fields->addWidget(copyAsShown_);
+    fields->addWidget(keepHistory_);
     auto* fractionRow = new QHBoxLayout;
     fractionRow->addWidget(fractionLabel);
     fractionRow->addWidget(fraction_);
@@ -193,6 +196,7 @@ void OptionsDialog::SetValues(const AppSettings& settings) {
     copyAsShown_->setChecked(settings.copyAsShown != 0);
     const int fraction = fraction_->findData(QString::fromStdString(settings.answerFraction));
     fraction_->setCurrentIndex(fraction >= 0 ? fraction : fraction_->findData(QStringLiteral("16")));
+    keepHistory_->setChecked(settings.keepHistory != 0);
     currencyUpdate_->setChecked(settings.currencyUpdateAtStart != 0);
     currencyDays_->setValue(settings.currencyUpdateDays);
     currencyDigits_->setChecked(settings.currencySignificantDigits != 0);
@@ -216,6 +220,7 @@ void OptionsDialog::GetValues(AppSettings& settings) const {
     settings.convertAsYouType = values_.convertAsYouType;
     settings.copyAsShown = values_.copyAsShown;
     settings.answerFraction = values_.answerFraction;
+    settings.keepHistory = values_.keepHistory;
     settings.currencyUpdateAtStart = values_.currencyUpdateAtStart;
     settings.currencyUpdateDays = values_.currencyUpdateDays;
     settings.currencySignificantDigits = values_.currencySignificantDigits;
@@ -252,6 +257,7 @@ void OptionsDialog::accept() {
     values_.convertAsYouType = Flag(asYouType_);
     values_.copyAsShown = Flag(copyAsShown_);
     values_.answerFraction = fraction_->currentData().toString().toStdString();
+    values_.keepHistory = Flag(keepHistory_);
     values_.currencyUpdateAtStart = Flag(currencyUpdate_);
     values_.currencyUpdateDays = currencyDays_->value();
     values_.currencySignificantDigits = Flag(currencyDigits_);

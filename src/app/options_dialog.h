@@ -44,6 +44,7 @@ public:
     QCheckBox* CurrencyUpdateBox() const { return currencyUpdate_; }
     QSpinBox* CurrencyDaysBox() const { return currencyDays_; }
     QCheckBox* CurrencyDigitsBox() const { return currencyDigits_; }
+    QCheckBox* KeepHistoryBox() const { return keepHistory_; }
     QPushButton* HelpButton() const { return help_; }
     QPushButton* OkButton() const { return ok_; }
 
@@ -73,6 +74,7 @@ private:
     QCheckBox* asYouType_ = nullptr;
     QCheckBox* copyAsShown_ = nullptr;
     QComboBox* fraction_ = nullptr;  // the fraction of the Answers box's fraction line
+    QCheckBox* keepHistory_ = nullptr;
     QComboBox* language_ = nullptr;
     QCheckBox* currencyUpdate_ = nullptr;
     QSpinBox* currencyDays_ = nullptr;

@@ -23,7 +23,9 @@ namespace {
 const Unit* UnitOfEntry(const CategoryPage& category, const std::string& entry) {
     for (const auto& unit : category.units) {
         bool found = false;
-        unit->ForEachName(true, [&](std::string_view name) { found = found || name == entry; });
+        unit->ForEachName(true, [&](std::string_view name) {
+            found = found || ToQString(std::string(name)).trimmed() == ToQString(entry).trimmed();
+        });
         if (found) return unit.get();
     }
     return nullptr;
@@ -55,8 +57,10 @@ PairsMenu::PairsMenu(CategorySheetWidget& sheet, ProfileStore& profile, QMenu* m
     recent_.Read(profile_);
     favourites_.Read(profile_);
     connect(menu_, &QMenu::aboutToShow, this, &PairsMenu::Rebuild);
-    connect(&sheet_, &CategorySheetWidget::PageActivated, this, &PairsMenu::PageActivated);
-    shownPair_ = CurrentPair();
+    connect(&sheet_, &CategorySheetWidget::ConversionSettled, this, [this](CategoryPageWidget* page) {
+        if (const std::optional<ShownConversion> shown = page->CurrentConversion())
+            recent_.Add({shown->category, shown->from, shown->to}, true);
+    });
     Rebuild();
 }
 
@@ -66,16 +70,6 @@ std::optional<ConversionPair> PairsMenu::CurrentPair() const {
     if (page->FromUnitList()->currentIndex() < 0 || page->ToUnitList()->currentIndex() < 0) return std::nullopt;
     return ConversionPair{page->Category().name, CategoryPageWidget::StoredEntryName(page->FromUnitList()),
                           CategoryPageWidget::StoredEntryName(page->ToUnitList())};
-}
-
-void PairsMenu::RecordCurrent() {
-    if (const std::optional<ConversionPair> pair = CurrentPair()) recent_.Add(*pair, true);
-}
-
-void PairsMenu::PageActivated(int) {
-    // The page left behind: its pair as the user last had it.
-    if (shownPair_) recent_.Add(*shownPair_, true);
-    shownPair_ = CurrentPair();
 }
 
 void PairsMenu::TogglePin() {
@@ -91,12 +85,10 @@ bool PairsMenu::Go(const ConversionPair& pair) {
         const Unit* from = UnitOfEntry(*category, pair.from);
         const Unit* to = UnitOfEntry(*category, pair.to);
         if (from == nullptr || to == nullptr) return false;
-        RecordCurrent();
         sheet_.ActivatePage(tab);
         CategoryPageWidget* page = sheet_.PageAt(tab);
         page->GoToUnit(*from);
         page->SelectToUnit(*to);
-        shownPair_ = CurrentPair();
         return true;
     }
     return false;
@@ -108,11 +100,6 @@ void PairsMenu::Save() const {
 }
 
 void PairsMenu::Rebuild() {
-    // The pair in view counts as recent once the user looks here.
-    if (const std::optional<ConversionPair> current = CurrentPair(); current && current != shownPair_) {
-        if (shownPair_) recent_.Add(*shownPair_, true);
-        shownPair_ = current;
-    }
     menu_->clear();
     const std::optional<ConversionPair> current = CurrentPair();
     const bool pinned = current && favourites_.Contains(*current);

@@ -27,7 +27,6 @@ public:
 
     // The active page's category and unit entries, when both are chosen.
     std::optional<ConversionPair> CurrentPair() const;
-    void RecordCurrent();
     // Pins the current pair, or unpins it when it is a favourite already.
     void TogglePin();
     // Goes to the pair's page and units; false when the category or a unit
@@ -41,14 +40,12 @@ public:
 
 private:
     void Rebuild();
-    void PageActivated(int tab);
 
     CategorySheetWidget& sheet_;
     ProfileStore& profile_;
     QMenu* menu_;
     ConversionPairs recent_{"Recent Conversions", ConversionPairs::recentCount};
     ConversionPairs favourites_{"Favourite Pairs", ConversionPairs::favouriteCount};
-    std::optional<ConversionPair> shownPair_;
 };
 
 }  // namespace kestu

@@ -55,12 +55,7 @@ void AddCurrencyFromRatesFile(ConverterApp& app, CategorySheet& sheet, bool pend
     auto category = MakeCurrencyCategory(*reading.table, currencies, TodayUtc());
     category->pendingPage = pending ? 1 : 0;
     // The page opens with the selections it had when the program last ended.
-    const std::string section = category->name + " Category";
-    const ProfileStore& profile = app.Profile();
-    category->fromSystemIndex = profile.GetInt(section, "From System", 0);
-    category->fromUnitIndex = profile.GetInt(section, "From Unit", 0);
-    category->toSystemIndex = profile.GetInt(section, "To System", 0);
-    category->toUnitIndex = profile.GetInt(section, "To Unit", 0);
+    category->ReadRememberedSelection(app.Profile());
     if (PlaceCurrencyCategory(sheet, std::move(category)) == CurrencyPlacement::UserCategoryWins && note)
         note(UserCurrencyCategoryNote());
 }

@@ -38,6 +38,35 @@ constexpr std::size_t rowLimit = 50;
 constexpr std::size_t suggestionCount = 5;
 constexpr int visibleRows = 12;
 
+// For a text of several words that finds nothing as a whole ("10 US men
+// to EU"): for each word with letters that names no unit or category
+// exactly, what the search offers for that word alone, as for a single
+// word: its nearest matches, else the closest names.
+std::vector<SearchHit> WordSuggestions(const UnitSearch& search, const std::string& text, const SearchLimits& limits) {
+    constexpr std::size_t perWord = 3;
+    std::vector<SearchHit> offered;
+    const auto add = [&](SearchHit& hit) {
+        for (const SearchHit& seen : offered)
+            if (seen.category == hit.category && seen.unit == hit.unit) return;
+        hit.kind = MatchKind::Suggestion;
+        offered.push_back(std::move(hit));
+    };
+    // The question's own connecting word ("to", "in", "->") is no unit.
+    const std::optional<Question> question = SplitQuestion(text, [](std::string_view, std::string_view) { return true; });
+    const QString sides = question ? ToQString(question->quantity + " " + question->to) : ToQString(text);
+    const QStringList words = sides.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2) return offered;
+    for (const QString& word : words) {
+        if (!std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); })) continue;
+        const std::string typed = ToStdString(word);
+        std::vector<SearchHit> hits = search.Find(typed, limits);
+        if (!hits.empty() && hits.front().kind == MatchKind::Exact) continue;
+        if (hits.empty()) hits = search.Suggestions(typed, perWord, limits);
+        for (std::size_t i = 0; i < hits.size() && i < perWord; ++i) add(hits[i]);
+    }
+    return offered;
+}
+
 }  // namespace
 
 SearchField::SearchField(ConverterApp& app, CategorySheetWidget& sheet, QWidget* parent)
@@ -185,6 +214,7 @@ void SearchField::Update() {
     if (hits.empty() && rows_.empty()) {
         AddRow(tr("Nothing matches \"%1\".").arg(text.trimmed()), {});
         hits = search.Suggestions(typed, suggestionCount, limits);
+        if (hits.empty()) hits = WordSuggestions(search, typed, limits);
     }
     for (SearchHit& hit : hits) {
         QString line = hit.unit != nullptr ? ShownUnitName(&app_.UnitNames(), *hit.unit) : ToQString(hit.name);
@@ -250,6 +280,7 @@ void SearchField::Activate(int row, bool asTo) {
     }
     // A page built just now shows its controls from the event loop; the
     // focus can go to its Value box once that has happened.
+    page->Settle();
     QLineEdit* value = page->ValueBox();
     value->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(0, value, [value] { value->setFocus(Qt::OtherFocusReason); });

@@ -27,6 +27,8 @@ constexpr CommandWord commandWords[] = {
     {"find", CliCommand::Find, 1, 1},
     {"units", CliCommand::Units, 0, 0},
     {"batch", CliCommand::Batch, 0, 2},
+    {"table", CliCommand::Table, 2, 2},
+    {"chart", CliCommand::Chart, 1, 1},
 };
 
 // An argument that starts with "-" and a digit, a point or a fraction
@@ -83,7 +85,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
         }
         const bool takesValue = name == "database" || name == "category" || name == "user" || name == "settings" ||
                                 name == "digits" || name == "input" || name == "rates" || name == "source" ||
-                                name == "fraction" || name == "region";
+                                name == "fraction" || name == "region" || name == "start" || name == "end" ||
+                                name == "step" || name == "count";
         if (!takesValue && attached) {
             error = "option '--" + name + "' takes no value";
             return false;
@@ -138,6 +141,16 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
                 error = "--fraction takes 2, 4, 8, 16, 32, 64, 128 or cook, not '" + value + "'";
                 return false;
             }
+        } else if (name == "start") {
+            options.start = value;
+        } else if (name == "end") {
+            options.end = value;
+        } else if (name == "step") {
+            options.step = value;
+        } else if (name == "count") {
+            options.count = value;
+        } else if (name == "csv") {
+            options.csv = true;
         } else if (name == "no-abbreviations") {
             options.noAbbreviations = true;
         } else if (name == "no-alternatives") {
@@ -242,6 +255,23 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
         error = "--input belongs to 'eval'";
         return false;
     }
+    const bool ranged = options.start || options.end || options.step || options.count;
+    if (ranged && options.command != CliCommand::Table) {
+        error = "--start, --end, --step and --count belong to 'table'";
+        return false;
+    }
+    if (options.command == CliCommand::Table && (!options.start || !options.end || !(options.step || options.count))) {
+        error = "'table FROM TO' needs --start, --end and --step or --count";
+        return false;
+    }
+    if (options.csv && options.command != CliCommand::Table && options.command != CliCommand::Chart) {
+        error = "--csv belongs to 'table' and 'chart'";
+        return false;
+    }
+    if (options.csv && options.json) {
+        error = "--json and --csv exclude each other";
+        return false;
+    }
     if (options.source && options.command != CliCommand::RatesUpdate) {
         error = "--source belongs to 'rates update'";
         return false;
@@ -288,6 +318,11 @@ const char* UsageText() {
            "  batch [[FROM] TO]            convert \"VALUE FROM TO\" lines or questions\n"
            "                               (\"VALUE\" lines with FROM TO, quantity lines\n"
            "                               with TO alone) from standard input\n"
+           "  table FROM TO --start A --end B (--step S | --count N) [--csv]\n"
+           "                               FROM converted to TO from A to B, by S or in\n"
+           "                               N rows (at most 10000), tab-separated or CSV\n"
+           "  chart CATEGORY [--csv]       the size chart of a category of sizes: one row\n"
+           "                               per size, one column per sizing system\n"
            "  db dump FILE.tvd             print a database file in source form\n"
            "  db build SOURCE... OUT.tvd   compile source files into a database file\n"
            "  rates update [--source URL|FILE]\n"

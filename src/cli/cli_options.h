@@ -21,7 +21,7 @@ enum ExitStatus : int {
 };
 
 enum class CliCommand { Convert, Eval, Factor, List, Find, Units, Batch, DbBuild, DbDump, RatesUpdate, RatesShow,
-                             Help, Version };
+                             Table, Chart, Help, Version };
 
 struct CliOptions {
     CliCommand command = CliCommand::Convert;
@@ -43,6 +43,12 @@ struct CliOptions {
     bool noRates = false;                     // --rates none: no Currency category
     std::optional<std::string> source;        // rates update --source
     std::optional<FractionChoice> fraction;   // --fraction N|cook: answers rounded to fractions
+    // table --start, --end, --step, --count, as typed.
+    std::optional<std::string> start;
+    std::optional<std::string> end;
+    std::optional<std::string> step;
+    std::optional<std::string> count;
+    bool csv = false;                         // table and chart --csv
 };
 
 // True when the arguments ask for --json before any "--", whether or not

@@ -57,21 +57,6 @@ void PrintError(std::string_view message) {
     WriteErrorLine(message);
 }
 
-std::string TsvField(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string ExactNumber(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.17g", value);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "database/text_operations.h"  // TsvField
+
 namespace kestu {
 
 // Prints `text` on standard output with each "\r\n" of an answer turned into
@@ -27,9 +29,6 @@ void WriteErrorLine(std::string_view message);
 // WriteErrorLine, the message also kept for the JSON answer.
 void PrintError(std::string_view message);
 
-// A field of a tab-separated line: backslashes, tabs, line feeds and carriage
-// returns written as \\, \t, \n and \r, so that each record stays one line.
-std::string TsvField(std::string_view text);
 
 // A real as printf's "%.17g" shows it.
 std::string ExactNumber(double value);

@@ -18,5 +18,7 @@ int RunDbBuild(const CliOptions& options);   // db build SOURCE... OUT.tvd
 int RunDbDump(const CliOptions& options);    // db dump FILE.tvd
 int RunRatesUpdate(const CliOptions& options);  // rates update [--source URL|FILE]
 int RunRatesShow(const CliOptions& options);    // rates show
+int RunTable(const CliOptions& options);     // table FROM TO --start A --end B (--step S | --count N)
+int RunChart(const CliOptions& options);     // chart CATEGORY
 
 }  // namespace kestu

@@ -41,6 +41,11 @@ constexpr OptionWord optionWords[] = {
     {"--region", true},
     {"--input", true, "eval"},
     {"--source", true, "rates update"},
+    {"--start", true, "table"},
+    {"--end", true, "table"},
+    {"--step", true, "table"},
+    {"--count", true, "table"},
+    {"--csv", false},
     {"--tsv", false, "units", nullptr, "--json"},
     {"--json", false, nullptr, "db", "--tsv"},
     {"--no-abbreviations", false},
@@ -49,7 +54,7 @@ constexpr OptionWord optionWords[] = {
     {"--help", false},
     {"--version", false},
 };
-constexpr const char* commandWords[] = {"eval", "factor", "list", "find", "units", "batch", "db", "rates"};
+constexpr const char* commandWords[] = {"eval", "factor", "list", "find", "units", "batch", "table", "chart", "db", "rates"};
 
 bool IsValueOption(std::string_view word) {
     return std::any_of(std::begin(optionWords), std::end(optionWords),
@@ -98,7 +103,7 @@ CompletionKind PositionalKind(const std::vector<std::string>& positional, bool c
                               std::size_t index) {
     if (index == 0) return CompletionKind::CommandOrValue;
     const std::string command = commandGiven ? positional[0] : std::string();
-    if (command == "factor" || command == "batch")
+    if (command == "factor" || command == "batch" || command == "table")
         return index <= 2 ? CompletionKind::UnitName : CompletionKind::Nothing;
     if (command == "find") return index == 1 ? CompletionKind::UnitName : CompletionKind::Nothing;
     if (command == "db") return index == 1 ? CompletionKind::Choice : CompletionKind::FileName;

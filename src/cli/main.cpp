@@ -41,6 +41,8 @@ int RunCommand(const kestu::CliOptions& options) {
         case CliCommand::DbDump: return RunDbDump(options);
         case CliCommand::RatesUpdate: return RunRatesUpdate(options);
         case CliCommand::RatesShow: return RunRatesShow(options);
+        case CliCommand::Table: return RunTable(options);
+        case CliCommand::Chart: return RunChart(options);
     }
     return exitUsage;
 }

@@ -233,6 +233,16 @@ bool UnitConverter::SetInput(const Unit& unit, const std::string& text) {
         messages_.ShowMessage(StringText(message), MessageButtons::Ok, MessageIcon::Stop);
         return false;
     }
+    return SetInputValue(unit, number.value);
+}
+
+bool UnitConverter::SetInputValue(const Unit& unit, double value) {
+    if (unit.numeric == 0) return true;
+    *globals_.inputValue = value;
+    if (!std::isfinite(value)) {
+        messages_.ShowMessage(StringText(messageInputRange), MessageButtons::Ok, MessageIcon::Stop);
+        return false;
+    }
     if (unit.useExpressions != 0)
         return EvaluateFor(unit, unit.fromExpression, " From Expression", globals_.baseValue);
     *globals_.baseValue = GetFactorValue(unit) * *globals_.inputValue;
@@ -246,6 +256,12 @@ std::optional<double> UnitConverter::GetValueInUnit(const Unit& unit) {
         return value;
     }
     return *globals_.baseValue / GetFactorValue(unit);
+}
+
+std::string FormatUnitValue(const Unit& unit, double value, const FormatOptions& options) {
+    return unit.fixedDecimals >= 0 && options.useFixedDecimals != 0
+               ? FormatFixedDecimals(value, unit.fixedDecimals, options.significantDigits, options)
+               : kestu::FormatNumber(value, options.significantDigits, options);
 }
 
 std::string UnitConverter::FormatNumber(double value, int digits) const {
@@ -279,10 +295,7 @@ std::optional<std::string> UnitConverter::QuantityText(const Unit& unit, bool ba
     if (unit.numeric == 0) return unit.GetName(0, false);
     const std::optional<double> value = GetValueInUnit(unit);
     if (!value) return std::nullopt;
-    std::string number =
-        unit.fixedDecimals >= 0 && options_.useFixedDecimals != 0
-            ? FormatFixedDecimals(*value, unit.fixedDecimals, options_.significantDigits, options_)
-            : FormatNumber(*value, options_.significantDigits);
+    std::string number = FormatUnitValue(unit, *value, options_);
     if (bareNumber || options_.showAbbreviations == 0) return number;
 
     const bool moreLines = alternatives && options_.showAlternativeFormat != 0;

@@ -26,6 +26,10 @@ namespace kestu {
 // The converter reads the options it is given at every call. One converter
 // serves one interpreter; two converters on the same interpreter share its
 // BASE and INPUT, as every page of the program does.
+// A number of `unit` as the Answers box shows it: with the unit's fixed
+// decimals when the options use them, else with the significant digits.
+std::string FormatUnitValue(const Unit& unit, double value, const FormatOptions& options);
+
 class UnitConverter {
 public:
     // Limits of factor expansion. A factor that needs more than these is
@@ -53,6 +57,9 @@ public:
     // was set, or at once for a unit that is not numeric; false after a
     // message has been shown.
     bool SetInput(const Unit& unit, const std::string& text);
+    // The same for a value already read: INPUT is `value`, BASE follows.
+    // False after a message (a value out of range, a failing expression).
+    bool SetInputValue(const Unit& unit, double value);
     // The current BASE expressed in the unit: BASE over the factor value, or
     // the unit's To expression. Nothing when that expression fails (its error
     // has been shown).

@@ -32,6 +32,8 @@ struct AppSettings {
     // Copy puts the first answer line on the clipboard as shown, grouping
     // included, instead of as a plain number.
     std::int32_t copyAsShown;
+    // 1: every conversion the user stays with goes to the history file.
+    std::int32_t keepHistory;
     // The fraction the Answers box gives beside the answer for the units
     // people read in fractions: "2" to "128" for the nearest 1/N, "cook"
     // for the cook's fractions.
@@ -77,6 +79,8 @@ inline constexpr SettingRow settingRows[] = {
     {"Options", "Allow Editing", &AppSettings::allowEditing, 0, SettingWrite::Always},
     {"Options", "Convert As You Type", &AppSettings::convertAsYouType, 1, SettingWrite::Always},
     {"Options", "Copy As Shown", &AppSettings::copyAsShown, 0, SettingWrite::Always},
+    // Written once it differs or exists, like the currency keys.
+    {"Options", "Keep History", &AppSettings::keepHistory, 1, SettingWrite::OnceSet},
     // The sheet writes the category it ends on.
     {"Previous", "Last Category", &AppSettings::lastCategory, 0, SettingWrite::Never},
     {"Currency", "Update At Start-up", &AppSettings::currencyUpdateAtStart, 0, SettingWrite::OnceSet},

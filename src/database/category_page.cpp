@@ -99,25 +99,52 @@ Unit* CategoryPage::FindSavedUnit(const std::string& savedNames) const {
     return nullptr;
 }
 
+void CategoryPage::ReadRememberedSelection(const ProfileStore& profile) {
+    const std::string section = name + " Category";
+    fromSystemIndex = profile.GetInt(section, "From System", 0);
+    fromUnitIndex = profile.GetInt(section, "From Unit", 0);
+    toSystemIndex = profile.GetInt(section, "To System", 0);
+    toUnitIndex = profile.GetInt(section, "To Unit", 0);
+    fromSystemName = profile.GetString(section, "From System Name", "");
+    fromUnitName = profile.GetString(section, "From Unit Name", "");
+    toSystemName = profile.GetString(section, "To System Name", "");
+    toUnitName = profile.GetString(section, "To Unit Name", "");
+    valueText = profile.GetString(section, "Value", "");
+    const bool named = !fromSystemName.empty() || !fromUnitName.empty() || !toSystemName.empty() || !toUnitName.empty();
+    const bool itself = fromSystemIndex == toSystemIndex && fromUnitIndex == toUnitIndex;
+    if (!named && itself) {
+        fromSystemIndex = fromUnitIndex = toSystemIndex = toUnitIndex = 0;
+        selectionRemembered = false;
+        return;
+    }
+    selectionRemembered = profile.GetString(section, "From Unit").has_value() || named;
+}
+
+void CategoryPage::WriteRememberedSelection(ProfileStore& profile) const {
+    if (!selectionTouched) return;
+    const std::string section = name + " Category";
+    profile.WriteInt(section, "From System", fromSystemIndex);
+    profile.WriteInt(section, "From Unit", fromUnitIndex);
+    profile.WriteInt(section, "To System", toSystemIndex);
+    profile.WriteInt(section, "To Unit", toUnitIndex);
+    // Written only when known, so a reset leaves no stale names behind
+    // it yet never blanks the names of an earlier run by accident.
+    const std::pair<const char*, const std::string*> names[] = {{"From System Name", &fromSystemName},
+                                                                {"From Unit Name", &fromUnitName},
+                                                                {"To System Name", &toSystemName},
+                                                                {"To Unit Name", &toUnitName},
+                                                                {"Value", &valueText}};
+    for (const auto& [key, value] : names)
+        if (!value->empty()) profile.WriteString(section, key, *value);
+}
+
 void CategoryPage::SerializeCategory(ArchiveReader& archive, const CategoryReading& reading) {
     DropNameTable();
     description = archive.ReadString();
     iconFile = archive.ReadString();
     iconIndex = archive.ReadWord();
     systemsRelated = archive.ReadByte();
-    if (reading.profile != nullptr) {
-        const std::string section = name + " Category";
-        fromSystemIndex = reading.profile->GetInt(section, "From System", 0);
-        fromUnitIndex = reading.profile->GetInt(section, "From Unit", 0);
-        toSystemIndex = reading.profile->GetInt(section, "To System", 0);
-        toUnitIndex = reading.profile->GetInt(section, "To Unit", 0);
-        fromSystemName = reading.profile->GetString(section, "From System Name", "");
-        fromUnitName = reading.profile->GetString(section, "From Unit Name", "");
-        toSystemName = reading.profile->GetString(section, "To System Name", "");
-        toUnitName = reading.profile->GetString(section, "To Unit Name", "");
-        selectionRemembered = reading.profile->GetString(section, "From Unit").has_value() ||
-                              !fromUnitName.empty();
-    }
+    if (reading.profile != nullptr) ReadRememberedSelection(*reading.profile);
     std::uint16_t count = archive.ReadWord();
     for (std::uint16_t i = 0; i < count; ++i) {
         std::string unitNames = archive.ReadString();

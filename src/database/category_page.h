@@ -80,6 +80,13 @@ public:
     // index, systems-related flag, then the units. Raises ArchiveError when
     // the data ends early.
     void SerializeCategory(ArchiveReader& archive, const CategoryReading& reading);
+    // Reads the remembered selections from section "<name> Category" of
+    // `profile`. Indices without any name that pair a unit with itself are
+    // what a page never opened used to leave behind: they count as no
+    // choice.
+    void ReadRememberedSelection(const ProfileStore& profile);
+    // Writes them back; nothing for a page not touched in this run.
+    void WriteRememberedSelection(ProfileStore& profile) const;
     // Writes the record body after the name; with `userOnly` only the units
     // whose editState is not MainFile. Raises ArchiveError when more than
     // 65535 units would be written.
@@ -105,6 +112,13 @@ public:
     // Set when the settings held a remembered selection for this category;
     // a page without one starts from its base unit.
     bool selectionRemembered = false;
+    // The Value box as the page last showed it, in its From unit; empty
+    // when not known. A page opened again starts from it.
+    std::string valueText;
+    // Set once the page has been shown in this run, or its selections
+    // were reset: only such a category writes its selections back, so a
+    // page never opened leaves the settings as it found them.
+    bool selectionTouched = false;
     std::int32_t pendingPage = 0;
     std::int32_t isUserCategory = 0;
     // 1 for a category made in memory at load (the Currency category from

@@ -298,7 +298,7 @@ bool CategorySheet::SaveDatabase(int activePage) {
             if (userOnly && !locations.directoryToCreate.empty())
                 files->CreateDirectories(locations.directoryToCreate);
             options.expected = &savedSnapshot;
-            outcome = ReplaceFileSafely(*files, path, bytes, options);
+            outcome = ReplaceWaitingForLock(path, bytes, options);
             if (outcome.result == WriteResult::Ok) {
                 savedSnapshot = outcome.written;
                 savedBytes = std::move(bytes);
@@ -363,6 +363,26 @@ bool CategorySheet::ResolveChange(const std::string& path, const ReplaceOutcome&
     return true;
 }
 
+ReplaceOutcome CategorySheet::ReplaceWaitingForLock(const std::string& path, std::span<const std::uint8_t> bytes,
+                                                    ReplaceOptions options) {
+    if (!whileLockWaits || lockSlice <= std::chrono::milliseconds(0) || lockSlice >= lockWait)
+        return ReplaceFileSafely(*files, path, bytes, options);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + lockWait;
+    bool waited = false;
+    ReplaceOutcome outcome;
+    while (true) {
+        options.lockWait = std::min(lockSlice, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                   std::max(deadline - Clock::now(), Clock::duration::zero())));
+        outcome = ReplaceFileSafely(*files, path, bytes, options);
+        if (outcome.result != WriteResult::Locked || Clock::now() >= deadline) break;
+        waited = true;
+        whileLockWaits(path);
+    }
+    if (waited && lockWaitOver) lockWaitOver();
+    return outcome;
+}
+
 void CategorySheet::ReportFailure(const ReplaceOutcome& outcome) {
     messages.ShowMessage(FillArgument(StringText(WriteFailureMessage(outcome.result)),
                                       outcome.failedFile),
@@ -370,22 +390,7 @@ void CategorySheet::ReportFailure(const ReplaceOutcome& outcome) {
 }
 
 void CategorySheet::WriteSelections() {
-    for (const auto& page : pages) {
-        const std::string section = page->name + " Category";
-        profile.WriteInt(section, "From System", page->fromSystemIndex);
-        profile.WriteInt(section, "From Unit", page->fromUnitIndex);
-        profile.WriteInt(section, "To System", page->toSystemIndex);
-        profile.WriteInt(section, "To Unit", page->toUnitIndex);
-        // Written only when known, so a run that never showed the page
-        // leaves the names of an earlier run in place.
-        const std::pair<const char*, const std::string*> names[] = {
-            {"From System Name", &page->fromSystemName},
-            {"From Unit Name", &page->fromUnitName},
-            {"To System Name", &page->toSystemName},
-            {"To Unit Name", &page->toUnitName}};
-        for (const auto& [key, value] : names)
-            if (!value->empty()) profile.WriteString(section, key, *value);
-    }
+    for (const auto& page : pages) page->WriteRememberedSelection(profile);
 }
 
 int CategorySheet::FirstPage(int lastCategory) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,17 @@ public:
     std::int32_t dataChanged = 0;
     // How long a save waits for another program's save of the same file.
     std::chrono::milliseconds lockWait{10000};
+    // While a save waits for that lock, it tries again every `lockSlice`
+    // and calls `whileLockWaits` with the file between the tries (the
+    // desktop program keeps its window painted and says what it waits
+    // for); `lockWaitOver` follows when the wait ends either way.
+    std::chrono::milliseconds lockSlice{100};
+    std::function<void(const std::string& path)> whileLockWaits;
+    std::function<void()> lockWaitOver;
+    // The file SaveDatabase writes: the user additions file, or the main
+    // data file when it stands for both.
+    const std::string& SavedFile() const;
+
     std::vector<std::unique_ptr<CategoryPage>> pages;
     // Unit records read from both files so far.
     int unitsRead = 0;
@@ -103,13 +115,14 @@ private:
     // Set when the user additions name was not a regular file at load.
     bool userFileSkipped = false;
     enum class Source { MainFile, UserFile };
-    // The file SaveDatabase writes: the user additions file, or the main
-    // data file when it stands for both.
-    const std::string& SavedFile() const;
     // Decides with the user what to do about the other program's version
     // of the file in `outcome`. False when the user cancelled the save.
     bool ResolveChange(const std::string& path, const ReplaceOutcome& outcome, bool userOnly);
     void ReportFailure(const ReplaceOutcome& outcome);
+    // ReplaceFileSafely, waiting for the lock in slices when someone
+    // watches the wait (whileLockWaits).
+    ReplaceOutcome ReplaceWaitingForLock(const std::string& path, std::span<const std::uint8_t> bytes,
+                                         ReplaceOptions options);
     bool ReadFile(const std::string& path, Source source);
     void ReadRecords(const std::vector<std::uint8_t>& bytes, Source source);
     void UnitRead(const std::string& names);

@@ -140,6 +140,24 @@ WriteResult LocalFileOperations::WriteNewFile(const std::string& path,
     return WriteResult::Ok;
 }
 
+WriteResult LocalFileOperations::AppendToFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (file.fd < 0) return WriteFailureFor(errno, WriteResult::OpenFailed);
+    struct stat held {};
+    if (::fstat(file.fd, &held) != 0 || !S_ISREG(held.st_mode)) return WriteResult::OpenFailed;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(file.fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return WriteFailureFor(errno, WriteResult::WriteFailed);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (!file.Close()) return WriteFailureFor(errno, WriteResult::WriteFailed);
+    return WriteResult::Ok;
+}
+
 bool LocalFileOperations::Exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -310,6 +328,9 @@ std::vector<std::string> FileOperations::ListDirectory(const std::string&) { ret
 std::unique_ptr<FileLock> FileOperations::Lock(const std::string&, std::chrono::milliseconds,
                                                WriteResult&) {
     return std::make_unique<FileLock>();
+}
+WriteResult FileOperations::AppendToFile(const std::string&, std::span<const std::uint8_t>) {
+    return WriteResult::OpenFailed;
 }
 bool FileOperations::MayWrite(const std::string&) { return true; }
 std::uint32_t FileOperations::UserId() { return 0; }

@@ -90,6 +90,10 @@ public:
     // taken: `failure` then says why (Locked after the wait).
     virtual std::unique_ptr<FileLock> Lock(const std::string& lockPath,
                                            std::chrono::milliseconds wait, WriteResult& failure);
+    // Adds `bytes` at the end of the regular file `path`, creating it with
+    // mode 0600 when missing; a link of that name is never written through
+    // (OpenFailed), nor anything but a regular file.
+    virtual WriteResult AppendToFile(const std::string& path, std::span<const std::uint8_t> bytes);
     // False when this process may not write the file; true for a missing one.
     virtual bool MayWrite(const std::string& path);
     // The user the process runs as.
@@ -132,6 +136,7 @@ public:
     std::vector<std::string> ListDirectory(const std::string& directory) override;
     std::unique_ptr<FileLock> Lock(const std::string& lockPath, std::chrono::milliseconds wait,
                                    WriteResult& failure) override;
+    WriteResult AppendToFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
     bool MayWrite(const std::string& path) override;
     std::uint32_t UserId() override;
     std::int64_t Now() override;

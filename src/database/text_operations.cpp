@@ -100,4 +100,19 @@ std::vector<std::string> SplitList(std::string_view list) {
     return pieces;
 }
 
+std::string TsvField(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace kestu

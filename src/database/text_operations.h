@@ -43,4 +43,9 @@ bool ListHasPiece(std::string_view list, std::string_view wanted, bool skipSpace
 // in a row give an empty one, and an empty list has no pieces.
 std::vector<std::string> SplitList(std::string_view list);
 
+// A field of a tab-separated line: backslashes, tabs, line feeds and
+// carriage returns written as \\, \t, \n and \r, so that each record
+// stays one line.
+std::string TsvField(std::string_view text);
+
 }  // namespace kestu

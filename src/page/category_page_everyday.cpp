@@ -57,6 +57,7 @@ void CategoryPageWidget::ValueEdited() {
     const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     if (from == nullptr || from->numeric == 0) return;
     ConvertAsTyped();
+    AwaitSettling();
 }
 
 bool CategoryPageWidget::ConvertAsTyped() {
@@ -85,6 +86,7 @@ bool CategoryPageWidget::ConvertAsTyped() {
         return true;
     }
     invalidMessage_ = ToQString(quiet.Text());
+    settleTimer_->stop();
     SetAnswersGreyed(true);
     if (invalidShown_)
         valueBox_->setToolTip(invalidMessage_);
@@ -166,7 +168,9 @@ QString CategoryPageWidget::CopyText() {
 
 void CategoryPageWidget::CopyAnswer() {
     const QString text = CopyText();
-    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+    if (text.isEmpty()) return;
+    QApplication::clipboard()->setText(text);
+    Settle();
 }
 
 QLayout* CategoryPageWidget::BuildSwapColumn() {
@@ -263,6 +267,14 @@ void CategoryPageWidget::FractionChosen(int index) {
 
 void CategoryPageWidget::ShowAnswersMenu(const QPoint& at) {
     QMenu* menu = answersBox_->createStandardContextMenu();
+    // In this window Ctrl+A is Show All: the box's own Select All keeps
+    // its place on the menu but shows no key that would not reach it.
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("select-all") || action->shortcut() == QKeySequence::SelectAll) {
+            action->setShortcut(QKeySequence());
+            action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+        }
+    }
     menu->addSeparator();
     menu->addAction(tr("Copy &All"), this, [this] {
         QString all = ToQString(answers_);

@@ -4,6 +4,7 @@
 #include "page/category_page_widget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <QAction>
@@ -21,6 +22,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -52,6 +56,8 @@ namespace {
 constexpr int noConversionString = 305;
 constexpr int infrequentPrefixString = 302;
 constexpr int iconSize = 32;
+// The lines a unit's description shows at least.
+constexpr int descriptionLines = 3;
 
 // "No conversion available." when the string table lacks it, so the page
 // never shows an empty box where the message belongs.
@@ -107,6 +113,56 @@ private:
 // The stored name of a list entry shown in another language.
 constexpr int storedNameRole = Qt::UserRole + 1;
 
+// A unit's description: read-only text that shows whole lines only, at
+// any height and scale. The room below the last whole line is left blank
+// inside the frame, and a text that does not fit shows whole in the tool
+// tip (and can still be scrolled).
+class DescriptionBox : public QPlainTextEdit {
+public:
+    explicit DescriptionBox(QWidget* parent) : QPlainTextEdit(parent) {
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { SnapToLines(); });
+    }
+
+    // The height that shows `lines` whole lines.
+    int HeightFor(int lines) const {
+        return static_cast<int>(std::ceil(LineHeight() * lines + 2 * document()->documentMargin())) + 2 * frameWidth();
+    }
+
+protected:
+    // Leaves the room below the last whole line out of the view.
+    void SnapToLines() {
+        const int room = height() - 2 * frameWidth();
+        const qreal margin = document()->documentMargin();
+        const qreal line = LineHeight();
+        const int lines = std::max(1, static_cast<int>(std::floor((room - 2 * margin) / line)));
+        // The view ends right under the last whole line: a line after it
+        // would show its top in the margin below.
+        const int shown = static_cast<int>(std::ceil(margin + line * lines));
+        const int below = std::max(0, room - shown);
+        if (viewportMargins().bottom() != below) setViewportMargins(0, 0, 0, below);
+        UpdateToolTip();
+    }
+
+    // The height of one line as the text is laid out; the font's line
+    // spacing until there is a line to measure.
+    qreal LineHeight() const {
+        const QTextLayout* layout = document()->firstBlock().layout();
+        if (layout != nullptr && layout->lineCount() > 0 && layout->lineAt(0).height() > 0) return layout->lineAt(0).height();
+        return QFontMetricsF(font()).lineSpacing();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        SnapToLines();
+    }
+
+private:
+    void UpdateToolTip() { setToolTip(verticalScrollBar()->maximum() > 0 ? toPlainText() : QString()); }
+};
+
 }  // namespace
 
 CategoryPageWidget::CategoryPageWidget(CategoryPage& category, PageContext& context,
@@ -122,6 +178,17 @@ std::string CategoryPageWidget::StoredEntryName(const QComboBox* list) {
     if (list == nullptr || list->currentIndex() < 0) return {};
     const QVariant stored = list->currentData(storedNameRole);
     return ToStdString(stored.isValid() ? stored.toString() : list->currentText());
+}
+
+std::string CategoryPageWidget::EntryName(const QComboBox* list, int index) {
+    const Unit* unit = EntryUnit(list, index);
+    if (unit == nullptr) return {};
+    // The stored name of an entry shown in another language.
+    const QVariant stored = list->itemData(index, storedNameRole);
+    const std::string shown = ToStdString(stored.isValid() ? stored.toString() : list->itemText(index));
+    for (int i = 0; i < unit->GetNameCount(); ++i)
+        if (unit->GetName(i, true) == shown) return unit->GetName(i, false);
+    return unit->GetName(0, false);
 }
 
 void CategoryPageWidget::Select(QComboBox* list, int index) {
@@ -158,23 +225,26 @@ void CategoryPageWidget::BuildControls() {
         return list;
     };
     auto makeText = [this](const char* name, int lines) {
-        auto* box = new QPlainTextEdit(this);
+        auto* box = lines == descriptionLines ? new DescriptionBox(this) : new QPlainTextEdit(this);
         box->setObjectName(QLatin1String(name));
         box->setReadOnly(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setTabChangesFocus(true);
         // At least `lines` lines; a larger window gives the boxes the rest.
-        box->setMinimumHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
+        if (auto* description = dynamic_cast<DescriptionBox*>(box))
+            box->setMinimumHeight(description->HeightFor(lines));
+        else
+            box->setMinimumHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
         box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         return box;
     };
     fromSystem_ = makeList("fromSystemList");
     fromUnit_ = makeList("fromUnitList");
-    fromDescription_ = makeText("fromDescription", 3);
+    fromDescription_ = makeText("fromDescription", descriptionLines);
     toSystem_ = makeList("toSystemList");
     toUnit_ = makeList("toUnitList");
-    toDescription_ = makeText("toDescription", 3);
+    toDescription_ = makeText("toDescription", descriptionLines);
     // Five lines: an answer with its alternative forms fits without a
     // scroll bar.
     answersBox_ = makeText("answersBox", 5);
@@ -239,25 +309,33 @@ void CategoryPageWidget::BuildControls() {
         category_.fromUnitIndex = 0;
         FromSystemChanged();
         RecordSelectionNames();
+        AwaitSettling();
     });
     connect(toSystem_, &QComboBox::currentIndexChanged, this, [this] {
         category_.toUnitIndex = 0;
         ToSystemChanged();
         RecordSelectionNames();
+        AwaitSettling();
     });
     connect(fromUnit_, &QComboBox::currentIndexChanged, this, [this] {
         FromUnitChanged();
         RecordSelectionNames();
+        AwaitSettling();
     });
     connect(toUnit_, &QComboBox::currentIndexChanged, this, [this] {
         ToUnitChanged();
         RecordSelectionNames();
+        AwaitSettling();
     });
 
     invalidTimer_ = new QTimer(this);
     invalidTimer_->setSingleShot(true);
     invalidTimer_->setInterval(invalidMarkDelay);
     connect(invalidTimer_, &QTimer::timeout, this, &CategoryPageWidget::MarkInvalid);
+    settleTimer_ = new QTimer(this);
+    settleTimer_->setSingleShot(true);
+    settleTimer_->setInterval(settleDelay);
+    connect(settleTimer_, &QTimer::timeout, this, &CategoryPageWidget::Settle);
     // Only the user's typing: the page's own SetValueText does not count.
     connect(valueBox_, &QLineEdit::textEdited, this, &CategoryPageWidget::ValueEdited);
     answersBox_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -269,12 +347,37 @@ void CategoryPageWidget::EnsureCreated() {
     created_ = true;
     BuildControls();
     descriptionLine_->setFont(DescriptionFont());
+    category_.selectionTouched = true;
     if (!category_.selectionRemembered) ChooseStartingSelection();
     Refresh();
-    // Shows the current base quantity in the From unit: at start-up one
-    // base unit, later whatever another page last converted.
-    FromUnitChanged();
+    ShowStartingQuantity();
+    // The page remembers its quantity as the Value box shows it.
+    connect(valueBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+        if (from != nullptr && from->numeric != 0) category_.valueText = ToStdString(text).substr(0, maxValueText);
+    });
     valueBox_->setFocus();
+}
+
+void CategoryPageWidget::ShowStartingQuantity() {
+    const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
+    if (from == nullptr || from->numeric == 0) {
+        FromUnitChanged();
+        return;
+    }
+    // A quantity of this page's own category: the one it had when it was
+    // last shown, else 1 of its From unit. The shared BASE may hold another
+    // category's quantity by now, which means nothing here.
+    std::string start = category_.valueText;
+    if (start.empty() || !ReadsQuietly(*from, start)) start = "1";
+    SetValueText(start);
+    ConvertAfterChange();
+}
+
+bool CategoryPageWidget::ReadsQuietly(const Unit& from, const std::string& text) {
+    if (context_.capture == nullptr) return ReadInputNumber(text, context_.converter.Options()).complete;
+    MessageCapture::Quiet quiet(*context_.capture);
+    return context_.converter.SetInput(from, text) && quiet.Text().empty();
 }
 
 void CategoryPageWidget::ChooseStartingSelection() {
@@ -453,18 +556,28 @@ void CategoryPageWidget::FromUnitChanged() {
         SetValueText(context_.converter.FormatQuantity(*unit, true, false));
         return;
     }
-    SetValueText(unit->GetName(0, true));
+    SetValueText(ToStdString(fromUnit_->itemText(selection)));
     const std::string key = UpperCase(unit->factor);
-    for (int j = 0; j < toUnit_->count(); ++j) {
-        if (UpperCase(EntryUnit(toUnit_, j)->factor) == key) {
-            category_.toUnitIndex = j;
-            Select(toUnit_, j);
-            ToUnitChanged();
-            return;
-        }
+    const int match = MatchingEntry(toUnit_, [&](const Unit& candidate) { return UpperCase(candidate.factor) == key; });
+    if (match >= 0) {
+        category_.toUnitIndex = match;
+        Select(toUnit_, match);
+        ToUnitChanged();
+        return;
     }
     Select(toUnit_, -1);
     ShowNoConversion();
+}
+
+int CategoryPageWidget::MatchingEntry(const QComboBox* list, const std::function<bool(const Unit&)>& matches) {
+    // The entry in view wins while it matches: a unit with several names,
+    // or a row of a chart with two sizes of one scale, keeps the one the
+    // user chose.
+    if (const Unit* current = EntryUnit(list, list->currentIndex()); current != nullptr && matches(*current))
+        return list->currentIndex();
+    for (int j = 0; j < list->count(); ++j)
+        if (matches(*EntryUnit(list, j))) return j;
+    return -1;
 }
 
 void CategoryPageWidget::ShowNoConversion() {
@@ -486,17 +599,15 @@ void CategoryPageWidget::ToUnitChanged() {
         ConvertAfterChange();
         return;
     }
-    SetAnswersText(unit->GetName(0, true));
+    SetAnswersText(ToStdString(toUnit_->itemText(selection)));
     // From this side the keys must match exactly, case included.
-    for (int j = 0; j < fromUnit_->count(); ++j) {
-        const Unit* candidate = EntryUnit(fromUnit_, j);
-        if (candidate->factor == unit->factor) {
-            category_.fromUnitIndex = j;
-            Select(fromUnit_, j);
-            SetDescription(fromDescription_, candidate->description);
-            SetValueText(candidate->GetName(0, true));
-            return;
-        }
+    const int match = MatchingEntry(fromUnit_, [&](const Unit& candidate) { return candidate.factor == unit->factor; });
+    if (match >= 0) {
+        category_.fromUnitIndex = match;
+        Select(fromUnit_, match);
+        SetDescription(fromDescription_, EntryUnit(fromUnit_, match)->description);
+        SetValueText(ToStdString(fromUnit_->itemText(match)));
+        return;
     }
     Select(fromUnit_, -1);
     ShowNoConversion();
@@ -513,16 +624,23 @@ void CategoryPageWidget::Convert() {
     const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     noConversionShown_ = false;
     if (from != nullptr && from->numeric == 0 && convertDepth_ == 1) {
-        // A named value: the typed text picks the From unit by its name.
+        // A named value: the typed text picks the From entry by its name.
+        // An entry named exactly so wins, the one in view first, so the
+        // name the Value box shows keeps its own entry; else the first
+        // entry that holds the text.
         const std::string typed = UpperCase(text);
-        for (int i = 0; i < fromUnit_->count(); ++i) {
-            if (UpperCase(EntryUnit(fromUnit_, i)->GetName(0, true)).find(typed) != std::string::npos) {
-                category_.fromUnitIndex = i;
-                Select(fromUnit_, i);
-                FromUnitChanged();
-                RecordSelectionNames();
-                break;
-            }
+        const auto entry = [&](int i) { return UpperCase(ToStdString(fromUnit_->itemText(i))); };
+        const int current = fromUnit_->currentIndex();
+        int found = current >= 0 && entry(current) == typed ? current : -1;
+        for (int i = 0; i < fromUnit_->count() && found < 0; ++i)
+            if (entry(i) == typed) found = i;
+        for (int i = 0; i < fromUnit_->count() && found < 0; ++i)
+            if (entry(i).find(typed) != std::string::npos) found = i;
+        if (found >= 0) {
+            category_.fromUnitIndex = found;
+            Select(fromUnit_, found);
+            FromUnitChanged();
+            RecordSelectionNames();
         }
         from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     }
@@ -532,7 +650,7 @@ void CategoryPageWidget::Convert() {
     } else if (from != nullptr && to != nullptr && context_.converter.SetInput(*from, text)) {
         // A named value reads as its list entry, as choosing it shows it.
         SetAnswersText(to->numeric != 0 ? WithFractionLine(context_.converter.FormatQuantity(*to, false, true), *to)
-                                        : to->GetName(0, true));
+                                        : ToStdString(toUnit_->currentText()));
     } else if (!noConversionShown_) {
         // When the named value just chosen has no counterpart, both boxes
         // keep saying so.
@@ -647,10 +765,36 @@ void CategoryPageWidget::Refresh() {
     update();
 }
 
+std::optional<ShownConversion> CategoryPageWidget::CurrentConversion() const {
+    if (!created_ || answersGreyed_ || invalidShown_) return std::nullopt;
+    if (fromUnit_->currentIndex() < 0 || toUnit_->currentIndex() < 0) return std::nullopt;
+    const std::string answer = answers_.substr(0, answers_.find("\r\n"));
+    if (answer.empty() || answer == NoConversionText()) return std::nullopt;
+    return ShownConversion{category_.name,
+                           ToStdString(valueBox_->text().trimmed()),
+                           ToStdString(fromUnit_->currentText().trimmed()),
+                           ToStdString(toUnit_->currentText().trimmed()),
+                           answer,
+                           EntryName(fromUnit_, fromUnit_->currentIndex()),
+                           EntryName(toUnit_, toUnit_->currentIndex())};
+}
+
+void CategoryPageWidget::AwaitSettling() {
+    // Only live conversion answers without a command; its answer counts
+    // once the user leaves it alone for a while.
+    if (LiveConversion() && CurrentConversion()) settleTimer_->start();
+}
+
+void CategoryPageWidget::Settle() {
+    if (settleTimer_ != nullptr) settleTimer_->stop();
+    if (CurrentConversion()) emit ConversionSettled(this);
+}
+
 void CategoryPageWidget::keyPressEvent(QKeyEvent* event) {
     // Enter anywhere on the page is the page's OK command.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         Convert();
+        Settle();
         event->accept();
         return;
     }

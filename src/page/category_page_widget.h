@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,20 @@ namespace kestu {
 
 class CategoryPage;
 class MessageDisplay;
+
+// A conversion as a page showed it: the category, the Value box text, the
+// From and To entries (without surrounding blanks), the first answer line,
+// and the units' names those entries stand for, whole ("gallon [US]" where
+// the entry reads "gallon"), which tell two units of one entry apart.
+struct ShownConversion {
+    std::string category;
+    std::string quantity;
+    std::string from;
+    std::string to;
+    std::string answer;
+    std::string fromName;
+    std::string toName;
+};
 class Unit;
 struct PageContext;
 
@@ -106,6 +121,20 @@ public:
     // The stored name of the list's current entry, whatever language the
     // list shows it in; empty without a current entry.
     static std::string StoredEntryName(const QComboBox* list);
+    // The whole name (not cut at its bracket) that entry `index` shows.
+    static std::string EntryName(const QComboBox* list, int index);
+
+    // The conversion in view, as the user saw it; nothing when no answer is
+    // shown (a value that cannot be read, no unit chosen).
+    std::optional<ShownConversion> CurrentConversion() const;
+    // The user stayed with the answer in view (Convert!, Enter, a copy, a
+    // jump from the search, a pause in live conversion): ConversionSettled
+    // follows when there is one.
+    void Settle();
+    // How long live conversion waits, after the last answer, before that
+    // answer counts as settled, in milliseconds.
+    static constexpr int settleDelay = 2000;
+    Q_SIGNAL void ConversionSettled(CategoryPageWidget* page);
 
     // Emitted when Refresh asks for the tab caption to be shown again.
     Q_SIGNAL void CaptionChanged(CategoryPageWidget* page);
@@ -120,6 +149,9 @@ private:
     void ShowAnswersMenu(const QPoint& at);
     void ValueEdited();
     bool LiveConversion() const;
+    // After the user's own change: the settle timer starts when live
+    // conversion shows an answer.
+    void AwaitSettling();
     // After a change of unit: quietly when converting as the user types.
     void ConvertAfterChange();
     // The invalid state of the Value box and the greyed answers, set and
@@ -145,6 +177,16 @@ private:
     void FractionChosen(int index);
     std::optional<std::optional<std::string>> TypedQuantityAnswer(const Unit& from, const Unit& to,
                                                                   const std::string& text, MessageDisplay& messages);
+    // The first entry of `list` whose unit `matches`, the current one first;
+    // -1 when none does.
+    static int MatchingEntry(const QComboBox* list, const std::function<bool(const Unit&)>& matches);
+    // A page shown for the first time: its own remembered quantity or 1 of
+    // its From unit in the Value box, converted.
+    void ShowStartingQuantity();
+    // Whether `text` reads as a quantity in `from`, without any message.
+    bool ReadsQuietly(const Unit& from, const std::string& text);
+    // The longest Value box text the page remembers.
+    static constexpr std::size_t maxValueText = 255;
     // "No conversion available." in the Value box and the Answers box.
     void ShowNoConversion();
     void SetDescription(QPlainTextEdit* box, const std::string& text);
@@ -194,6 +236,7 @@ private:
     QComboBox* fractionChoice_ = nullptr;
     std::string fractionChoiceText_;  // the choice when the settings cannot keep it
     QTimer* invalidTimer_ = nullptr;
+    QTimer* settleTimer_ = nullptr;
     // The message of the value last typed that could not be read.
     QString invalidMessage_;
     bool invalidShown_ = false;

@@ -87,6 +87,7 @@ CategoryPageWidget* CategorySheetWidget::PageAt(int tab) const {
             strip_->SetText(shown, TabCaption(changed->Category()));
             ++revision_;
         });
+        connect(entry.page, &CategoryPageWidget::ConversionSettled, this, &CategorySheetWidget::ConversionSettled);
         stack_->addWidget(entry.page);
     }
     return entry.page;

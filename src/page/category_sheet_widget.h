@@ -93,6 +93,9 @@ public:
     // Emitted whenever a page becomes the active one, also by ActivatePage,
     // which changes the tab without a signal of the tabs.
     Q_SIGNAL void PageActivated(int tab);
+    // Emitted when a page's answer is one the user stayed with (see
+    // CategoryPageWidget::ConversionSettled).
+    Q_SIGNAL void ConversionSettled(CategoryPageWidget* page);
 
 protected:
     bool event(QEvent* event) override;

@@ -101,6 +101,10 @@ TEST(CompletionWordsTest, TheOptionsOfferedAreTheOptionsTheProgramTakes) {
         if (option == "--input") arguments = {"eval", "--input", "1", "1"};
         if (option == "--rates") arguments = {"--rates", "none", "list"};
         if (option == "--source") arguments = {"rates", "update", "--source", "x"};
+        if (option == "--start" || option == "--end" || option == "--step" || option == "--count" || option == "--csv")
+            arguments = {"table", "m", "ft", "--start", "0", "--end", "1", option == "--count" ? "--count" : "--step", "1"};
+        if (option == "--start" || option == "--end") arguments.insert(arguments.end(), {option, "1"});
+        if (option == "--csv") arguments.push_back("--csv");
         CliOptions options;
         std::string error;
         EXPECT_TRUE(ParseCommandLine(arguments, options, error)) << option << ": " << error;

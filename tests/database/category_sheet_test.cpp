@@ -320,12 +320,46 @@ TEST_F(SheetTest, RemembersSelectionsPerCategory) {
         EXPECT_EQ(length.toSystemIndex, 4);
         EXPECT_EQ(length.toUnitIndex, 5);
         EXPECT_EQ(sheet->FindCategory("Mass")->toUnitIndex, 0);
+        // Only a page opened in this run (here: Mass) writes its section.
+        sheet->FindCategory("Mass")->selectionTouched = true;
         sheet->FindCategory("Mass")->toUnitIndex = 9;
     }
     RestartProfile();
     EXPECT_EQ(test::ReadText(directory.File("tovix.ini")),
               "[length category]\nFrom System=2\nFrom Unit=3\nTo System=4\nTo Unit=5\n\n"
               "[Mass Category]\nFrom System=0\nFrom Unit=0\nTo System=0\nTo Unit=9\n");
+}
+
+TEST_F(SheetTest, PagesNeverOpenedWriteNothingAndASelfPairWithoutNamesIsNoChoice) {
+    CategoryList main;
+    main.push_back(MakeCategory("Length", {"metre", "foot"}));
+    main.push_back(MakeCategory("Mass", {"gram", "pound"}));
+    Write(MainPath(), main, false);
+    {
+        auto sheet = LoadedSheet();
+        EXPECT_TRUE(sheet->SaveDatabase(0));
+    }
+    RestartProfile();
+    const std::string written = test::ReadText(directory.File("tovix.ini"));
+    EXPECT_EQ(written.find("Category]"), std::string::npos) << written;
+
+    struct Case {
+        const char* section;
+        bool remembered;
+    };
+    // What earlier runs left for pages never opened: a unit converted to
+    // itself, without names.
+    const Case cases[] = {
+        {"From System=0\nFrom Unit=0\nTo System=0\nTo Unit=0\n", false},
+        {"From System=1\nFrom Unit=2\nTo System=1\nTo Unit=2\n", false},
+        {"From System=0\nFrom Unit=1\nTo System=0\nTo Unit=0\n", true},
+        {"From System=0\nFrom Unit=0\nTo System=0\nTo Unit=0\nFrom Unit Name=metre\n", true},
+    };
+    for (const Case& c : cases) {
+        test::WriteText(directory.File("tovix.ini"), std::string("[Length Category]\n") + c.section);
+        RestartProfile();
+        EXPECT_EQ(LoadedSheet()->FindCategory("Length")->selectionRemembered, c.remembered) << c.section;
+    }
 }
 
 TEST_F(SheetTest, FirstPageIsTheLastCategoryWhenInRange) {
@@ -377,6 +411,7 @@ TEST_F(SheetTest, SelectionNamesAreReadAndWrittenBesideTheIndices) {
         EXPECT_EQ(length.toSystemName, "SI");
         EXPECT_EQ(length.toUnitName, "");
         length.toUnitName = "metre";
+        length.selectionTouched = true;
         EXPECT_TRUE(sheet->SaveDatabase(0));
     }
     RestartProfile();

@@ -282,6 +282,11 @@ TEST(AppSettings, EverySettingKeepsItsOwnValueThroughARestart) {
     // Neither "Last Category" nor "User Additions" is written by the settings.
     EXPECT_EQ(s.lastCategory, 0);
     EXPECT_EQ(s.userAdditionsFile, "user.tvd");
+    EXPECT_EQ(s.keepHistory, 1);
+    // The history turned off is written, and read back.
+    s.keepHistory = 0;
+    WriteAppSettings(s, profile);
+    EXPECT_EQ(ReadAppSettings(profile).keepHistory, 0);
 }
 
 TEST(AppSettings, EveryRowOfTheTableReadsItsDefaultAndKeepsAChangedValue) {

@@ -29,8 +29,16 @@ protected:
         DialogTest::TearDown();
     }
 
+    // An entry without the category that ends it.
+    static QString WithoutCategory(const QString& entry) { return entry.section(QStringLiteral("  \u2014 "), 0, 0); }
+    static QStringList WithoutCategories(const QStringList& entries) {
+        QStringList names;
+        for (const QString& entry : entries) names << WithoutCategory(entry);
+        return names;
+    }
+
     void Choose(const QString& text) {
-        const int index = dialog->UnitList()->findText(text, Qt::MatchExactly);
+        const int index = static_cast<int>(WithoutCategories(Entries(dialog->UnitList())).indexOf(text));
         ASSERT_GE(index, 0) << text.toStdString();
         dialog->UnitList()->setCurrentIndex(index);
     }
@@ -38,15 +46,20 @@ protected:
     std::unique_ptr<FindDialog> dialog;
 };
 
-TEST_F(FindDialogTest, ListsEveryNameWithItsAbbreviationsSortedWithoutRegardToCase) {
-    // The name, two blanks and the abbreviations; a unit without
-    // abbreviations shows its name alone.
+TEST_F(FindDialogTest, ListsEveryNameWithItsAbbreviationsAndCategorySortedWithoutRegardToCase) {
+    // The name, two blanks and the abbreviations, then the category, so
+    // that names shared by several categories can be told apart.
+    const QStringList shown = Entries(dialog->UnitList());
+    EXPECT_TRUE(shown.contains("nautical mile  nmi  \u2014 Length")) << shown.join("/").toStdString();
+    EXPECT_TRUE(shown.contains("44  \u2014 Shirt Sizes"));
+    EXPECT_TRUE(shown.contains("byte  B  \u2014 Storage"));
+    // A unit without abbreviations shows its name alone.
     QStringList expected = {
         "metre  m", "meter  m", "kilometre  km", "megametre  Mm", "foot  ft", "inch  in", "rod  rd",
         "nautical mile  nmi", "sea mile  nmi", "NM [obsolete]  nmi", "pace",
         "small", "S", "large", "tall", "x-large", "44", "48", "52 [EU]",
         "Celsius  \u00B0C", "Fahrenheit  \u00B0F", "kelvin  K", "byte  B", "yottabyte  YB"};
-    QStringList entries = Entries(dialog->UnitList());
+    QStringList entries = WithoutCategories(shown);
     EXPECT_EQ(dialog->UnitList()->currentIndex(), -1) << "nothing is chosen at first";
     QStringList sortedEntries = entries;
     sortedEntries.sort();
@@ -75,7 +88,7 @@ TEST_F(FindDialogTest, AbbreviationsShowAsReadWithoutTheStoredMarkers) {
     ASSERT_NE(foot, nullptr);
     foot->abbreviations = " ft|@ feet|@'";
     dialog = std::make_unique<FindDialog>(*Sheet(), Frame());
-    const QStringList entries = Entries(dialog->UnitList());
+    const QStringList entries = WithoutCategories(Entries(dialog->UnitList()));
     EXPECT_TRUE(entries.contains("foot  ft, feet, '")) << entries.join("/").toStdString();
     for (const QString& entry : entries) {
         EXPECT_FALSE(entry.contains('|')) << entry.toStdString();
@@ -93,7 +106,7 @@ TEST_F(FindDialogTest, TypingFiltersByAnyPartOfTheTextWithBlanksAsText) {
     ASSERT_NE(completer, nullptr);
     QStringList offered;
     for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
-        offered << completer->completionModel()->index(row, 0).data().toString();
+        offered << WithoutCategory(completer->completionModel()->index(row, 0).data().toString());
     offered.sort();
     EXPECT_EQ(offered, QStringList({"sea mile  nmi"}));
     // OK takes the first entry holding the typed text.
@@ -144,7 +157,7 @@ TEST_F(FindDialogTest, CommandRunsTheDialogModally) {
     const auto seen = ExpectModal<FindDialog>([this](FindDialog& shown) {
         EXPECT_EQ(shown.windowTitle(), "Find");
         ExpectHelpTopic(shown.HelpButton(), "find.html");
-        const int index = shown.UnitList()->findText("Fahrenheit  \u00B0F", Qt::MatchExactly);
+        const int index = shown.UnitList()->findText("Fahrenheit  \u00B0F  \u2014 Temperature", Qt::MatchExactly);
         ASSERT_GE(index, 0);
         shown.UnitList()->setCurrentIndex(index);
         shown.accept();

@@ -1,12 +1,17 @@
 // The category page driven as a user drives it: lists, Value box, Enter, answers.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cmath>
+
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "database/category_page.h"
 #include "gui_fixture.h"
@@ -242,12 +247,37 @@ TEST_F(NamedValuesTest, TheFromSideMatchIgnoresCaseTheToSideMatchDoesNot) {
     EXPECT_EQ(page->ValueText(), "No conversion available.");
     EXPECT_EQ(page->AnswersText(), "No conversion available.");
 
-    // An exact key from the To side finds the first From entry with it.
+    // An exact key from the To side finds the first From entry with it,
+    // and the Value box shows that entry's name.
     ASSERT_TRUE(Choose(page->ToUnitList(), "44"));
     EXPECT_EQ(page->FromUnitList()->currentText(), "S");
-    EXPECT_EQ(page->ValueText(), "small");
+    EXPECT_EQ(page->ValueText(), "S");
     EXPECT_EQ(page->AnswersText(), "44");
     EXPECT_EQ(page->FromDescription()->toPlainText(), "The small.");
+}
+
+TEST_F(NamedValuesTest, AUnitWithSeveralNamesKeepsTheEntryChosen) {
+    // "small" and "S" are one unit: each entry stays itself in the Value
+    // box, on Enter, with the arrow keys and through a refresh.
+    ASSERT_TRUE(Choose(page->FromUnitList(), "S"));
+    EXPECT_EQ(page->ValueText(), "S");
+    PressEnter();
+    EXPECT_EQ(page->FromUnitList()->currentText(), "S");
+    EXPECT_EQ(page->AnswersText(), "44");
+    QTest::keyClick(page->FromUnitList(), Qt::Key_Down);
+    EXPECT_EQ(page->FromUnitList()->currentText(), "small");
+    EXPECT_EQ(page->ValueText(), "small");
+    PressEnter();
+    EXPECT_EQ(page->FromUnitList()->currentText(), "small");
+    QTest::keyClick(page->FromUnitList(), Qt::Key_Up);
+    EXPECT_EQ(page->FromUnitList()->currentText(), "S");
+    EXPECT_EQ(page->ValueText(), "S");
+    // Choosing the counterpart on the To side keeps the From entry.
+    ASSERT_TRUE(Choose(page->ToUnitList(), "48"));
+    ASSERT_TRUE(Choose(page->ToUnitList(), "44"));
+    page->Refresh();
+    EXPECT_EQ(page->FromUnitList()->currentText(), "S");
+    EXPECT_EQ(page->ValueText(), "S");
 }
 
 TEST_F(NamedValuesTest, TypedTextChoosesTheFromUnitAndAMissingCounterpartSaysSo) {
@@ -285,6 +315,47 @@ TEST_F(CategoryPageTest, ValueAndAnswersBoxesOfferCopy) {
         for (QAction* action : menu->actions()) hasCopy |= action->text().contains("Copy");
         EXPECT_TRUE(hasCopy) << box->objectName().toStdString();
     }
+}
+
+TEST_F(CategoryPageTest, TheAnswersMenuShowsNoSelectAllKeyThatRunsAnotherCommand) {
+    Show(LengthCategory());
+    emit page->AnswersBox()->customContextMenuRequested(QPoint(4, 4));
+    QMenu* menu = page->AnswersBox()->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    bool selectAll = false;
+    for (QAction* action : menu->actions()) {
+        if (!action->text().startsWith("Select All")) continue;
+        selectAll = true;
+        EXPECT_FALSE(action->text().contains("Ctrl")) << action->text().toStdString();
+        EXPECT_TRUE(action->shortcut().isEmpty());
+    }
+    EXPECT_TRUE(selectAll);
+    menu->close();
+}
+
+TEST_F(CategoryPageTest, DescriptionsShowWholeLinesAndTheWholeTextInTheToolTipWhenCut) {
+    auto length = LengthCategory();
+    length->units[0]->description = std::string(40, 'x') + " metre" + std::string(12, '\n') + "last line";
+    Show(std::move(length));
+    QPlainTextEdit* box = page->FromDescription();
+    // The height of a line as the box lays it out.
+    const qreal line = box->document()->firstBlock().layout()->lineAt(0).height();
+    ASSERT_GT(line, 0);
+    const qreal margin = box->document()->documentMargin();
+    for (int height : {300, 337, 351, 402, 455, 530}) {
+        page->resize(page->width(), height);
+        QApplication::processEvents();
+        // The view ends under the last whole line: no part of the next shows.
+        const qreal textRoom = box->viewport()->height() - margin;
+        const qreal lines = textRoom / line;
+        EXPECT_LT(lines - std::floor(lines), 0.1) << height << ": " << textRoom << " px of " << line;
+        EXPECT_GE(std::floor(lines), 1.0);
+        EXPECT_EQ(box->toolTip(), box->toPlainText()) << height;
+    }
+    // A description that fits has no tool tip.
+    ASSERT_TRUE(Choose(page->FromUnitList(), "rod"));
+    QApplication::processEvents();
+    EXPECT_TRUE(box->toolTip().isEmpty());
 }
 
 }  // namespace

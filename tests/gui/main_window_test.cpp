@@ -53,7 +53,8 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithMnemonicsSeparatorsAndAccelerato
     EXPECT_EQ(menus[0]->text(), "&Convert");
     EXPECT_EQ(Items(menus[0]->menu()),
               QStringList({"&Convert!|Ctrl+C", "-", "Con&version Factor...|Ctrl+R",
-                           "&Show All...|Ctrl+A", "&Find...|Ctrl+F", "-", "&Options...|Ctrl+O", "-",
+                           "&Show All...|Ctrl+A", "&Find...|Ctrl+F", "&Table...|Ctrl+T", "&History...|Ctrl+H",
+                           "-", "&Options...|Ctrl+O", "-",
                            "E&xit|"}));
     EXPECT_EQ(menus[1]->text(), "&Edit");
     EXPECT_EQ(Items(menus[1]->menu()), QStringList({"&Categories...|Ctrl+G", "&Units...|Ctrl+U"}));
@@ -72,13 +73,13 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithMnemonicsSeparatorsAndAccelerato
     EXPECT_EQ(Frame()->Action(command::contextHelp)->shortcut().toString(), "Shift+F1");
 }
 
-TEST_F(MainWindowTest, ToolbarHasNineButtonsInFourGroupsWithTips) {
+TEST_F(MainWindowTest, ToolbarHasTenButtonsInFourGroupsWithTips) {
     auto* toolbar = Frame()->findChild<QToolBar*>("toolbar");
     ASSERT_NE(toolbar, nullptr);
     QStringList buttons;
     for (QAction* action : toolbar->actions())
         buttons << (action->isSeparator() ? QString("-") : action->toolTip());
-    EXPECT_EQ(buttons, QStringList({"Convert!", "-", "Factor", "Show All", "Find", "-", "Calculator",
+    EXPECT_EQ(buttons, QStringList({"Convert!", "-", "Factor", "Show All", "Find", "Table", "-", "Calculator",
                                     "Prefixes", "Constants", "-", "About", "Help"}));
     for (QAction* action : toolbar->actions()) {
         if (!action->isSeparator()) {
@@ -209,9 +210,9 @@ TEST_F(MainWindowTest, SwitchingTabsShowsEachCategoryAndTheWindowCanGrow) {
     Sheet()->setCurrentIndex(2);
     CategoryPageWidget* temperature = Sheet()->ActivePage();
     ASSERT_TRUE(temperature->IsCreated());
-    // The quantity is shared: 2.5 metres converted on Length are 2.5 base
-    // units, which the next page offers in its From unit.
-    EXPECT_EQ(temperature->ValueText(), "2.5");
+    // A page opens on a quantity of its own category: 2.5 metres mean
+    // nothing in degrees.
+    EXPECT_EQ(temperature->ValueText(), "1");
     // It opens at the size the sheet asks for and cannot shrink below it.
     EXPECT_EQ(Frame()->minimumSize(), Frame()->size());
     EXPECT_GT(Frame()->maximumSize().width(), Frame()->size().width());

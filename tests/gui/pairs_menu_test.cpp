@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QMenu>
 
+#include "app/command_ids.h"
 #include "app/conversion_pairs.h"
 #include "app/pairs_menu.h"
 #include "app_fixture.h"
@@ -68,8 +69,9 @@ protected:
     }
 };
 
-TEST_F(PairsMenuTest, LeavingAPageRecordsItsPairAndPinnedPairsSurviveARestart) {
-    // Length starts on metre to foot; going to Temperature records it.
+TEST_F(PairsMenuTest, ConvertingRecordsItsPairAndPinnedPairsSurviveARestart) {
+    // Length starts on metre to foot; converting there records it.
+    Frame()->Action(command::convert)->trigger();
     Sheet()->setCurrentIndex(2);
     ASSERT_EQ(Pairs().Recent().Pairs().size(), 1u);
     EXPECT_EQ(Pairs().Recent().Pairs()[0], (ConversionPair{"Length", "metre", "foot"}));
@@ -81,6 +83,7 @@ TEST_F(PairsMenuTest, LeavingAPageRecordsItsPairAndPinnedPairsSurviveARestart) {
     EXPECT_TRUE(MenuTexts().contains("&Pin Current Pair"));
     Pairs().TogglePin();
     EXPECT_TRUE(MenuTexts().contains("Un&pin Current Pair"));
+    Frame()->Action(command::convert)->trigger();
     EXPECT_TRUE(MenuTexts().contains("Fahrenheit \u2192 Celsius  (Temperature)"));
     ShutDown();
 

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include "app/category_picker.h"
@@ -170,6 +171,19 @@ TEST_F(SearchFieldTest, NothingMatchingSaysSoAndOffersTheClosestNames) {
     EXPECT_EQ(Sheet()->ActivePage()->FromUnitList()->currentText(), "kilometre");
 }
 
+TEST_F(SearchFieldTest, AQuestionThatFindsNothingOffersTheClosestNamesForEachUnknownWord) {
+    // "ft" names a unit; "kilometer" and "fahrenheight" name nothing.
+    Ask("3 ft to kilometer");
+    ASSERT_GE(Rows().size(), 2);
+    EXPECT_EQ(Rows()[0], "Nothing matches \"3 ft to kilometer\".");
+    EXPECT_EQ(Rows()[1], "Did you mean: kilometre  km  \xE2\x80\x94 Length");
+    EXPECT_EQ(Rows().size(), 2);
+    Edit()->clear();
+    Ask("350 fahrenheight to celsius");
+    ASSERT_GE(Rows().size(), 2);
+    EXPECT_TRUE(Rows().contains("Did you mean: Fahrenheit  \xC2\xB0""F  \xE2\x80\x94 Temperature")) << Rows().join('\n').toStdString();
+}
+
 TEST_F(SearchFieldTest, SlashStartsASearchOutsideTextBoxesAndEscapeLeaves) {
     CategoryPageWidget* page = Sheet()->ActivePage();
     // In the Value box "/" is text.
@@ -200,6 +214,30 @@ TEST_F(SearchFieldTest, TheCategoryDropDownGoesToTheChosenPageByTypeAhead) {
     QTest::qWait(QApplication::keyboardInputInterval() + 100);
     QTest::keyClicks(picker, "s");
     EXPECT_EQ(Sheet()->ActivePage()->Category().name, "Shirt Sizes");
+}
+
+TEST_F(SearchFieldTest, IngredientsComeLastInTheDropDownUnderAHeadingAndTheTabsKeepTheirOrder) {
+    // Shirt Sizes stands in for an ingredient here.
+    CategoryPicker picker(*Sheet(), Frame(), [](const CategoryPage& category) { return category.name == "Shirt Sizes"; });
+    QStringList entries;
+    for (int i = 0; i < picker.count(); ++i) entries << picker.itemText(i);
+    EXPECT_EQ(entries.join('|'), "Length|Temperature|Cooking by weight|Shirt Sizes");
+    EXPECT_EQ(Sheet()->tabText(1), "Shirt Sizes");
+    EXPECT_EQ(picker.TabOfEntry(2), -1);
+    EXPECT_EQ(picker.TabOfEntry(3), 1);
+    EXPECT_EQ(picker.EntryOfTab(2), 1);
+    EXPECT_EQ(picker.maxVisibleItems(), 20);
+    // The heading cannot be chosen, by the list or by type-ahead.
+    const auto* model = qobject_cast<const QStandardItemModel*>(picker.model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->item(2)->isEnabled());
+    picker.setFocus();
+    QTest::keyClicks(&picker, "c");
+    EXPECT_NE(picker.currentIndex(), 2);
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(&picker, "sh");
+    EXPECT_EQ(Sheet()->ActivePage()->Category().name, "Shirt Sizes");
+    EXPECT_EQ(picker.currentText(), "Shirt Sizes");
 }
 
 TEST(ToolbarImages, DarkPalettesGetLightInk) {

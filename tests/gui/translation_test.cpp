@@ -126,6 +126,7 @@ TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
 
     // The recent conversions show the category translated and keep it as stored.
     Sheet()->ActivatePage(0);
+    Frame()->Action(command::convert)->trigger();
     Sheet()->setCurrentIndex(2);
     ASSERT_FALSE(Frame()->Pairs()->Recent().Pairs().empty());
     EXPECT_EQ(Frame()->Pairs()->Recent().Pairs()[0].category, "Length");
