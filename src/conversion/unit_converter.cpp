@@ -26,6 +26,8 @@ namespace {
 constexpr std::string_view factorDelimiters = "01234567890.()*+-/%";
 constexpr std::string_view quoteMarks = "'\"";
 
+// A value beyond the range of a double.
+constexpr int messageInputRange = 301;
 constexpr int messageRecursiveFactor = 320;
 constexpr int messageTooManyExpansions = 499;
 constexpr int messageExpansionTooLong = 500;

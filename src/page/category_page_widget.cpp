@@ -177,7 +177,8 @@ const Unit* CategoryPageWidget::EntryUnit(const QComboBox* list, int index) {
 std::string CategoryPageWidget::StoredEntryName(const QComboBox* list) {
     if (list == nullptr || list->currentIndex() < 0) return {};
     const QVariant stored = list->currentData(storedNameRole);
-    return ToStdString(stored.isValid() ? stored.toString() : list->currentText());
+    // No blank of the list's layout ends a stored name.
+    return ToStdString((stored.isValid() ? stored.toString() : list->currentText()).trimmed());
 }
 
 std::string CategoryPageWidget::EntryName(const QComboBox* list, int index) {
@@ -772,8 +773,9 @@ std::optional<ShownConversion> CategoryPageWidget::CurrentConversion() const {
     if (answer.empty() || answer == NoConversionText()) return std::nullopt;
     return ShownConversion{category_.name,
                            ToStdString(valueBox_->text().trimmed()),
-                           ToStdString(fromUnit_->currentText().trimmed()),
-                           ToStdString(toUnit_->currentText().trimmed()),
+                           // The entries' stored names, whatever language the lists show.
+                           StoredEntryName(fromUnit_),
+                           StoredEntryName(toUnit_),
                            answer,
                            EntryName(fromUnit_, fromUnit_->currentIndex()),
                            EntryName(toUnit_, toUnit_->currentIndex())};

@@ -216,6 +216,8 @@ TEST_F(TranslationTest, TranslatedUnitNamesAreShownAndReadButTheStoredNamesAreKe
     page->ValueBox()->setText("2 Fuss");
     Sheet()->ConvertActivePage();
     EXPECT_TRUE(page->AnswersBox()->toPlainText().startsWith("24 in")) << page->AnswersBox()->toPlainText().toStdString();
+    // The user stays with the answer: the Recent menu records it.
+    page->Settle();
     Frame()->Search()->Edit()->setText("Fu\xC3\x9F");
     ASSERT_GT(Frame()->Search()->List()->count(), 0);
     EXPECT_EQ(Frame()->Search()->List()->item(0)->text(), "Fu\xC3\x9F  ft  \u2014 L\u00E4nge");
@@ -224,6 +226,8 @@ TEST_F(TranslationTest, TranslatedUnitNamesAreShownAndReadButTheStoredNamesAreKe
 
     // The settings keep the stored names.
     page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("Fu\xC3\x9F"));
+    Sheet()->ConvertActivePage();
+    page->Settle();
     // The Conversion Factor line names the units as the lists do.
     EXPECT_EQ(PageFactorText(*page, app->Converter(), &app->UnitNames()),
               std::optional<std::string>("Meter * 3.280 839 895 = Fu\xC3\x9F"));
