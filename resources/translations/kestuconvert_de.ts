@@ -1431,6 +1431,26 @@
         <source>Fractions in a&amp;nswers:</source>
         <translation>Brüch&amp;e in Ergebnissen:</translation>
     </message>
+    <message>
+        <source>U.S.</source>
+        <translation>US-amerikanisch</translation>
+    </message>
+    <message>
+        <source>British</source>
+        <translation>britisch</translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation>metrisch</translation>
+    </message>
+    <message>
+        <source>as the system says</source>
+        <translation>wie das System es vorgibt</translation>
+    </message>
+    <message>
+        <source>Units &amp;with national forms:</source>
+        <translation>Einheiten mit &amp;Landesvarianten:</translation>
+    </message>
     <message numerus="yes">
         <source>%n days</source>
         <comment>the number of days after which the rates are updated</comment>

@@ -1431,6 +1431,26 @@
         <source>Fractions in a&amp;nswers:</source>
         <translation>Fracciones en los &amp;resultados:</translation>
     </message>
+    <message>
+        <source>U.S.</source>
+        <translation>de EE. UU.</translation>
+    </message>
+    <message>
+        <source>British</source>
+        <translation>británicas</translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation>métricas</translation>
+    </message>
+    <message>
+        <source>as the system says</source>
+        <translation>según el sistema</translation>
+    </message>
+    <message>
+        <source>Units &amp;with national forms:</source>
+        <translation>Unidades &amp;según el país:</translation>
+    </message>
     <message numerus="yes">
         <source>%n days</source>
         <comment>the number of days after which the rates are updated</comment>

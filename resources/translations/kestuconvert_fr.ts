@@ -1431,6 +1431,26 @@
         <source>Fractions in a&amp;nswers:</source>
         <translation>Fractio&amp;ns dans les résultats&#xa0;:</translation>
     </message>
+    <message>
+        <source>U.S.</source>
+        <translation>américaines</translation>
+    </message>
+    <message>
+        <source>British</source>
+        <translation>britanniques</translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation>métriques</translation>
+    </message>
+    <message>
+        <source>as the system says</source>
+        <translation>comme le dit le système</translation>
+    </message>
+    <message>
+        <source>Units &amp;with national forms:</source>
+        <translation>Unités selon le pa&amp;ys&#xa0;:</translation>
+    </message>
     <message numerus="yes">
         <source>%n days</source>
         <comment>the number of days after which the rates are updated</comment>

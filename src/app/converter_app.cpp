@@ -81,6 +81,8 @@ ConverterApp::~ConverterApp() {
 
 MeasurementRegion ConverterApp::Region() const {
     if (environment_.region) return *environment_.region;
+    // The Options choice, unless it leaves the region to the system.
+    if (const std::optional<MeasurementRegion> chosen = ParseRegion(settings.nationalForms)) return *chosen;
     return RegionOfEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MEASUREMENT"), std::getenv("LANG"));
 }
 
@@ -257,6 +259,10 @@ void ConverterApp::MainWindowDestroyed(frame_c* window) {
     if (mainWindow_ == window) mainWindow_ = nullptr;
 }
 
-void ConverterApp::ApplyFormatSettings() { ApplyDisplaySettings(settings, formatOptions_); }
+void ConverterApp::ApplyFormatSettings() {
+    ApplyDisplaySettings(settings, formatOptions_);
+    // Typed quantities on the pages follow the national forms chosen.
+    if (pageContext_) pageContext_->region = Region();
+}
 
 }  // namespace kestu

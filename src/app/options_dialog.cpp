@@ -112,6 +112,17 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     auto* fractionLabel = new QLabel(tr("Fractions in a&nswers:"), this);
     fractionLabel->setBuddy(fraction_);
 
+    // The forms a bare "gallon", "cup" or "ton" takes in typed quantities
+    // and questions.
+    nationalForms_ = new QComboBox(this);
+    nationalForms_->setObjectName(QStringLiteral("nationalFormsList"));
+    nationalForms_->addItem(tr("U.S."), QStringLiteral("us"));
+    nationalForms_->addItem(tr("British"), QStringLiteral("uk"));
+    nationalForms_->addItem(tr("metric"), QStringLiteral("metric"));
+    nationalForms_->addItem(tr("as the system says"), QStringLiteral("system"));
+    auto* nationalFormsLabel = new QLabel(tr("Units &with national forms:"), this);
+    nationalFormsLabel->setBuddy(nationalForms_);
+
     language_ = new QComboBox(this);
     language_->setObjectName(QStringLiteral("languageList"));
     language_->addItem(tr("System default"), QString());
@@ -145,6 +156,11 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     fractionRow->addWidget(fraction_);
     fractionRow->addStretch(1);
     fields->addLayout(fractionRow);
+    auto* nationalFormsRow = new QHBoxLayout;
+    nationalFormsRow->addWidget(nationalFormsLabel);
+    nationalFormsRow->addWidget(nationalForms_);
+    nationalFormsRow->addStretch(1);
+    fields->addLayout(nationalFormsRow);
     // "Allow Editing" stands apart from the display options.
     fields->addSpacing(12);
     fields->addWidget(editing_);
@@ -196,6 +212,8 @@ void OptionsDialog::SetValues(const AppSettings& settings) {
     copyAsShown_->setChecked(settings.copyAsShown != 0);
     const int fraction = fraction_->findData(QString::fromStdString(settings.answerFraction));
     fraction_->setCurrentIndex(fraction >= 0 ? fraction : fraction_->findData(QStringLiteral("16")));
+    const int forms = nationalForms_->findData(QString::fromStdString(settings.nationalForms));
+    nationalForms_->setCurrentIndex(forms >= 0 ? forms : nationalForms_->findData(QStringLiteral("system")));
     keepHistory_->setChecked(settings.keepHistory != 0);
     currencyUpdate_->setChecked(settings.currencyUpdateAtStart != 0);
     currencyDays_->setValue(settings.currencyUpdateDays);
@@ -220,6 +238,7 @@ void OptionsDialog::GetValues(AppSettings& settings) const {
     settings.convertAsYouType = values_.convertAsYouType;
     settings.copyAsShown = values_.copyAsShown;
     settings.answerFraction = values_.answerFraction;
+    settings.nationalForms = values_.nationalForms;
     settings.keepHistory = values_.keepHistory;
     settings.currencyUpdateAtStart = values_.currencyUpdateAtStart;
     settings.currencyUpdateDays = values_.currencyUpdateDays;
@@ -257,6 +276,7 @@ void OptionsDialog::accept() {
     values_.convertAsYouType = Flag(asYouType_);
     values_.copyAsShown = Flag(copyAsShown_);
     values_.answerFraction = fraction_->currentData().toString().toStdString();
+    values_.nationalForms = nationalForms_->currentData().toString().toStdString();
     values_.keepHistory = Flag(keepHistory_);
     values_.currencyUpdateAtStart = Flag(currencyUpdate_);
     values_.currencyUpdateDays = currencyDays_->value();

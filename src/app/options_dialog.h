@@ -74,6 +74,7 @@ private:
     QCheckBox* asYouType_ = nullptr;
     QCheckBox* copyAsShown_ = nullptr;
     QComboBox* fraction_ = nullptr;  // the fraction of the Answers box's fraction line
+    QComboBox* nationalForms_ = nullptr;  // the region of bare names of national forms
     QCheckBox* keepHistory_ = nullptr;
     QComboBox* language_ = nullptr;
     QCheckBox* currencyUpdate_ = nullptr;

@@ -102,9 +102,10 @@ SearchField::~SearchField() = default;
 const UnitResolver& SearchField::Resolver() {
     if (resolver_ == nullptr) {
         resolver_ = std::make_unique<UnitResolver>(sheet_.Data().pages, app_.Metadata());
-        resolver_->SetRegion(app_.Region());
         AddTranslatedNames(*resolver_, sheet_.Data().pages, app_.UnitNames());
     }
+    // The region may have been chosen again in Options since.
+    resolver_->SetRegion(app_.Region());
     return *resolver_;
 }
 

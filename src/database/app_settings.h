@@ -38,6 +38,9 @@ struct AppSettings {
     // people read in fractions: "2" to "128" for the nearest 1/N, "cook"
     // for the cook's fractions.
     std::string answerFraction;
+    // The national forms bare names take ("gallon", "cup", "ton"): "us",
+    // "uk", "metric", or "system" for the locale's territory.
+    std::string nationalForms;
     std::string userAdditionsFile;
     // Section [Currency]: update the rates at start-up when they are older
     // than `currencyUpdateDays` days; show currency amounts with the
@@ -101,6 +104,7 @@ inline constexpr TextSettingRow textSettingRows[] = {
     // The user edits it in the file.
     {"Options", "User Additions", &AppSettings::userAdditionsFile, "user.tvd", SettingWrite::Never},
     {"Options", "Answer Fraction", &AppSettings::answerFraction, "16", SettingWrite::OnceSet},
+    {"Options", "National Forms", &AppSettings::nationalForms, "system", SettingWrite::OnceSet},
 };
 
 // The default of an integer setting, for the structures that start from the

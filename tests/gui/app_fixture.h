@@ -49,8 +49,9 @@ protected:
         environment.files = files;
         environment.splashMilliseconds = 10;
         environment.translationDirectories = translationDirectories;
-        // Answers are the same in every locale the tests run in.
-        environment.region = MeasurementRegion::None;
+        // Answers are the same in every locale the tests run in, unless a
+        // test lets the settings choose.
+        if (!regionFromSettings) environment.region = MeasurementRegion::None;
         app = std::make_unique<ConverterApp>(std::move(environment), messages);
         return app->InitInstance();
     }
@@ -66,6 +67,8 @@ protected:
     }
 
     std::unique_ptr<ConverterApp> app;
+    // The national forms come from the settings' choice, not fixed to none.
+    bool regionFromSettings = false;
     // Empty: none, since the temporary folders hold no translations and the
     // program stays English whatever the locale of the test run.
     QStringList translationDirectories;

@@ -115,6 +115,41 @@ TEST_F(ThreeFrontEndsTest, EveryFrontEndGivesTheCommandLinesAnswer) {
     EXPECT_TRUE(messages.Take().empty());
 }
 
+// The Options choice of national forms decides a bare "gallon" in the
+// search field, and a new choice holds at once.
+class NationalFormsChoiceTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        namespace fs = std::filesystem;
+        fs::copy_file(KESTU_SHIPPED_DATABASE, MainDataFile(), fs::copy_options::overwrite_existing);
+        fs::copy_file(MetadataPathFor(KESTU_SHIPPED_DATABASE), MetadataPathFor(MainDataFile()),
+                      fs::copy_options::overwrite_existing);
+        WriteSettings("[Options]\nNational Forms=uk\n");
+        regionFromSettings = true;
+        ASSERT_TRUE(Start());
+    }
+
+    std::string Answer(const char* question) {
+        SearchField* search = Frame()->Search();
+        search->Focus();
+        search->Edit()->setText(QString::fromUtf8(question));
+        QListWidget* list = search->List();
+        const std::string row = list->count() > 0 ? list->item(0)->text().toStdString() : std::string();
+        QTest::keyClick(search->Edit(), Qt::Key_Escape);
+        return row;
+    }
+};
+
+TEST_F(NationalFormsChoiceTest, TheChosenFormsAnswerAndAChangeHoldsAtOnce) {
+    // NIST SP 811 (2008) B.8: gallon (U.K.) 4.546 09 L, gallon (U.S.) 3.785 411 784 L.
+    EXPECT_NE(Answer("1 gallon in L").find("= 4.546 09 L"), std::string::npos) << Answer("1 gallon in L");
+    app->settings.nationalForms = "us";
+    app->ApplyFormatSettings();
+    EXPECT_NE(Answer("1 gallon in L").find("= 3.785 411 784 L"), std::string::npos) << Answer("1 gallon in L");
+    EXPECT_TRUE(messages.Take().empty());
+}
+
 #endif
 
 }  // namespace
