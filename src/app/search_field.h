@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include "platform/message_capture.h"
 #include "quantity/unit_resolver.h"
 #include "search/unit_search.h"
 
@@ -64,6 +65,10 @@ private:
     // text, and the question to go to; nothing when the text asks no
     // question whose units a page can show.
     std::optional<std::pair<QString, SearchQuestion>> QuantityQuestion(const std::string& text);
+    // The row of a question whose quantity is arithmetic on quantities,
+    // read while `quiet` keeps its messages from the screen.
+    std::optional<std::pair<QString, SearchQuestion>> ArithmeticQuestion(const std::string& text,
+                                                                         const MessageCapture::Quiet& quiet);
     bool OpenAnswer(const std::string& question, bool copy);
     const UnitResolver& Resolver();
     void PlaceList();

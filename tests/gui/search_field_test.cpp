@@ -117,6 +117,7 @@ TEST_F(SearchFieldTest, FractionsAreReadAndArithmeticIsNeverTakenForASum) {
     Ask("2 m * 3 m in km");
     for (const QString& row : Rows()) EXPECT_FALSE(row.contains(QStringLiteral(" = "))) << row.toStdString();
     QTest::keyClick(Edit(), Qt::Key_Escape);
+
     EXPECT_TRUE(messages.Take().empty());
 }
 

@@ -141,6 +141,16 @@ protected:
     }
 };
 
+TEST_F(NationalFormsChoiceTest, ArithmeticOnQuantitiesAnswersAsTheCommandLineComputesIt) {
+    // 6 m² is 64.583 462 5 ft² (NIST SP 811 B.8: 1 ft = 0.3048 m); 100 W for 3 h is 0.3 kWh.
+    EXPECT_NE(Answer("2 m * 3 m to ft^2").find("2 m * 3 m = 64.583 462 5 ft"), std::string::npos)
+        << Answer("2 m * 3 m to ft^2");
+    EXPECT_NE(Answer("100 W * 3 h to kWh").find("= 0.3 kWh"), std::string::npos) << Answer("100 W * 3 h to kWh");
+    // An area is no length: nothing answers.
+    EXPECT_EQ(Answer("2 m * 3 m to km").find(" = "), std::string::npos) << Answer("2 m * 3 m to km");
+    EXPECT_TRUE(messages.Take().empty());
+}
+
 TEST_F(NationalFormsChoiceTest, TheChosenFormsAnswerAndAChangeHoldsAtOnce) {
     // NIST SP 811 (2008) B.8: gallon (U.K.) 4.546 09 L, gallon (U.S.) 3.785 411 784 L.
     EXPECT_NE(Answer("1 gallon in L").find("= 4.546 09 L"), std::string::npos) << Answer("1 gallon in L");
