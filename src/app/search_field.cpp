@@ -319,7 +319,9 @@ bool SearchField::OpenQuestion(const QString& question, bool copy) {
     edit_->setFocus(Qt::OtherFocusReason);
     edit_->setText(question);
     const auto row = std::find_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.question.has_value(); });
-    if (row == rows_.end()) return OpenAnswer(ToStdString(question), copy);
+    // A row that leads to no page (an answer in a composed unit, or of
+    // arithmetic) is answered as the launchers answer it.
+    if (row == rows_.end() || row->question->category == nullptr) return OpenAnswer(ToStdString(question), copy);
     const CategoryPage* category = row->question->category;
     Activate(static_cast<int>(row - rows_.begin()), false);
     CategoryPageWidget* page = sheet_.PageAt(sheet_.TabOf(*category));

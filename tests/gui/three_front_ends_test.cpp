@@ -148,6 +148,9 @@ TEST_F(NationalFormsChoiceTest, ArithmeticOnQuantitiesAnswersAsTheCommandLineCom
     EXPECT_NE(Answer("100 W * 3 h to kWh").find("= 0.3 kWh"), std::string::npos) << Answer("100 W * 3 h to kWh");
     // An area is no length: nothing answers.
     EXPECT_EQ(Answer("2 m * 3 m to km").find(" = "), std::string::npos) << Answer("2 m * 3 m to km");
+    // Opened as a launcher opens a question (tovix --convert), a row that
+    // leads to no page opens none.
+    EXPECT_FALSE(Frame()->Search()->OpenQuestion(QStringLiteral("2 m * 3 m to ft^2"), false));
     EXPECT_TRUE(messages.Take().empty());
 }
 
