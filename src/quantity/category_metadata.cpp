@@ -127,11 +127,18 @@ std::vector<std::string> LoadNamedOnlyCategories(const std::string& databasePath
     if (!file.Mapped() || bytes.size() > maxFileSize) return names;
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!TakeHead(text, nullptr)) return names;
-    // The flag is the fifth field.
+    // The flag is the fifth field. A one-shot conversion asks this of every
+    // category it skims, so the lines are looked at in place, not split.
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        const std::vector<std::string_view> fields = SplitFields(text.substr(0, end));
-        if (fields.size() >= fieldCount && fields[4] == "1") names.emplace_back(fields[0]);
+        const std::string_view line = text.substr(0, end);
+        std::size_t start = 0;
+        for (int tabs = 0; tabs < 4 && start != std::string_view::npos; ++tabs) {
+            start = line.find('\t', start);
+            if (start != std::string_view::npos) ++start;
+        }
+        if (start != std::string_view::npos && line.substr(start, line.find('\t', start) - start) == "1")
+            names.emplace_back(line.substr(0, line.find('\t')));
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
