@@ -29,12 +29,12 @@
 #include <QVBoxLayout>
 
 #include "conversion/input_number.h"
+#include "conversion/named_values.h"
 #include "conversion/unit_converter.h"
 #include "database/app_settings.h"
 #include "database/category_page.h"
 #include "database/starting_units.h"
 #include "database/text_operations.h"
-#include "database/windows1252.h"
 #include "conversion/format_options.h"
 #include "page/category_texts.h"
 #include "page/page_context.h"
@@ -558,8 +558,7 @@ void CategoryPageWidget::FromUnitChanged() {
         return;
     }
     SetValueText(ToStdString(fromUnit_->itemText(selection)));
-    const std::string key = UpperCase(unit->factor);
-    const int match = MatchingEntry(toUnit_, [&](const Unit& candidate) { return UpperCase(candidate.factor) == key; });
+    const int match = MatchingEntry(toUnit_, [&](const Unit& candidate) { return SameNamedValue(candidate, *unit); });
     if (match >= 0) {
         category_.toUnitIndex = match;
         Select(toUnit_, match);
@@ -625,18 +624,11 @@ void CategoryPageWidget::Convert() {
     const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     noConversionShown_ = false;
     if (from != nullptr && from->numeric == 0 && convertDepth_ == 1) {
-        // A named value: the typed text picks the From entry by its name.
-        // An entry named exactly so wins, the one in view first, so the
-        // name the Value box shows keeps its own entry; else the first
-        // entry that holds the text.
-        const std::string typed = UpperCase(text);
-        const auto entry = [&](int i) { return UpperCase(ToStdString(fromUnit_->itemText(i))); };
-        const int current = fromUnit_->currentIndex();
-        int found = current >= 0 && entry(current) == typed ? current : -1;
-        for (int i = 0; i < fromUnit_->count() && found < 0; ++i)
-            if (entry(i) == typed) found = i;
-        for (int i = 0; i < fromUnit_->count() && found < 0; ++i)
-            if (entry(i).find(typed) != std::string::npos) found = i;
+        // A named value: the typed text picks the From entry by its name,
+        // as PickNamedValue chooses among the names the list shows.
+        std::vector<std::string> names;
+        for (int i = 0; i < fromUnit_->count(); ++i) names.push_back(ToStdString(fromUnit_->itemText(i)));
+        const int found = PickNamedValue(names, fromUnit_->currentIndex(), text);
         if (found >= 0) {
             category_.fromUnitIndex = found;
             Select(fromUnit_, found);
