@@ -30,6 +30,7 @@
 #include "platform/string_table.h"
 #include "quantity/category_metadata.h"
 #include "quantity/fraction_answer.h"
+#include "quantity/quantity_answer.h"
 
 namespace kestu {
 namespace {
@@ -70,9 +71,9 @@ bool CategoryPageWidget::ConvertAsTyped() {
     bool read = false;
     const std::string text = ValueText();
     // A quantity written with its units ("5 ft 3 in"), else a number.
-    if (std::optional<std::optional<std::string>> typed = TypedQuantityAnswer(*from, *to, text, *context_.capture)) {
-        read = typed->has_value();
-        if (read) answer = WithFractionLine(**typed, *to);
+    if (const PageQuantity typed = TypedQuantityAnswer(*from, *to, text, *context_.capture); typed.isQuantity) {
+        read = typed.answer.has_value();
+        if (read) answer = WithFractionLine(*typed.answer, *to);
     } else {
         read = context_.converter.SetInput(*from, text);
         if (read) answer = WithFractionLine(context_.converter.FormatQuantity(*to, false, true), *to);

@@ -653,20 +653,19 @@ void CategoryPageWidget::Convert() {
 }
 
 bool CategoryPageWidget::ConvertTypedQuantity(const Unit& from, const Unit& to, const std::string& text) {
-    const std::optional<std::optional<std::string>> answer = TypedQuantityAnswer(from, to, text, context_.messages);
-    if (!answer) return false;
-    SetAnswersText(answer->has_value() ? WithFractionLine(**answer, to) : std::string());
+    const PageQuantity typed = TypedQuantityAnswer(from, to, text, context_.messages);
+    if (!typed.isQuantity) return false;
+    SetAnswersText(typed.answer.has_value() ? WithFractionLine(*typed.answer, to) : std::string());
     return true;
 }
 
-std::optional<std::optional<std::string>> CategoryPageWidget::TypedQuantityAnswer(const Unit& from, const Unit& to,
-                                                                                  const std::string& text,
-                                                                                  MessageDisplay& messages) {
+PageQuantity CategoryPageWidget::TypedQuantityAnswer(const Unit& from, const Unit& to, const std::string& text,
+                                                     MessageDisplay& messages) {
     // A plain number, and anything on a page of named values, is read as
     // it always was.
     if (context_.pages == nullptr || from.numeric == 0 || to.numeric == 0 ||
         ReadInputNumber(text, context_.converter.Options()).complete)
-        return std::nullopt;
+        return {};
     UnitResolver resolver(*context_.pages, context_.metadata);
     resolver.SetRegion(context_.region);
     if (context_.unitNames != nullptr) AddTranslatedNames(resolver, *context_.pages, *context_.unitNames);
@@ -682,21 +681,19 @@ std::optional<std::optional<std::string>> CategoryPageWidget::TypedQuantityAnswe
         if (here) {
             context_.converter.SetBaseValue(computed.base);
             std::string answer = context_.converter.FormatQuantity(to, false, true);
-            if (answer.empty()) return std::optional<std::string>();
-            return std::optional<std::string>(std::move(answer));
+            if (answer.empty()) return {true, std::nullopt};
+            return {true, std::move(answer)};
         }
         if (form == ExpressionForm::Arithmetic) {
             const std::string message = computed.error != QuantityError::None
                                             ? computed.message
                                             : "'" + text + "' is not " + category_.name;
             if (!message.empty()) messages.ShowMessage(message, MessageButtons::Ok, MessageIcon::Stop);
-            return std::optional<std::string>();
+            return {true, std::nullopt};
         }
     }
-    if (!resolver.RestrictTo(category_.name) || resolver.Restriction() != &category_) return std::nullopt;
-    PageQuantity quantity = AnswerPageQuantity(resolver, context_.converter, messages, text, to);
-    if (!quantity.isQuantity) return std::nullopt;
-    return std::move(quantity.answer);
+    if (!resolver.RestrictTo(category_.name) || resolver.Restriction() != &category_) return {};
+    return AnswerPageQuantity(resolver, context_.converter, messages, text, to);
 }
 
 void CategoryPageWidget::GoToUnit(const Unit& unit) {
