@@ -1,4 +1,4 @@
-// The page's everyday helpers: converting as the user types, swapping the units, copying answers, choosing the To unit.
+// The page's Answers side: converting as the user types, swapping the units, copying answers, the fraction line, choosing the To unit.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
