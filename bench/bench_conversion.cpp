@@ -12,33 +12,18 @@
 #include "database/category_page.h"
 #include "expression/expression_engine.h"
 #include "platform/message_display.h"
-#include "quiet_messages.h"
+#include "support/converter_harness.h"
 
 namespace {
 
 using namespace kestu;
 
-using bench::QuietMessages;
-
-Unit* Add(CategoryPage& page, const char* names, const char* factor, const char* abbreviations,
-          const char* subunits = "", const char* superunits = "") {
-    Unit* unit = page.AddUnit();
-    unit->names = names;
-    unit->factor = factor;
-    unit->abbreviations = abbreviations;
-    unit->subunits = subunits;
-    unit->superunits = superunits;
-    return unit;
-}
+using test::AddUnit;
+using test::QuietMessages;
 
 // A length and a temperature category like the shipped ones, with a few
 // units before the ones converted so that lookups do some work.
-struct Bench {
-    QuietMessages messages;
-    ExpressionEngine engine{messages};
-    InterpreterGlobals globals = DefineInterpreterGlobals(engine);
-    FormatOptions options;
-    UnitConverter converter{engine, messages, options, globals};
+struct Bench : test::ConverterHarness<QuietMessages> {
     CategoryPage length;
     CategoryPage temperature;
     Unit* metre;
@@ -50,20 +35,20 @@ struct Bench {
     Unit* fahrenheit;
 
     Bench() {
-        metre = Add(length, "metre|meter", "1", " m");
-        Add(length, "kilometre|kilometer", "1000", " km");
-        Add(length, "centimetre|centimeter", "0.01", " cm");
-        Add(length, "millimetre|millimeter", "0.001", " mm");
-        inch = Add(length, "inch", "0.0254", " in|@ inches");
-        foot = Add(length, "foot", "0.3048", " ft|@ feet", "inch", "yard|mile");
-        yard = Add(length, "yard", "3 * foot", " yd|@ yards", "foot|inch", "mile");
-        Add(length, "mile", "1760 * yard", " mi|@ miles", "yard|foot");
-        kelvin = Add(temperature, "kelvin", "1", " K");
-        celsius = Add(temperature, "celsius|centigrade", "0.0", " °C");
+        metre = AddUnit(length, "metre|meter", "1", " m");
+        AddUnit(length, "kilometre|kilometer", "1000", " km");
+        AddUnit(length, "centimetre|centimeter", "0.01", " cm");
+        AddUnit(length, "millimetre|millimeter", "0.001", " mm");
+        inch = AddUnit(length, "inch", "0.0254", " in|@ inches");
+        foot = AddUnit(length, "foot", "0.3048", " ft|@ feet", "inch", "yard|mile");
+        yard = AddUnit(length, "yard", "3 * foot", " yd|@ yards", "foot|inch", "mile");
+        AddUnit(length, "mile", "1760 * yard", " mi|@ miles", "yard|foot");
+        kelvin = AddUnit(temperature, "kelvin", "1", " K");
+        celsius = AddUnit(temperature, "celsius|centigrade", "0.0", " °C");
         celsius->useExpressions = 1;
         celsius->fromExpression = "input + 273.15";
         celsius->toExpression = "base - 273.15";
-        fahrenheit = Add(temperature, "fahrenheit", "0.0", " °F");
+        fahrenheit = AddUnit(temperature, "fahrenheit", "0.0", " °F");
         fahrenheit->useExpressions = 1;
         fahrenheit->fromExpression = "(input + 459.67) * 5 / 9";
         fahrenheit->toExpression = "base * 9 / 5 - 459.67";

@@ -15,13 +15,13 @@
 #include "database/file_locations.h"
 #include "database/profile_store.h"
 #include "platform/message_display.h"
-#include "quiet_messages.h"
+#include "support/converter_harness.h"
 
 namespace {
 
 using namespace kestu;
 
-using bench::QuietMessages;
+using test::QuietMessages;
 
 // A database file in the temporary folder, removed when the benchmark ends.
 class HostileFile {

@@ -11,13 +11,13 @@
 #include "database/file_locations.h"
 #include "database/profile_store.h"
 #include "platform/message_display.h"
-#include "quiet_messages.h"
+#include "support/converter_harness.h"
 
 namespace {
 
 using namespace kestu;
 
-using bench::QuietMessages;
+using test::QuietMessages;
 
 // The file named by KESTU_DATABASE, or the build's "Tovix.tvd" beside this
 // program (both land in the build's bin folder).

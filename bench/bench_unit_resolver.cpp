@@ -19,17 +19,12 @@
 #include "quantity/quantity_answer.h"
 #include "quantity/unit_name_translations.h"
 #include "quantity/unit_resolver.h"
+#include "support/converter_harness.h"
 
 namespace {
 
 using namespace kestu;
-
-class QuietMessages : public MessageDisplay {
-public:
-    MessageAnswer ShowMessage(const std::string&, MessageButtons, MessageIcon) override {
-        return MessageAnswer::Ok;
-    }
-};
+using test::QuietMessages;
 
 // The file named by KESTU_DATABASE, or the build's "Tovix.tvd" beside this
 // program, with its metadata file beside it.
@@ -95,11 +90,8 @@ void BM_ResolveComposedPair(benchmark::State& state) {
         state.SkipWithError("no Tovix.tvd with its Tovix.tvm: build the data or set KESTU_DATABASE");
         return;
     }
-    QuietMessages messages;
-    ExpressionEngine engine(messages);
-    const InterpreterGlobals globals = DefineInterpreterGlobals(engine);
-    FormatOptions options;
-    UnitConverter converter(engine, messages, options, globals);
+    test::ConverterHarness<QuietMessages> harness;
+    UnitConverter& converter = harness.converter;
     UnitResolver resolver(shipped.pages, &*shipped.metadata);
     for (auto _ : state) {
         const PairResolution pair = resolver.ResolvePair("W/(m^2*K)", "BTU/(h*ft^2*degF)", converter);
@@ -120,11 +112,9 @@ void BM_QuickAnswer(benchmark::State& state) {
         state.SkipWithError("no Tovix.tvd with its Tovix.tvm: build the data or set KESTU_DATABASE");
         return;
     }
-    QuietMessages messages;
-    ExpressionEngine engine(messages);
-    const InterpreterGlobals globals = DefineInterpreterGlobals(engine);
-    FormatOptions options;
-    UnitConverter converter(engine, messages, options, globals);
+    test::ConverterHarness<QuietMessages> harness;
+    QuietMessages& messages = harness.messages;
+    UnitConverter& converter = harness.converter;
     UnitResolver resolver(shipped.pages, &*shipped.metadata);
     const std::string text = questions[state.range(0)];
     state.SetLabel(text);

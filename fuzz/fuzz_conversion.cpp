@@ -18,60 +18,37 @@
 #include "database/category_page.h"
 #include "expression/expression_engine.h"
 #include "platform/message_display.h"
+#include "support/converter_harness.h"
 
 namespace {
 
 using namespace kestu;
+using test::AddUnit;
+using test::CountingMessages;
 
-// Answers every box with OK or No and counts them.
-class CountingMessages : public MessageDisplay {
-public:
-    MessageAnswer ShowMessage(const std::string&, MessageButtons buttons, MessageIcon) override {
-        ++count;
-        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
-    }
-    int count = 0;
-};
-
-Unit* Add(CategoryPage& page, const char* names, const char* factor, const char* abbreviations,
-          const char* subunits = "", const char* superunits = "") {
-    Unit* unit = page.AddUnit();
-    unit->names = names;
-    unit->factor = factor;
-    unit->abbreviations = abbreviations;
-    unit->subunits = subunits;
-    unit->superunits = superunits;
-    return unit;
-}
-
-struct World {
-    CountingMessages messages;
-    ExpressionEngine engine{messages};
-    InterpreterGlobals globals = DefineInterpreterGlobals(engine);
-    FormatOptions options;
-    UnitConverter converter{engine, messages, options, globals};
+struct World : test::ConverterHarness<CountingMessages> {
     CategoryPage page;
     std::vector<Unit*> units;
 
     World() {
-        units.push_back(Add(page, "metre", "1", " m"));
-        units.push_back(Add(page, "foot", "0.3048", " ft|@ feet||", "inch", "yard|mile"));
-        units.push_back(Add(page, "inch", "0.0254", " in"));
-        units.push_back(Add(page, "yard", "3 * foot", " yd", "foot|inch"));
-        units.push_back(Add(page, "mile", "1609.344", "", "yard|foot"));
-        units.push_back(Add(page, "tiny", "1e-300", "@"));
-        units.push_back(Add(page, "huge", "1e300", " H"));
-        Unit* celsius = Add(page, "celsius", "0.0", " C", "", "kelvin");
+        units.push_back(AddUnit(page, "metre", "1", " m"));
+        units.push_back(AddUnit(page, "foot", "0.3048", " ft|@ feet||", "inch", "yard|mile"));
+        units.push_back(AddUnit(page, "inch", "0.0254", " in"));
+        units.push_back(AddUnit(page, "yard", "3 * foot", " yd", "foot|inch"));
+        units.push_back(AddUnit(page, "mile", "1609.344", "", "yard|foot"));
+        units.push_back(AddUnit(page, "tiny", "1e-300", "@"));
+        units.push_back(AddUnit(page, "huge", "1e300", " H"));
+        Unit* celsius = AddUnit(page, "celsius", "0.0", " C", "", "kelvin");
         celsius->useExpressions = 1;
         celsius->fromExpression = "input + 273.15";
         celsius->toExpression = "base - 273.15";
         units.push_back(celsius);
-        Unit* broken = Add(page, "broken", "0.0", " b", "foot");
+        Unit* broken = AddUnit(page, "broken", "0.0", " b", "foot");
         broken->useExpressions = 1;
         broken->fromExpression = "input / 0";
         broken->toExpression = "base +";
         units.push_back(broken);
-        Unit* named = Add(page, "size 8 [UK]", "8", "");
+        Unit* named = AddUnit(page, "size 8 [UK]", "8", "");
         named->numeric = 0;
         units.push_back(named);
     }

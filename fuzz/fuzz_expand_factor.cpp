@@ -14,19 +14,11 @@
 #include "database/category_page.h"
 #include "expression/expression_engine.h"
 #include "platform/message_display.h"
+#include "support/converter_harness.h"
 
 namespace {
 
 using namespace kestu;
-
-class CountingMessages : public MessageDisplay {
-public:
-    MessageAnswer ShowMessage(const std::string&, MessageButtons buttons, MessageIcon) override {
-        ++count;
-        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
-    }
-    int count = 0;
-};
 
 // Names the fuzzed factors may call each other by: short ones, ones with
 // blanks, quotes' worth of text, abbreviations and a qualifier.
@@ -36,11 +28,9 @@ const char* const unitAbbreviations[] = {" A", "", " cc", "", " ft", "", "", "@ 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CountingMessages messages;
-    ExpressionEngine engine(messages);
-    const InterpreterGlobals globals = DefineInterpreterGlobals(engine);
-    FormatOptions options;
-    UnitConverter converter(engine, messages, options, globals);
+    test::ConverterHarness<test::CountingMessages> harness;
+    test::CountingMessages& messages = harness.messages;
+    UnitConverter& converter = harness.converter;
 
     // The input is split at NUL bytes into the factors of the units, in order.
     CategoryPage page;

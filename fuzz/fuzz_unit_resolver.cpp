@@ -15,6 +15,7 @@
 #include "database/database_file.h"
 #include "expression/expression_engine.h"
 #include "platform/message_display.h"
+#include "support/converter_harness.h"
 #include "quantity/category_metadata.h"
 #include "quantity/name_forms.h"
 #include "quantity/unit_resolver.h"
@@ -22,31 +23,13 @@
 namespace {
 
 using namespace kestu;
-
-class QuietMessages : public MessageDisplay {
-public:
-    MessageAnswer ShowMessage(const std::string&, MessageButtons, MessageIcon) override {
-        return MessageAnswer::Ok;
-    }
-};
-
-Unit* Add(CategoryPage& page, const char* names, const char* factor, const char* abbreviations) {
-    Unit* unit = page.AddUnit();
-    unit->names = names;
-    unit->factor = factor;
-    unit->abbreviations = abbreviations;
-    return unit;
-}
+using test::AddUnit;
+using test::QuietMessages;
 
 // A few categories that hold every case the resolver tells apart: shared
 // names, qualifiers, alternatives, expressions, named values, a category
 // without a dimension, one with a size that does not evaluate.
-struct World {
-    QuietMessages messages;
-    ExpressionEngine engine{messages};
-    InterpreterGlobals globals = DefineInterpreterGlobals(engine);
-    FormatOptions options;
-    UnitConverter converter{engine, messages, options, globals};
+struct World : test::ConverterHarness<QuietMessages> {
     CategoryList pages;
     CategoryMetadataTable metadata;
     std::unique_ptr<UnitResolver> resolver;
@@ -60,27 +43,27 @@ struct World {
 
     World() {
         CategoryPage& length = Page("Length", "L", "1");
-        Add(length, "metre|meter", "1", " m");
-        Add(length, "foot|feet", "0.3048", " ft|@ foots|@\xE2\x80\xB2");
-        Add(length, "mile [statute]|mile", "1609.344", " mi");
-        Add(length, "mile [nautical]", "1852", " nmi|@ NM");
+        AddUnit(length, "metre|meter", "1", " m");
+        AddUnit(length, "foot|feet", "0.3048", " ft|@ foots|@\xE2\x80\xB2");
+        AddUnit(length, "mile [statute]|mile", "1609.344", " mi");
+        AddUnit(length, "mile [nautical]", "1852", " nmi|@ NM");
         CategoryPage& time = Page("Time", "T", "1");
-        Add(time, "second", "1", " s");
-        Add(time, "hour", "3600", " h");
+        AddUnit(time, "second", "1", " s");
+        AddUnit(time, "hour", "3600", " h");
         CategoryPage& speed = Page("Speed", "L T^-1", "1");
-        Add(speed, "metre per second", "1", " m/s");
-        Add(speed, "mile per hour", "1609.344 / 3600", " mph");
+        AddUnit(speed, "metre per second", "1", " m/s");
+        AddUnit(speed, "mile per hour", "1609.344 / 3600", " mph");
         CategoryPage& temperature = Page("Temperature", "K", "1");
-        Add(temperature, "kelvin", "1", " K");
-        Unit* celsius = Add(temperature, "degree Celsius|Celsius", "1", " \xC2\xB0" "C");
+        AddUnit(temperature, "kelvin", "1", " K");
+        Unit* celsius = AddUnit(temperature, "degree Celsius|Celsius", "1", " \xC2\xB0" "C");
         celsius->useExpressions = 1;
         celsius->fromExpression = "input + 273.15";
         celsius->toExpression = "base - 273.15";
         CategoryPage& sizes = Page("Sizes", nullptr, nullptr);
-        Unit* named = Add(sizes, "UK 8", "8", "");
+        Unit* named = AddUnit(sizes, "UK 8", "8", "");
         named->numeric = 0;
         CategoryPage& odd = Page("Odd", "M", "1 / 0");
-        Add(odd, "lump", "1", " m");
+        AddUnit(odd, "lump", "1", " m");
         resolver = std::make_unique<UnitResolver>(pages, &metadata);
     }
 };

@@ -29,12 +29,12 @@
 #include <QVBoxLayout>
 
 #include "conversion/input_number.h"
+#include "conversion/named_values.h"
 #include "conversion/unit_converter.h"
 #include "database/app_settings.h"
 #include "database/category_page.h"
 #include "database/starting_units.h"
 #include "database/text_operations.h"
-#include "database/windows1252.h"
 #include "conversion/format_options.h"
 #include "page/category_texts.h"
 #include "page/page_context.h"
@@ -558,8 +558,7 @@ void CategoryPageWidget::FromUnitChanged() {
         return;
     }
     SetValueText(ToStdString(fromUnit_->itemText(selection)));
-    const std::string key = UpperCase(unit->factor);
-    const int match = MatchingEntry(toUnit_, [&](const Unit& candidate) { return UpperCase(candidate.factor) == key; });
+    const int match = MatchingEntry(toUnit_, [&](const Unit& candidate) { return SameNamedValue(candidate, *unit); });
     if (match >= 0) {
         category_.toUnitIndex = match;
         Select(toUnit_, match);
@@ -625,18 +624,11 @@ void CategoryPageWidget::Convert() {
     const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     noConversionShown_ = false;
     if (from != nullptr && from->numeric == 0 && convertDepth_ == 1) {
-        // A named value: the typed text picks the From entry by its name.
-        // An entry named exactly so wins, the one in view first, so the
-        // name the Value box shows keeps its own entry; else the first
-        // entry that holds the text.
-        const std::string typed = UpperCase(text);
-        const auto entry = [&](int i) { return UpperCase(ToStdString(fromUnit_->itemText(i))); };
-        const int current = fromUnit_->currentIndex();
-        int found = current >= 0 && entry(current) == typed ? current : -1;
-        for (int i = 0; i < fromUnit_->count() && found < 0; ++i)
-            if (entry(i) == typed) found = i;
-        for (int i = 0; i < fromUnit_->count() && found < 0; ++i)
-            if (entry(i).find(typed) != std::string::npos) found = i;
+        // A named value: the typed text picks the From entry by its name,
+        // as PickNamedValue chooses among the names the list shows.
+        std::vector<std::string> names;
+        for (int i = 0; i < fromUnit_->count(); ++i) names.push_back(ToStdString(fromUnit_->itemText(i)));
+        const int found = PickNamedValue(names, fromUnit_->currentIndex(), text);
         if (found >= 0) {
             category_.fromUnitIndex = found;
             Select(fromUnit_, found);
@@ -661,20 +653,19 @@ void CategoryPageWidget::Convert() {
 }
 
 bool CategoryPageWidget::ConvertTypedQuantity(const Unit& from, const Unit& to, const std::string& text) {
-    const std::optional<std::optional<std::string>> answer = TypedQuantityAnswer(from, to, text, context_.messages);
-    if (!answer) return false;
-    SetAnswersText(answer->has_value() ? WithFractionLine(**answer, to) : std::string());
+    const PageQuantity typed = TypedQuantityAnswer(from, to, text, context_.messages);
+    if (!typed.isQuantity) return false;
+    SetAnswersText(typed.answer.has_value() ? WithFractionLine(*typed.answer, to) : std::string());
     return true;
 }
 
-std::optional<std::optional<std::string>> CategoryPageWidget::TypedQuantityAnswer(const Unit& from, const Unit& to,
-                                                                                  const std::string& text,
-                                                                                  MessageDisplay& messages) {
+PageQuantity CategoryPageWidget::TypedQuantityAnswer(const Unit& from, const Unit& to, const std::string& text,
+                                                     MessageDisplay& messages) {
     // A plain number, and anything on a page of named values, is read as
     // it always was.
     if (context_.pages == nullptr || from.numeric == 0 || to.numeric == 0 ||
         ReadInputNumber(text, context_.converter.Options()).complete)
-        return std::nullopt;
+        return {};
     UnitResolver resolver(*context_.pages, context_.metadata);
     resolver.SetRegion(context_.region);
     if (context_.unitNames != nullptr) AddTranslatedNames(resolver, *context_.pages, *context_.unitNames);
@@ -690,21 +681,19 @@ std::optional<std::optional<std::string>> CategoryPageWidget::TypedQuantityAnswe
         if (here) {
             context_.converter.SetBaseValue(computed.base);
             std::string answer = context_.converter.FormatQuantity(to, false, true);
-            if (answer.empty()) return std::optional<std::string>();
-            return std::optional<std::string>(std::move(answer));
+            if (answer.empty()) return {true, std::nullopt};
+            return {true, std::move(answer)};
         }
         if (form == ExpressionForm::Arithmetic) {
             const std::string message = computed.error != QuantityError::None
                                             ? computed.message
                                             : "'" + text + "' is not " + category_.name;
             if (!message.empty()) messages.ShowMessage(message, MessageButtons::Ok, MessageIcon::Stop);
-            return std::optional<std::string>();
+            return {true, std::nullopt};
         }
     }
-    if (!resolver.RestrictTo(category_.name) || resolver.Restriction() != &category_) return std::nullopt;
-    PageQuantity quantity = AnswerPageQuantity(resolver, context_.converter, messages, text, to);
-    if (!quantity.isQuantity) return std::nullopt;
-    return std::move(quantity.answer);
+    if (!resolver.RestrictTo(category_.name) || resolver.Restriction() != &category_) return {};
+    return AnswerPageQuantity(resolver, context_.converter, messages, text, to);
 }
 
 void CategoryPageWidget::GoToUnit(const Unit& unit) {

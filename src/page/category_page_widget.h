@@ -22,6 +22,7 @@ namespace kestu {
 
 class CategoryPage;
 class MessageDisplay;
+struct PageQuantity;
 
 // A conversion as a page showed it: the category, the Value box text, the
 // From and To entries (without surrounding blanks), the first answer line,
@@ -165,9 +166,6 @@ private:
     // Answers a Value box text that is no plain number but a quantity of
     // this category ("5 ft 3 in"); false, with nothing shown, for any other.
     bool ConvertTypedQuantity(const Unit& from, const Unit& to, const std::string& text);
-    // The answer to the Value box read as a quantity of the page's category
-    // ("5 ft 3 in"), its messages going to `messages`: nothing when the text
-    // is not such a quantity, an empty answer after a message.
     // The answer with the fraction line after its first line, when `to`
     // is a unit the data marks as read in fractions; from BASE.
     std::string WithFractionLine(const std::string& answer, const Unit& to);
@@ -175,8 +173,11 @@ private:
     // settings' choice.
     void ShowFractionChoice(const Unit* to);
     void FractionChosen(int index);
-    std::optional<std::optional<std::string>> TypedQuantityAnswer(const Unit& from, const Unit& to,
-                                                                  const std::string& text, MessageDisplay& messages);
+    // The answer to the Value box read as a quantity of the page's category
+    // ("5 ft 3 in"), its messages going to `messages`: not a quantity when the
+    // text is no such quantity, a quantity without an answer after a message.
+    PageQuantity TypedQuantityAnswer(const Unit& from, const Unit& to, const std::string& text,
+                                     MessageDisplay& messages);
     // The first entry of `list` whose unit `matches`, the current one first;
     // -1 when none does.
     static int MatchingEntry(const QComboBox* list, const std::function<bool(const Unit&)>& matches);

@@ -15,23 +15,12 @@
 #include "database/mapped_file.h"
 #include "sample_cli_fixture.h"
 #include "support/category_list.h"
+#include "support/text_lines.h"
 
 namespace kestu::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines SplitLines(const std::string& text) {
-    Lines lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t newline = text.find('\n', start);
-        lines.push_back(text.substr(start, newline - start));
-        if (newline == std::string::npos) break;
-        start = newline + 1;
-    }
-    return lines;
-}
 
 TEST(CompletionWordsTest, EachPositionHasItsKind) {
     struct Case {

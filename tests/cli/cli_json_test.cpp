@@ -12,22 +12,10 @@
 #include "cli/json_writer.h"
 #include "json_reader.h"
 #include "sample_cli_fixture.h"
+#include "support/text_lines.h"
 
 namespace kestu::test {
 namespace {
-
-// The lines of a text answer, without their line feeds.
-std::vector<std::string> TextLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t newline = text.find('\n', start);
-        lines.push_back(text.substr(start, newline - start));
-        if (newline == std::string::npos) break;
-        start = newline + 1;
-    }
-    return lines;
-}
 
 JsonValue ParseOne(const std::string& text) {
     std::string error;
@@ -50,7 +38,7 @@ protected:
         EXPECT_EQ(answer.status, text.status);
         EXPECT_EQ(answer.err, text.err);
         JsonValue value = ParseOne(answer.out);
-        if (text.status == 0) EXPECT_EQ(value["answer"].Strings(), TextLines(text.out)) << answer.out;
+        if (text.status == 0) EXPECT_EQ(value["answer"].Strings(), SplitLines(text.out)) << answer.out;
         return value;
     }
 };
@@ -157,7 +145,7 @@ TEST_F(CliJsonTest, ListUnitsAndBatchPrintJsonLines) {
     ASSERT_TRUE(lines) << error;
     std::vector<std::string> texts;
     for (const JsonValue& line : *lines) texts.push_back(line["text"].text);
-    EXPECT_EQ(texts, TextLines(listText.out));
+    EXPECT_EQ(texts, SplitLines(listText.out));
     bool sawUnit = false;
     for (const JsonValue& line : *lines) {
         if (line["unit"]["name"].text != "kelvin") continue;
@@ -172,7 +160,7 @@ TEST_F(CliJsonTest, ListUnitsAndBatchPrintJsonLines) {
     EXPECT_EQ(units.status, 1);
     lines = JsonReader::ParseLines(units.out, &error);
     ASSERT_TRUE(lines) << error;
-    EXPECT_EQ(lines->size(), TextLines(Run({"units", "--tsv"}).out).size() - 1);
+    EXPECT_EQ(lines->size(), SplitLines(Run({"units", "--tsv"}).out).size() - 1);
     int failed = 0;
     for (const JsonValue& unit : *lines) {
         EXPECT_FALSE(unit.Has("error") && unit.members.size() == 1) << "a lone error object";

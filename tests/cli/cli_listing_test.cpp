@@ -5,6 +5,7 @@
 
 #include "kestu_version.h"
 #include "sample_cli_fixture.h"
+#include "support/text_lines.h"
 
 namespace kestu::test {
 namespace {
@@ -85,13 +86,7 @@ TEST_F(CliListingTest, UnitsTsvHasEveryFieldAndReportsFactorsThatFail) {
     EXPECT_EQ(result.err,
               "tovix-cli: Length, broken: broken Factor(line 1): ) expected\n"
               "tovix-cli: Length, loop: Factor recursively defined!\n");
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < result.out.size()) {
-        const std::size_t end = result.out.find('\n', start);
-        lines.push_back(result.out.substr(start, end - start));
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = SplitLines(result.out);
     ASSERT_EQ(lines.size(), 17u);  // the header and 16 units
     EXPECT_EQ(lines[0],
               "category\tfirst name\tnames\tabbreviations\tsystems\tnumeric\tbase\tinfrequent prefix\t"

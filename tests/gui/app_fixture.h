@@ -74,4 +74,19 @@ protected:
     QStringList translationDirectories;
 };
 
+// The program started on the test database, with settings that make no
+// first-run offers; most tests of the main window begin from here.
+class StartedAppTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        WriteDatabase();
+        WriteSettings(extraSettings);
+        ASSERT_TRUE(Start());
+    }
+
+    // Lines added to the settings before the start, set by a fixture before it calls SetUp.
+    std::string extraSettings;
+};
+
 }  // namespace kestu::test

@@ -22,15 +22,8 @@
 namespace kestu::test {
 namespace {
 
-class MainWindowTest : public AppTest {
+class MainWindowTest : public StartedAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        WriteDatabase();
-        WriteSettings();
-        ASSERT_TRUE(Start());
-    }
-
     // The menu's items as "text|shortcut", separators as "-".
     static QStringList Items(QMenu* menu) {
         QStringList items;

@@ -51,14 +51,8 @@ TEST(ConversionPairs, EncodedAsThreePiecesWithTheCategoryMayHoldABar) {
     }
 }
 
-class PairsMenuTest : public AppTest {
+class PairsMenuTest : public StartedAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        WriteDatabase();
-        WriteSettings();
-        ASSERT_TRUE(Start());
-    }
     PairsMenu& Pairs() const { return *Frame()->Pairs(); }
     QStringList MenuTexts() const {
         emit Pairs().Menu()->aboutToShow();

@@ -28,15 +28,8 @@
 namespace kestu::test {
 namespace {
 
-class RememberedPagesTest : public AppTest {
+class RememberedPagesTest : public StartedAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        WriteDatabase();
-        WriteSettings();
-        ASSERT_TRUE(Start());
-    }
-
     std::string Settings() const {
         QFile file(QString::fromStdString(SettingsFile()));
         if (!file.open(QIODevice::ReadOnly)) return {};

@@ -17,13 +17,11 @@
 namespace kestu::test {
 namespace {
 
-class SearchFieldTest : public AppTest {
+class SearchFieldTest : public StartedAppTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        WriteDatabase();
-        WriteSettings();
-        ASSERT_TRUE(Start());
+        StartedAppTest::SetUp();
+        if (HasFatalFailure()) return;
         QApplication::setActiveWindow(Frame());
         ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
         Sheet()->ActivePage()->ValueBox()->setFocus();

@@ -23,15 +23,8 @@
 namespace kestu::test {
 namespace {
 
-class TableWindowTest : public AppTest {
+class TableWindowTest : public StartedAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        WriteDatabase();
-        WriteSettings();
-        ASSERT_TRUE(Start());
-    }
-
     // The window for the page on tab `tab` with its From and To entries.
     std::unique_ptr<TableDialog> Open(int tab, const QString& from, const QString& to) {
         Sheet()->setCurrentIndex(tab);

@@ -17,13 +17,11 @@
 namespace kestu::test {
 namespace {
 
-class TypingTest : public AppTest {
+class TypingTest : public StartedAppTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        WriteDatabase();
-        WriteSettings(extraSettings);
-        ASSERT_TRUE(Start());
+        StartedAppTest::SetUp();
+        if (HasFatalFailure()) return;
         page = Sheet()->ActivePage();
         ASSERT_NE(page, nullptr);
         QApplication::setActiveWindow(Frame());
@@ -45,7 +43,6 @@ protected:
         QTest::keyClick(Frame()->windowHandle(), static_cast<Qt::Key>(key), modifiers);
     }
 
-    std::string extraSettings;
     CategoryPageWidget* page = nullptr;
 };
 

@@ -1,4 +1,4 @@
-// The page's everyday helpers: converting as the user types, swapping the units, copying answers, choosing the To unit.
+// The page's Answers side: converting as the user types, swapping the units, copying answers, the fraction line, choosing the To unit.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
@@ -30,6 +30,7 @@
 #include "platform/string_table.h"
 #include "quantity/category_metadata.h"
 #include "quantity/fraction_answer.h"
+#include "quantity/quantity_answer.h"
 
 namespace kestu {
 namespace {
@@ -70,9 +71,9 @@ bool CategoryPageWidget::ConvertAsTyped() {
     bool read = false;
     const std::string text = ValueText();
     // A quantity written with its units ("5 ft 3 in"), else a number.
-    if (std::optional<std::optional<std::string>> typed = TypedQuantityAnswer(*from, *to, text, *context_.capture)) {
-        read = typed->has_value();
-        if (read) answer = WithFractionLine(**typed, *to);
+    if (const PageQuantity typed = TypedQuantityAnswer(*from, *to, text, *context_.capture); typed.isQuantity) {
+        read = typed.answer.has_value();
+        if (read) answer = WithFractionLine(*typed.answer, *to);
     } else {
         read = context_.converter.SetInput(*from, text);
         if (read) answer = WithFractionLine(context_.converter.FormatQuantity(*to, false, true), *to);
