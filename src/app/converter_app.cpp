@@ -87,31 +87,62 @@ MeasurementRegion ConverterApp::Region() const {
 }
 
 bool ConverterApp::InitInstance() {
-    // 1. The user's decimal point and thousands separator, for display only.
-    // Capturing leaves every category at "C"; Qt wants the user's locale for
-    // the others, and numbers are read and printed with "." from here on.
+    CaptureDisplayLocale();
+    MakeConverter();
+    ReadSettings();
+    InstallLanguage();
+    MakePageContext();
+    SetVersionStrings();
+    if (!CreateMainWindow()) return false;
+    frame_c* window = mainWindow_;
+    ConnectCommands(*window);
+    ShowMainWindow(*window);
+    // The About box as a splash.
+    ShowAboutBox(true);
+    FirstRunOffers();
+    ScheduleRatesUpdate();
+    return true;
+}
+
+// The user's decimal point and thousands separator, for display only.
+// Capturing leaves every category at "C"; Qt wants the user's locale for
+// the others, and numbers are read and printed with "." from here on.
+void ConverterApp::CaptureDisplayLocale() {
     const LocaleStrings locale = CaptureLocale("");
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
     formatOptions_.decimalPoint = locale.decimalPoint;
     formatOptions_.thousandsSeparator = locale.thousandsSeparator;
+}
 
-    // 2. BASE, INPUT and PI, and the converter that works through them.
+// BASE, INPUT and PI, and the converter that works through them.
+void ConverterApp::MakeConverter() {
     globals_ = DefineInterpreterGlobals(engine_);
     converter_ = std::make_unique<UnitConverter>(engine_, capture_, formatOptions_, globals_);
+}
 
-    // 4. The settings.
+// The settings file, with a warning when it is not a regular file, and the
+// display settings taken from it.
+void ConverterApp::ReadSettings() {
     profile_ = std::make_unique<ProfileStore>(SettingsFilePath(environment_.files));
     if (profile_->SkippedNotRegular())
         messages_.ShowMessage(FillArgument(StringText(settingsNotRegularFile), profile_->Path()),
                               MessageButtons::Ok, MessageIcon::Exclamation);
     settings = ReadAppSettings(*profile_);
     ApplyFormatSettings();
-    // The language, before the first window: every text is translated as it
-    // is made.
+}
+
+// The language, before the first window: every text is translated as it
+// is made.
+void ConverterApp::InstallLanguage() {
     InstallUiLanguage(ChooseLanguage(ToQString(profile_->GetString(languageSection, languageKey, "")),
                                      [](const char* name) { return qEnvironmentVariable(name); }),
                       UiTranslationDirectories());
+}
+
+// What every category page shares: the converter, the messages, the
+// settings and the category metadata's common units.
+void ConverterApp::MakePageContext() {
     pageContext_ = std::make_unique<PageContext>(PageContext{*converter_, messages_, settings});
     pageContext_->capture = &capture_;
     pageContext_->commonUnit = [this](const CategoryPage& category) {
@@ -120,14 +151,18 @@ bool ConverterApp::InitInstance() {
     };
     pageContext_->formatOptions = &formatOptions_;
     pageContext_->chooseFraction = [this](const std::string& choice) { settings.answerFraction = choice; };
+}
 
-    // 5. The version strings, made by the build.
+// The version strings, made by the build.
+void ConverterApp::SetVersionStrings() {
     version_ = {QString::fromUtf8(version::productName), QString::fromUtf8(version::productVersion),
                 QString::fromUtf8(version::privateBuild), QString::fromUtf8(version::fileDescription),
                 QString::fromUtf8(version::legalCopyright)};
+}
 
-    // 6 to 9. The main window, created while the loading window shows how
-    // far the database has been read.
+// The main window, created while the loading window shows how far the
+// database has been read. False when the database did not load.
+bool ConverterApp::CreateMainWindow() {
     QApplication::setWindowIcon(ProgramIcon());
     mainWindow_ = new frame_c(*this);
     auto loading = std::make_unique<LoadingDialog>();
@@ -145,9 +180,13 @@ bool ConverterApp::InitInstance() {
         delete mainWindow_.data();
         return false;
     }
+    return true;
+}
 
-    // 10. Centred and shown, with the command states current.
-    frame_c* window = mainWindow_;
+// The commands whose dialogs the application object runs, and the rates'
+// prompt in the menu.
+void ConverterApp::ConnectCommands(frame_c& frame) {
+    frame_c* window = &frame;
     window->SetCommandHandler(command::showAll, [this] { RunShowAllCommand(*this, messages_); });
     window->SetCommandHandler(command::find, [this] { RunFindCommand(*this); });
     window->SetCommandHandler(command::table, [this] { RunTableCommand(*this); });
@@ -162,24 +201,24 @@ bool ConverterApp::InitInstance() {
     window->SetUnitsEditor([this, window] {
         RunUnitsEditor(*window->Sheet(), *converter_, engine_, messages_, window);
     });
+}
+
+// Centred and shown, with the command states current and the note of the
+// rates' loading in the status bar.
+void ConverterApp::ShowMainWindow(frame_c& window) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    window->move(screen.center() - window->rect().center());
-    window->RestoreGeometry();
-    window->show();
-    window->repaint();
-    window->UpdateCommandStates();
-    if (!ratesNote_.empty()) window->statusBar()->showMessage(ToQString(ratesNote_), 15000);
+    window.move(screen.center() - window.rect().center());
+    window.RestoreGeometry();
+    window.show();
+    window.repaint();
+    window.UpdateCommandStates();
+    if (!ratesNote_.empty()) window.statusBar()->showMessage(ToQString(ratesNote_), 15000);
     if (environment_.firstPageShown) environment_.firstPageShown();
+}
 
-    // 11. The About box as a splash.
-    ShowAboutBox(true);
-
-    // 12. The offers made on the first start after an installation.
-    FirstRunOffers();
-
-    // Old rates are updated in the background once the window is up.
+// Old rates are updated in the background once the window is up.
+void ConverterApp::ScheduleRatesUpdate() {
     if (StartUpUpdateDue(*this)) QTimer::singleShot(0, mainWindow_, [this] { Rates().Start(false); });
-    return true;
 }
 
 QStringList ConverterApp::UiTranslationDirectories() const {
@@ -228,6 +267,7 @@ void ConverterApp::ShowAboutBox(bool autoClose) {
     about.exec();
 }
 
+// The offers made on the first start after an installation.
 void ConverterApp::FirstRunOffers() {
     const std::string installed = version::productVersion;
     if (profile_->GetString(installedVersionSection, installedVersionKey, "") == installed) return;

@@ -135,7 +135,18 @@ public:
     static constexpr const char* languageKey = "Language";
 
 private:
+    // The steps of start-up, in the order InitInstance runs them.
+    void CaptureDisplayLocale();
+    void MakeConverter();
+    void ReadSettings();
+    void InstallLanguage();
+    void MakePageContext();
+    void SetVersionStrings();
+    bool CreateMainWindow();
+    void ConnectCommands(frame_c& window);
+    void ShowMainWindow(frame_c& window);
     void FirstRunOffers();
+    void ScheduleRatesUpdate();
 
     AppEnvironment environment_;
     MessageDisplay& messages_;

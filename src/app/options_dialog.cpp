@@ -64,12 +64,38 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     setObjectName(QStringLiteral("OptionsDialog"));
     setWindowTitle(tr("Options"));
 
+    QLabel* digitsLabel = MakeDigitsField();
+    MakeDisplayBoxes();
+    MakeCurrencyFields();
+    QLabel* fractionLabel = MakeFractionList();
+    QLabel* nationalFormsLabel = MakeNationalFormsList();
+    const auto [languageLabel, languageNote] = MakeLanguageList();
+
+    const DialogButtons dialogButtons = MakeDialogButtons(*this);
+    ok_ = dialogButtons.ok;
+    QPushButton* cancel = dialogButtons.cancel;
+    help_ = dialogButtons.help;
+
+    LayOutBesideButtons(*this, LayOutFields(digitsLabel, fractionLabel, nationalFormsLabel, languageLabel, languageNote),
+                        {ok_, cancel, help_}, 12);
+
+    connect(ok_, &QPushButton::clicked, this, &OptionsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The significant digits' box and its label.
+QLabel* OptionsDialog::MakeDigitsField() {
     digits_ = new QLineEdit(this);
     digits_->setObjectName(QStringLiteral("edit604"));
     digits_->setFixedWidth(digits_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     auto* digitsLabel = new QLabel(tr("Significant &Digits:"), this);
     digitsLabel->setBuddy(digits_);
+    return digitsLabel;
+}
 
+// The display and editing flags, named after their control numbers, and
+// the history's box.
+void OptionsDialog::MakeDisplayBoxes() {
     auto makeBox = [this](const QString& label, int control) {
         auto* box = new QCheckBox(label, this);
         box->setObjectName(QStringLiteral("check%1").arg(control));
@@ -85,6 +111,11 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     copyAsShown_ = makeBox(tr("&Copy Answers as Shown"), 609);
     keepHistory_ = new QCheckBox(tr("&Keep a history of conversions"), this);
     keepHistory_->setObjectName(QStringLiteral("keepHistory"));
+}
+
+// The currency rates' update at start-up, its age in days, and the
+// currency amounts' digits.
+void OptionsDialog::MakeCurrencyFields() {
     currencyUpdate_ = new QCheckBox(tr("&Update currency rates at start-up when older than"), this);
     currencyUpdate_->setObjectName(QStringLiteral("currencyUpdate"));
     currencyDays_ = new QSpinBox(this);
@@ -103,7 +134,10 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     showDaysUnit(currencyDays_->value());
     currencyDigits_ = new QCheckBox(tr("Currency amounts with the significant di&gits"), this);
     currencyDigits_->setObjectName(QStringLiteral("currencyDigits"));
+}
 
+// The list of fractions answers may be shown in, and its label.
+QLabel* OptionsDialog::MakeFractionList() {
     fraction_ = new QComboBox(this);
     fraction_->setObjectName(QStringLiteral("fractionList"));
     for (int denominator = 2; denominator <= 128; denominator *= 2)
@@ -111,9 +145,12 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     fraction_->addItem(tr("Cook's fractions (eighths and thirds)"), QStringLiteral("cook"));
     auto* fractionLabel = new QLabel(tr("Fractions in a&nswers:"), this);
     fractionLabel->setBuddy(fraction_);
+    return fractionLabel;
+}
 
-    // The forms a bare "gallon", "cup" or "ton" takes in typed quantities
-    // and questions.
+// The list of the forms a bare "gallon", "cup" or "ton" takes in typed
+// quantities and questions, with its label.
+QLabel* OptionsDialog::MakeNationalFormsList() {
     nationalForms_ = new QComboBox(this);
     nationalForms_->setObjectName(QStringLiteral("nationalFormsList"));
     nationalForms_->addItem(tr("U.S."), QStringLiteral("us"));
@@ -122,7 +159,11 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     nationalForms_->addItem(tr("as the system says"), QStringLiteral("system"));
     auto* nationalFormsLabel = new QLabel(tr("Units &with national forms:"), this);
     nationalFormsLabel->setBuddy(nationalForms_);
+    return nationalFormsLabel;
+}
 
+// The list of languages, with its label and the note below it.
+std::pair<QLabel*, QLabel*> OptionsDialog::MakeLanguageList() {
     language_ = new QComboBox(this);
     language_->setObjectName(QStringLiteral("languageList"));
     language_->addItem(tr("System default"), QString());
@@ -132,12 +173,13 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     languageLabel->setBuddy(language_);
     auto* languageNote = new QLabel(tr("Used from the next start."), this);
     languageNote->setObjectName(QStringLiteral("languageNote"));
+    return {languageLabel, languageNote};
+}
 
-    const DialogButtons dialogButtons = MakeDialogButtons(*this);
-    ok_ = dialogButtons.ok;
-    QPushButton* cancel = dialogButtons.cancel;
-    help_ = dialogButtons.help;
-
+// The fields top to bottom, in groups set apart by spacing.
+QLayout* OptionsDialog::LayOutFields(QLabel* digitsLabel, QLabel* fractionLabel, QLabel* nationalFormsLabel,
+                                      QLabel* languageLabel,
+                                     QLabel* languageNote) {
     auto* digitsRow = new QHBoxLayout;
     digitsRow->addWidget(digitsLabel);
     digitsRow->addWidget(digits_);
@@ -179,10 +221,7 @@ OptionsDialog::OptionsDialog(MessageDisplay& messages, QWidget* parent)
     fields->addLayout(languageRow);
     fields->addWidget(languageNote);
     fields->addStretch(1);
-    LayOutBesideButtons(*this, fields, {ok_, cancel, help_}, 12);
-
-    connect(ok_, &QPushButton::clicked, this, &OptionsDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    return fields;
 }
 
 QCheckBox* OptionsDialog::CheckBox(int control) const {

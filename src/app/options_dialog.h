@@ -3,12 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <utility>
+
 #include <QDialog>
 
 #include "database/app_settings.h"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLayout;
 class QLineEdit;
 class QSpinBox;
 class QPushButton;
@@ -62,6 +66,17 @@ public:
     static constexpr int maximumDigits = 50;
 
 private:
+    // The controls, made in the order the focus moves through them.
+    QLabel* MakeDigitsField();
+    void MakeDisplayBoxes();
+    void MakeCurrencyFields();
+    QLabel* MakeFractionList();
+    QLabel* MakeNationalFormsList();
+    std::pair<QLabel*, QLabel*> MakeLanguageList();
+    QLayout* LayOutFields(QLabel* digitsLabel, QLabel* fractionLabel, QLabel* nationalFormsLabel,
+                          QLabel* languageLabel,
+                          QLabel* languageNote);
+
     MessageDisplay& messages_;
     AppSettings values_;
     QLineEdit* digits_ = nullptr;

@@ -46,23 +46,140 @@ bool ReadDigits(std::string_view text, int& digits) {
     return error == std::errc() && end == last && digits >= 2 && digits <= 50;
 }
 
-}  // namespace
+// The options that take a value, attached after "=" or as the next argument.
+bool TakesValue(const std::string& name) {
+    return name == "database" || name == "category" || name == "user" || name == "settings" || name == "digits" ||
+           name == "input" || name == "rates" || name == "source" || name == "fraction" || name == "region" ||
+           name == "start" || name == "end" || name == "step" || name == "count";
+}
 
-bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options,
-                      std::string& error) {
+// Applies an option that takes a value; false, with the error, when the
+// value is refused.
+bool ApplyValueOption(const std::string& name, const std::string& value, CliOptions& options, std::string& error) {
+    if (name == "database") {
+        options.databasePath = value;
+    } else if (name == "category") {
+        options.category = value;
+    } else if (name == "user") {
+        options.userPath = value == "none" ? std::string() : value;
+    } else if (name == "settings") {
+        options.settingsPath = value;
+    } else if (name == "digits") {
+        int digits = 0;
+        if (!ReadDigits(value, digits)) {
+            error = "--digits takes a whole number from 2 to 50, not '" + value + "'";
+            return false;
+        }
+        options.digits = digits;
+    } else if (name == "region") {
+        options.region = ParseRegion(value);
+        if (!options.region) {
+            error = "--region takes us, uk or metric, not '" + value + "'";
+            return false;
+        }
+    } else if (name == "input") {
+        options.input = value;
+    } else if (name == "rates") {
+        if (value != "none") {
+            error = "--rates takes 'none', not '" + value + "'";
+            return false;
+        }
+        options.noRates = true;
+    } else if (name == "source") {
+        options.source = value;
+    } else if (name == "fraction") {
+        options.fraction = ReadFractionChoice(value);
+        if (!options.fraction) {
+            error = "--fraction takes 2, 4, 8, 16, 32, 64, 128 or cook, not '" + value + "'";
+            return false;
+        }
+    } else if (name == "start") {
+        options.start = value;
+    } else if (name == "end") {
+        options.end = value;
+    } else if (name == "step") {
+        options.step = value;
+    } else if (name == "count") {
+        options.count = value;
+    }
+    return true;
+}
+
+// Applies an option without a value; false when there is no such option.
+bool ApplyFlag(const std::string& name, CliOptions& options, bool& version) {
+    if (name == "version") {
+        version = true;
+    } else if (name == "csv") {
+        options.csv = true;
+    } else if (name == "no-abbreviations") {
+        options.noAbbreviations = true;
+    } else if (name == "no-alternatives") {
+        options.noAlternatives = true;
+    } else if (name == "no-grouping") {
+        options.noGrouping = true;
+    } else if (name == "tsv") {
+        options.tsv = true;
+    } else if (name == "json") {
+        options.json = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The arguments once the options are taken out of them.
+struct ReadArguments {
     std::vector<std::string> positional;
     // A subcommand word counts only before "--": after it every argument is
     // a value or a unit name, whatever it spells.
     std::size_t positionalBeforeEnd = 0;
-    bool endOfOptions = false;
     bool help = false;
     bool version = false;
+};
 
+// Reads the long option at arguments[i], with its value when it takes one
+// (which may be the next argument, and then i moves past it).
+bool ReadLongOption(const std::vector<std::string>& arguments, std::size_t& i, CliOptions& options,
+                    ReadArguments& read, std::string& error) {
+    const std::string& argument = arguments[i];
+    std::string name = argument.substr(2);
+    std::optional<std::string> attached;
+    if (std::size_t equals = name.find('='); equals != std::string::npos) {
+        attached = name.substr(equals + 1);
+        name.erase(equals);
+    }
+    if (!TakesValue(name)) {
+        if (attached) {
+            error = "option '--" + name + "' takes no value";
+            return false;
+        }
+        if (!ApplyFlag(name, options, read.version)) {
+            error = "unknown option '" + argument + "'";
+            return false;
+        }
+        return true;
+    }
+    std::string value;
+    if (attached) {
+        value = *attached;
+    } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+    } else {
+        error = "option '--" + name + "' needs a value";
+        return false;
+    }
+    return ApplyValueOption(name, value, options, error);
+}
+
+// Takes the options out of the arguments, keeping the others in order.
+bool ReadOptions(const std::vector<std::string>& arguments, CliOptions& options, ReadArguments& read,
+                 std::string& error) {
+    bool endOfOptions = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (endOfOptions || argument.size() < 2 || argument[0] != '-' || LooksLikeNumber(argument)) {
-            positional.push_back(argument);
-            if (!endOfOptions) positionalBeforeEnd = positional.size();
+            read.positional.push_back(argument);
+            if (!endOfOptions) read.positionalBeforeEnd = read.positional.size();
             continue;
         }
         if (argument == "--") {
@@ -70,175 +187,99 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
             continue;
         }
         if (argument == "-h" || argument == "--help") {
-            help = true;
+            read.help = true;
             continue;
         }
         if (argument.rfind("--", 0) != 0) {
             error = "unknown option '" + argument + "'";
             return false;
         }
-        std::string name = argument.substr(2);
-        std::optional<std::string> attached;
-        if (std::size_t equals = name.find('='); equals != std::string::npos) {
-            attached = name.substr(equals + 1);
-            name.erase(equals);
-        }
-        const bool takesValue = name == "database" || name == "category" || name == "user" || name == "settings" ||
-                                name == "digits" || name == "input" || name == "rates" || name == "source" ||
-                                name == "fraction" || name == "region" || name == "start" || name == "end" ||
-                                name == "step" || name == "count";
-        if (!takesValue && attached) {
-            error = "option '--" + name + "' takes no value";
-            return false;
-        }
-        std::string value;
-        if (takesValue) {
-            if (attached) {
-                value = *attached;
-            } else if (i + 1 < arguments.size()) {
-                value = arguments[++i];
-            } else {
-                error = "option '--" + name + "' needs a value";
-                return false;
-            }
-        }
-        if (name == "version") {
-            version = true;
-        } else if (name == "database") {
-            options.databasePath = value;
-        } else if (name == "category") {
-            options.category = value;
-        } else if (name == "user") {
-            options.userPath = value == "none" ? std::string() : value;
-        } else if (name == "settings") {
-            options.settingsPath = value;
-        } else if (name == "digits") {
-            int digits = 0;
-            if (!ReadDigits(value, digits)) {
-                error = "--digits takes a whole number from 2 to 50, not '" + value + "'";
-                return false;
-            }
-            options.digits = digits;
-        } else if (name == "region") {
-            options.region = ParseRegion(value);
-            if (!options.region) {
-                error = "--region takes us, uk or metric, not '" + value + "'";
-                return false;
-            }
-        } else if (name == "input") {
-            options.input = value;
-        } else if (name == "rates") {
-            if (value != "none") {
-                error = "--rates takes 'none', not '" + value + "'";
-                return false;
-            }
-            options.noRates = true;
-        } else if (name == "source") {
-            options.source = value;
-        } else if (name == "fraction") {
-            options.fraction = ReadFractionChoice(value);
-            if (!options.fraction) {
-                error = "--fraction takes 2, 4, 8, 16, 32, 64, 128 or cook, not '" + value + "'";
-                return false;
-            }
-        } else if (name == "start") {
-            options.start = value;
-        } else if (name == "end") {
-            options.end = value;
-        } else if (name == "step") {
-            options.step = value;
-        } else if (name == "count") {
-            options.count = value;
-        } else if (name == "csv") {
-            options.csv = true;
-        } else if (name == "no-abbreviations") {
-            options.noAbbreviations = true;
-        } else if (name == "no-alternatives") {
-            options.noAlternatives = true;
-        } else if (name == "no-grouping") {
-            options.noGrouping = true;
-        } else if (name == "tsv") {
-            options.tsv = true;
-        } else if (name == "json") {
-            options.json = true;
-        } else {
-            error = "unknown option '" + argument + "'";
-            return false;
-        }
+        if (!ReadLongOption(arguments, i, options, read, error)) return false;
     }
+    return true;
+}
 
-    if (help) {
-        options.command = CliCommand::Help;
-        return true;
-    }
-    if (version) {
-        options.command = CliCommand::Version;
-        return true;
-    }
-    if (positional.empty()) {
-        error = "nothing to do: give VALUE FROM TO, or a command";
-        return false;
-    }
-
-    // One argument is a question ("5 ft to cm"), two a quantity and the
-    // unit it is asked in, three a value and its two units.
+// The command the arguments name, with how many arguments follow its words
+// and the usage a wrong count is told.
+struct CommandShape {
     std::size_t first = 0;
     std::size_t minimum = 1;
     std::size_t maximum = 3;
     std::string usage = "VALUE FROM TO";
+};
+
+// db -> "db" ("build" | "dump")
+bool ChooseDbCommand(const std::string& sub, CliOptions& options, CommandShape& shape, std::string& error) {
+    if (sub == "build") {
+        options.command = CliCommand::DbBuild;
+        shape.minimum = 2;
+        shape.maximum = static_cast<std::size_t>(-1);
+        shape.usage = "db build SOURCE... OUT.tvd";
+    } else if (sub == "dump") {
+        options.command = CliCommand::DbDump;
+        shape.minimum = 1;
+        shape.maximum = 1;
+        shape.usage = "db dump FILE.tvd";
+    } else {
+        error = "'db' is followed by 'build' or 'dump'";
+        return false;
+    }
+    shape.first = 2;
+    return true;
+}
+
+// rates -> "rates" ("update" | "show")
+bool ChooseRatesCommand(const std::string& sub, CliOptions& options, CommandShape& shape, std::string& error) {
+    if (sub == "update") {
+        options.command = CliCommand::RatesUpdate;
+        shape.usage = "rates update";
+    } else if (sub == "show") {
+        options.command = CliCommand::RatesShow;
+        shape.usage = "rates show";
+    } else {
+        error = "'rates' is followed by 'update' or 'show'";
+        return false;
+    }
+    shape.minimum = 0;
+    shape.maximum = 0;
+    shape.first = 2;
+    return true;
+}
+
+// One argument is a question ("5 ft to cm"), two a quantity and the unit it
+// is asked in, three a value and its two units; a command word before "--"
+// names another command. Sets the command and its arguments.
+bool ChooseCommand(const ReadArguments& read, CliOptions& options, std::string& error) {
+    const std::vector<std::string>& positional = read.positional;
+    CommandShape shape;
     options.command = CliCommand::Convert;
-    if (positionalBeforeEnd > 0) {
+    if (read.positionalBeforeEnd > 0) {
         const std::string& word = positional[0];
         for (const CommandWord& command : commandWords) {
             if (word != command.word) continue;
             options.command = command.command;
-            minimum = command.minimumArguments;
-            maximum = command.maximumArguments;
-            usage = word;
-            first = 1;
+            shape.minimum = command.minimumArguments;
+            shape.maximum = command.maximumArguments;
+            shape.usage = word;
+            shape.first = 1;
         }
-        if (word == "db") {
-            const std::string sub = positional.size() > 1 && positionalBeforeEnd > 1 ? positional[1] : "";
-            if (sub == "build") {
-                options.command = CliCommand::DbBuild;
-                minimum = 2;
-                maximum = static_cast<std::size_t>(-1);
-                usage = "db build SOURCE... OUT.tvd";
-            } else if (sub == "dump") {
-                options.command = CliCommand::DbDump;
-                minimum = 1;
-                maximum = 1;
-                usage = "db dump FILE.tvd";
-            } else {
-                error = "'db' is followed by 'build' or 'dump'";
-                return false;
-            }
-            first = 2;
-        }
-        if (word == "rates") {
-            const std::string sub = positional.size() > 1 && positionalBeforeEnd > 1 ? positional[1] : "";
-            if (sub == "update") {
-                options.command = CliCommand::RatesUpdate;
-                usage = "rates update";
-            } else if (sub == "show") {
-                options.command = CliCommand::RatesShow;
-                usage = "rates show";
-            } else {
-                error = "'rates' is followed by 'update' or 'show'";
-                return false;
-            }
-            minimum = 0;
-            maximum = 0;
-            first = 2;
-        }
+        const std::string sub = positional.size() > 1 && read.positionalBeforeEnd > 1 ? positional[1] : "";
+        if (word == "db" && !ChooseDbCommand(sub, options, shape, error)) return false;
+        if (word == "rates" && !ChooseRatesCommand(sub, options, shape, error)) return false;
     }
-    options.arguments.assign(positional.begin() + static_cast<std::ptrdiff_t>(first), positional.end());
+    options.arguments.assign(positional.begin() + static_cast<std::ptrdiff_t>(shape.first), positional.end());
     const std::size_t count = options.arguments.size();
-    if (count < minimum || count > maximum) {
-        error = "wrong number of arguments for '" + usage + "'";
+    if (count < shape.minimum || count > shape.maximum) {
+        error = "wrong number of arguments for '" + shape.usage + "'";
         if (options.command == CliCommand::Batch) error += " (give FROM and TO, TO alone, or neither)";
         return false;
     }
+    return true;
+}
+
+// Refuses an option given to a command it does not belong to, and options
+// that exclude each other.
+bool CheckOptionsBelong(const CliOptions& options, std::string& error) {
     if (options.tsv && options.command != CliCommand::Units) {
         error = "--tsv belongs to 'units'";
         return false;
@@ -277,6 +318,28 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& opt
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool ParseCommandLine(const std::vector<std::string>& arguments, CliOptions& options,
+                      std::string& error) {
+    ReadArguments read;
+    if (!ReadOptions(arguments, options, read, error)) return false;
+    if (read.help) {
+        options.command = CliCommand::Help;
+        return true;
+    }
+    if (read.version) {
+        options.command = CliCommand::Version;
+        return true;
+    }
+    if (read.positional.empty()) {
+        error = "nothing to do: give VALUE FROM TO, or a command";
+        return false;
+    }
+    if (!ChooseCommand(read, options, error)) return false;
+    return CheckOptionsBelong(options, error);
 }
 
 bool AsksForJson(const std::vector<std::string>& arguments) {

@@ -212,42 +212,37 @@ QuantityNumber ReadQuantityNumber(std::string_view text, const FormatOptions& op
     return number;
 }
 
-NumberPrefix ReadNumberPrefix(std::string_view text, const FormatOptions& options) {
-    const NumberMarks marks = MarksOf(options);
-    const std::string_view point = marks.point;
-    const std::string_view separator = marks.separator;
-    const bool acceptDot = marks.acceptDot;
+namespace {
 
-    std::size_t p = 0;
-    bool negative = false;
-    if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
-        negative = text[p] == '-';
-        ++p;
-    }
-    // The mantissa's digits and point are copied without their grouping
-    // marks, in the form std::from_chars reads. Its first digits are gathered
-    // into an integer while they are few enough to be exact.
+// The mantissa's digits and point, copied without their grouping marks in
+// the form std::from_chars reads. Its first digits are gathered into an
+// integer while they are few enough to be exact.
+struct Mantissa {
     std::string number;
-    std::size_t mantissaDigits = 0;
-    std::uint64_t exactMantissa = 0;
+    std::size_t digits = 0;
+    std::uint64_t exact = 0;
     std::size_t fractionDigits = 0;
-    auto takeDigit = [&](char digit, bool inFraction) {
-        ++mantissaDigits;
-        if (mantissaDigits <= maxExactDigits) {
-            exactMantissa = exactMantissa * 10 + static_cast<std::uint64_t>(digit - '0');
+
+    void TakeDigit(char digit, bool inFraction) {
+        ++digits;
+        if (digits <= maxExactDigits) {
+            exact = exact * 10 + static_cast<std::uint64_t>(digit - '0');
             if (inFraction) ++fractionDigits;
         }
         number.push_back(digit);
-    };
+    }
+};
 
-    // integer -> group {mark group}: the first group holds one to three
-    // digits, every later one exactly three. A mark anywhere else ends the
-    // number before it.
+// integer -> group {mark group}: the first group holds one to three
+// digits, every later one exactly three. A mark anywhere else ends the
+// number before it. Returns the position after the integer part.
+std::size_t ReadIntegerPart(std::string_view text, std::size_t p, std::string_view separator,
+                            Mantissa& mantissa) {
     std::size_t groupDigits = 0;
     bool grouped = false;
     while (p < text.size()) {
         if (IsDigit(text[p])) {
-            takeDigit(text[p], false);
+            mantissa.TakeDigit(text[p], false);
             ++groupDigits;
             ++p;
             continue;
@@ -264,71 +259,71 @@ NumberPrefix ReadNumberPrefix(std::string_view text, const FormatOptions& option
         groupDigits = 0;
         p += mark;
     }
+    return p;
+}
 
-    // fraction -> point [group {" " group}]: every group but the last holds
-    // exactly three digits, the last one to three.
+// fraction -> point [group {" " group}]: every group but the last holds
+// exactly three digits, the last one to three. Returns the position after
+// the fraction part, or p itself when no point stands there.
+std::size_t ReadFractionPart(std::string_view text, std::size_t p, const NumberMarks& marks,
+                             Mantissa& mantissa) {
+    const std::string_view point = marks.point;
     bool hasPoint = false;
     if (p < text.size() && text[p] == point[0] && text.compare(p, point.size(), point) == 0) {
         hasPoint = true;
         p += point.size();
-    } else if (acceptDot && p < text.size() && text[p] == '.') {
+    } else if (marks.acceptDot && p < text.size() && text[p] == '.') {
         hasPoint = true;
         ++p;
     }
-    if (hasPoint) {
-        number.push_back('.');
-        groupDigits = 0;
-        while (p < text.size()) {
-            if (IsDigit(text[p])) {
-                takeDigit(text[p], true);
-                ++groupDigits;
-                ++p;
-                continue;
-            }
-            const std::size_t following = text[p] == ' ' ? DigitsAt(text, p + 1) : 0;
-            if (groupDigits != 3 || following == 0 || following > 3) break;
-            groupDigits = 0;
+    if (!hasPoint) return p;
+    mantissa.number.push_back('.');
+    std::size_t groupDigits = 0;
+    while (p < text.size()) {
+        if (IsDigit(text[p])) {
+            mantissa.TakeDigit(text[p], true);
+            ++groupDigits;
             ++p;
+            continue;
         }
+        const std::size_t following = text[p] == ' ' ? DigitsAt(text, p + 1) : 0;
+        if (groupDigits != 3 || following == 0 || following > 3) break;
+        groupDigits = 0;
+        ++p;
     }
-    if (mantissaDigits == 0) return NumberPrefix{};
+    return p;
+}
 
-    long long exponent = 0;
-    bool hasExponent = false;
-    if (p < text.size() && (text[p] == 'e' || text[p] == 'E' || text[p] == 'd' || text[p] == 'D')) {
-        std::size_t q = p + 1;
-        bool exponentNegative = false;
-        if (q < text.size() && (text[q] == '+' || text[q] == '-')) {
-            exponentNegative = text[q] == '-';
-            ++q;
-        }
-        if (q < text.size() && IsDigit(text[q])) {
-            while (q < text.size() && IsDigit(text[q])) {
-                if (exponent < exponentBound) exponent = exponent * 10 + (text[q] - '0');
-                ++q;
-            }
-            if (exponentNegative) exponent = -exponent;
-            p = q;
-            hasExponent = true;
-        }
+// exponent -> ("e" | "E" | "d" | "D") [sign] digit {digit}: a letter without
+// digits after it is no exponent and is left unread. Returns the position
+// after the exponent, or p itself when there is none.
+std::size_t ReadExponentPart(std::string_view text, std::size_t p, long long& exponent, bool& hasExponent) {
+    if (p >= text.size() || !(text[p] == 'e' || text[p] == 'E' || text[p] == 'd' || text[p] == 'D')) return p;
+    std::size_t q = p + 1;
+    bool exponentNegative = false;
+    if (q < text.size() && (text[q] == '+' || text[q] == '-')) {
+        exponentNegative = text[q] == '-';
+        ++q;
     }
-    NumberPrefix result;
-    result.length = p;
-    double magnitude = 0.0;
-    if (mantissaDigits <= maxExactDigits && !hasExponent) {
-        // An exact integer below 2^53 divided by an exact power of ten: the
-        // one division rounds as std::from_chars would, at a fraction of its cost.
-        magnitude = static_cast<double>(exactMantissa) / exactPowersOfTen[fractionDigits];
-        result.value = negative ? -magnitude : magnitude;
-        return result;
+    if (q >= text.size() || !IsDigit(text[q])) return p;
+    while (q < text.size() && IsDigit(text[q])) {
+        if (exponent < exponentBound) exponent = exponent * 10 + (text[q] - '0');
+        ++q;
     }
+    if (exponentNegative) exponent = -exponent;
+    hasExponent = true;
+    return q;
+}
 
+// The magnitude of a mantissa too long for the exact division or with an
+// exponent, read by std::from_chars; out of range it is infinity or zero.
+double ConvertLongMantissa(Mantissa& mantissa, long long exponent, bool hasExponent) {
     // The decimal exponent of the first non-zero digit, before the exponent
     // part, tells an overflow from an underflow below.
     long long leadingExponent = 0;
     bool seenNonZero = false;
     bool inFraction = false;
-    for (char c : number) {
+    for (char c : mantissa.number) {
         if (c == '.') {
             inFraction = true;
             continue;
@@ -337,14 +332,50 @@ NumberPrefix ReadNumberPrefix(std::string_view text, const FormatOptions& option
         if (!inFraction && seenNonZero) ++leadingExponent;
         if (inFraction && !seenNonZero) --leadingExponent;
     }
+    std::string& number = mantissa.number;
     if (hasExponent) {
         number.push_back('e');
         number += std::to_string(exponent);
     }
+    double magnitude = 0.0;
     const auto parsed = std::from_chars(number.data(), number.data() + number.size(), magnitude,
                                         std::chars_format::general);
     if (parsed.ec == std::errc::result_out_of_range)
         magnitude = seenNonZero && leadingExponent + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return magnitude;
+}
+
+}  // namespace
+
+// number -> [sign] integer [fraction] [exponent], where the integer or the
+// fraction holds at least one digit.
+NumberPrefix ReadNumberPrefix(std::string_view text, const FormatOptions& options) {
+    const NumberMarks marks = MarksOf(options);
+
+    std::size_t p = 0;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+        negative = text[p] == '-';
+        ++p;
+    }
+    Mantissa mantissa;
+    p = ReadIntegerPart(text, p, marks.separator, mantissa);
+    p = ReadFractionPart(text, p, marks, mantissa);
+    if (mantissa.digits == 0) return NumberPrefix{};
+
+    long long exponent = 0;
+    bool hasExponent = false;
+    p = ReadExponentPart(text, p, exponent, hasExponent);
+    NumberPrefix result;
+    result.length = p;
+    double magnitude = 0.0;
+    if (mantissa.digits <= maxExactDigits && !hasExponent) {
+        // An exact integer below 2^53 divided by an exact power of ten: the
+        // one division rounds as std::from_chars would, at a fraction of its cost.
+        magnitude = static_cast<double>(mantissa.exact) / exactPowersOfTen[mantissa.fractionDigits];
+    } else {
+        magnitude = ConvertLongMantissa(mantissa, exponent, hasExponent);
+    }
     result.value = negative ? -magnitude : magnitude;
     return result;
 }

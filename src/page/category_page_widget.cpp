@@ -197,7 +197,8 @@ void CategoryPageWidget::Select(QComboBox* list, int index) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
-void CategoryPageWidget::BuildControls() {
+// The header row: the category's icon, its description and the page icon.
+QLayout* CategoryPageWidget::BuildHeaderRow() {
     categoryIcon_ = new QLabel(this);
     categoryIcon_->setObjectName(QStringLiteral("categoryIcon"));
     categoryIcon_->setFixedSize(iconSize, iconSize);
@@ -214,84 +215,86 @@ void CategoryPageWidget::BuildControls() {
     pageIcon_->setFixedSize(iconSize, iconSize);
     pageIcon_->setPixmap(PageIcon().pixmap(iconSize, iconSize));
 
-    valueBox_ = new QLineEdit(this);
-    valueBox_->setObjectName(QStringLiteral("valueBox"));
-
-    auto makeList = [this](const char* name) {
-        auto* list = new QComboBox(this);
-        list->setObjectName(QLatin1String(name));
-        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        list->setMinimumContentsLength(12);
-        list->setMaxVisibleItems(16);
-        return list;
-    };
-    auto makeText = [this](const char* name, int lines) {
-        auto* box = lines == descriptionLines ? new DescriptionBox(this) : new QPlainTextEdit(this);
-        box->setObjectName(QLatin1String(name));
-        box->setReadOnly(true);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setTabChangesFocus(true);
-        // At least `lines` lines; a larger window gives the boxes the rest.
-        if (auto* description = dynamic_cast<DescriptionBox*>(box))
-            box->setMinimumHeight(description->HeightFor(lines));
-        else
-            box->setMinimumHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
-        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        return box;
-    };
-    fromSystem_ = makeList("fromSystemList");
-    fromUnit_ = makeList("fromUnitList");
-    fromDescription_ = makeText("fromDescription", descriptionLines);
-    toSystem_ = makeList("toSystemList");
-    toUnit_ = makeList("toUnitList");
-    toDescription_ = makeText("toDescription", descriptionLines);
-    // Five lines: an answer with its alternative forms fits without a
-    // scroll bar.
-    answersBox_ = makeText("answersBox", 5);
-
-    auto makeSide = [this](const QString& title, QComboBox* system, QComboBox* unit,
-                           QPlainTextEdit* description) {
-        auto* group = new QGroupBox(title, this);
-        auto* grid = new QGridLayout(group);
-        auto* systemLabel = new QLabel(tr("System/Group:"), group);
-        auto* unitLabel = new QLabel(tr("Unit:"), group);
-        systemLabel->setBuddy(system);
-        unitLabel->setBuddy(unit);
-        grid->addWidget(systemLabel, 0, 0);
-        grid->addWidget(system, 0, 1);
-        grid->addWidget(unitLabel, 1, 0);
-        grid->addWidget(unit, 1, 1);
-        grid->addWidget(description, 2, 0, 1, 2);
-        grid->setColumnStretch(1, 1);
-        return group;
-    };
-    QGroupBox* fromGroup = makeSide(tr("From"), fromSystem_, fromUnit_, fromDescription_);
-    QGroupBox* toGroup = makeSide(tr("To"), toSystem_, toUnit_, toDescription_);
-
     auto* header = new QHBoxLayout;
     header->addWidget(categoryIcon_);
     header->addWidget(descriptionLine_, 1);
     header->addWidget(pageIcon_);
+    return header;
+}
 
+// A list of systems or of units.
+QComboBox* CategoryPageWidget::MakeUnitList(const char* name) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(QLatin1String(name));
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(12);
+    list->setMaxVisibleItems(16);
+    return list;
+}
+
+// A read-only text box of at least `lines` lines; a unit's description
+// when it has descriptionLines of them.
+QPlainTextEdit* CategoryPageWidget::MakeTextBox(const char* name, int lines) {
+    auto* box = lines == descriptionLines ? new DescriptionBox(this) : new QPlainTextEdit(this);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    // At least `lines` lines; a larger window gives the boxes the rest.
+    if (auto* description = dynamic_cast<DescriptionBox*>(box))
+        box->setMinimumHeight(description->HeightFor(lines));
+    else
+        box->setMinimumHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return box;
+}
+
+// The Value box, the lists and description boxes of both sides and the
+// answers box, made before the rows that hold them.
+void CategoryPageWidget::BuildListsAndBoxes() {
+    valueBox_ = new QLineEdit(this);
+    valueBox_->setObjectName(QStringLiteral("valueBox"));
+    fromSystem_ = MakeUnitList("fromSystemList");
+    fromUnit_ = MakeUnitList("fromUnitList");
+    fromDescription_ = MakeTextBox("fromDescription", descriptionLines);
+    toSystem_ = MakeUnitList("toSystemList");
+    toUnit_ = MakeUnitList("toUnitList");
+    toDescription_ = MakeTextBox("toDescription", descriptionLines);
+    // Five lines: an answer with its alternative forms fits without a
+    // scroll bar.
+    answersBox_ = MakeTextBox("answersBox", 5);
+}
+
+// The From or To group: its system and unit lists over the unit's description.
+QGroupBox* CategoryPageWidget::BuildSideGroup(const QString& title, QComboBox* system, QComboBox* unit,
+                                              QPlainTextEdit* description) {
+    auto* group = new QGroupBox(title, this);
+    auto* grid = new QGridLayout(group);
+    auto* systemLabel = new QLabel(tr("System/Group:"), group);
+    auto* unitLabel = new QLabel(tr("Unit:"), group);
+    systemLabel->setBuddy(system);
+    unitLabel->setBuddy(unit);
+    grid->addWidget(systemLabel, 0, 0);
+    grid->addWidget(system, 0, 1);
+    grid->addWidget(unitLabel, 1, 0);
+    grid->addWidget(unit, 1, 1);
+    grid->addWidget(description, 2, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+// The Value row: its label and the Value box.
+QLayout* CategoryPageWidget::BuildValueRow() {
     auto* valueRow = new QHBoxLayout;
     auto* valueLabel = new QLabel(tr("Value:"), this);
     valueLabel->setBuddy(valueBox_);
     valueRow->addWidget(valueLabel);
     valueRow->addWidget(valueBox_, 1);
+    return valueRow;
+}
 
-    auto* sides = new QHBoxLayout;
-    sides->addWidget(fromGroup, 1);
-    sides->addLayout(BuildSwapColumn());
-    sides->addWidget(toGroup, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(header);
-    layout->addLayout(valueRow);
-    layout->addLayout(sides, 1);
-    layout->addLayout(BuildAnswersRow());
-    layout->addWidget(answersBox_, 2);
-
+void CategoryPageWidget::SetControlsTabOrder() {
     setTabOrder(valueBox_, fromSystem_);
     setTabOrder(fromSystem_, fromUnit_);
     setTabOrder(fromUnit_, fromDescription_);
@@ -301,11 +304,13 @@ void CategoryPageWidget::BuildControls() {
     setTabOrder(toDescription_, answersBox_);
     setTabOrder(answersBox_, swapButton_);
     setTabOrder(swapButton_, copyButton_);
+}
 
-    // Only the user's choices count as selection changes: every change the
-    // page makes itself goes through Select or blocks the signals.
-    // The names are recorded after each of the user's changes, so they are
-    // current whenever the settings are written.
+// Only the user's choices count as selection changes: every change the
+// page makes itself goes through Select or blocks the signals.
+// The names are recorded after each of the user's changes, so they are
+// current whenever the settings are written.
+void CategoryPageWidget::ConnectSelectionLists() {
     connect(fromSystem_, &QComboBox::currentIndexChanged, this, [this] {
         category_.fromUnitIndex = 0;
         FromSystemChanged();
@@ -328,7 +333,11 @@ void CategoryPageWidget::BuildControls() {
         RecordSelectionNames();
         AwaitSettling();
     });
+}
 
+// The timers that mark an invalid value and settle a conversion, the
+// user's typing and the answers box's menu.
+void CategoryPageWidget::ConnectTimersAndBoxes() {
     invalidTimer_ = new QTimer(this);
     invalidTimer_->setSingleShot(true);
     invalidTimer_->setInterval(invalidMarkDelay);
@@ -341,6 +350,32 @@ void CategoryPageWidget::BuildControls() {
     connect(valueBox_, &QLineEdit::textEdited, this, &CategoryPageWidget::ValueEdited);
     answersBox_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(answersBox_, &QWidget::customContextMenuRequested, this, &CategoryPageWidget::ShowAnswersMenu);
+}
+
+// The page's rows, top to bottom: header, value, the two sides with the
+// swap column between them, the answers row and the answers box.
+void CategoryPageWidget::BuildControls() {
+    QLayout* header = BuildHeaderRow();
+    BuildListsAndBoxes();
+    QGroupBox* fromGroup = BuildSideGroup(tr("From"), fromSystem_, fromUnit_, fromDescription_);
+    QGroupBox* toGroup = BuildSideGroup(tr("To"), toSystem_, toUnit_, toDescription_);
+    QLayout* valueRow = BuildValueRow();
+
+    auto* sides = new QHBoxLayout;
+    sides->addWidget(fromGroup, 1);
+    sides->addLayout(BuildSwapColumn());
+    sides->addWidget(toGroup, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addLayout(valueRow);
+    layout->addLayout(sides, 1);
+    layout->addLayout(BuildAnswersRow());
+    layout->addWidget(answersBox_, 2);
+
+    SetControlsTabOrder();
+    ConnectSelectionLists();
+    ConnectTimersAndBoxes();
 }
 
 void CategoryPageWidget::EnsureCreated() {

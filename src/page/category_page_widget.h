@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QGroupBox;
 class QTimer;
 class QLabel;
 class QLineEdit;
@@ -145,6 +146,16 @@ protected:
 
 private:
     void BuildControls();
+    QLayout* BuildHeaderRow();
+    QComboBox* MakeUnitList(const char* name);
+    QPlainTextEdit* MakeTextBox(const char* name, int lines);
+    void BuildListsAndBoxes();
+    QGroupBox* BuildSideGroup(const QString& title, QComboBox* system, QComboBox* unit,
+                              QPlainTextEdit* description);
+    QLayout* BuildValueRow();
+    void SetControlsTabOrder();
+    void ConnectSelectionLists();
+    void ConnectTimersAndBoxes();
     QLayout* BuildSwapColumn();
     QLayout* BuildAnswersRow();
     void ShowAnswersMenu(const QPoint& at);

@@ -431,6 +431,120 @@ ArithmeticAnswer AnswerIn(const UnitResolver& resolver, UnitConverter& converter
     return answer;
 }
 
+// The answer of a value in the TO units, kept by the TO text, the value's
+// dimension and its kind: the TO units a dimension and kind answer in are the
+// same on every line of a batch; only the value differs. key is the buffer
+// the key is written in.
+template <class KeptAnswers>
+ArithmeticAnswer KeptAnswerIn(KeptAnswers& answers, std::string& key, const UnitResolver& resolver,
+                              UnitConverter& converter, const SiValue& value, std::string_view asked,
+                              std::string_view toText, const std::vector<std::string>& units) {
+    key.assign(toText);
+    key += '\0';
+    key += FormatDimension(value.dimension);
+    key += static_cast<char>('0' + static_cast<int>(value.kind));
+    if (const auto found = answers.find(key); found != answers.end()) {
+        ArithmeticAnswer kept = found->second.answer;
+        kept.base = value.value / found->second.siSize;
+        // A failure's message names the text asked: it is made anew
+        // when it is the one to show.
+        if (kept.error != QuantityError::None) kept.message.clear();
+        return kept;
+    }
+    double siSize = 1.0;
+    ArithmeticAnswer computed = AnswerIn(resolver, converter, value, asked, units, siSize);
+    answers.emplace(key, typename KeptAnswers::mapped_type{computed, siSize});
+    return computed;
+}
+
+// Splits every operand into its terms, each with the readings of its unit
+// (none for a bare number); the refusal when an operand or a term does not
+// read. isUnit tells the texts that are units, readingsOf gives a unit
+// text's readings or empty ones with the reason.
+template <class IsUnit, class ReadingsOf>
+std::optional<ArithmeticAnswer> ReadLeaves(const std::vector<const ArithmeticNode*>& operandNodes,
+                                           const FormatOptions& options, const IsUnit& isUnit,
+                                           const ReadingsOf& readingsOf, std::vector<Leaf>& leaves,
+                                           std::unordered_map<const ArithmeticNode*, OperandLeaves>& operands) {
+    const auto fail = [](QuantityError error, std::string message) {
+        ArithmeticAnswer answer;
+        answer.error = error;
+        answer.message = std::move(message);
+        return answer;
+    };
+    for (const ArithmeticNode* node : operandNodes) {
+        OperandLeaves span{leaves.size(), 0};
+        const QuantityNumber bare = ReadQuantityNumber(node->text, options);
+        if (bare.length == node->text.size()) {
+            Leaf leaf;
+            if (bare.zeroDenominator)
+                return fail(QuantityError::ValueRange,
+                            StringText(InputNumberMessage(ReadInputNumber(node->text, options))));
+            leaf.number = bare.value;
+            leaves.push_back(std::move(leaf));
+        } else {
+            const std::optional<TypedQuantity> quantity = SplitQuantity(node->text, options, isUnit);
+            if (!quantity)
+                return fail(QuantityError::NotAQuantity, "'" + node->text +
+                                                             "' is not a quantity: give numbers with units, as in \"5 ft 3 in\"");
+            for (const QuantityTerm& term : quantity->terms) {
+                if (!std::isfinite(term.number)) {
+                    const int message = InputNumberMessage(ReadInputNumber(term.numberText, options));
+                    return fail(QuantityError::ValueRange, StringText(message != 0 ? message : messageInputRange));
+                }
+                Leaf leaf;
+                leaf.number = term.number;
+                leaf.numberText = term.numberText;
+                leaf.negative = quantity->negative;
+                leaf.unitText = term.unit;
+                std::string why;
+                const std::vector<Reading>& readings = readingsOf(term.unit, why);
+                if (readings.empty()) return fail(QuantityError::Unit, why);
+                leaf.readings = &readings;
+                leaves.push_back(std::move(leaf));
+            }
+        }
+        span.count = leaves.size() - span.first;
+        operands.emplace(node, span);
+    }
+    return std::nullopt;
+}
+
+// The sum of the steps of a choice of readings: the closer the readings
+// are to what was typed, the lower.
+int StepsOf(const std::vector<Leaf>& leaves, const std::vector<std::size_t>& choice) {
+    int steps = 0;
+    for (std::size_t i = 0; i < leaves.size(); ++i)
+        if (leaves[i].readings != nullptr) steps += static_cast<int>((*leaves[i].readings)[choice[i]].candidate.step);
+    return steps;
+}
+
+// Two answers differ in their category, their units or, beyond rounding,
+// their value.
+bool AnswersDiffer(const ArithmeticAnswer& found, const ArithmeticAnswer& attempt) {
+    return found.category != attempt.category || found.to != attempt.to ||
+           std::fabs(found.base - attempt.base) >
+               sameAnswerShare * std::fmax(std::fabs(found.base), std::fabs(attempt.base));
+}
+
+// The first leaf with more than one reading, or leaves.size() when none has.
+std::size_t FirstAmbiguousLeaf(const std::vector<Leaf>& leaves) {
+    for (std::size_t i = 0; i < leaves.size(); ++i)
+        if (leaves[i].readings != nullptr && leaves[i].readings->size() > 1) return i;
+    return leaves.size();
+}
+
+// Turns the choice of readings to the next one, as an odometer turns; false
+// after the last.
+bool NextChoice(const std::vector<Leaf>& leaves, std::vector<std::size_t>& choice) {
+    std::size_t i = 0;
+    for (; i < leaves.size(); ++i) {
+        if (leaves[i].readings == nullptr || ++choice[i] < leaves[i].readings->size()) break;
+        choice[i] = 0;
+    }
+    return i != leaves.size();
+}
+
 }  // namespace
 
 ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string_view to, bool reciprocal) {
@@ -449,72 +563,25 @@ ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string
     CollectOperands(*tree, operandNodes);
     std::vector<Leaf> leaves;
     std::unordered_map<const ArithmeticNode*, OperandLeaves> operands;
-    for (const ArithmeticNode* node : operandNodes) {
-        OperandLeaves span{leaves.size(), 0};
-        const QuantityNumber bare = ReadQuantityNumber(node->text, converter_.Options());
-        if (bare.length == node->text.size()) {
-            Leaf leaf;
-            if (bare.zeroDenominator)
-                return fail(QuantityError::ValueRange,
-                            StringText(InputNumberMessage(ReadInputNumber(node->text, converter_.Options()))));
-            leaf.number = bare.value;
-            leaves.push_back(std::move(leaf));
-        } else {
-            const std::optional<TypedQuantity> quantity =
-                SplitQuantity(node->text, converter_.Options(), [this](std::string_view unit) {
-                    const auto [entry, added] = unitTexts_.try_emplace(std::string(unit), false);
-                    if (added) entry->second = !resolver_.FindCandidates(unit).empty();
-                    return entry->second;
-                });
-            if (!quantity)
-                return fail(QuantityError::NotAQuantity, "'" + node->text +
-                                                             "' is not a quantity: give numbers with units, as in \"5 ft 3 in\"");
-            for (const QuantityTerm& term : quantity->terms) {
-                if (!std::isfinite(term.number)) {
-                    const int message = InputNumberMessage(ReadInputNumber(term.numberText, converter_.Options()));
-                    return fail(QuantityError::ValueRange, StringText(message != 0 ? message : messageInputRange));
-                }
-                Leaf leaf;
-                leaf.number = term.number;
-                leaf.numberText = term.numberText;
-                leaf.negative = quantity->negative;
-                leaf.unitText = term.unit;
-                std::string why;
-                const std::vector<Reading>& readings = ReadingsOf(term.unit, why);
-                if (readings.empty()) return fail(QuantityError::Unit, why);
-                leaf.readings = &readings;
-                leaves.push_back(std::move(leaf));
-            }
-        }
-        span.count = leaves.size() - span.first;
-        operands.emplace(node, span);
-    }
+    const auto isUnit = [this](std::string_view unit) {
+        const auto [entry, added] = unitTexts_.try_emplace(std::string(unit), false);
+        if (added) entry->second = !resolver_.FindCandidates(unit).empty();
+        return entry->second;
+    };
+    const auto readingsOf = [this](const std::string& unit, std::string& why) -> const std::vector<Reading>& {
+        return ReadingsOf(unit, why);
+    };
+    if (std::optional<ArithmeticAnswer> refused =
+            ReadLeaves(operandNodes, converter_.Options(), isUnit, readingsOf, leaves, operands))
+        return std::move(*refused);
 
     const std::vector<std::string> answerUnits = SplitAnswerUnits(to);
     for (const std::string& unit : answerUnits)
         if (unit.empty()) return fail(QuantityError::Unit, "a unit is missing in '" + std::string(to) + "'");
 
-    // The TO units a dimension and kind answer in are the same on every
-    // line of a batch; only the value differs.
     const auto Answer = [this](const SiValue& value, std::string_view asked, std::string_view toText,
                                const std::vector<std::string>& units) {
-        std::string& key = answerKey_;
-        key.assign(toText);
-        key += '\0';
-        key += FormatDimension(value.dimension);
-        key += static_cast<char>('0' + static_cast<int>(value.kind));
-        if (const auto found = answers_.find(key); found != answers_.end()) {
-            ArithmeticAnswer kept = found->second.answer;
-            kept.base = value.value / found->second.siSize;
-            // A failure's message names the text asked: it is made anew
-            // when it is the one to show.
-            if (kept.error != QuantityError::None) kept.message.clear();
-            return kept;
-        }
-        double siSize = 1.0;
-        ArithmeticAnswer computed = AnswerIn(resolver_, converter_, value, asked, units, siSize);
-        answers_.emplace(key, KeptAnswer{computed, siSize});
-        return computed;
+        return KeptAnswerIn(answers_, answerKey_, resolver_, converter_, value, asked, toText, units);
     };
     // Every choice of readings, up to a bound; the answers that fit TO.
     std::vector<std::size_t> choice(leaves.size(), 0);
@@ -549,32 +616,19 @@ ArithmeticAnswer QuantityArithmetic::Evaluate(std::string_view text, std::string
         if (attempt.error == QuantityError::None) {
             // The answer of the closest readings, as a pair takes the lowest
             // sum of steps; two of them that differ are ambiguous.
-            int steps = 0;
-            for (std::size_t i = 0; i < leaves.size(); ++i)
-                if (leaves[i].readings != nullptr)
-                    steps += static_cast<int>((*leaves[i].readings)[choice[i]].candidate.step);
+            const int steps = StepsOf(leaves, choice);
             if (!found || steps < foundSteps) {
                 found = std::move(attempt);
                 foundSteps = steps;
                 ambiguousLeaf = leaves.size();
-            } else if (steps == foundSteps &&
-                       (found->category != attempt.category || found->to != attempt.to ||
-                        std::fabs(found->base - attempt.base) >
-                            sameAnswerShare * std::fmax(std::fabs(found->base), std::fabs(attempt.base)))) {
-                for (std::size_t i = 0; i < leaves.size() && ambiguousLeaf == leaves.size(); ++i)
-                    if (leaves[i].readings != nullptr && leaves[i].readings->size() > 1) ambiguousLeaf = i;
+            } else if (steps == foundSteps && AnswersDiffer(*found, attempt) && ambiguousLeaf == leaves.size()) {
+                ambiguousLeaf = FirstAmbiguousLeaf(leaves);
             }
         } else if (!firstFailure) {
             firstFailure = std::move(attempt);
             if (value) firstValue = *value;
         }
-        // The next choice, as an odometer turns.
-        std::size_t i = 0;
-        for (; i < leaves.size(); ++i) {
-            if (leaves[i].readings == nullptr || ++choice[i] < leaves[i].readings->size()) break;
-            choice[i] = 0;
-        }
-        if (i == leaves.size()) break;
+        if (!NextChoice(leaves, choice)) break;
     }
     if (ambiguousLeaf < leaves.size()) {
         std::vector<UnitCandidate> candidates;

@@ -472,16 +472,12 @@ PairResolution UnitResolver::ResolveListedPair(std::string_view from, std::strin
     return answer;
 }
 
-namespace {
-
 // A side of a pair that is either a list of candidates or a composed unit.
-struct Side {
+struct UnitResolver::PairSide {
     std::string_view text;
     std::vector<UnitCandidate> candidates;
     std::optional<ComposedUnit> composed;
 };
-
-}  // namespace
 
 std::shared_ptr<Unit> UnitResolver::MakeUnit(const ComposedUnit& composed, const CategoryPage* category,
                                              UnitConverter& converter) const {
@@ -494,109 +490,125 @@ std::shared_ptr<Unit> UnitResolver::MakeUnit(const ComposedUnit& composed, const
     return unit;
 }
 
-PairResolution UnitResolver::ResolveComposedPair(std::string_view from, std::string_view to,
-                                                 std::vector<UnitCandidate> fromCandidates,
-                                                 std::vector<UnitCandidate> toCandidates,
-                                                 UnitConverter& converter) const {
-    PairResolution answer;
-    std::array<Side, 2> sides = {Side{from, std::move(fromCandidates), {}}, Side{to, std::move(toCandidates), {}}};
-    for (Side& side : sides) {
-        if (!side.candidates.empty()) continue;
-        const bool looksComposed = LooksComposed(side.text) || side.text.find(' ') != std::string_view::npos ||
-                                   std::any_of(side.text.begin(), side.text.end(), [](char c) { return c >= '0' && c <= '9'; });
-        if (!looksComposed || metadata_ == nullptr) {
-            answer.error = ResolveError::Unknown;
-            answer.suggestions = Suggestions(side.text);
-            answer.message = UnknownUnitMessage(side.text, answer.suggestions);
-            if (looksComposed && metadata_ == nullptr) {
-                answer.error = ResolveError::CompositionUnavailable;
-                answer.message += ": composed units are unavailable without the category metadata file";
-            }
-            return answer;
+// Reads a side without candidates as a composed unit. False when it is none,
+// with the refusal in the answer.
+bool UnitResolver::ComposeSide(PairSide& side, UnitConverter& converter, PairResolution& answer) const {
+    if (!side.candidates.empty()) return true;
+    const bool looksComposed = LooksComposed(side.text) || side.text.find(' ') != std::string_view::npos ||
+                               std::any_of(side.text.begin(), side.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!looksComposed || metadata_ == nullptr) {
+        answer.error = ResolveError::Unknown;
+        answer.suggestions = Suggestions(side.text);
+        answer.message = UnknownUnitMessage(side.text, answer.suggestions);
+        if (looksComposed && metadata_ == nullptr) {
+            answer.error = ResolveError::CompositionUnavailable;
+            answer.message += ": composed units are unavailable without the category metadata file";
         }
-        ResolveError error = ResolveError::None;
-        std::string message;
-        ComposedUnit composed = ParseComposed(side.text, converter, error, message);
-        if (error == ResolveError::Unknown && !LooksComposed(side.text)) {
-            // Words and numbers only ("UK dress 99") were more likely meant
-            // as one name than as a product.
-            answer.error = error;
-            answer.suggestions = Suggestions(side.text);
-            answer.message = UnknownUnitMessage(side.text, answer.suggestions);
-            return answer;
-        }
-        if (error != ResolveError::None) {
-            answer.error = error;
-            answer.message = message;
-            return answer;
-        }
-        side.composed = std::move(composed);
+        return false;
     }
-    // The categories of a dimension, in page order and in scope.
-    auto categoriesOf = [&](const Dimension& dimension) {
-        std::vector<const CategoryPage*> found;
-        for (const auto& page : pages_) {
-            const CategoryMetadata* metadata = MetadataOf(*page);
-            if (InScope(*page) && metadata != nullptr && metadata->dimension && *metadata->dimension == dimension &&
-                SiSizeOf(*page, converter))
-                found.push_back(page.get());
-        }
-        return found;
-    };
-    auto describe = [&](const Side& side) {
-        if (side.composed) {
-            const std::vector<const CategoryPage*> categories = categoriesOf(side.composed->dimension);
-            const std::string words = DimensionWords(side.composed->dimension);
-            if (categories.size() == 1) return WithArticle(categories.front()->name) + " (" + words + ")";
-            return words;
-        }
-        const UnitCandidate& first = side.candidates.front();
-        std::string text = WithArticle(first.category->name);
-        const CategoryMetadata* metadata = MetadataOf(*first.category);
-        if (metadata != nullptr && metadata->dimension && LooksComposed(side.text))
-            text += " (" + DimensionWords(*metadata->dimension) + ")";
-        return text;
-    };
-    auto mismatch = [&] {
-        answer.error = ResolveError::DimensionMismatch;
-        answer.message = "'" + std::string(from) + "' is " + describe(sides[0]) + ", '" + std::string(to) + "' is " +
-                         describe(sides[1]);
-        return answer;
-    };
-    auto composedSide = [&](const Side& side, const CategoryPage* category) {
-        ResolvedUnit resolved;
-        resolved.category = category;
-        resolved.composed = side.composed;
-        resolved.made = MakeUnit(*side.composed, category, converter);
-        resolved.unit = resolved.made.get();
-        return resolved;
-    };
+    ResolveError error = ResolveError::None;
+    std::string message;
+    ComposedUnit composed = ParseComposed(side.text, converter, error, message);
+    if (error == ResolveError::Unknown && !LooksComposed(side.text)) {
+        // Words and numbers only ("UK dress 99") were more likely meant
+        // as one name than as a product.
+        answer.error = error;
+        answer.suggestions = Suggestions(side.text);
+        answer.message = UnknownUnitMessage(side.text, answer.suggestions);
+        return false;
+    }
+    if (error != ResolveError::None) {
+        answer.error = error;
+        answer.message = message;
+        return false;
+    }
+    side.composed = std::move(composed);
+    return true;
+}
 
-    if (sides[0].composed && sides[1].composed) {
-        if (!(sides[0].composed->dimension == sides[1].composed->dimension)) return mismatch();
-        const std::vector<const CategoryPage*> categories = categoriesOf(sides[0].composed->dimension);
-        if (categories.size() > 1) {
-            answer.error = ResolveError::SharedDimension;
-            answer.categories = categories;
-            std::vector<std::string> names;
-            for (const CategoryPage* category : categories) names.push_back(category->name);
-            answer.message = "'" + std::string(from) + "' and '" + std::string(to) +
-                             "' fit several categories: " + JoinNames(names) + " (choose one with --category)";
-            return answer;
-        }
-        // Without a category of their dimension the two still convert, in
-        // coherent SI units.
-        const CategoryPage* category = categories.empty() ? nullptr : categories.front();
-        answer.category = category;
-        answer.from = composedSide(sides[0], category);
-        answer.to = composedSide(sides[1], category);
+// The categories of a dimension, in page order and in scope.
+std::vector<const CategoryPage*> UnitResolver::CategoriesOfDimension(const Dimension& dimension,
+                                                                     UnitConverter& converter) const {
+    std::vector<const CategoryPage*> found;
+    for (const auto& page : pages_) {
+        const CategoryMetadata* metadata = MetadataOf(*page);
+        if (InScope(*page) && metadata != nullptr && metadata->dimension && *metadata->dimension == dimension &&
+            SiSizeOf(*page, converter))
+            found.push_back(page.get());
+    }
+    return found;
+}
+
+// What a side measures, as a mismatch message names it.
+std::string UnitResolver::DescribeSide(const PairSide& side, UnitConverter& converter) const {
+    if (side.composed) {
+        const std::vector<const CategoryPage*> categories = CategoriesOfDimension(side.composed->dimension, converter);
+        const std::string words = DimensionWords(side.composed->dimension);
+        if (categories.size() == 1) return WithArticle(categories.front()->name) + " (" + words + ")";
+        return words;
+    }
+    const UnitCandidate& first = side.candidates.front();
+    std::string text = WithArticle(first.category->name);
+    const CategoryMetadata* metadata = MetadataOf(*first.category);
+    if (metadata != nullptr && metadata->dimension && LooksComposed(side.text))
+        text += " (" + DimensionWords(*metadata->dimension) + ")";
+    return text;
+}
+
+PairResolution UnitResolver::MismatchAnswer(std::string_view from, std::string_view to, const PairSide& fromSide,
+                                            const PairSide& toSide, UnitConverter& converter) const {
+    PairResolution answer;
+    answer.error = ResolveError::DimensionMismatch;
+    answer.message = "'" + std::string(from) + "' is " + DescribeSide(fromSide, converter) + ", '" +
+                     std::string(to) + "' is " + DescribeSide(toSide, converter);
+    return answer;
+}
+
+ResolvedUnit UnitResolver::ComposedSideUnit(const PairSide& side, const CategoryPage* category,
+                                            UnitConverter& converter) const {
+    ResolvedUnit resolved;
+    resolved.category = category;
+    resolved.composed = side.composed;
+    resolved.made = MakeUnit(*side.composed, category, converter);
+    resolved.unit = resolved.made.get();
+    return resolved;
+}
+
+// Two composed sides of one dimension convert in its one category, or in
+// coherent SI units when there is none; several are a choice left to the user.
+PairResolution UnitResolver::ResolveBothComposed(std::string_view from, std::string_view to,
+                                                 const PairSide& fromSide, const PairSide& toSide,
+                                                 UnitConverter& converter) const {
+    if (!(fromSide.composed->dimension == toSide.composed->dimension))
+        return MismatchAnswer(from, to, fromSide, toSide, converter);
+    PairResolution answer;
+    const std::vector<const CategoryPage*> categories = CategoriesOfDimension(fromSide.composed->dimension, converter);
+    if (categories.size() > 1) {
+        answer.error = ResolveError::SharedDimension;
+        answer.categories = categories;
+        std::vector<std::string> names;
+        for (const CategoryPage* category : categories) names.push_back(category->name);
+        answer.message = "'" + std::string(from) + "' and '" + std::string(to) +
+                         "' fit several categories: " + JoinNames(names) + " (choose one with --category)";
         return answer;
     }
-    // One side listed: its category decides, among those of the composed
-    // side's dimension.
-    const bool fromListed = !sides[0].composed;
-    const Side& listed = sides[fromListed ? 0 : 1];
-    const Side& composed = sides[fromListed ? 1 : 0];
+    // Without a category of their dimension the two still convert, in
+    // coherent SI units.
+    const CategoryPage* category = categories.empty() ? nullptr : categories.front();
+    answer.category = category;
+    answer.from = ComposedSideUnit(fromSide, category, converter);
+    answer.to = ComposedSideUnit(toSide, category, converter);
+    return answer;
+}
+
+// One side listed: its category decides, among those of the composed
+// side's dimension.
+PairResolution UnitResolver::ResolveOneComposed(std::string_view from, std::string_view to,
+                                                const PairSide& fromSide, const PairSide& toSide,
+                                                UnitConverter& converter) const {
+    const bool fromListed = !fromSide.composed;
+    const PairSide& listed = fromListed ? fromSide : toSide;
+    const PairSide& composed = fromListed ? toSide : fromSide;
     std::vector<UnitCandidate> fitting;
     for (const UnitCandidate& candidate : listed.candidates) {
         const CategoryMetadata* metadata = MetadataOf(*candidate.category);
@@ -604,7 +616,7 @@ PairResolution UnitResolver::ResolveComposedPair(std::string_view from, std::str
             SiSizeOf(*candidate.category, converter))
             fitting.push_back(candidate);
     }
-    if (fitting.empty()) return mismatch();
+    if (fitting.empty()) return MismatchAnswer(from, to, fromSide, toSide, converter);
     std::vector<UnitCandidate> best;
     for (const UnitCandidate& candidate : fitting)
         if (best.empty() || candidate.step < best.front().step) best = {candidate};
@@ -612,6 +624,7 @@ PairResolution UnitResolver::ResolveComposedPair(std::string_view from, std::str
     std::vector<UnitCandidate> inFirst;
     for (const UnitCandidate& candidate : best)
         if (candidate.category == best.front().category) inFirst.push_back(candidate);
+    PairResolution answer;
     if (inFirst.size() > 1) {
         answer.error = ResolveError::Ambiguous;
         answer.message = AmbiguousMessage(listed.text, best);
@@ -621,10 +634,23 @@ PairResolution UnitResolver::ResolveComposedPair(std::string_view from, std::str
     const UnitCandidate& chosen = best.front();
     answer.category = chosen.category;
     ResolvedUnit listedSide{chosen.category, chosen.unit, chosen.step, std::nullopt, nullptr};
-    ResolvedUnit composedResolved = composedSide(composed, chosen.category);
+    ResolvedUnit composedResolved = ComposedSideUnit(composed, chosen.category, converter);
     answer.from = fromListed ? listedSide : composedResolved;
     answer.to = fromListed ? composedResolved : listedSide;
     return answer;
+}
+
+PairResolution UnitResolver::ResolveComposedPair(std::string_view from, std::string_view to,
+                                                 std::vector<UnitCandidate> fromCandidates,
+                                                 std::vector<UnitCandidate> toCandidates,
+                                                 UnitConverter& converter) const {
+    PairResolution answer;
+    std::array<PairSide, 2> sides = {PairSide{from, std::move(fromCandidates), {}},
+                                     PairSide{to, std::move(toCandidates), {}}};
+    for (PairSide& side : sides)
+        if (!ComposeSide(side, converter, answer)) return answer;
+    if (sides[0].composed && sides[1].composed) return ResolveBothComposed(from, to, sides[0], sides[1], converter);
+    return ResolveOneComposed(from, to, sides[0], sides[1], converter);
 }
 
 }  // namespace kestu

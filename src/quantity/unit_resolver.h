@@ -211,6 +211,19 @@ private:
                                        std::vector<UnitCandidate> fromCandidates,
                                        std::vector<UnitCandidate> toCandidates,
                                        UnitConverter& converter) const;
+    struct PairSide;
+    bool ComposeSide(PairSide& side, UnitConverter& converter, PairResolution& answer) const;
+    std::vector<const CategoryPage*> CategoriesOfDimension(const Dimension& dimension,
+                                                           UnitConverter& converter) const;
+    std::string DescribeSide(const PairSide& side, UnitConverter& converter) const;
+    PairResolution MismatchAnswer(std::string_view from, std::string_view to, const PairSide& fromSide,
+                                  const PairSide& toSide, UnitConverter& converter) const;
+    ResolvedUnit ComposedSideUnit(const PairSide& side, const CategoryPage* category,
+                                  UnitConverter& converter) const;
+    PairResolution ResolveBothComposed(std::string_view from, std::string_view to, const PairSide& fromSide,
+                                       const PairSide& toSide, UnitConverter& converter) const;
+    PairResolution ResolveOneComposed(std::string_view from, std::string_view to, const PairSide& fromSide,
+                                      const PairSide& toSide, UnitConverter& converter) const;
     std::shared_ptr<Unit> MakeUnit(const ComposedUnit& composed, const CategoryPage* category,
                                    UnitConverter& converter) const;
     std::optional<std::string> MismatchMessage(std::string_view from, std::string_view to,
