@@ -340,6 +340,12 @@ bool SearchField::OpenAnswer(const std::string& question, bool copy) {
     }
     if (answers.empty() || answers[0].category == nullptr) return false;
     const kestu::QuestionAnswer& answer = answers[0];
+    // An answer of arithmetic names no pair of units a page could show: it
+    // is only copied.
+    if (answer.from == nullptr && answer.to == nullptr) {
+        if (copy) QApplication::clipboard()->setText(ToQString(answer.answer));
+        return true;
+    }
     const int tab = sheet_.TabOf(*answer.category);
     CategoryPageWidget* page = sheet_.PageAt(tab);
     if (page == nullptr) return false;

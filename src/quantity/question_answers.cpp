@@ -212,6 +212,31 @@ std::optional<Question> QuestionReading::Split(std::string_view text, bool* reso
     return question;
 }
 
+// The answer of a question whose quantity is arithmetic on quantities
+// ("2 m * 3 m to ft^2"), in one TO unit; nothing when it does not compute
+// or a message was held back. It leads to no pair of units.
+std::optional<QuestionAnswer> ArithmeticAnswerOf(QuestionReading& reading, const MessageCapture::Quiet& quiet,
+                                                 const Question& question, std::string_view text) {
+    UnitConverter& converter = reading.Converter();
+    const std::size_t before = quiet.HeldBack();
+    QuantityArithmetic arithmetic(reading.Resolver(), converter);
+    const ArithmeticAnswer computed = arithmetic.Evaluate(question.quantity, question.to);
+    if (computed.error != QuantityError::None || computed.to.size() != 1 || computed.category == nullptr ||
+        quiet.HeldBack() != before)
+        return std::nullopt;
+    converter.SetBaseValue(computed.base);
+    const std::string answer = converter.FormatQuantity(*computed.to.front(), false, false);
+    if (answer.empty() || quiet.HeldBack() != before) return std::nullopt;
+    QuestionAnswer found;
+    found.answer = answer.substr(0, answer.find_first_of("\r\n"));
+    found.reading = question.quantity + " \u2192 " + computed.to.front()->GetName(0, false);
+    const std::size_t first = text.find_first_not_of(' ');
+    found.question = std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    found.category = computed.category;
+    found.quantity = question.quantity;
+    return found;
+}
+
 bool MayBeQuestion(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -232,12 +257,15 @@ std::vector<QuestionAnswer> AnswerReadings(QuestionReading& reading, MessageCapt
         resolved = question.has_value();
     }
     // Arithmetic on quantities is no quantity of the reader, which would
-    // find "m *" as the metre and add "2 m * 3 m": none of its readings is
-    // given.
+    // find "m *" as the metre and add "2 m * 3 m": it is answered by the
+    // computation the command line uses, as one reading.
     if (question && QuantityArithmetic(reading.Resolver(), converter).FormOf(question->quantity) ==
                         ExpressionForm::Arithmetic) {
+        std::vector<QuestionAnswer> computedAnswers;
+        if (std::optional<QuestionAnswer> computed = ArithmeticAnswerOf(reading, quiet, *question, text))
+            computedAnswers.push_back(std::move(*computed));
         converter.SetBaseValue(base);
-        return {};
+        return computedAnswers;
     }
     if (question && resolved) {
         const std::optional<TypedQuantity> typed = reading.Read(question->quantity);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -148,9 +149,10 @@ TEST_F(NationalFormsChoiceTest, ArithmeticOnQuantitiesAnswersAsTheCommandLineCom
     EXPECT_NE(Answer("100 W * 3 h to kWh").find("= 0.3 kWh"), std::string::npos) << Answer("100 W * 3 h to kWh");
     // An area is no length: nothing answers.
     EXPECT_EQ(Answer("2 m * 3 m to km").find(" = "), std::string::npos) << Answer("2 m * 3 m to km");
-    // Opened as a launcher opens a question (tovix --convert), a row that
-    // leads to no page opens none.
-    EXPECT_FALSE(Frame()->Search()->OpenQuestion(QStringLiteral("2 m * 3 m to ft^2"), false));
+    // Opened as a launcher opens a question (tovix --convert --copy), the
+    // answer of arithmetic, which no page shows, is copied.
+    EXPECT_TRUE(Frame()->Search()->OpenQuestion(QStringLiteral("2 m * 3 m to ft^2"), true));
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "64.583 462 5 ft\u00b2");
     EXPECT_TRUE(messages.Take().empty());
 }
 

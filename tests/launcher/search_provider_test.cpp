@@ -149,6 +149,9 @@ const Asked questions[] = {
     {"5 ft 3 in to cm", "160.02 cm", "5 foot 3 inch \u2192 centimetre \u00b7 Length"},
     {"175 cm ft;in", "5 ft 8.897 637 795 in", "175 centimetre \u2192 foot; inch \u00b7 Length"},
     {"2 km -> mi", "1.242 742 384 mi", "2 kilometre \u2192 mile \u00b7 Length"},
+    // Arithmetic on quantities, computed as the command line computes it:
+    // 6 m² (NIST SP 811 B.8: 1 ft = 0.3048 m).
+    {"2 m * 3 m to ft^2", "64.583 462 5 ft\u00b2", "2 m * 3 m \u2192 square foot \u00b7 Area"},
 };
 
 TEST_F(SearchProviderTest, GnomeShellGetsTheAnswerAsNameAndTheQuestionAsReadAsDescription) {
