@@ -256,11 +256,7 @@ int RunFactor(const CliOptions& options) {
     if (options.json) {
         JsonWriter json;
         json.BeginObject();
-        json.Key("category").String(pair.category->name);
-        json.Key("from");
-        WriteJsonUnit(json, *pair.from);
-        json.Key("to");
-        WriteJsonUnit(json, *pair.to);
+        WriteJsonPair(json, pair.category->name, *pair.from, *pair.to);
         // What one FROM is in TO, when both are numeric: the factor itself
         // for two factor units.
         json.Key("value");

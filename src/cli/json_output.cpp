@@ -95,6 +95,14 @@ std::vector<std::string> AnswerLines(std::string_view text) {
     return lines;
 }
 
+void WriteJsonPair(JsonWriter& json, const std::string& category, const Unit& from, const Unit& to) {
+    json.Key("category").String(category);
+    json.Key("from");
+    WriteJsonUnit(json, from);
+    json.Key("to");
+    WriteJsonUnit(json, to);
+}
+
 void WriteJsonUnit(JsonWriter& json, const Unit& unit) {
     json.BeginObject();
     json.Key("name").String(unit.GetName(0, false));

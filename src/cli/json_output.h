@@ -69,6 +69,8 @@ std::vector<std::string> ListPieces(std::string_view list);
 std::vector<std::string> AnswerLines(std::string_view text);
 // {"name":..., "names":[...], "abbreviations":[...], "numeric":bool}
 void WriteJsonUnit(JsonWriter& json, const Unit& unit);
+// The members "category", "from" and "to" of an answer about a pair of units.
+void WriteJsonPair(JsonWriter& json, const std::string& category, const Unit& from, const Unit& to);
 // The members of a conversion, written into the object `json` has open.
 void WriteJsonConversion(JsonWriter& json, const JsonConversion& conversion);
 // "fraction":{"whole","numerator","denominator","error","errorUnit"}.

@@ -80,11 +80,7 @@ int RunTable(const CliOptions& options) {
         const std::vector<std::vector<std::string>> cells = TableCells(table, session.format);
         JsonWriter json;
         json.BeginObject();
-        json.Key("category").String(pair.category->name);
-        json.Key("from");
-        WriteJsonUnit(json, *pair.from);
-        json.Key("to");
-        WriteJsonUnit(json, *pair.to);
+        WriteJsonPair(json, pair.category->name, *pair.from, *pair.to);
         json.Key("rows").BeginArray();
         for (std::size_t i = 0; i < table.rows.size(); ++i) {
             json.BeginObject();
