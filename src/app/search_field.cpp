@@ -22,7 +22,6 @@
 #include "page/category_texts.h"
 #include "page/category_sheet_widget.h"
 #include "platform/message_capture.h"
-#include "quantity/quantity_arithmetic.h"
 #include "quantity/quantity_answer.h"
 #include "quantity/category_metadata.h"
 #include "quantity/question_answers.h"
@@ -166,28 +165,19 @@ std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(
 std::optional<std::pair<QString, SearchQuestion>> SearchField::ArithmeticQuestion(const std::string& text,
                                                                                   const MessageCapture::Quiet& quiet) {
     // Arithmetic on quantities ("2 m * 3 m in ft^2", "100 W * 3 h to kWh")
-    // is answered by the computation the command line uses. Its answer is
-    // no pair of units, so the row leads to no page.
-    UnitConverter& converter = app_.Converter();
-    QuantityArithmetic arithmetic(Resolver(), converter);
-    std::optional<ArithmeticAnswer> computed;
-    std::string quantityText;
-    const QuestionCheck evaluates = [&](std::string_view quantity, std::string_view to) {
-        if (arithmetic.FormOf(quantity) == ExpressionForm::Quantity) return false;
-        ArithmeticAnswer answer = arithmetic.Evaluate(quantity, to);
-        if (answer.error != QuantityError::None || answer.to.size() != 1 || answer.category == nullptr) return false;
-        computed = std::move(answer);
-        quantityText.assign(quantity);
-        return true;
-    };
-    if (!SplitQuestion(text, evaluates) || !computed || !quiet.Text().empty()) return std::nullopt;
-    converter.SetBaseValue(computed->base);
-    const std::string answer = converter.FormatQuantity(*computed->to.front(), false, false);
-    if (answer.empty() || !quiet.Text().empty()) return std::nullopt;
-    QString shown = ToQString(answer);
-    shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
-    return std::pair{tr("%1 = %2 (%3)").arg(ToQString(quantityText), shown, TranslatedCategoryName(*computed->category)),
-                     SearchQuestion{quantityText, nullptr, nullptr, nullptr}};
+    // is answered as the launchers answer it, by the computation the command
+    // line uses. Its answer is no pair of units, so the row leads to no page.
+    std::vector<QuestionAnswer> answers;
+    {
+        QuestionReading reading(Resolver(), app_.Converter());
+        answers = AnswerReadings(reading, app_.Capture(), text, 1);
+    }
+    if (answers.empty() || !quiet.Text().empty()) return std::nullopt;
+    const QuestionAnswer& answer = answers[0];
+    if (answer.category == nullptr || answer.from != nullptr || answer.to != nullptr) return std::nullopt;
+    return std::pair{tr("%1 = %2 (%3)").arg(ToQString(answer.quantity), ToQString(answer.answer),
+                                            TranslatedCategoryName(*answer.category)),
+                     SearchQuestion{answer.quantity, nullptr, nullptr, nullptr}};
 }
 
 const UnitSearch& SearchField::Search() {

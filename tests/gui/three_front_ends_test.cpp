@@ -52,16 +52,26 @@ std::string WithoutThousands(std::string text) {
     return text;
 }
 
-class ThreeFrontEndsTest : public AppTest {
+// The program started on the shipped database and its metadata, with
+// `settings` as extra settings lines.
+class ShippedAppTest : public AppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
+    void StartOnShippedDatabase(const std::string& settings = "") {
         namespace fs = std::filesystem;
         fs::copy_file(KESTU_SHIPPED_DATABASE, MainDataFile(), fs::copy_options::overwrite_existing);
         fs::copy_file(MetadataPathFor(KESTU_SHIPPED_DATABASE), MetadataPathFor(MainDataFile()),
                       fs::copy_options::overwrite_existing);
-        WriteSettings();
+        WriteSettings(settings);
         ASSERT_TRUE(Start());
+    }
+};
+
+class ThreeFrontEndsTest : public ShippedAppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        StartOnShippedDatabase();
+        if (HasFatalFailure()) return;
         QApplication::setActiveWindow(Frame());
         ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
     }
@@ -118,17 +128,12 @@ TEST_F(ThreeFrontEndsTest, EveryFrontEndGivesTheCommandLinesAnswer) {
 
 // The Options choice of national forms decides a bare "gallon" in the
 // search field, and a new choice holds at once.
-class NationalFormsChoiceTest : public AppTest {
+class NationalFormsChoiceTest : public ShippedAppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        namespace fs = std::filesystem;
-        fs::copy_file(KESTU_SHIPPED_DATABASE, MainDataFile(), fs::copy_options::overwrite_existing);
-        fs::copy_file(MetadataPathFor(KESTU_SHIPPED_DATABASE), MetadataPathFor(MainDataFile()),
-                      fs::copy_options::overwrite_existing);
-        WriteSettings("[Options]\nNational Forms=uk\n");
         regionFromSettings = true;
-        ASSERT_TRUE(Start());
+        StartOnShippedDatabase("[Options]\nNational Forms=uk\n");
     }
 
     std::string Answer(const char* question) {
