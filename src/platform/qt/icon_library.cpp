@@ -7,11 +7,13 @@
 #include <map>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 
 #include "platform/builtin_icons.h"
+#include "platform/qt/prerendered_icon.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
@@ -23,7 +25,12 @@ const std::map<int, QString>& BuiltinCategoryIcons() {
     static const std::map<int, QString> icons = [] {
         std::map<int, QString> found;
         const QDir folder(QStringLiteral(":/icons/categories"));
-        for (const QString& entry : folder.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
+        // Unsorted: the map orders them, and a sorted listing compared the
+        // names by the locale's rules at every start.
+        QDirIterator entries(folder.path(), {QStringLiteral("*.svg")}, QDir::Files);
+        while (entries.hasNext()) {
+            entries.next();
+            const QString entry = entries.fileName();
             bool ok = false;
             const int index = entry.left(3).toInt(&ok);
             if (ok && entry.size() > 3 && entry.at(3) == QLatin1Char('-') && index > 0)
@@ -36,9 +43,9 @@ const std::map<int, QString>& BuiltinCategoryIcons() {
 
 }  // namespace
 
-QIcon ProgramIcon() { return QIcon(QStringLiteral(":/icons/tovix.svg")); }
+QIcon ProgramIcon() { return PrerenderedIcon(QStringLiteral(":/icons/tovix.svg")); }
 
-QIcon PageIcon() { return QIcon(QStringLiteral(":/icons/page.svg")); }
+QIcon PageIcon() { return PrerenderedIcon(QStringLiteral(":/icons/page.svg")); }
 
 bool IsBuiltinIconFile(const std::string& iconFile) {
     // Databases written on Windows may name the program with a drive and
@@ -67,7 +74,7 @@ QIcon ExtractIcon(const std::string& iconFile, int index) {
         const auto& icons = BuiltinCategoryIcons();
         const auto found = icons.find(index);
         if (found == icons.end()) return ProgramIcon();
-        return QIcon(found->second);
+        return PrerenderedIcon(found->second);
     }
     const QString path = ToQString(iconFile);
     if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
