@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <map>
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
@@ -19,22 +17,23 @@
 namespace kestu {
 namespace {
 
-// Resource paths of the built-in category icons by index, read once from
-// the names "NNN-slug.svg" of the compiled-in folder.
+// The file names of the compiled-in category icons, "NNN-slug.svg", and a
+// null that ends them (and keeps the list valid without icons).
+constexpr const char* builtinCategoryIconNames[] = {
+#include "builtin_category_icons.inc"
+    nullptr};
+
+// Resource paths of the built-in category icons by index, taken once from
+// their names "NNN-slug.svg".
 const std::map<int, QString>& BuiltinCategoryIcons() {
     static const std::map<int, QString> icons = [] {
         std::map<int, QString> found;
-        const QDir folder(QStringLiteral(":/icons/categories"));
-        // Unsorted: the map orders them, and a sorted listing compared the
-        // names by the locale's rules at every start.
-        QDirIterator entries(folder.path(), {QStringLiteral("*.svg")}, QDir::Files);
-        while (entries.hasNext()) {
-            entries.next();
-            const QString entry = entries.fileName();
+        for (const char* const* name = builtinCategoryIconNames; *name != nullptr; ++name) {
+            const QString entry = QString::fromLatin1(*name);
             bool ok = false;
             const int index = entry.left(3).toInt(&ok);
             if (ok && entry.size() > 3 && entry.at(3) == QLatin1Char('-') && index > 0)
-                found.emplace(index, folder.filePath(entry));
+                found.emplace(index, QStringLiteral(":/icons/categories/") + entry);
         }
         return found;
     }();
