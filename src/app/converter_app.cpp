@@ -163,6 +163,9 @@ void ConverterApp::SetVersionStrings() {
 // The main window, created while the loading window shows how far the
 // database has been read. False when the database did not load.
 bool ConverterApp::CreateMainWindow() {
+    // The files are read while the window's menus, toolbar and loading
+    // window are made; CreateSheet takes them over.
+    StartReadingDatabase();
     QApplication::setWindowIcon(ProgramIcon());
     mainWindow_ = new frame_c(*this);
     auto loading = std::make_unique<LoadingDialog>();
@@ -228,16 +231,24 @@ QStringList ConverterApp::UiTranslationDirectories() const {
                                         ToQString(environment_.files.installedDataDirectory));
 }
 
+void ConverterApp::StartReadingDatabase() {
+    preload_ = std::make_unique<DatabasePreload>(environment_.files, settings.userAdditionsFile, messages_, *profile_);
+}
+
 std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) {
-    DatabaseLocations locations = LocateDatabase(environment_.files, files_, settings.userAdditionsFile);
-    metadata_ = LoadCategoryMetadata(locations.mainDataFile);
-    unitNames_ = LoadUnitNameTranslations(locations.mainDataFile, environment_.files);
-    // Before the sheet: its first page fills its lists as it loads.
-    pageContext_->unitNames = &unitNames_;
-    auto data = std::make_unique<CategorySheet>(messages_, *profile_, std::move(locations));
-    data->showProgressText = [this](const std::string& text) {
+    const auto showProgressText = [this](const std::string& text) {
         if (loading_ != nullptr) loading_->ShowProgressText(ToQString(text));
     };
+    // A window created on its own (as some tests do) starts the reading here.
+    if (preload_ == nullptr) StartReadingDatabase();
+    DatabasePreload::Loaded loaded = preload_->Finish(showProgressText);
+    metadata_ = std::move(loaded.metadata);
+    unitNames_ = std::move(loaded.unitNames);
+    // Before the sheet: its first page fills its lists as it loads.
+    pageContext_->unitNames = &unitNames_;
+    if (loaded.sheet == nullptr) return nullptr;
+    std::unique_ptr<CategorySheet> data = std::move(loaded.sheet);
+    data->showProgressText = showProgressText;
     // Another program's save can hold the file for seconds: the window
     // keeps painting and says what it waits for.
     data->whileLockWaits = [this](const std::string& path) {
@@ -246,14 +257,14 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     data->lockWaitOver = [this] {
         if (mainWindow_ != nullptr) mainWindow_->LockWaitOver();
     };
-    data->addGeneratedCategories = [this](CategorySheet& loaded) {
-        AddCurrencyFromRatesFile(*this, loaded, false, [this](const std::string& note) {
-            if (loading_ != nullptr) loading_->ShowProgressText(ToQString(note));
-            ratesNote_ = note;
-        });
-    };
+    // The categories made in memory, here on the window's thread, where
+    // loading would have added them: after both files were read.
+    AddCurrencyFromRatesFile(*this, *data, false, [this](const std::string& note) {
+        if (loading_ != nullptr) loading_->ShowProgressText(ToQString(note));
+        ratesNote_ = note;
+    });
     auto sheet = std::make_unique<CategorySheetWidget>(*pageContext_, std::move(data), parent);
-    if (!sheet->LoadDatabase()) return nullptr;
+    sheet->AddLoadedPages();
     pageContext_->pages = &sheet->Data().pages;
     pageContext_->metadata = metadata_ ? &*metadata_ : nullptr;
     pageContext_->region = Region();

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "app/about_dialog.h"
+#include "app/database_preload.h"
 #include "app/program_help.h"
 #include "conversion/format_options.h"
 #include "conversion/interpreter_globals.h"
@@ -76,6 +77,9 @@ public:
     // Called by the main window's create handler: the sheet with the
     // database loaded, or nullptr after the loader's message.
     std::unique_ptr<CategorySheetWidget> CreateSheet(QWidget* parent);
+    // Starts reading the database on a thread of its own (DatabasePreload);
+    // CreateSheet waits for it. Settings and language come first.
+    void StartReadingDatabase();
     // Called by the main window as it is destroyed.
     void MainWindowDestroyed(frame_c* window);
     // Copies the display settings into the converter's format options; the
@@ -158,13 +162,15 @@ private:
     FormatOptions formatOptions_;
     // Built in start-up step 2, once the globals it works through exist.
     std::unique_ptr<UnitConverter> converter_;
-    LocalFileOperations files_;
     std::unique_ptr<ProfileStore> profile_;
     VersionStrings version_;
     std::unique_ptr<PageContext> pageContext_;
     // The category metadata beside the main data file: it lets the Value box
     // read composed units and names each category's common unit; nothing
     // when that file is missing or damaged.
+    // The database read while the window is built; kept for the sheet's
+    // messages, which pass through it.
+    std::unique_ptr<DatabasePreload> preload_;
     std::optional<CategoryMetadataTable> metadata_;
     UnitNameTranslations unitNames_;
     QPointer<frame_c> mainWindow_;

@@ -126,17 +126,20 @@ bool CategorySheet::DeleteCategory(int position,
 }
 
 void CategorySheet::ShowProgress() {
-    if (showProgressText) showProgressText(ProgressText(progressName, unitsRead));
+    if (!showProgressText) return;
+    // The first run of characters other than "|" names the unit.
+    std::size_t position = 0;
+    if (!NextWord(lastUnitNames, "|", progressName, position)) progressName.clear();
+    showProgressText(ProgressText(progressName, unitsRead));
 }
 
 void CategorySheet::UnitRead(const std::string& names) {
     ++unitsRead;
-    // Only a shown progress text needs the name: taking it apart for every
-    // unit read was a tenth of loading the database.
+    // Only a shown progress text needs the name, and only the names of the
+    // last unit before it is shown are taken apart: doing so for every unit
+    // read was a tenth of loading the database.
     if (!showProgressText) return;
-    // The first run of characters other than "|" names the unit.
-    std::size_t position = 0;
-    if (!NextWord(names, "|", progressName, position)) progressName.clear();
+    lastUnitNames.assign(names);
     if (unitsRead % 50 == 0) ShowProgress();
 }
 

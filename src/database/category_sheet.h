@@ -134,6 +134,7 @@ private:
     FileOperations* files;
     std::unique_ptr<FileOperations> ownFiles;
     std::string progressName;
+    std::string lastUnitNames;
     bool loadFailed = false;
     bool saveCancelled = false;
     // The saved file as this program last read or wrote it: what a change by

@@ -88,7 +88,9 @@ public:
 
     void SetDescription(const QString& text) {
         setText(text);
-        UpdateToolTip();
+        // A label not on the screen yet has no width of its own: it is
+        // measured when shown.
+        if (isVisible()) UpdateToolTip();
     }
 
 protected:
@@ -100,14 +102,33 @@ protected:
     }
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
+        if (isVisible()) UpdateToolTip();
+    }
+    void showEvent(QShowEvent* event) override {
+        QLabel::showEvent(event);
         UpdateToolTip();
     }
 
 private:
-    QString Shown() const {
-        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    // The text as it fits, worked out again only when the text, the width
+    // or the letters changed: cutting a long description to the width
+    // measures it, and a page paints far more often than that changes.
+    const QString& Shown() const {
+        const int width = contentsRect().width();
+        if (width != shownWidth_ || text() != shownFrom_ || font() != shownFont_) {
+            shownWidth_ = width;
+            shownFrom_ = text();
+            shownFont_ = font();
+            shown_ = fontMetrics().elidedText(shownFrom_, Qt::ElideRight, width);
+        }
+        return shown_;
     }
     void UpdateToolTip() { setToolTip(Shown() == text() ? QString() : text()); }
+
+    mutable int shownWidth_ = -1;
+    mutable QString shownFrom_;
+    mutable QFont shownFont_;
+    mutable QString shown_;
 };
 
 // The stored name of a list entry shown in another language.

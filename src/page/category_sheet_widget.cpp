@@ -58,13 +58,17 @@ CategorySheetWidget::~CategorySheetWidget() {
 
 bool CategorySheetWidget::LoadDatabase() {
     if (!data_->LoadDatabase()) return false;
+    AddLoadedPages();
+    return true;
+}
+
+void CategorySheetWidget::AddLoadedPages() {
     // Adding the first tab makes it current; the caller chooses the page
     // shown first, so only that one gets built.
     const QSignalBlocker blocker(this);
     tabs_.reserve(data_->pages.size());
     tabOf_.reserve(data_->pages.size());
     for (const auto& category : data_->pages) AddPage(*category);
-    return true;
 }
 
 bool CategorySheetWidget::SaveDatabase() { return data_->SaveDatabase(currentIndex()); }

@@ -45,6 +45,9 @@ public:
     // Loads the database and adds every category as a tab, in `pages`
     // order. False after the loader's message.
     bool LoadDatabase();
+    // Adds every category of data already loaded (on another thread, while
+    // the window was built) as a tab, in `pages` order.
+    void AddLoadedPages();
     // Writes "Last Category" and offers to save changed data.
     bool SaveDatabase();
 

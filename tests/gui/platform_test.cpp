@@ -1,12 +1,14 @@
 // The Qt platform pieces: message boxes and the icon library.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFile>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "gui_fixture.h"
 #include "platform/qt/icon_library.h"
+#include "platform/qt/prerendered_icon.h"
 #include "platform/qt/qt_message_display.h"
 
 namespace kestu::test {
@@ -78,6 +80,48 @@ TEST_F(PlatformTest, BuiltinIconSetAndImageFiles) {
     EXPECT_TRUE(ExtractIcon(png, 1).isNull());
     EXPECT_EQ(IconCount(Path("missing.ico")), 0);
     EXPECT_TRUE(ExtractIcon(Path("missing.ico"), 0).isNull());
+}
+
+// The pictures the build drew stand in for the SVG pixel for pixel, in
+// every mode; a size it did not draw is drawn from the SVG.
+TEST_F(PlatformTest, PrerenderedIconsLookLikeTheirSvg) {
+    struct Case {
+        const char* svg;
+        QSize size;
+        qreal ratio;
+        bool drawnByTheBuild;
+    };
+    const Case cases[] = {
+        {":/toolbar/convert.svg", {16, 15}, 1.0, true},
+        {":/toolbar/context_help.svg", {16, 15}, 2.0, true},
+        {":/toolbar/factor.svg", {16, 16}, 1.0, false},
+        {":/icons/page.svg", {32, 32}, 2.0, true},
+        {":/icons/tovix.svg", {32, 32}, 1.0, true},
+        {":/icons/tovix.svg", {48, 48}, 2.0, true},
+        {":/icons/categories/001-length.svg", {32, 32}, 1.0, true},
+        {":/icons/categories/001-length.svg", {32, 32}, 1.5, false},
+        {":/icons/categories/001-length.svg", {20, 20}, 1.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.svg) + " " + std::to_string(c.size.width()) + " x" + std::to_string(c.ratio));
+        const QString svg = QString::fromLatin1(c.svg);
+        const QSize pixels = (QSizeF(c.size) * c.ratio).toSize();
+        // Checked first: a window that asks for another size must have the
+        // build draw it too, or that picture is parsed from SVG at start.
+        EXPECT_EQ(QFile::exists(PrerenderedPath(svg, pixels)), c.drawnByTheBuild);
+        const QIcon plain(svg);
+        const QIcon prerendered = PrerenderedIcon(svg);
+        EXPECT_EQ(prerendered.actualSize(c.size), plain.actualSize(c.size));
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected}) {
+            const QPixmap expected = plain.pixmap(c.size, c.ratio, mode);
+            const QPixmap got = prerendered.pixmap(c.size, c.ratio, mode);
+            ASSERT_FALSE(got.isNull());
+            EXPECT_EQ(got.devicePixelRatio(), expected.devicePixelRatio());
+            EXPECT_EQ(got.toImage().convertToFormat(QImage::Format_ARGB32),
+                      expected.toImage().convertToFormat(QImage::Format_ARGB32))
+                << "mode " << mode;
+        }
+    }
 }
 
 }  // namespace

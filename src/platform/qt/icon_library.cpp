@@ -6,28 +6,34 @@
 #include <algorithm>
 #include <map>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 
 #include "platform/builtin_icons.h"
+#include "platform/qt/prerendered_icon.h"
 #include "platform/qt/qt_text.h"
 
 namespace kestu {
 namespace {
 
-// Resource paths of the built-in category icons by index, read once from
-// the names "NNN-slug.svg" of the compiled-in folder.
+// The file names of the compiled-in category icons, "NNN-slug.svg", and a
+// null that ends them (and keeps the list valid without icons).
+constexpr const char* builtinCategoryIconNames[] = {
+#include "builtin_category_icons.inc"
+    nullptr};
+
+// Resource paths of the built-in category icons by index, taken once from
+// their names "NNN-slug.svg".
 const std::map<int, QString>& BuiltinCategoryIcons() {
     static const std::map<int, QString> icons = [] {
         std::map<int, QString> found;
-        const QDir folder(QStringLiteral(":/icons/categories"));
-        for (const QString& entry : folder.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
+        for (const char* const* name = builtinCategoryIconNames; *name != nullptr; ++name) {
+            const QString entry = QString::fromLatin1(*name);
             bool ok = false;
             const int index = entry.left(3).toInt(&ok);
             if (ok && entry.size() > 3 && entry.at(3) == QLatin1Char('-') && index > 0)
-                found.emplace(index, folder.filePath(entry));
+                found.emplace(index, QStringLiteral(":/icons/categories/") + entry);
         }
         return found;
     }();
@@ -36,9 +42,9 @@ const std::map<int, QString>& BuiltinCategoryIcons() {
 
 }  // namespace
 
-QIcon ProgramIcon() { return QIcon(QStringLiteral(":/icons/tovix.svg")); }
+QIcon ProgramIcon() { return PrerenderedIcon(QStringLiteral(":/icons/tovix.svg")); }
 
-QIcon PageIcon() { return QIcon(QStringLiteral(":/icons/page.svg")); }
+QIcon PageIcon() { return PrerenderedIcon(QStringLiteral(":/icons/page.svg")); }
 
 bool IsBuiltinIconFile(const std::string& iconFile) {
     // Databases written on Windows may name the program with a drive and
@@ -67,7 +73,7 @@ QIcon ExtractIcon(const std::string& iconFile, int index) {
         const auto& icons = BuiltinCategoryIcons();
         const auto found = icons.find(index);
         if (found == icons.end()) return ProgramIcon();
-        return QIcon(found->second);
+        return PrerenderedIcon(found->second);
     }
     const QString path = ToQString(iconFile);
     if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include "platform/qt/prerendered_icon.h"
+
 namespace kestu {
 namespace {
 
@@ -33,7 +35,7 @@ bool IsDarkPalette(const QPalette& palette) { return palette.color(QPalette::Win
 
 QIcon ToolbarImage(const QString& name, const QPalette& palette) {
     const QString path = QStringLiteral(":/toolbar/%1.svg").arg(name);
-    if (!IsDarkPalette(palette)) return QIcon(path);
+    if (!IsDarkPalette(palette)) return PrerenderedIcon(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray svg = file.readAll();
