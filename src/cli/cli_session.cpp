@@ -32,7 +32,6 @@ namespace {
 
 bool leaveDataAtExit = false;
 
-constexpr int noConversionString = 305;
 constexpr const char* foreignMetadataNote =
     "%1 was built for another database and is ignored: composed units are unavailable "
     "until 'tovix-cli db build' writes it again";
@@ -78,14 +77,6 @@ DatabaseLocations CliLocations(const CliOptions& options, const AppSettings& set
 }
 
 }  // namespace
-
-const std::string& NoConversionText() {
-    static const std::string text = [] {
-        const std::string& table = StringText(noConversionString);
-        return table.empty() ? std::string("No conversion available.") : table;
-    }();
-    return text;
-}
 
 AppSettings ReadCliSettings(const CliOptions& options) {
     const std::string path = options.settingsPath.value_or(SettingsFilePath(CliEnvironment()));

@@ -47,24 +47,17 @@
 #include "quantity/quantity_answer.h"
 #include "quantity/quantity_arithmetic.h"
 #include "quantity/unit_name_translations.h"
+#include "quantity/named_value_pair.h"
 #include "quantity/unit_resolver.h"
 #include "page/unit_texts.h"
 
 namespace kestu {
 namespace {
 
-constexpr int noConversionString = 305;
 constexpr int infrequentPrefixString = 302;
 constexpr int iconSize = 32;
 // The lines a unit's description shows at least.
 constexpr int descriptionLines = 3;
-
-// "No conversion available." when the string table lacks it, so the page
-// never shows an empty box where the message belongs.
-std::string NoConversionText() {
-    const std::string& text = StringText(noConversionString);
-    return text.empty() ? std::string("No conversion available.") : text;
-}
 
 // The description line's font: Arial (or the nearest sans-serif face) bold
 // italic, sized so that its line is 25 pixels high.

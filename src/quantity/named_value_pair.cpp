@@ -7,11 +7,14 @@
 
 #include "conversion/named_values.h"
 #include "database/text_operations.h"
+#include "platform/string_table.h"
 #include "quantity/name_forms.h"
 
 namespace kestu {
 
 namespace {
+
+constexpr int noConversionString = 305;
 
 // Calls `visit` with each "|" piece of a unit's systems.
 template <typename Visit>
@@ -114,6 +117,12 @@ const Unit* NamedValuePartner(const CategoryPage& category, const Unit& from, co
     for (const auto& unit : category.units)
         if (InGroup(*unit, toGroup) && SameNamedValue(from, *unit)) return unit.get();
     return nullptr;
+}
+
+std::string NoConversionText() {
+    // A box never stands empty where the message belongs, string table or not.
+    const std::string& text = StringText(noConversionString);
+    return text.empty() ? std::string("No conversion available.") : text;
 }
 
 }  // namespace kestu

@@ -57,4 +57,8 @@ inline const Unit* NamedValuePartner(const NamedValuePair& pair) {
     return NamedValuePartner(*pair.category, *pair.from, pair.to, pair.toGroup);
 }
 
+// "No conversion available.", the answer of a named value without a
+// partner, from the string table.
+std::string NoConversionText();
+
 }  // namespace kestu

@@ -120,7 +120,13 @@ TEST_F(ThreeFrontEndsTest, EveryFrontEndGivesTheCommandLinesAnswer) {
         CategoryPageWidget* page = Sheet()->ActivePage();
         EXPECT_EQ(page->Category().name, category);
         const std::string answers = WithoutThousands(page->AnswersText());
-        EXPECT_EQ(answers.substr(0, answers.find("\r\n")), answer) << "Value box: " << page->ValueText();
+        std::string shown = answer;
+        if (json->Has("key")) {
+            // A named value is shown as its list entry, without the
+            // qualifier the page's category already says ("EU 43.5 ").
+            shown = answer.substr(0, answer.find('['));
+        }
+        EXPECT_EQ(answers.substr(0, answers.find("\r\n")), shown) << "Value box: " << page->ValueText();
     }
     EXPECT_GT(answered, 20);
     EXPECT_TRUE(messages.Take().empty());
