@@ -662,6 +662,9 @@ void CategoryPageWidget::Convert() {
             Select(fromUnit_, found);
             FromUnitChanged();
             RecordSelectionNames();
+        } else if (const Unit* named = ReadNamedValue(text)) {
+            // A name as people type it, in whichever system it is.
+            GoToUnit(*named);
         }
         from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     }
@@ -687,6 +690,22 @@ bool CategoryPageWidget::ConvertTypedQuantity(const Unit& from, const Unit& to, 
     return true;
 }
 
+UnitResolver CategoryPageWidget::Resolver() const {
+    UnitResolver resolver(*context_.pages, context_.metadata);
+    resolver.SetRegion(context_.region);
+    if (context_.unitNames != nullptr) AddTranslatedNames(resolver, *context_.pages, *context_.unitNames);
+    return resolver;
+}
+
+const Unit* CategoryPageWidget::ReadNamedValue(const std::string& text) const {
+    if (context_.pages == nullptr) return nullptr;
+    UnitResolver resolver = Resolver();
+    if (!resolver.RestrictTo(category_.name) || resolver.Restriction() != &category_) return nullptr;
+    const std::vector<UnitCandidate> found = resolver.FindCandidates(text);
+    if (found.size() != 1 || found.front().unit->numeric != 0) return nullptr;
+    return found.front().unit;
+}
+
 PageQuantity CategoryPageWidget::TypedQuantityAnswer(const Unit& from, const Unit& to, const std::string& text,
                                                      MessageDisplay& messages) {
     // A plain number, and anything on a page of named values, is read as
@@ -694,9 +713,7 @@ PageQuantity CategoryPageWidget::TypedQuantityAnswer(const Unit& from, const Uni
     if (context_.pages == nullptr || from.numeric == 0 || to.numeric == 0 ||
         ReadInputNumber(text, context_.converter.Options()).complete)
         return {};
-    UnitResolver resolver(*context_.pages, context_.metadata);
-    resolver.SetRegion(context_.region);
-    if (context_.unitNames != nullptr) AddTranslatedNames(resolver, *context_.pages, *context_.unitNames);
+    UnitResolver resolver = Resolver();
     // Arithmetic on quantities ("2 m * 3 m" on Area) answers when its value
     // is of this page's To unit.
     // Other arithmetic is never left to the quantity reader, which would
