@@ -158,23 +158,35 @@ void BareQualifierStep(const NameIndex& index, const Query& query, const ScopeTe
                        const AddCandidate& add) {
     const std::string& typed = query.typed;
     if (typed.find_first_of("[]") != std::string::npos) return;
+    // Each reading of the typed words as a name and its qualifier, the
+    // fewest words of qualifier first.
+    struct Reading {
+        std::string unqualified;
+        std::string wanted;
+        std::vector<const Entry*> matches;
+    };
+    std::vector<Reading> readings;
     for (std::size_t blank = typed.rfind(' '); blank != std::string::npos && blank > 0;
          blank = typed.rfind(' ', blank - 1)) {
         const std::string_view rest = TrimView(std::string_view(typed).substr(0, blank));
         const std::string_view qualifier = TrimView(std::string_view(typed).substr(blank + 1));
         if (rest.empty() || qualifier.empty()) continue;
-        const std::string unqualified = NormaliseName(rest);
-        const std::string wanted = NormaliseName(std::string(rest) + " [" + std::string(qualifier) + "]");
-        std::vector<const Entry*> matches;
-        for (const Entry& entry : index.entries)
-            if (entry.kind == NameIndex::Kind::Name && entry.unqualified == unqualified &&
-                entry.normalised == wanted && inScope(*entry.category))
-                matches.push_back(&entry);
-        if (matches.empty()) continue;
-        const std::string name = FoldCase(matches.front()->unit->GetName(0, false));
-        for (const Entry* entry : matches)
+        readings.push_back({NormaliseName(rest),
+                            NormaliseName(std::string(rest) + " [" + std::string(qualifier) + "]"), {}});
+    }
+    if (readings.empty()) return;
+    // One pass over the names that have a qualifier.
+    for (const Entry* entry : index.qualifiedNames)
+        for (Reading& reading : readings)
+            if (entry->unqualified == reading.unqualified && entry->normalised == reading.wanted &&
+                inScope(*entry->category))
+                reading.matches.push_back(entry);
+    for (const Reading& reading : readings) {
+        if (reading.matches.empty()) continue;
+        const std::string name = FoldCase(reading.matches.front()->unit->GetName(0, false));
+        for (const Entry* entry : reading.matches)
             if (FoldCase(entry->unit->GetName(0, false)) != name) return;
-        for (const Entry* entry : matches) add(*entry);
+        for (const Entry* entry : reading.matches) add(*entry);
         return;
     }
 }
@@ -293,6 +305,8 @@ void NameIndex::FillForms() const {
             entry.normalised = NormaliseName(entry.text);
             if (entry.kind == Kind::Name) entry.unqualified = UnqualifiedForm(entry.text);
         }
+        for (const Entry& entry : entries)
+            if (entry.kind == Kind::Name && !entry.unqualified.empty()) qualifiedNames.push_back(&entry);
     });
 }
 
