@@ -656,14 +656,17 @@ void CategoryPageWidget::Convert() {
         // as PickNamedValue chooses among the names the list shows.
         std::vector<std::string> names;
         for (int i = 0; i < fromUnit_->count(); ++i) names.push_back(ToStdString(fromUnit_->itemText(i)));
-        const int found = PickNamedValue(names, fromUnit_->currentIndex(), text);
+        int found = PickNamedValue(names, fromUnit_->currentIndex(), text);
+        // Else a name as people type it ("UK 8 men"): its entry in the list,
+        // the one in view first, or the unit in whichever system it is.
+        const Unit* named = found >= 0 ? nullptr : ReadNamedValue(text);
+        if (named != nullptr) found = MatchingEntry(fromUnit_, [&](const Unit& unit) { return &unit == named; });
         if (found >= 0) {
             category_.fromUnitIndex = found;
             Select(fromUnit_, found);
             FromUnitChanged();
             RecordSelectionNames();
-        } else if (const Unit* named = ReadNamedValue(text)) {
-            // A name as people type it, in whichever system it is.
+        } else if (named != nullptr) {
             GoToUnit(*named);
         }
         from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
