@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "conversion/input_number.h"
@@ -251,11 +252,31 @@ bool UnitConverter::SetInputValue(const Unit& unit, double value) {
     return true;
 }
 
+double UnitConverter::WithoutCancellationNoise(const Unit& unit, double value) {
+    // A To expression that takes an offset away ("base - 273.15") leaves
+    // only the rounding of its terms when BASE is that offset: 491.67 °R is
+    // 273.150 000 000 000 03 K, and in °C that is 5.7e-14, not 0. The terms
+    // are as large as the expression's value at BASE 0 and as its change
+    // from there; a value within a few roundings of them is zero. Only an
+    // arithmetic text evaluated from its kept steps is asked, as that asks
+    // quietly; BASE is put back before returning.
+    const double base = *globals_.baseValue;
+    if (value == 0.0 || base == 0.0 || !std::isfinite(value)) return value;
+    double atZero = 0.0;
+    *globals_.baseValue = 0.0;
+    const bool known = engine_.EvaluateKept(unit.toExpression, &atZero);
+    *globals_.baseValue = base;
+    if (!known || !std::isfinite(atZero) || atZero == 0.0) return value;
+    constexpr double roundings = 16.0 * std::numeric_limits<double>::epsilon();
+    const double terms = std::max(std::fabs(atZero), std::fabs(value - atZero));
+    return std::fabs(value) <= roundings * terms ? 0.0 : value;
+}
+
 std::optional<double> UnitConverter::GetValueInUnit(const Unit& unit) {
     if (unit.useExpressions != 0) {
         double value = 0.0;
         if (!EvaluateFor(unit, unit.toExpression, " To Expression", &value)) return std::nullopt;
-        return value;
+        return WithoutCancellationNoise(unit, value);
     }
     return *globals_.baseValue / GetFactorValue(unit);
 }

@@ -92,6 +92,9 @@ public:
 private:
     std::string FailExpansion(int message);
     bool EvaluateFor(const Unit& unit, const std::string& text, const char* what, double* result);
+    // `value`, the unit's To expression at BASE, or 0 when it is only the
+    // rounding left after the expression took an equal offset away.
+    double WithoutCancellationNoise(const Unit& unit, double value);
     std::optional<std::string> QuantityText(const Unit& unit, bool bareNumber, bool alternatives);
     std::string MakeAbbreviation(std::string_view piece, const std::string& number) const;
     void AppendBreakdown(const Unit& unit, double value, std::string& text);

@@ -397,9 +397,8 @@ void CategoryPageWidget::ShowStartingQuantity() {
     // A quantity of this page's own category: the one it had when it was
     // last shown, else 1 of its From unit. The shared BASE may hold another
     // category's quantity by now, which means nothing here.
-    std::string start = category_.valueText;
-    if (start.empty() || !ReadsQuietly(*from, start)) start = "1";
-    SetValueText(start);
+    const std::string remembered = category_.valueText;
+    SetValueText(remembered.empty() || !ReadsQuietly(*from, remembered) ? std::string("1") : remembered);
     ConvertAfterChange();
 }
 

@@ -60,9 +60,10 @@ UnitSearch::UnitSearch(const std::vector<std::unique_ptr<CategoryPage>>& pages,
         if (shown != page->name) AddKey(shown, entries_.size() - 1);
         for (const auto& unit : page->units) {
             const std::vector<std::string> abbreviations = SplitList(unit->abbreviations);
-            std::string shown = abbreviations.empty() ? std::string() : ShownAbbreviation(abbreviations.front());
+            std::string abbreviation =
+                abbreviations.empty() ? std::string() : ShownAbbreviation(abbreviations.front());
             entries_.push_back({page.get(), unit.get(), order++, ShownAbbreviation(unit->GetName(0, true)),
-                                std::move(shown)});
+                                std::move(abbreviation)});
             const std::size_t entry = entries_.size() - 1;
             unit->ForEachName(false, [&](std::string_view name) { AddKey(std::string(name), entry); });
             for (const std::string& piece : abbreviations) AddKey(ShownAbbreviation(piece), entry);
