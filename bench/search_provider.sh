@@ -8,8 +8,9 @@
 # Installs the build into a temporary prefix, starts dbus-run-session with
 # XDG_DATA_DIRS there (so the bus starts the service from its installed
 # service file) and an empty home, and runs bench_search_provider: a
-# question's result set, the same with its metas, a KRunner match, a text
-# that is no question, and the service's activation to its first answer.
+# question's result set, the same with its metas, a KRunner match, sizes in
+# another system and an ambiguous size, a text that is no question, and the
+# service's activation to its first answer.
 set -euo pipefail
 
 build=${1:-build}

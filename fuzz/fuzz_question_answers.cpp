@@ -7,6 +7,7 @@
 #include <string>
 
 #include "conversion/interpreter_globals.h"
+#include "conversion/named_values.h"
 #include "conversion/unit_converter.h"
 #include "expression/expression_engine.h"
 
@@ -65,6 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QuestionAnswer& answer : answers) {
         Check(!answer.answer.empty() && answer.category != nullptr);
         Check(answer.relevance > 0.0 && answer.relevance <= 1.0);
+        // A named value answers with a named value of its own key.
+        if (answer.from != nullptr && answer.from->numeric == 0)
+            Check(answer.to != nullptr && SameNamedValue(*answer.from, *answer.to) &&
+                  answer.answer == answer.to->GetName(0, false));
         // A result's id opens it again: its question answers alone, the same.
         if (answer.question.size() > longestQuestion) continue;
         const std::vector<QuestionAnswer> again = AnswerReadings(reading, l.capture, answer.question, limit);

@@ -31,8 +31,8 @@ void AddMetadata(CategoryMetadataTable& table, const char* category, const char*
 }
 
 // Length, time and speed with dimensions, so that composed units take part;
-// temperatures by expressions and their differences, a factor that does not evaluate and a named
-// value for the paths that must refuse them.
+// temperatures by expressions and their differences, a factor that does not evaluate, and named
+// values, which the quantity paths must refuse and questions answer by their systems.
 struct World : test::ConverterHarness<CountingMessages> {
     std::vector<std::unique_ptr<CategoryPage>> pages;
     CategoryMetadataTable metadata;
@@ -58,8 +58,21 @@ struct World : test::ConverterHarness<CountingMessages> {
         celsius->useExpressions = 1;
         celsius->fromExpression = "input + 273.15";
         celsius->toExpression = "base - 273.15";
+        // Named values in sizing systems, and "US 9" a size of two
+        // categories that both have UK sizes.
         CategoryPage& sizes = AddCategory(pages, "Sizes");
-        AddUnit(sizes, "size 8 [UK]|UK 8", "8", "")->numeric = 0;
+        const auto addSize = [](CategoryPage& category, const char* names, const char* key, const char* systems) {
+            Unit* size = AddUnit(category, names, key, "");
+            size->numeric = 0;
+            size->systems = systems;
+        };
+        addSize(sizes, "size 8 [UK]|UK 8", "8", "UK|Men");
+        addSize(sizes, "US 9 [men]", "8", "U.S.|Men");
+        addSize(sizes, "EU 42 [men]", "8", "EU|Men");
+        addSize(sizes, "EU 43 [men]", "9", "EU|Men");
+        CategoryPage& rings = AddCategory(pages, "Ring sizes");
+        addSize(rings, "US 9 [ring]", "R9", "U.S.");
+        addSize(rings, "UK R [ring]", "R9", "UK");
         // One name of two units, as "gallon" is.
         CategoryPage& volume = AddCategory(pages, "Volume");
         AddUnit(volume, "litre|liter", "1", " L|l")->isBase = 1;

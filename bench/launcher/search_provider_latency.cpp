@@ -77,6 +77,26 @@ void KRunnerQuestion(benchmark::State& state) {
 }
 BENCHMARK(KRunnerQuestion)->Unit(benchmark::kMillisecond);
 
+// Sizes in another sizing system, and a size of four categories as one
+// result for each. The service keeps what it read of a text, so after the
+// first round of the 40 texts these are answered from what it kept.
+void NamedValueQuestion(benchmark::State& state) {
+    const char* const systems[] = {"EU", "UK", "Mondopoint", "Japanese"};
+    int n = 0;
+    for (auto _ : state) {
+        const QStringList ids = ResultSet({QStringLiteral("US %1 men to %2").arg(6 + n % 10).arg(systems[n / 10 % 4])});
+        if (ids.size() != 1) state.SkipWithError("a size gave no result");
+        ++n;
+    }
+}
+BENCHMARK(NamedValueQuestion)->Unit(benchmark::kMillisecond);
+
+void AmbiguousNamedValue(benchmark::State& state) {
+    for (auto _ : state)
+        if (ResultSet({QStringLiteral("US 10 to UK")}).size() != 4) state.SkipWithError("not one result a size");
+}
+BENCHMARK(AmbiguousNamedValue)->Unit(benchmark::kMillisecond);
+
 void NonQuestion(benchmark::State& state) {
     for (auto _ : state) {
         if (!ResultSet({QStringLiteral("firefox")}).isEmpty()) state.SkipWithError("firefox gave a result");

@@ -22,6 +22,7 @@
 #include "page/category_texts.h"
 #include "page/category_sheet_widget.h"
 #include "platform/message_capture.h"
+#include "quantity/named_value_pair.h"
 #include "quantity/quantity_answer.h"
 #include "quantity/category_metadata.h"
 #include "quantity/question_answers.h"
@@ -108,7 +109,27 @@ const UnitResolver& SearchField::Resolver() {
     return *resolver_;
 }
 
+std::optional<std::pair<QString, SearchQuestion>> SearchField::NamedValueQuestion(const std::string& text) {
+    if (!MayBeQuestion(text) || !HoldsQuestionWord(text)) return std::nullopt;
+    MessageCapture::Quiet quiet(app_.Capture());
+    QuestionReading reading(Resolver(), app_.Converter());
+    bool resolved = false;
+    const std::optional<Question> question = reading.Split(text, &resolved);
+    if (!question || !resolved) return std::nullopt;
+    const std::optional<NamedValuePair>& named = reading.ResolveNamed(question->quantity, question->to);
+    if (!named || named->error != ResolveError::None || !quiet.Text().empty()) return std::nullopt;
+    // A named value without a partner there is said so, and leads nowhere:
+    // the page would show its own From entry beside it.
+    const Unit* partner = NamedValuePartner(*named);
+    const QString from = ToQString(named->from->GetName(0, false));
+    const QString answer = partner != nullptr ? ToQString(partner->GetName(0, false)) : ToQString(NoConversionText());
+    return std::pair{tr("%1 = %2 (%3)").arg(from, answer, TranslatedCategoryName(*named->category)),
+                     SearchQuestion{named->from->GetName(0, false), partner != nullptr ? named->category : nullptr,
+                                    named->from, partner}};
+}
+
 std::optional<std::pair<QString, SearchQuestion>> SearchField::QuantityQuestion(const std::string& text) {
+    if (auto named = NamedValueQuestion(text)) return named;
     // Only what could be a question is handed to the reader: a number
     // first, and a word that asks for the answer's unit.
     const std::size_t start = text.find_first_not_of(' ');

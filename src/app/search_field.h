@@ -69,6 +69,9 @@ private:
     // read while `quiet` keeps its messages from the screen.
     std::optional<std::pair<QString, SearchQuestion>> ArithmeticQuestion(const std::string& text,
                                                                          const MessageCapture::Quiet& quiet);
+    // The row of a question whose quantity is a named value ("US 10 men
+    // to EU"), read by the same reader.
+    std::optional<std::pair<QString, SearchQuestion>> NamedValueQuestion(const std::string& text);
     bool OpenAnswer(const std::string& question, bool copy);
     const UnitResolver& Resolver();
     void PlaceList();

@@ -20,6 +20,7 @@
 #include "platform/string_table.h"
 #include "quantity/measurement_region.h"
 #include "quantity/name_forms.h"
+#include "quantity/named_value_pair.h"
 #include "quantity/pair_choice.h"
 #include "quantity/unit_name_translations.h"
 #include "rates/currency_category.h"
@@ -31,30 +32,10 @@ namespace {
 
 bool leaveDataAtExit = false;
 
-constexpr int noConversionString = 305;
 constexpr const char* foreignMetadataNote =
     "%1 was built for another database and is ignored: composed units are unavailable "
     "until 'tovix-cli db build' writes it again";
 constexpr int notRegularFile = 495;
-
-// True when one of the unit's "|" pieces of `systems` is `group` exactly.
-bool InGroup(const Unit& unit, std::string_view group) {
-    std::string_view systems = unit.systems;
-    while (!systems.empty()) {
-        const std::size_t bar = systems.find('|');
-        if (systems.substr(0, bar) == group) return true;
-        if (bar == std::string_view::npos) break;
-        systems.remove_prefix(bar + 1);
-    }
-    return false;
-}
-
-bool CategoryHasGroup(const CategoryPage& category, std::string_view group) {
-    for (const auto& unit : category.units) {
-        if (InGroup(*unit, group)) return true;
-    }
-    return false;
-}
 
 bool ConvertsByFactor(const Unit& from, const Unit& to) {
     return from.useExpressions == 0 && to.useExpressions == 0 && from.numeric != 0 && to.numeric != 0;
@@ -96,14 +77,6 @@ DatabaseLocations CliLocations(const CliOptions& options, const AppSettings& set
 }
 
 }  // namespace
-
-const std::string& NoConversionText() {
-    static const std::string text = [] {
-        const std::string& table = StringText(noConversionString);
-        return table.empty() ? std::string("No conversion available.") : table;
-    }();
-    return text;
-}
 
 AppSettings ReadCliSettings(const CliOptions& options) {
     const std::string path = options.settingsPath.value_or(SettingsFilePath(CliEnvironment()));
@@ -367,13 +340,17 @@ PairLookup CliSession::FindPair(const std::string& from, const std::string& to, 
         return PairLookup::Found;
     }
     // A named value's TO may be a System/Group of its category instead.
-    const std::string group = TrimText(to).value_or(std::string());
-    if (!group.empty()) {
-        for (const UnitCandidate& candidate : resolver_->FindCandidates(from))
-            if (candidate.unit->numeric == 0 && CategoryHasGroup(*candidate.category, group)) {
-                pair = UnitPair{candidate.category, candidate.unit, nullptr, group, {}, {}, {}};
-                return PairLookup::Found;
-            }
+    if (const std::optional<NamedValuePair> named = ResolveNamedValue(*resolver_, converter, from, to)) {
+        if (named->error == ResolveError::None) {
+            pair = UnitPair{named->category, named->from, named->to, named->toGroup, {}, {}, {}};
+            return PairLookup::Found;
+        }
+        // Several named values that each answer TO are refused like any
+        // other ambiguous name.
+        if (named->error == ResolveError::Ambiguous) {
+            pair.error = named->message;
+            return PairLookup::Resolved;
+        }
     }
     pair.error = resolution.message;
     return PairLookup::Resolved;
@@ -497,13 +474,8 @@ std::string CliSession::PairError(PairLookup lookup, const std::string& from, co
 }
 
 std::string CliSession::NamedValueAnswer(const UnitPair& pair) {
-    const std::string key = UpperCase(pair.from->factor);
-    if (pair.to != nullptr)
-        return UpperCase(pair.to->factor) == key ? pair.to->GetName(0, false) : NoConversionText();
-    for (const auto& unit : pair.category->units) {
-        if (InGroup(*unit, pair.toGroup) && UpperCase(unit->factor) == key) return unit->GetName(0, false);
-    }
-    return NoConversionText();
+    const Unit* partner = NamedValuePartner(*pair.category, *pair.from, pair.to, pair.toGroup);
+    return partner != nullptr ? partner->GetName(0, false) : NoConversionText();
 }
 
 }  // namespace kestu

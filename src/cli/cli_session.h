@@ -23,6 +23,7 @@
 #include "database/profile_store.h"
 #include "expression/expression_engine.h"
 #include "quantity/category_metadata.h"
+#include "quantity/named_value_pair.h"
 #include "quantity/unit_resolver.h"
 #include "rates/currency_table.h"
 #include "rates/rate_table.h"
@@ -46,9 +47,6 @@ struct UnitPair {
 
 // Resolved: the resolver answered with a message of its own in `error`.
 enum class PairLookup { Found, UnknownFrom, UnknownTo, NoCommonCategory, Resolved };
-
-// The text shown when a named value has no counterpart.
-const std::string& NoConversionText();
 
 // Makes every CliSession destroyed from now on leave its database, name
 // index and resolver in memory instead of freeing them piece by piece: the

@@ -55,6 +55,12 @@ void PrintJsonConversion(const JsonConversion& conversion) {
 // and first answer unit, its value in a single answer unit, a mixed
 // answer's parts.
 void JsonQuantityAnswer(const QuantityOutcome& outcome) {
+    if (outcome.named) {
+        // As VALUE FROM TO writes a named value's answer.
+        PrintJsonConversion({outcome.from, outcome.to, outcome.group, std::nullopt, std::nullopt, outcome.answer, {},
+                             nullptr, std::nullopt, false});
+        return;
+    }
     JsonWriter json;
     json.BeginObject();
     if (outcome.from != nullptr && outcome.to != nullptr) {

@@ -85,7 +85,9 @@ QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareN
         if (form != ExpressionForm::Quantity && Evaluate(quantity, to).error == QuantityError::None) return true;
         if (form == ExpressionForm::Arithmetic) return false;
         const std::optional<TypedQuantity> typed = reading_.Read(quantity);
-        return typed && reading_.Resolve(*typed, to).error == QuantityError::None;
+        if (typed && reading_.Resolve(*typed, to).error == QuantityError::None) return true;
+        const std::optional<NamedValuePair>& named = reading_.ResolveNamed(quantity, to);
+        return named && named->error == ResolveError::None;
     };
     const std::optional<Question> question = reading_.Split(text, nullptr, &resolves);
     if (!question)
@@ -111,14 +113,35 @@ QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::s
         return Answer(*typed, to, bareNumber, alternatives);
     }
     const std::optional<TypedQuantity> typed = reading_.Read(quantity);
-    if (!typed) return Failure(exitUsage, NotAQuantity(quantity));
+    if (!typed) {
+        if (std::optional<QuantityOutcome> named = AskNamedValue(quantity, to)) return std::move(*named);
+        return Failure(exitUsage, NotAQuantity(quantity));
+    }
     QuantityOutcome outcome = Answer(*typed, to, bareNumber, alternatives);
     outcome.input.assign(quantity);
-    if (outcome.status == exitUsage)
+    if (outcome.status == exitUsage) {
         if (std::optional<QuantityOutcome> inverse = AskReciprocal(quantity, to, bareNumber, alternatives)) {
             inverse->input.assign(quantity);
             return std::move(*inverse);
         }
+        if (std::optional<QuantityOutcome> named = AskNamedValue(quantity, to)) return std::move(*named);
+    }
+    return outcome;
+}
+
+std::optional<QuantityOutcome> QuantityQuestions::AskNamedValue(std::string_view quantity, std::string_view to) {
+    const std::optional<NamedValuePair>& named = reading_.ResolveNamed(quantity, to);
+    if (!named) return std::nullopt;
+    if (named->error != ResolveError::None) return Failure(exitUsage, named->message);
+    // Answered as VALUE FROM TO answers a named value: the partner's name,
+    // or that there is none.
+    const Unit* partner = NamedValuePartner(*named);
+    QuantityOutcome outcome = Success(partner != nullptr ? partner->GetName(0, false) : NoConversionText());
+    outcome.named = true;
+    outcome.from = named->from;
+    outcome.to = named->to;
+    outcome.group = named->toGroup;
+    outcome.category = named->category;
     return outcome;
 }
 

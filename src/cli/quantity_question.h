@@ -42,6 +42,10 @@ struct QuantityOutcome {
     std::vector<Part> parts;
     std::optional<FractionAnswer> fraction;  // with a fraction asked for, the answer's
     bool reciprocal = false;  // the answer is the reciprocal of the quantity ("2 s" in Hz)
+    // The quantity was a named value ("US 10 men"): `from` is it, and `to`
+    // the named value asked in, or null with `group` the system asked in.
+    bool named = false;
+    std::string group;
 };
 
 // Answers typed quantities on a session whose database is loaded, through
@@ -74,6 +78,9 @@ public:
 private:
     QuantityOutcome Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
                            bool alternatives);
+    // A quantity text that names a named value, asked in a system or
+    // another named value of its category; nothing when it names none.
+    std::optional<QuantityOutcome> AskNamedValue(std::string_view quantity, std::string_view to);
     // FindPair for a one-term quantity, kept for the same unit texts.
     const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
 

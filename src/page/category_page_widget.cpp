@@ -47,24 +47,17 @@
 #include "quantity/quantity_answer.h"
 #include "quantity/quantity_arithmetic.h"
 #include "quantity/unit_name_translations.h"
+#include "quantity/named_value_pair.h"
 #include "quantity/unit_resolver.h"
 #include "page/unit_texts.h"
 
 namespace kestu {
 namespace {
 
-constexpr int noConversionString = 305;
 constexpr int infrequentPrefixString = 302;
 constexpr int iconSize = 32;
 // The lines a unit's description shows at least.
 constexpr int descriptionLines = 3;
-
-// "No conversion available." when the string table lacks it, so the page
-// never shows an empty box where the message belongs.
-std::string NoConversionText() {
-    const std::string& text = StringText(noConversionString);
-    return text.empty() ? std::string("No conversion available.") : text;
-}
 
 // The description line's font: Arial (or the nearest sans-serif face) bold
 // italic, sized so that its line is 25 pixels high.
@@ -683,12 +676,18 @@ void CategoryPageWidget::Convert() {
         // as PickNamedValue chooses among the names the list shows.
         std::vector<std::string> names;
         for (int i = 0; i < fromUnit_->count(); ++i) names.push_back(ToStdString(fromUnit_->itemText(i)));
-        const int found = PickNamedValue(names, fromUnit_->currentIndex(), text);
+        int found = PickNamedValue(names, fromUnit_->currentIndex(), text);
+        // Else a name as people type it ("UK 8 men"): its entry in the list,
+        // the one in view first, or the unit in whichever system it is.
+        const Unit* named = found >= 0 ? nullptr : ReadNamedValue(text);
+        if (named != nullptr) found = MatchingEntry(fromUnit_, [&](const Unit& unit) { return &unit == named; });
         if (found >= 0) {
             category_.fromUnitIndex = found;
             Select(fromUnit_, found);
             FromUnitChanged();
             RecordSelectionNames();
+        } else if (named != nullptr) {
+            GoToUnit(*named);
         }
         from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     }
@@ -714,6 +713,22 @@ bool CategoryPageWidget::ConvertTypedQuantity(const Unit& from, const Unit& to, 
     return true;
 }
 
+UnitResolver CategoryPageWidget::Resolver() const {
+    UnitResolver resolver(*context_.pages, context_.metadata);
+    resolver.SetRegion(context_.region);
+    if (context_.unitNames != nullptr) AddTranslatedNames(resolver, *context_.pages, *context_.unitNames);
+    return resolver;
+}
+
+const Unit* CategoryPageWidget::ReadNamedValue(const std::string& text) const {
+    if (context_.pages == nullptr) return nullptr;
+    UnitResolver resolver = Resolver();
+    if (!resolver.RestrictTo(category_.name) || resolver.Restriction() != &category_) return nullptr;
+    const std::vector<UnitCandidate> found = resolver.FindCandidates(text);
+    if (found.size() != 1 || found.front().unit->numeric != 0) return nullptr;
+    return found.front().unit;
+}
+
 PageQuantity CategoryPageWidget::TypedQuantityAnswer(const Unit& from, const Unit& to, const std::string& text,
                                                      MessageDisplay& messages) {
     // A plain number, and anything on a page of named values, is read as
@@ -721,9 +736,7 @@ PageQuantity CategoryPageWidget::TypedQuantityAnswer(const Unit& from, const Uni
     if (context_.pages == nullptr || from.numeric == 0 || to.numeric == 0 ||
         ReadInputNumber(text, context_.converter.Options()).complete)
         return {};
-    UnitResolver resolver(*context_.pages, context_.metadata);
-    resolver.SetRegion(context_.region);
-    if (context_.unitNames != nullptr) AddTranslatedNames(resolver, *context_.pages, *context_.unitNames);
+    UnitResolver resolver = Resolver();
     // Arithmetic on quantities ("2 m * 3 m" on Area) answers when its value
     // is of this page's To unit.
     // Other arithmetic is never left to the quantity reader, which would

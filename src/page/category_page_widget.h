@@ -23,6 +23,7 @@ namespace kestu {
 
 class CategoryPage;
 class MessageDisplay;
+class UnitResolver;
 struct PageQuantity;
 
 // A conversion as a page showed it: the category, the Value box text, the
@@ -189,6 +190,13 @@ private:
     // text is no such quantity, a quantity without an answer after a message.
     PageQuantity TypedQuantityAnswer(const Unit& from, const Unit& to, const std::string& text,
                                      MessageDisplay& messages);
+    // The reader over every page's names, in the Options' region and with
+    // the translated names; `context_.pages` must be set.
+    UnitResolver Resolver() const;
+    // The one named value of this page that the reader finds for a typed
+    // text ("US 10 men" for US 10 [men]); nullptr when it finds none or
+    // several.
+    const Unit* ReadNamedValue(const std::string& text) const;
     // The first entry of `list` whose unit `matches`, the current one first;
     // -1 when none does.
     static int MatchingEntry(const QComboBox* list, const std::function<bool(const Unit&)>& matches);

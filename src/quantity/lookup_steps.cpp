@@ -148,6 +148,49 @@ void UnqualifiedStep(const NameIndex& index, const Query& query, const ScopeTest
     }
 }
 
+// Step 6: a qualifier typed without its brackets after the name: "US 10
+// men" for "US 10 [men]", "foot US survey" for "foot [US survey]". The
+// words at the end are taken as the qualifier, the fewest first. A reading
+// is taken only when it names one unit (under one name, in whichever
+// categories hold it): words that could be read as two qualified names
+// are no name at all.
+void BareQualifierStep(const NameIndex& index, const Query& query, const ScopeTest& inScope,
+                       const AddCandidate& add) {
+    const std::string& typed = query.typed;
+    if (typed.find_first_of("[]") != std::string::npos) return;
+    // Each reading of the typed words as a name and its qualifier, the
+    // fewest words of qualifier first.
+    struct Reading {
+        std::string unqualified;
+        std::string wanted;
+        std::vector<const Entry*> matches;
+    };
+    std::vector<Reading> readings;
+    for (std::size_t blank = typed.rfind(' '); blank != std::string::npos && blank > 0;
+         blank = typed.rfind(' ', blank - 1)) {
+        const std::string_view rest = TrimView(std::string_view(typed).substr(0, blank));
+        const std::string_view qualifier = TrimView(std::string_view(typed).substr(blank + 1));
+        if (rest.empty() || qualifier.empty()) continue;
+        readings.push_back({NormaliseName(rest),
+                            NormaliseName(std::string(rest) + " [" + std::string(qualifier) + "]"), {}});
+    }
+    if (readings.empty()) return;
+    // One pass over the names that have a qualifier.
+    for (const Entry* entry : index.qualifiedNames)
+        for (Reading& reading : readings)
+            if (entry->unqualified == reading.unqualified && entry->normalised == reading.wanted &&
+                inScope(*entry->category))
+                reading.matches.push_back(entry);
+    for (const Reading& reading : readings) {
+        if (reading.matches.empty()) continue;
+        const std::string name = FoldCase(reading.matches.front()->unit->GetName(0, false));
+        for (const Entry* entry : reading.matches)
+            if (FoldCase(entry->unit->GetName(0, false)) != name) return;
+        for (const Entry* entry : reading.matches) add(*entry);
+        return;
+    }
+}
+
 // The names "<bare> [<qualifier>]" (and the unit's other names are the
 // same unit) for each of `qualifiers`, or of any qualifier when null.
 std::vector<const Entry*> NationalForms(const NameIndex& index, std::string_view bare,
@@ -171,12 +214,13 @@ std::vector<const Entry*> NationalForms(const NameIndex& index, std::string_view
 using Step = void (*)(const NameIndex&, const Query&, const ScopeTest&, const AddCandidate&);
 // The order of the steps; each is tried only while none before it matched
 // as written (steps 1 and 2) or the name is still unknown.
-constexpr std::array<std::pair<LookupStep, Step>, 5> steps = {{
+constexpr std::array<std::pair<LookupStep, Step>, 6> steps = {{
     {LookupStep::Exact, ExactStep},
     {LookupStep::Alternative, AlternativeStep},
     {LookupStep::Normalised, NormalisedStep},
     {LookupStep::Plural, PluralStep},
     {LookupStep::Unqualified, UnqualifiedStep},
+    {LookupStep::BareQualifier, BareQualifierStep},
 }};
 
 void AddEntry(NameIndex& index, const CategoryPage& category, const Unit& unit, int page, int position,
@@ -261,6 +305,8 @@ void NameIndex::FillForms() const {
             entry.normalised = NormaliseName(entry.text);
             if (entry.kind == Kind::Name) entry.unqualified = UnqualifiedForm(entry.text);
         }
+        for (const Entry& entry : entries)
+            if (entry.kind == Kind::Name && !entry.unqualified.empty()) qualifiedNames.push_back(&entry);
     });
 }
 

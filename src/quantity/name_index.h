@@ -48,6 +48,9 @@ struct UnitResolver::NameIndex {
     mutable std::size_t formsFromFile = 0;
 
     mutable std::once_flag formsFilled;
+    // The names that have a qualifier, filled with the forms: the few that
+    // a qualifier typed without brackets may be read as.
+    mutable std::vector<const Entry*> qualifiedNames;
 
     static std::shared_ptr<const NameIndex> Build(const std::vector<std::unique_ptr<CategoryPage>>& pages);
 };

@@ -20,7 +20,8 @@ double StepWeight(LookupStep step) {
         case LookupStep::Alternative: return 1.0;
         case LookupStep::Normalised: return 0.95;
         case LookupStep::Plural: return 0.9;
-        case LookupStep::Unqualified: return 0.85;
+        case LookupStep::Unqualified:
+        case LookupStep::BareQualifier: return 0.85;
     }
     return 0.85;
 }
@@ -117,20 +118,71 @@ public:
         if (!asked.terms.empty() && !asked.terms[0].composed) found.from = asked.terms[0].unit;
         if (!asked.to.empty() && !asked.to[0].composed) found.to = asked.to[0].unit;
         found.relevance = Relevance(asked) * weight;
+        return Keep(std::move(found));
+    }
+
+    // Adds the answer of a named value asked in a system or another named
+    // value; false when it has no partner there.
+    bool AddNamed(const NamedValuePair& pair, std::string question, double weight) {
+        if (Full()) return false;
+        const Unit* partner = NamedValuePartner(pair);
+        if (partner == nullptr) return false;
+        QuestionAnswer found;
+        found.answer = partner->GetName(0, false);
+        found.reading = pair.from->GetName(0, false) + " \u2192 " +
+                        (pair.to != nullptr ? pair.to->GetName(0, false) : pair.toGroup);
+        found.question = std::move(question);
+        found.category = pair.category;
+        found.quantity = pair.from->GetName(0, false);
+        found.from = pair.from;
+        found.to = partner;
+        found.relevance = StepWeight(pair.step) * weight;
+        return Keep(std::move(found));
+    }
+
+    std::vector<QuestionAnswer> Take() { return std::move(answers_); }
+
+private:
+    bool Keep(QuestionAnswer found) {
         for (const QuestionAnswer& earlier : answers_)
             if (earlier.answer == found.answer && earlier.reading == found.reading) return true;
         answers_.push_back(std::move(found));
         return true;
     }
 
-    std::vector<QuestionAnswer> Take() { return std::move(answers_); }
-
-private:
     QuestionReading& reading_;
     MessageCapture& messages_;
     std::size_t limit_;
     std::vector<QuestionAnswer> answers_;
 };
+
+// The full name of a candidate when that name finds this very unit alone,
+// so that asking by it is a reading of this unit and of no other.
+std::optional<std::string> OwnName(const UnitResolver& resolver, const UnitCandidate& candidate) {
+    std::string full = candidate.unit->GetName(0, false);
+    const std::vector<UnitCandidate> exact = resolver.FindCandidates(full);
+    if (exact.empty() || std::any_of(exact.begin(), exact.end(), [&](const UnitCandidate& other) {
+            return other.unit->GetName(0, false) != full;
+        }))
+        return std::nullopt;
+    return full;
+}
+
+// A question whose named value stands for several that each answer TO
+// ("US 10 to UK"): each of them that has a partner there, asked by its own
+// full name. False when the quantity is no such named value.
+bool AnswerNamedCandidates(QuestionReading& reading, const Question& question, Answers& answers) {
+    const std::optional<NamedValuePair> named = reading.ResolveNamed(question.quantity, question.to);
+    if (!named || named->error != ResolveError::Ambiguous) return false;
+    for (std::size_t i = 0; i < named->candidates.size() && !answers.Full(); ++i) {
+        const std::optional<std::string> full = OwnName(reading.Resolver(), named->candidates[i]);
+        if (!full) continue;
+        const std::optional<NamedValuePair>& one = reading.ResolveNamed(*full, question.to);
+        if (one && one->error == ResolveError::None)
+            answers.AddNamed(*one, *full + " to " + question.to, 0.8 - 0.05 * static_cast<double>(i));
+    }
+    return true;
+}
 
 // A question that did not resolve because one of its names stands for
 // several units: each candidate of the first such name that gives answers,
@@ -149,15 +201,9 @@ void AnswerCandidates(QuestionReading& reading, const Question& question, Answer
         const std::string typedName = *name;
         bool answered = false;
         for (std::size_t i = 0; i < candidates.size() && !answers.Full(); ++i) {
-            // Only a full name that finds this very unit alone is a reading
-            // of it.
-            std::string full = candidates[i].unit->GetName(0, false);
-            const std::vector<UnitCandidate> exact = resolver.FindCandidates(full);
-            if (exact.empty() || std::any_of(exact.begin(), exact.end(), [&](const UnitCandidate& other) {
-                    return other.unit->GetName(0, false) != full;
-                }))
-                continue;
-            *name = std::move(full);
+            std::optional<std::string> full = OwnName(resolver, candidates[i]);
+            if (!full) continue;
+            *name = std::move(*full);
             const std::string answerUnits = JoinAnswerUnits(to);
             const QuantityResolution asked = reading.Resolve(*typed, answerUnits);
             if (asked.error == QuantityError::None)
@@ -201,10 +247,21 @@ QuantityResolution QuestionReading::Resolve(const TypedQuantity& quantity, std::
     return asked;
 }
 
+const std::optional<NamedValuePair>& QuestionReading::ResolveNamed(std::string_view quantity, std::string_view to) {
+    key_.assign(quantity);
+    key_ += '\0';
+    key_ += to;
+    const auto [entry, added] = named_.try_emplace(key_);
+    if (added) entry->second = ResolveNamedValue(resolver_, converter_, quantity, to);
+    return entry->second;
+}
+
 std::optional<Question> QuestionReading::Split(std::string_view text, bool* resolved, const QuestionCheck* answers) {
     const QuestionCheck resolves = [this](std::string_view quantity, std::string_view to) {
         const std::optional<TypedQuantity> typed = Read(quantity);
-        return typed && Resolve(*typed, to).error == QuantityError::None;
+        if (typed && Resolve(*typed, to).error == QuantityError::None) return true;
+        const std::optional<NamedValuePair>& named = ResolveNamed(quantity, to);
+        return named && named->error == ResolveError::None;
     };
     std::optional<Question> question = SplitQuestion(text, answers != nullptr ? *answers : resolves);
     if (resolved != nullptr) *resolved = question.has_value();
@@ -259,6 +316,23 @@ std::vector<QuestionAnswer> AnswerReadings(QuestionReading& reading, MessageCapt
     // Arithmetic on quantities is no quantity of the reader, which would
     // find "m *" as the metre and add "2 m * 3 m": it is answered by the
     // computation the command line uses, as one reading.
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::string trimmed(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    // A named value ("US 10 men to EU") is no quantity of numbers and units.
+    if (question && resolved) {
+        const std::optional<TypedQuantity> typed = reading.Read(question->quantity);
+        if (!typed || reading.Resolve(*typed, question->to).error != QuantityError::None) {
+            if (const std::optional<NamedValuePair>& named = reading.ResolveNamed(question->quantity, question->to);
+                named && named->error == ResolveError::None)
+                answers.AddNamed(*named, trimmed, 1.0);
+            converter.SetBaseValue(base);
+            return answers.Take();
+        }
+    }
+    if (question && !resolved && AnswerNamedCandidates(reading, *question, answers)) {
+        converter.SetBaseValue(base);
+        return answers.Take();
+    }
     if (question && QuantityArithmetic(reading.Resolver(), converter).FormOf(question->quantity) ==
                         ExpressionForm::Arithmetic) {
         std::vector<QuestionAnswer> computedAnswers;
@@ -269,9 +343,7 @@ std::vector<QuestionAnswer> AnswerReadings(QuestionReading& reading, MessageCapt
     }
     if (question && resolved) {
         const std::optional<TypedQuantity> typed = reading.Read(question->quantity);
-        const QuantityResolution asked = reading.Resolve(*typed, question->to);
-        const std::size_t first = text.find_first_not_of(' ');
-        answers.Add(asked, std::string(text.substr(first, text.find_last_not_of(' ') - first + 1)), 1.0);
+        answers.Add(reading.Resolve(*typed, question->to), trimmed, 1.0);
     } else if (question) {
         AnswerCandidates(reading, *question, answers);
     }

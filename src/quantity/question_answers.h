@@ -18,6 +18,7 @@
 
 #include "conversion/unit_converter.h"
 #include "platform/message_capture.h"
+#include "quantity/named_value_pair.h"
 #include "quantity/quantity_answer.h"
 #include "quantity/question_reader.h"
 #include "quantity/unit_resolver.h"
@@ -43,7 +44,12 @@ public:
     // ResolveQuantity, kept for the same unit texts.
     QuantityResolution Resolve(const TypedQuantity& quantity, std::string_view to);
 
-    // The rightmost split of `text` whose sides resolve (SplitQuestion).
+    // ResolveNamedValue, kept for the same texts: a quantity text that
+    // names a named value ("US 10 men") asked in `to` ("EU").
+    const std::optional<NamedValuePair>& ResolveNamed(std::string_view quantity, std::string_view to);
+
+    // The rightmost split of `text` whose sides resolve (SplitQuestion),
+    // as a typed quantity or as a named value.
     // Without one, the split a reader would take first, so that the caller
     // can say what is wrong with it; `resolved` tells which it is. `answers`,
     // when given, tells which sides resolve in place of Read and Resolve
@@ -56,6 +62,7 @@ private:
     UnitConverter& converter_;
     std::unordered_map<std::string, bool> unitTexts_;
     std::unordered_map<std::string, QuantityResolution> resolved_;
+    std::unordered_map<std::string, std::optional<NamedValuePair>> named_;
     std::string key_;
 };
 
@@ -85,8 +92,10 @@ inline constexpr std::size_t longestQuestion = 500;
 bool MayBeQuestion(std::string_view text);
 
 // Every answer `text` has as a whole question ("60 mph in km/h", "5 ft 3
-// in to cm") or as a quantity followed by the unit or units to answer in
-// ("175 cm ft;in"). A name that stands for several units gives one answer
+// in to cm", "US 10 men to EU") or as a quantity followed by the unit or
+// units to answer in ("175 cm ft;in"). A named value answers with the
+// named value of its partner; one that has none in TO gives no answer. A
+// name that stands for several units gives one answer
 // for each of its candidates that answers, in the resolver's order, at most
 // `limit`; nothing is guessed. Nothing for a text that is no question, or
 // whose answer the converter refused with a message (kept quiet in

@@ -39,6 +39,7 @@ enum class LookupStep : int {
     Normalised = 3,   // case, separators, powers, "u" for "µ", "deg", "per", "hr"
     Plural = 4,       // a trailing "s" or "es", or an irregular plural the names list
     Unqualified = 5,  // the name without its bracketed qualifier
+    BareQualifier = 6,  // the qualifier typed without brackets after the name ("US 10 men")
 };
 
 // One unit a typed name may stand for.

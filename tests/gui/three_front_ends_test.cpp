@@ -120,9 +120,40 @@ TEST_F(ThreeFrontEndsTest, EveryFrontEndGivesTheCommandLinesAnswer) {
         CategoryPageWidget* page = Sheet()->ActivePage();
         EXPECT_EQ(page->Category().name, category);
         const std::string answers = WithoutThousands(page->AnswersText());
-        EXPECT_EQ(answers.substr(0, answers.find("\r\n")), answer) << "Value box: " << page->ValueText();
+        std::string shown = answer;
+        if (json->Has("key")) {
+            // A named value is shown as its list entry, without the
+            // qualifier the page's category already says ("EU 43.5 ").
+            shown = answer.substr(0, answer.find('['));
+        }
+        EXPECT_EQ(answers.substr(0, answers.find("\r\n")), shown) << "Value box: " << page->ValueText();
     }
     EXPECT_GT(answered, 20);
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+// On a page of sizes the Value box takes a size as people type it, in
+// whichever system: UK men's 8 fits a last of 33 barleycorns of 1/3 in, a
+// foot of 264.4 mm, the 265 mm row, with EU 42 (a last of 42 Paris points
+// of 2/3 cm, a foot of 265 mm). A name of no size leaves the page as it was.
+TEST_F(ThreeFrontEndsTest, TheValueBoxOfSizesReadsASizeAsPeopleTypeIt) {
+    SearchField* search = Frame()->Search();
+    search->Focus();
+    search->Edit()->setText(QStringLiteral("US 10 men to EU"));
+    QTest::keyClick(search->Edit(), Qt::Key_Return);
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    ASSERT_EQ(page->Category().name, "Shoe sizes (men)");
+    EXPECT_EQ(page->AnswersText(), "EU 43.5 ");
+    const auto enter = [&](const char* typed) {
+        page->ValueBox()->selectAll();
+        QTest::keyClicks(page->ValueBox(), QString::fromUtf8(typed));
+        QTest::keyClick(page->ValueBox(), Qt::Key_Return);
+    };
+    enter("UK 8 men");
+    EXPECT_EQ(page->FromUnitList()->currentText(), "UK 8 ");
+    EXPECT_EQ(page->AnswersText(), "EU 42 ");
+    enter("US 10 women men");
+    EXPECT_EQ(page->FromUnitList()->currentText(), "UK 8 ");
     EXPECT_TRUE(messages.Take().empty());
 }
 

@@ -152,6 +152,16 @@ const Asked questions[] = {
     // Arithmetic on quantities, computed as the command line computes it:
     // 6 m² (NIST SP 811 B.8: 1 ft = 0.3048 m).
     {"2 m * 3 m to ft^2", "64.583 462 5 ft\u00b2", "2 m * 3 m \u2192 square foot \u00b7 Area"},
+    // Named values, matched as the size charts match them: U.S. men's 10 =
+    // UK 9, a foot of 272.9 mm (a UK size n fits a last of n + 25
+    // barleycorns of 1/3 in, the foot 15 mm shorter), in the row of EU 43.5
+    // (a last of 43.5 Paris points of 2/3 cm); EU 43 (foot 271.7 mm) is in
+    // the row of UK 8.5 (foot 268.6 mm); U.S. ring size 7 has a diameter of
+    // 11.63 + 0.8128 x 7 mm, a circumference of 54.41 mm = 37.5 + 13.5 x
+    // 1.25 mm, the UK letter N and a half.
+    {"US 10 [men] to EU", "EU 43.5 [men]", "US 10 [men] \u2192 EU \u00b7 Shoe sizes (men)"},
+    {"EU 43 [men] in UK", "UK 8.5 [men]", "EU 43 [men] \u2192 UK \u00b7 Shoe sizes (men)"},
+    {"US 7 [ring] to UK", "UK N\u00bd [ring]", "US 7 [ring] \u2192 UK \u00b7 Ring sizes"},
 };
 
 TEST_F(SearchProviderTest, GnomeShellGetsTheAnswerAsNameAndTheQuestionAsReadAsDescription) {
@@ -238,6 +248,29 @@ TEST_F(SearchProviderTest, AnAmbiguousNameGivesEachReadingAsItsOwnResult) {
     ASSERT_EQ(matches.size(), 3);
     for (const RunnerMatch& match : matches) EXPECT_LT(match.relevance, 1.0);
     EXPECT_GT(matches[0].relevance, matches[2].relevance);
+}
+
+TEST_F(SearchProviderTest, AnAmbiguousNamedValueGivesEachSizeItMayBeAsItsOwnResult) {
+    // "US 10" is a size of rings and of men's, children's and women's
+    // shoes, each with a UK partner: U.S. ring 10 (circumference 62.07 mm,
+    // 37.5 + 19.5 x 1.25 mm) is UK T and a half; U.S. children's 10 = UK
+    // 9.5, a foot of 167.0 mm, in the 165 mm row with UK 9 (foot 162.8 mm;
+    // a last of n + 12 barleycorns); U.S. men's = UK + 1, women's = UK + 2.
+    const QStringList ids = InitialResults({QStringLiteral("US 10 to UK")});
+    ASSERT_EQ(ids.size(), 4);
+    QStringList names;
+    for (const QVariantMap& meta : Metas(ids)) names << meta.value("name").toString();
+    EXPECT_EQ(names, QStringList({"UK T\u00bd [ring]", "UK 9 [children]", "UK 9 [men]", "UK 8 [women]"}));
+    EXPECT_EQ(ids, QStringList({"US 10 [ring] to UK", "US 10 [children] to UK", "US 10 [men] to UK",
+                                "US 10 [women] to UK"}));
+    for (const RunnerMatch& match : Matches(QStringLiteral("US 10 to UK"))) EXPECT_LT(match.relevance, 1.0);
+    // The qualifier typed without brackets finds the one size it names.
+    const QList<RunnerMatch> men = Matches(QStringLiteral("US 10 men to EU"));
+    ASSERT_EQ(men.size(), 1);
+    EXPECT_EQ(men[0].text, QStringLiteral("EU 43.5 [men]"));
+    EXPECT_LT(men[0].relevance, 1.0);
+    // A size without a partner there is no answer.
+    EXPECT_TRUE(InitialResults({QStringLiteral("US 10 men to EU 40 [men]")}).isEmpty());
 }
 
 TEST_F(SearchProviderTest, ACurrencyAnswerSaysTheDayOfItsRates) {

@@ -13,6 +13,7 @@
 #include "database/database_file.h"
 #include "database/windows1252.h"
 #include "expression/expression_engine.h"
+#include "quantity/named_value_pair.h"
 #include "quantity/unit_resolver.h"
 #include "support/recording_messages.h"
 
@@ -71,6 +72,10 @@ TEST_F(UnitResolverTest, TypedFormsFindTheirUnits) {
         {"gallon", "Volume", "gallon [US]", LookupStep::Unqualified},
         {"gallons", "Volume", "gallon [US]", LookupStep::Unqualified},
         {"UK dress 4", "Clothing sizes", "UK dress 4", LookupStep::Exact},
+        // A qualifier typed without its brackets, one word or more.
+        {"US 10 men", "Shoe sizes (men)", "US 10 [men]", LookupStep::BareQualifier},
+        {"eu 42 Women", "Shoe sizes (women)", "EU 42 [women]", LookupStep::BareQualifier},
+        {"foot US survey", "Length", "foot [US survey]", LookupStep::BareQualifier},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -86,7 +91,59 @@ TEST_F(UnitResolverTest, TypedFormsFindTheirUnits) {
         }
     }
     EXPECT_TRUE(resolver->FindCandidates("furlong per week").empty());
+    // Words that are no name with any of them as its qualifier.
+    EXPECT_TRUE(resolver->FindCandidates("US 10 women men").empty());
+    EXPECT_TRUE(resolver->FindCandidates("US 10 [men] men").empty());
     EXPECT_TRUE(resolver->FindCandidates("").empty());
+}
+
+// Named values asked in a sizing system or in another size, against the
+// rules of the size charts: U.S. men's = UK + 1, women's = UK + 2; a UK
+// size n fits a last of n + 25 barleycorns (1/3 in), the foot 15 mm
+// shorter; an EU size counts Paris points (2/3 cm) of last; sizes meet in
+// the 5 mm row of their foot length.
+TEST_F(UnitResolverTest, NamedValuesAnswerInASystemOrInAnotherSize) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* answer;  // the partner's name; "" for none
+        const char* group;   // the system as the category writes it; "" for a size
+    } cases[] = {
+        {"US 10 men", "EU", "EU 43.5 [men]", "EU"},    // foot 272.9 mm and 275 mm: the 275 mm row
+        {"US 10 [men]", "eu", "EU 43.5 [men]", "EU"},  // letter case aside
+        {"UK 8 [men]", "US", "US 9 [men]", "U.S."},    // full stops aside
+        {"US 9 women", "U.S.", "US 9 [women]", "U.S."},
+        {"US 9 women", "UK", "UK 7 [women]", "UK"},
+        {"EU 42 women", "Mondopoint", "Mondopoint 265 [women]", "Mondopoint"},  // foot 280 - 15 mm
+        {"US 10", "EU 43.5 [men]", "EU 43.5 [men]", ""},  // the size asked in settles the category
+        {"US 10 men", "EU 40 [men]", "", ""},             // EU 40: foot 251.7 mm, the 250 mm row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        const std::optional<NamedValuePair> pair = ResolveNamedValue(*resolver, converter, c.from, c.to);
+        ASSERT_TRUE(pair.has_value());
+        ASSERT_EQ(pair->error, ResolveError::None) << pair->message;
+        EXPECT_EQ(pair->toGroup, c.group);
+        const Unit* partner = NamedValuePartner(*pair);
+        EXPECT_EQ(partner != nullptr ? partner->GetName(0, false) : std::string(), c.answer);
+    }
+    // "US 10" is a size of rings and of men's, women's and children's
+    // shoes: several answer in UK, and none is chosen.
+    const std::optional<NamedValuePair> several = ResolveNamedValue(*resolver, converter, "US 10", "UK");
+    ASSERT_TRUE(several.has_value());
+    EXPECT_EQ(several->error, ResolveError::Ambiguous);
+    EXPECT_EQ(several->candidates.size(), 4u);
+    EXPECT_EQ(several->message.rfind("'US 10' is ambiguous: ", 0), 0u) << several->message;
+    // Rings have no EU sizes: three readings are left.
+    EXPECT_EQ(ResolveNamedValue(*resolver, converter, "US 10", "EU")->candidates.size(), 3u);
+    // A system that the category lacks is refused with a message.
+    const std::optional<NamedValuePair> nowhere = ResolveNamedValue(*resolver, converter, "US 10 [men]", "Narnia");
+    ASSERT_TRUE(nowhere.has_value());
+    EXPECT_NE(nowhere->error, ResolveError::None);
+    EXPECT_FALSE(nowhere->message.empty());
+    // What names no named value is left to be read otherwise.
+    EXPECT_FALSE(ResolveNamedValue(*resolver, converter, "metre", "ft").has_value());
+    EXPECT_FALSE(ResolveNamedValue(*resolver, converter, "xyzzy", "EU").has_value());
 }
 
 TEST_F(UnitResolverTest, RestrictionKeepsOneCategory) {
