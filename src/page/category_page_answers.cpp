@@ -146,8 +146,10 @@ void CategoryPageWidget::SwapUnits() {
 }
 
 QString CategoryPageWidget::CopyText() {
+    // A named value shows as its list entry, cut before the qualifier the
+    // page already says ("EU 43.5 "); the blank left there is not copied.
     QString shown = ToQString(answers_);
-    shown = shown.left(shown.indexOf(QStringLiteral("\r\n")));
+    shown = shown.left(shown.indexOf(QStringLiteral("\r\n"))).trimmed();
     const Unit* from = EntryUnit(fromUnit_, fromUnit_->currentIndex());
     const Unit* to = EntryUnit(toUnit_, toUnit_->currentIndex());
     if (context_.settings.copyAsShown != 0 || context_.formatOptions == nullptr ||

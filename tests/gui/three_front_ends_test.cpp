@@ -144,6 +144,8 @@ TEST_F(ThreeFrontEndsTest, TheValueBoxOfSizesReadsASizeAsPeopleTypeIt) {
     CategoryPageWidget* page = Sheet()->ActivePage();
     ASSERT_EQ(page->Category().name, "Shoe sizes (men)");
     EXPECT_EQ(page->AnswersText(), "EU 43.5 ");
+    page->CopyAnswer();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("EU 43.5"));
     const auto enter = [&](const char* typed) {
         page->ValueBox()->selectAll();
         QTest::keyClicks(page->ValueBox(), QString::fromUtf8(typed));
