@@ -238,11 +238,7 @@ const std::optional<DatabaseStamp>& CliSession::DatabaseStampOnce() {
 }
 
 void CliSession::NoteForeignMetadata() {
-    // Said once a run, however many sessions (a reciprocal tried first, then
-    // the conversion) ask for the metadata.
-    static bool noted = false;
-    if (noted) return;
-    noted = true;
+    // Said at most once: the file is read once, and its stamp checked once.
     PrintError(FillArgument(foreignMetadataNote, MetadataPathFor(locations_.mainDataFile)));
 }
 
