@@ -341,8 +341,13 @@ const UnitResolver* CliSession::Resolver(std::string& error) {
         if (const std::optional<DatabaseStamp>& stamp = DatabaseStampOnce())
             resolver_->UseNameForms(NameFormsFile::Open(locations_.mainDataFile, *stamp));
         // The names of every language are read in every locale: the
-        // answers stay English, the questions need not be.
-        AddTranslatedNames(*resolver_, sheet_->pages, LoadUnitNameTranslations(locations_.mainDataFile, CliEnvironment()));
+        // answers stay English, the questions need not be. Their files are
+        // read only when a lookup first compares them, which a run whose
+        // names are all found as written never does.
+        resolver_->AddNamesWhenNeeded([this] {
+            return TranslatedUnitNames(sheet_->pages,
+                                       LoadUnitNameTranslations(locations_.mainDataFile, CliEnvironment()));
+        });
         if (category_) resolver_->RestrictTo(*category_);
         resolver_->SetRegion(region_);
     }

@@ -270,7 +270,29 @@ std::string NameIndex::UnqualifiedForm(std::string_view text) {
     return unqualified.empty() ? std::string() : NormaliseName(unqualified);
 }
 
+struct UnitResolver::PendingNames {
+    std::function<std::vector<ExtraUnitName>()> names;
+    std::once_flag made;
+};
+
 void UnitResolver::AddNames(const std::vector<ExtraUnitName>& names) {
+    pendingNames_.reset();
+    extra_ = ExtraIndex(names);
+}
+
+void UnitResolver::AddNamesWhenNeeded(std::function<std::vector<ExtraUnitName>()> names) {
+    extra_.reset();
+    pendingNames_ = std::make_shared<PendingNames>();
+    pendingNames_->names = std::move(names);
+}
+
+const UnitResolver::NameIndex* UnitResolver::Extra() const {
+    if (pendingNames_ != nullptr)
+        std::call_once(pendingNames_->made, [this] { extra_ = ExtraIndex(pendingNames_->names()); });
+    return extra_.get();
+}
+
+std::shared_ptr<const UnitResolver::NameIndex> UnitResolver::ExtraIndex(const std::vector<ExtraUnitName>& names) const {
     // The place of each named unit, found in its own category: a few
     // hundred units are named, of thousands.
     std::unordered_map<const CategoryPage*, int> pageOf;
@@ -295,7 +317,7 @@ void UnitResolver::AddNames(const std::vector<ExtraUnitName>& names) {
         const std::string_view text = TrimView(index->ownTexts.emplace_back(name.text));
         AddEntry(*index, *name.category, *name.unit, place->first, place->second, NameIndex::Kind::Name, text);
     }
-    extra_ = index->entries.empty() ? nullptr : std::move(index);
+    return index->entries.empty() ? nullptr : std::move(index);
 }
 
 std::vector<UnitCandidate> UnitResolver::FindCandidatesAnywhere(std::string_view typed) const {
@@ -334,14 +356,18 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
     for (const auto& [step, run] : steps) {
         // A name that exists as written is never read in another form.
         if (step >= LookupStep::Normalised && !found.empty()) break;
-        if (step == LookupStep::Normalised) {
+        const NameIndex* extra = nullptr;
+        if (step >= LookupStep::Normalised) {
             index_->FillForms();
-            if (extra_ != nullptr) extra_->FillForms();
+            extra = Extra();
+            if (extra != nullptr) extra->FillForms();
         }
         current = step;
         run(*index_, query, inScope, add);
-        // Names beside the database are not the database's to find as written.
-        if (extra_ != nullptr && step != LookupStep::Exact) run(*extra_, query, inScope, add);
+        // Names beside the database are not the database's to find as
+        // written, and they are all names, never the alternatives of the
+        // second step: they take part from the normalised step on.
+        if (extra != nullptr) run(*extra, query, inScope, add);
     }
     // A name of national forms ("gallon", "cup", "qt") is read in the
     // region's form, and a qualifier word in front ("US pint") chooses
@@ -446,9 +472,9 @@ std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::
         }
         index_->FillForms();
         for (const Entry& entry : index_->entries) consider(entry, false, true);
-        if (extra_ != nullptr) {
+        if (const NameIndex* extra = Extra()) {
             lastCategory = nullptr;
-            for (const Entry& entry : extra_->entries) consider(entry, true, false);
+            for (const Entry& entry : extra->entries) consider(entry, true, false);
         }
     }
     std::vector<Near> ranked;

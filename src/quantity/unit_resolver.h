@@ -14,6 +14,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -137,6 +138,13 @@ public:
     // from the normalised step on, so a name stored in the database always
     // comes first. A second call replaces the names of the first.
     void AddNames(const std::vector<ExtraUnitName>& names);
+    // AddNames with names that are worked out (and files read) only when a
+    // lookup first compares names beside the database: from the normalised
+    // step on, and in the suggestions' second pass. Every answer is the one
+    // AddNames(names()) would give; a run whose names are all found as
+    // written never calls `names`. It is called at most once, also when
+    // several threads look up at the same time, and replaces earlier names.
+    void AddNamesWhenNeeded(std::function<std::vector<ExtraUnitName>()> names);
 
     // Restricts every later lookup to the category of that exact name;
     // false (and no restriction) when there is none.
@@ -239,7 +247,13 @@ private:
     const CategoryPage* only_ = nullptr;
     MeasurementRegion region_ = MeasurementRegion::None;
     std::shared_ptr<const NameIndex> index_;
-    std::shared_ptr<const NameIndex> extra_;  // AddNames, or null
+    // The index of the names beside the database, or null; through Extra(),
+    // which first works out the names AddNamesWhenNeeded left for later.
+    const NameIndex* Extra() const;
+    std::shared_ptr<const NameIndex> ExtraIndex(const std::vector<ExtraUnitName>& names) const;
+    struct PendingNames;
+    std::shared_ptr<PendingNames> pendingNames_;
+    mutable std::shared_ptr<const NameIndex> extra_;  // AddNames, or null
     mutable std::unordered_map<const CategoryPage*, std::optional<double>> siSizes_;
 };
 
