@@ -88,6 +88,42 @@ TEST_F(ShippedUnitNamesTest, EveryTranslatedNameFindsItsOwnUnitAndNoOther) {
     }
 }
 
+// tovix-cli hands the translated names over to be worked out only when a
+// lookup first compares them. Names found as written never need them; every
+// other lookup, and every suggestion, is the one of names added at once.
+TEST_F(ShippedUnitNamesTest, NamesAddedWhenNeededGiveTheAnswersOfNamesAddedAtOnce) {
+    const std::vector<ExtraUnitName> extra = TranslatedUnitNames(categories, names);
+    UnitResolver atOnce(categories, &*metadata);
+    atOnce.AddNames(extra);
+    UnitResolver whenNeeded(categories, &*metadata);
+    int made = 0;
+    whenNeeded.AddNamesWhenNeeded([&] {
+        ++made;
+        return extra;
+    });
+    auto same = [&](const std::string& text, bool suggestions) {
+        SCOPED_TRACE("'" + text + "'");
+        const std::vector<UnitCandidate> expected = atOnce.FindCandidates(text);
+        const std::vector<UnitCandidate> found = whenNeeded.FindCandidates(text);
+        ASSERT_EQ(found.size(), expected.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].unit, expected[i].unit);
+            EXPECT_EQ(found[i].step, expected[i].step);
+        }
+        if (suggestions) EXPECT_EQ(whenNeeded.Suggestions(text), atOnce.Suggestions(text));
+    };
+    // Stored names and abbreviations as written.
+    for (const char* text : {"inch", "ft", "km/h", "degree Celsius", "litre"}) same(text, false);
+    EXPECT_EQ(made, 0);
+    // Translated names as written (found from the normalised step on),
+    // misspelt names of either kind, plurals, and names of neither kind.
+    for (const char* text : {"metr", "gallon", "Zoll", "pieds", "pulgadas", "Zentimetr", "kilómetros", "Meilen",
+                             "Gallone", "inches", "ft 3 in", "xyzzy"})
+        same(text, true);
+    for (std::size_t i = 0; i < extra.size(); i += 97) same(extra[i].text, true);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(ShippedUnitNamesTest, TheSearchFindsTenNamesInEachLanguage) {
     UnitSearch search(categories);
     search.AddUnitNames(TranslatedUnitNames(categories, names));
