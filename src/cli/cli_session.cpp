@@ -343,11 +343,9 @@ const UnitResolver* CliSession::Resolver(std::string& error) {
         // The names of every language are read in every locale: the
         // answers stay English, the questions need not be. Their files are
         // read only when a lookup first compares them, which a run whose
-        // names are all found as written never does.
-        resolver_->AddNamesWhenNeeded([this] {
-            return TranslatedUnitNames(sheet_->pages,
-                                       LoadUnitNameTranslations(locations_.mainDataFile, CliEnvironment()));
-        });
+        // names are all found as written never does, and the names worked
+        // out only for a lookup they may answer.
+        AddTranslatedNamesWhenNeeded(*resolver_, sheet_->pages, locations_.mainDataFile, CliEnvironment());
         if (category_) resolver_->RestrictTo(*category_);
         resolver_->SetRegion(region_);
     }

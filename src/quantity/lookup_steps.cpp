@@ -272,6 +272,7 @@ std::string NameIndex::UnqualifiedForm(std::string_view text) {
 
 struct UnitResolver::PendingNames {
     std::function<std::vector<ExtraUnitName>()> names;
+    std::function<bool(std::string_view)> mayHold;
     std::once_flag made;
 };
 
@@ -280,10 +281,16 @@ void UnitResolver::AddNames(const std::vector<ExtraUnitName>& names) {
     extra_ = ExtraIndex(names);
 }
 
-void UnitResolver::AddNamesWhenNeeded(std::function<std::vector<ExtraUnitName>()> names) {
+void UnitResolver::AddNamesWhenNeeded(std::function<std::vector<ExtraUnitName>()> names,
+                                      std::function<bool(std::string_view)> mayHold) {
     extra_.reset();
     pendingNames_ = std::make_shared<PendingNames>();
     pendingNames_->names = std::move(names);
+    pendingNames_->mayHold = std::move(mayHold);
+}
+
+bool UnitResolver::ExtraMayHold(std::string_view form) const {
+    return pendingNames_ == nullptr || !pendingNames_->mayHold || pendingNames_->mayHold(form);
 }
 
 const UnitResolver::NameIndex* UnitResolver::Extra() const {
@@ -353,13 +360,23 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
         found.push_back({entry.page, entry.position, {entry.category, entry.unit, current}});
     };
     const ScopeTest inScope{only, metadata_};
+    // The names beside the database are compared in these forms of the
+    // typed name only (see the steps from the normalised one on).
+    auto extraMayMatch = [&] {
+        if (ExtraMayHold(query.normalised)) return true;
+        for (std::size_t i = 0; i < query.stems.size(); ++i)
+            if (ExtraMayHold(query.stems[i]) || ExtraMayHold(query.normalisedStems[i])) return true;
+        return false;
+    };
+    bool extraNeeded = false;
     for (const auto& [step, run] : steps) {
         // A name that exists as written is never read in another form.
         if (step >= LookupStep::Normalised && !found.empty()) break;
         const NameIndex* extra = nullptr;
         if (step >= LookupStep::Normalised) {
             index_->FillForms();
-            extra = Extra();
+            if (step == LookupStep::Normalised) extraNeeded = extraMayMatch();
+            if (extraNeeded) extra = Extra();
             if (extra != nullptr) extra->FillForms();
         }
         current = step;

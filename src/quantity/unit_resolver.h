@@ -144,7 +144,13 @@ public:
     // AddNames(names()) would give; a run whose names are all found as
     // written never calls `names`. It is called at most once, also when
     // several threads look up at the same time, and replaces earlier names.
-    void AddNamesWhenNeeded(std::function<std::vector<ExtraUnitName>()> names);
+    // With `mayHold`, a lookup asks it first about every form it would
+    // compare the names in (its normalised form, and its plural stems as
+    // typed and normalised), and needs the names only when it answers true
+    // for one: `mayHold` must answer true for every such form of every name
+    // `names` gives (a false true costs only the work saved).
+    void AddNamesWhenNeeded(std::function<std::vector<ExtraUnitName>()> names,
+                            std::function<bool(std::string_view form)> mayHold = {});
 
     // Restricts every later lookup to the category of that exact name;
     // false (and no restriction) when there is none.
@@ -250,6 +256,9 @@ private:
     // The index of the names beside the database, or null; through Extra(),
     // which first works out the names AddNamesWhenNeeded left for later.
     const NameIndex* Extra() const;
+    // False when no name beside the database can be compared equal to
+    // `form` (AddNamesWhenNeeded's `mayHold`), without working them out.
+    bool ExtraMayHold(std::string_view form) const;
     std::shared_ptr<const NameIndex> ExtraIndex(const std::vector<ExtraUnitName>& names) const;
     struct PendingNames;
     std::shared_ptr<PendingNames> pendingNames_;
