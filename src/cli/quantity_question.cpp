@@ -84,13 +84,21 @@ QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareN
         const ExpressionForm form = arithmetic_.FormOf(quantity);
         if (form != ExpressionForm::Quantity && Evaluate(quantity, to).error == QuantityError::None) return true;
         if (form == ExpressionForm::Arithmetic) return false;
-        const std::optional<TypedQuantity> typed = reading_.Read(quantity);
-        return typed && reading_.Resolve(*typed, to).error == QuantityError::None;
+        std::optional<TypedQuantity> typed = reading_.Read(quantity);
+        if (!typed || !reading_.Resolves(*typed, to)) return false;
+        if (form == ExpressionForm::Quantity) {
+            splitText_.assign(quantity);
+            splitRead_ = std::move(typed);
+        }
+        return true;
     };
+    splitRead_.reset();
     const std::optional<Question> question = reading_.Split(text, nullptr, &resolves);
     if (!question)
         return Failure(exitUsage,
                        "'" + std::string(text) + "' is not a question: ask QUANTITY to UNIT, as in \"5 ft 3 in to cm\"");
+    if (splitRead_ && splitText_ == question->quantity)
+        return AnswerRead(*splitRead_, question->quantity, question->to, bareNumber, alternatives);
     return AskQuantity(question->quantity, question->to, bareNumber, alternatives);
 }
 
@@ -112,11 +120,16 @@ QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::s
     }
     const std::optional<TypedQuantity> typed = reading_.Read(quantity);
     if (!typed) return Failure(exitUsage, NotAQuantity(quantity));
-    QuantityOutcome outcome = Answer(*typed, to, bareNumber, alternatives);
-    outcome.input.assign(quantity);
+    return AnswerRead(*typed, quantity, to, bareNumber, alternatives);
+}
+
+QuantityOutcome QuantityQuestions::AnswerRead(const TypedQuantity& typed, std::string_view text, std::string_view to,
+                                              bool bareNumber, bool alternatives) {
+    QuantityOutcome outcome = Answer(typed, to, bareNumber, alternatives);
+    outcome.input.assign(text);
     if (outcome.status == exitUsage)
-        if (std::optional<QuantityOutcome> inverse = AskReciprocal(quantity, to, bareNumber, alternatives)) {
-            inverse->input.assign(quantity);
+        if (std::optional<QuantityOutcome> inverse = AskReciprocal(text, to, bareNumber, alternatives)) {
+            inverse->input.assign(text);
             return std::move(*inverse);
         }
     return outcome;

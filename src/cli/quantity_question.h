@@ -74,6 +74,9 @@ public:
 private:
     QuantityOutcome Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
                            bool alternatives);
+    // AskQuantity for a plain quantity already read from `text`.
+    QuantityOutcome AnswerRead(const TypedQuantity& typed, std::string_view text, std::string_view to,
+                               bool bareNumber, bool alternatives);
     // FindPair for a one-term quantity, kept for the same unit texts.
     const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
 
@@ -98,6 +101,10 @@ private:
     // The database cannot change during a run, so what the resolver said of
     // a text holds for every later line that has it.
     QuestionReading reading_;
+    // The quantity of the last split AskQuestion found to resolve, as read
+    // from `splitText_`: the answer needs no second reading of it.
+    std::string splitText_;
+    std::optional<TypedQuantity> splitRead_;
     std::unordered_map<std::string, std::optional<UnitPair>> pairs_;
     std::string key_;
 };

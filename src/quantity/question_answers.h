@@ -42,6 +42,8 @@ public:
     std::optional<TypedQuantity> Read(std::string_view text);
     // ResolveQuantity, kept for the same unit texts.
     QuantityResolution Resolve(const TypedQuantity& quantity, std::string_view to);
+    // Resolve(quantity, to).error == None, without copying a kept resolution.
+    bool Resolves(const TypedQuantity& quantity, std::string_view to);
 
     // The rightmost split of `text` whose sides resolve (SplitQuestion).
     // Without one, the split a reader would take first, so that the caller
