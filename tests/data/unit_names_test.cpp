@@ -12,6 +12,7 @@
 #include "quantity/unit_name_translations.h"
 #include "quantity/unit_resolver.h"
 #include "search/unit_search.h"
+#include "support/same_candidates.h"
 #include "shipped_database.h"
 
 namespace kestu::test {
@@ -113,13 +114,7 @@ TEST_F(ShippedUnitNamesTest, NamesAddedWhenNeededGiveTheAnswersOfNamesAddedAtOnc
         [&](std::string_view form) { return forms.MayHold(form); });
     auto same = [&](const std::string& text, bool suggestions) {
         SCOPED_TRACE("'" + text + "'");
-        const std::vector<UnitCandidate> expected = atOnce.FindCandidates(text);
-        const std::vector<UnitCandidate> found = whenNeeded.FindCandidates(text);
-        ASSERT_EQ(found.size(), expected.size());
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            EXPECT_EQ(found[i].unit, expected[i].unit);
-            EXPECT_EQ(found[i].step, expected[i].step);
-        }
+        ExpectSameCandidates(atOnce, whenNeeded, text);
         if (suggestions) {
             EXPECT_EQ(whenNeeded.Suggestions(text), atOnce.Suggestions(text));
         }
