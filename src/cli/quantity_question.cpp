@@ -60,10 +60,6 @@ std::string MarkedReciprocal(const std::string& answer) {
 QuantityQuestions::QuantityQuestions(CliSession& session, const UnitResolver& resolver)
     : session_(session), arithmetic_(resolver, session.converter), reading_(resolver, session.converter) {}
 
-bool QuantityQuestions::LooksLikeQuestion(std::string_view text) {
-    return SplitQuestion(text, [](std::string_view, std::string_view) { return true; }).has_value();
-}
-
 const std::optional<UnitPair>& QuantityQuestions::FindPair(const std::string& from, const std::string& to) {
     key_.assign(from);
     key_ += '\0';
@@ -78,6 +74,14 @@ const std::optional<UnitPair>& QuantityQuestions::FindPair(const std::string& fr
 }
 
 QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareNumber, bool alternatives) {
+    if (std::optional<QuantityOutcome> outcome = AskIfQuestion(text, bareNumber, alternatives))
+        return std::move(*outcome);
+    return Failure(exitUsage,
+                   "'" + std::string(text) + "' is not a question: ask QUANTITY to UNIT, as in \"5 ft 3 in to cm\"");
+}
+
+std::optional<QuantityOutcome> QuantityQuestions::AskIfQuestion(std::string_view text, bool bareNumber,
+                                                                bool alternatives) {
     // The rightmost split whose sides resolve; when there is none, the
     // split a reader would take first, to say what is wrong with it.
     const QuestionCheck resolves = [this](std::string_view quantity, std::string_view to) {
@@ -93,10 +97,10 @@ QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareN
         return true;
     };
     splitRead_.reset();
+    // Nothing only where no split exists at all: the checks are asked of
+    // splits alone.
     const std::optional<Question> question = reading_.Split(text, nullptr, &resolves);
-    if (!question)
-        return Failure(exitUsage,
-                       "'" + std::string(text) + "' is not a question: ask QUANTITY to UNIT, as in \"5 ft 3 in to cm\"");
+    if (!question) return std::nullopt;
     if (splitRead_ && splitText_ == question->quantity)
         return AnswerRead(*splitRead_, question->quantity, question->to, bareNumber, alternatives);
     return AskQuantity(question->quantity, question->to, bareNumber, alternatives);

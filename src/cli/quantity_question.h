@@ -55,6 +55,10 @@ public:
 
     // "QUANTITY to TO" in one text (also "->" and "in" between).
     QuantityOutcome AskQuestion(std::string_view text, bool bareNumber, bool alternatives);
+    // AskQuestion for a text that may be no question at all: nothing, with
+    // nothing done, when the text holds no "to", "->", "in" or other
+    // question word where a question is split.
+    std::optional<QuantityOutcome> AskIfQuestion(std::string_view text, bool bareNumber, bool alternatives);
     // A quantity ("5 ft 3 in") in TO, which may list units ("ft;in").
     QuantityOutcome AskQuantity(std::string_view quantity, std::string_view to, bool bareNumber,
                                 bool alternatives);
@@ -68,8 +72,6 @@ public:
     // not so.
     std::optional<QuantityOutcome> AskReciprocal(std::string_view quantity, std::string_view to, bool bareNumber,
                                                  bool alternatives);
-    // True when the text holds "to", "->" or "in" where a question is split.
-    static bool LooksLikeQuestion(std::string_view text);
 
 private:
     QuantityOutcome Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
