@@ -68,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     const std::unique_ptr<ArithmeticNode> tree = ParseQuantityExpression(text, w.options, operators, error);
     Check(tree != nullptr || !error.empty());
+    Check(!operators || MayHoldOperators(text));
 
     UnitResolver resolver(w.pages, &w.metadata);
     QuantityArithmetic arithmetic(resolver, w.converter);

@@ -41,6 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read && !names.Empty()) std::abort();  // a refused file adds nothing
     UnitResolver resolver(pages, nullptr);
     AddTranslatedNames(resolver, pages, names);
+    // The names worked out only for lookups whose forms they may hold find
+    // what the names added at once find.
+    const TranslatedNameForms forms(names);
+    UnitResolver whenNeeded(pages, nullptr);
+    whenNeeded.AddNamesWhenNeeded([&] { return TranslatedUnitNames(pages, names); },
+                                  [&](std::string_view form) { return forms.MayHold(form); });
+    auto sameCandidates = [&](std::string_view typed) {
+        const std::vector<UnitCandidate> expected = resolver.FindCandidates(typed);
+        const std::vector<UnitCandidate> found = whenNeeded.FindCandidates(typed);
+        if (found.size() != expected.size()) std::abort();
+        for (std::size_t i = 0; i < found.size(); ++i)
+            if (found[i].unit != expected[i].unit || found[i].step != expected[i].step) std::abort();
+    };
     for (const UnitNameTranslation& row : names.Rows("de")) {
         if (names.Find("de", row.category, row.unit) != &row) std::abort();
         // A name given to a unit of the two categories finds a unit, unless
@@ -54,6 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     known = known || (page->name == row.category && unit->GetName(0, false) == row.unit);
             if (known && candidates.empty()) std::abort();
         }
+        for (const std::string* typed : {&row.name, &row.plural}) {
+            sameCandidates(*typed);
+            sameCandidates(*typed + "s");
+            sameCandidates(typed->substr(0, typed->size() / 2));
+        }
+        for (const std::string& other : row.others) sameCandidates(other);
         (void)resolver.Suggestions(row.name);
     }
     return 0;

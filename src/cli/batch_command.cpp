@@ -213,11 +213,7 @@ private:
         if (entry == nullptr) {
             std::string_view fields[3];
             if (!SplitFields(line, fields)) {
-                if (QuantityQuestions::LooksLikeQuestion(line)) {
-                    AskQuestion(line);
-                } else {
-                    Fail("expected \"VALUE FROM TO\"");
-                }
+                if (!AskIfQuestion(line)) Fail("expected \"VALUE FROM TO\"");
                 return;
             }
             value = fields[0];
@@ -240,11 +236,7 @@ private:
             entry = &Resolve(from_, to_, lineNumber_);
             if (entry->lookup != PairLookup::Found) {
                 // "5ft to cm" splits into three fields too.
-                if (QuantityQuestions::LooksLikeQuestion(line)) {
-                    AskQuestion(line);
-                } else {
-                    Fail(entry->error);
-                }
+                if (!AskIfQuestion(line)) Fail(entry->error);
                 return;
             }
             // A factor that failed while the pair was looked up has been
@@ -349,9 +341,14 @@ private:
         return *questions_;
     }
 
-    void AskQuestion(std::string_view line) {
+    // A line that a question word splits is answered as a question; false,
+    // with nothing done, for any other.
+    bool AskIfQuestion(std::string_view line) {
         SetLinePrefix(lineNumber_);
-        Report(Questions().AskQuestion(line, true, false), line);
+        const std::optional<QuantityOutcome> outcome = Questions().AskIfQuestion(line, true, false);
+        if (!outcome) return false;
+        Report(*outcome, line);
+        return true;
     }
 
     void AskQuantity(std::string_view line) {

@@ -211,11 +211,7 @@ const std::optional<DatabaseStamp>& CliSession::DatabaseStampOnce() {
 }
 
 void CliSession::NoteForeignMetadata() {
-    // Said once a run, however many sessions (a reciprocal tried first, then
-    // the conversion) ask for the metadata.
-    static bool noted = false;
-    if (noted) return;
-    noted = true;
+    // Said at most once: the file is read once, and its stamp checked once.
     PrintError(FillArgument(foreignMetadataNote, MetadataPathFor(locations_.mainDataFile)));
 }
 
@@ -318,8 +314,11 @@ const UnitResolver* CliSession::Resolver(std::string& error) {
         if (const std::optional<DatabaseStamp>& stamp = DatabaseStampOnce())
             resolver_->UseNameForms(NameFormsFile::Open(locations_.mainDataFile, *stamp));
         // The names of every language are read in every locale: the
-        // answers stay English, the questions need not be.
-        AddTranslatedNames(*resolver_, sheet_->pages, LoadUnitNameTranslations(locations_.mainDataFile, CliEnvironment()));
+        // answers stay English, the questions need not be. Their files are
+        // read only when a lookup first compares them, which a run whose
+        // names are all found as written never does, and the names worked
+        // out only for a lookup they may answer.
+        AddTranslatedNamesWhenNeeded(*resolver_, sheet_->pages, locations_.mainDataFile, CliEnvironment());
         if (category_) resolver_->RestrictTo(*category_);
         resolver_->SetRegion(region_);
     }

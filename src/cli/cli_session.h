@@ -70,6 +70,8 @@ public:
     // Reads the main data file and merges the user additions file. False
     // after message 350 or 351 has been printed.
     bool LoadDatabase();
+    // True once LoadDatabase has read the whole database (not a skim).
+    bool Loaded() const { return sheet_ != nullptr; }
 
     // LoadDatabase and then FindPair, with the same messages and answers,
     // but when no user additions file is to be merged only the categories

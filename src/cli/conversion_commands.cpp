@@ -126,11 +126,11 @@ int RunQuantityConvert(const CliOptions& options) {
     return outcome.status;
 }
 
-// VALUE FROM TO as a reciprocal, on the whole database; nothing when the
-// sides are not each other's inverse.
-std::optional<int> RunReciprocal(const CliOptions& options) {
-    CliSession session(options);
-    if (!session.LoadDatabase()) return std::nullopt;
+// VALUE FROM TO as a reciprocal, on the whole database of the session whose
+// lookup of the pair failed (loaded by then, and its resolver built):
+// nothing when the sides are not each other's inverse.
+std::optional<int> RunReciprocal(const CliOptions& options, CliSession& session) {
+    if (!session.Loaded() && !session.LoadDatabase()) return std::nullopt;
     std::string error;
     const UnitResolver* resolver = session.Resolver(error);
     if (resolver == nullptr) return std::nullopt;
@@ -172,7 +172,7 @@ int RunConvert(const CliOptions& options) {
     UnitPair pair;
     bool answered = false;
     const auto reciprocal = [&]() -> std::optional<int> {
-        const std::optional<int> status = RunReciprocal(options);
+        const std::optional<int> status = RunReciprocal(options, session);
         answered = status.has_value();
         return status;
     };

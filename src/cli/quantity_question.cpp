@@ -60,10 +60,6 @@ std::string MarkedReciprocal(const std::string& answer) {
 QuantityQuestions::QuantityQuestions(CliSession& session, const UnitResolver& resolver)
     : session_(session), arithmetic_(resolver, session.converter), reading_(resolver, session.converter) {}
 
-bool QuantityQuestions::LooksLikeQuestion(std::string_view text) {
-    return SplitQuestion(text, [](std::string_view, std::string_view) { return true; }).has_value();
-}
-
 const std::optional<UnitPair>& QuantityQuestions::FindPair(const std::string& from, const std::string& to) {
     key_.assign(from);
     key_ += '\0';
@@ -78,21 +74,38 @@ const std::optional<UnitPair>& QuantityQuestions::FindPair(const std::string& fr
 }
 
 QuantityOutcome QuantityQuestions::AskQuestion(std::string_view text, bool bareNumber, bool alternatives) {
+    if (std::optional<QuantityOutcome> outcome = AskIfQuestion(text, bareNumber, alternatives))
+        return std::move(*outcome);
+    return Failure(exitUsage,
+                   "'" + std::string(text) + "' is not a question: ask QUANTITY to UNIT, as in \"5 ft 3 in to cm\"");
+}
+
+std::optional<QuantityOutcome> QuantityQuestions::AskIfQuestion(std::string_view text, bool bareNumber,
+                                                                bool alternatives) {
     // The rightmost split whose sides resolve; when there is none, the
     // split a reader would take first, to say what is wrong with it.
     const QuestionCheck resolves = [this](std::string_view quantity, std::string_view to) {
         const ExpressionForm form = arithmetic_.FormOf(quantity);
         if (form != ExpressionForm::Quantity && Evaluate(quantity, to).error == QuantityError::None) return true;
         if (form == ExpressionForm::Arithmetic) return false;
-        const std::optional<TypedQuantity> typed = reading_.Read(quantity);
-        if (typed && reading_.Resolve(*typed, to).error == QuantityError::None) return true;
+        std::optional<TypedQuantity> typed = reading_.Read(quantity);
+        if (typed && reading_.Resolves(*typed, to)) {
+            if (form == ExpressionForm::Quantity) {
+                splitText_.assign(quantity);
+                splitRead_ = std::move(typed);
+            }
+            return true;
+        }
         const std::optional<NamedValuePair>& named = reading_.ResolveNamed(quantity, to);
         return named && named->error == ResolveError::None;
     };
+    splitRead_.reset();
+    // Nothing only where no split exists at all: the checks are asked of
+    // splits alone.
     const std::optional<Question> question = reading_.Split(text, nullptr, &resolves);
-    if (!question)
-        return Failure(exitUsage,
-                       "'" + std::string(text) + "' is not a question: ask QUANTITY to UNIT, as in \"5 ft 3 in to cm\"");
+    if (!question) return std::nullopt;
+    if (splitRead_ && splitText_ == question->quantity)
+        return AnswerRead(*splitRead_, question->quantity, question->to, bareNumber, alternatives);
     return AskQuantity(question->quantity, question->to, bareNumber, alternatives);
 }
 
@@ -117,14 +130,19 @@ QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::s
         if (std::optional<QuantityOutcome> named = AskNamedValue(quantity, to)) return std::move(*named);
         return Failure(exitUsage, NotAQuantity(quantity));
     }
-    QuantityOutcome outcome = Answer(*typed, to, bareNumber, alternatives);
-    outcome.input.assign(quantity);
+    return AnswerRead(*typed, quantity, to, bareNumber, alternatives);
+}
+
+QuantityOutcome QuantityQuestions::AnswerRead(const TypedQuantity& typed, std::string_view text, std::string_view to,
+                                              bool bareNumber, bool alternatives) {
+    QuantityOutcome outcome = Answer(typed, to, bareNumber, alternatives);
+    outcome.input.assign(text);
     if (outcome.status == exitUsage) {
-        if (std::optional<QuantityOutcome> inverse = AskReciprocal(quantity, to, bareNumber, alternatives)) {
-            inverse->input.assign(quantity);
+        if (std::optional<QuantityOutcome> inverse = AskReciprocal(text, to, bareNumber, alternatives)) {
+            inverse->input.assign(text);
             return std::move(*inverse);
         }
-        if (std::optional<QuantityOutcome> named = AskNamedValue(quantity, to)) return std::move(*named);
+        if (std::optional<QuantityOutcome> named = AskNamedValue(text, to)) return std::move(*named);
     }
     return outcome;
 }

@@ -59,6 +59,10 @@ public:
 
     // "QUANTITY to TO" in one text (also "->" and "in" between).
     QuantityOutcome AskQuestion(std::string_view text, bool bareNumber, bool alternatives);
+    // AskQuestion for a text that may be no question at all: nothing, with
+    // nothing done, when the text holds no "to", "->", "in" or other
+    // question word where a question is split.
+    std::optional<QuantityOutcome> AskIfQuestion(std::string_view text, bool bareNumber, bool alternatives);
     // A quantity ("5 ft 3 in") in TO, which may list units ("ft;in").
     QuantityOutcome AskQuantity(std::string_view quantity, std::string_view to, bool bareNumber,
                                 bool alternatives);
@@ -72,8 +76,6 @@ public:
     // not so.
     std::optional<QuantityOutcome> AskReciprocal(std::string_view quantity, std::string_view to, bool bareNumber,
                                                  bool alternatives);
-    // True when the text holds "to", "->" or "in" where a question is split.
-    static bool LooksLikeQuestion(std::string_view text);
 
 private:
     QuantityOutcome Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
@@ -81,6 +83,9 @@ private:
     // A quantity text that names a named value, asked in a system or
     // another named value of its category; nothing when it names none.
     std::optional<QuantityOutcome> AskNamedValue(std::string_view quantity, std::string_view to);
+    // AskQuantity for a plain quantity already read from `text`.
+    QuantityOutcome AnswerRead(const TypedQuantity& typed, std::string_view text, std::string_view to,
+                               bool bareNumber, bool alternatives);
     // FindPair for a one-term quantity, kept for the same unit texts.
     const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
 
@@ -105,6 +110,10 @@ private:
     // The database cannot change during a run, so what the resolver said of
     // a text holds for every later line that has it.
     QuestionReading reading_;
+    // The quantity of the last split AskQuestion found to resolve, as read
+    // from `splitText_`: the answer needs no second reading of it.
+    std::string splitText_;
+    std::optional<TypedQuantity> splitRead_;
     std::unordered_map<std::string, std::optional<UnitPair>> pairs_;
     std::string key_;
 };

@@ -100,6 +100,18 @@ Unit* CategoryPage::FindSavedUnit(const std::string& savedNames) const {
 }
 
 void CategoryPage::ReadRememberedSelection(const ProfileStore& profile) {
+    // Every key absent (the command line's own store): what the readings
+    // below would give, without asking for each key of each category.
+    if (profile.Empty()) {
+        fromSystemIndex = fromUnitIndex = toSystemIndex = toUnitIndex = 0;
+        fromSystemName.clear();
+        fromUnitName.clear();
+        toSystemName.clear();
+        toUnitName.clear();
+        valueText.clear();
+        selectionRemembered = false;
+        return;
+    }
     const std::string section = name + " Category";
     fromSystemIndex = profile.GetInt(section, "From System", 0);
     fromUnitIndex = profile.GetInt(section, "From Unit", 0);

@@ -4,6 +4,7 @@
 #include "database/category_sheet.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <unordered_map>
 
@@ -150,15 +151,20 @@ namespace {
 // they came. Placing each category as it was read made a file of 65,535
 // categories in descending order take seconds.
 void SortByName(std::vector<std::unique_ptr<CategoryPage>>& pages) {
-    std::vector<std::pair<std::string, std::unique_ptr<CategoryPage>>> keyed;
-    keyed.reserve(pages.size());
-    for (auto& page : pages) {
-        std::string key = UpperCase(page->name);
-        keyed.emplace_back(std::move(key), std::move(page));
-    }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < keyed.size(); ++i) pages[i] = std::move(keyed[i].second);
+    std::vector<std::string> keys;
+    keys.reserve(pages.size());
+    for (const auto& page : pages) keys.push_back(UpperCase(page->name));
+    const auto before = [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; };
+    std::vector<std::uint32_t> order(pages.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    // The shipped file comes in name order; otherwise only the places move,
+    // never the texts.
+    if (std::is_sorted(order.begin(), order.end(), before)) return;
+    std::stable_sort(order.begin(), order.end(), before);
+    std::vector<std::unique_ptr<CategoryPage>> sorted;
+    sorted.reserve(pages.size());
+    for (const std::uint32_t i : order) sorted.push_back(std::move(pages[i]));
+    pages = std::move(sorted);
 }
 
 }  // namespace

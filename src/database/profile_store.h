@@ -53,6 +53,8 @@ public:
     // True when the path names something other than a regular file (a
     // directory, a device, a FIFO): it was not read and is never written.
     bool SkippedNotRegular() const { return skippedNotRegular; }
+    // True when the store holds no section, so that every key is absent.
+    bool Empty() const { return sections.empty(); }
     // The file's text as Flush would write it.
     std::string Text() const;
 

@@ -316,7 +316,36 @@ std::string NameIndex::UnqualifiedForm(std::string_view text) {
     return unqualified.empty() ? std::string() : NormaliseName(unqualified);
 }
 
+struct UnitResolver::PendingNames {
+    std::function<std::vector<ExtraUnitName>()> names;
+    std::function<bool(std::string_view)> mayHold;
+    std::once_flag made;
+};
+
 void UnitResolver::AddNames(const std::vector<ExtraUnitName>& names) {
+    pendingNames_.reset();
+    extra_ = ExtraIndex(names);
+}
+
+void UnitResolver::AddNamesWhenNeeded(std::function<std::vector<ExtraUnitName>()> names,
+                                      std::function<bool(std::string_view)> mayHold) {
+    extra_.reset();
+    pendingNames_ = std::make_shared<PendingNames>();
+    pendingNames_->names = std::move(names);
+    pendingNames_->mayHold = std::move(mayHold);
+}
+
+bool UnitResolver::ExtraMayHold(std::string_view form) const {
+    return pendingNames_ == nullptr || !pendingNames_->mayHold || pendingNames_->mayHold(form);
+}
+
+const UnitResolver::NameIndex* UnitResolver::Extra() const {
+    if (pendingNames_ != nullptr)
+        std::call_once(pendingNames_->made, [this] { extra_ = ExtraIndex(pendingNames_->names()); });
+    return extra_.get();
+}
+
+std::shared_ptr<const UnitResolver::NameIndex> UnitResolver::ExtraIndex(const std::vector<ExtraUnitName>& names) const {
     // The place of each named unit, found in its own category: a few
     // hundred units are named, of thousands.
     std::unordered_map<const CategoryPage*, int> pageOf;
@@ -341,7 +370,7 @@ void UnitResolver::AddNames(const std::vector<ExtraUnitName>& names) {
         const std::string_view text = TrimView(index->ownTexts.emplace_back(name.text));
         AddEntry(*index, *name.category, *name.unit, place->first, place->second, NameIndex::Kind::Name, text);
     }
-    extra_ = index->entries.empty() ? nullptr : std::move(index);
+    return index->entries.empty() ? nullptr : std::move(index);
 }
 
 std::vector<UnitCandidate> UnitResolver::FindCandidatesAnywhere(std::string_view typed) const {
@@ -377,17 +406,31 @@ std::vector<UnitCandidate> UnitResolver::CollectCandidates(std::string_view type
         found.push_back({entry.page, entry.position, {entry.category, entry.unit, current}});
     };
     const ScopeTest inScope{only, metadata_};
+    // The names beside the database are compared in these forms of the
+    // typed name only (see the steps from the normalised one on).
+    auto extraMayMatch = [&] {
+        if (ExtraMayHold(query.normalised)) return true;
+        for (std::size_t i = 0; i < query.stems.size(); ++i)
+            if (ExtraMayHold(query.stems[i]) || ExtraMayHold(query.normalisedStems[i])) return true;
+        return false;
+    };
+    bool extraNeeded = false;
     for (const auto& [step, run] : steps) {
         // A name that exists as written is never read in another form.
         if (step >= LookupStep::Normalised && !found.empty()) break;
-        if (step == LookupStep::Normalised) {
+        const NameIndex* extra = nullptr;
+        if (step >= LookupStep::Normalised) {
             index_->FillForms();
-            if (extra_ != nullptr) extra_->FillForms();
+            if (step == LookupStep::Normalised) extraNeeded = extraMayMatch();
+            if (extraNeeded) extra = Extra();
+            if (extra != nullptr) extra->FillForms();
         }
         current = step;
         run(*index_, query, inScope, add);
-        // Names beside the database are not the database's to find as written.
-        if (extra_ != nullptr && step != LookupStep::Exact) run(*extra_, query, inScope, add);
+        // Names beside the database are not the database's to find as
+        // written, and they are all names, never the alternatives of the
+        // second step: they take part from the normalised step on.
+        if (extra != nullptr) run(*extra, query, inScope, add);
     }
     // A name of national forms ("gallon", "cup", "qt") is read in the
     // region's form, and a qualifier word in front ("US pint") chooses
@@ -492,9 +535,9 @@ std::vector<std::string> UnitResolver::Suggestions(std::string_view typed, std::
         }
         index_->FillForms();
         for (const Entry& entry : index_->entries) consider(entry, false, true);
-        if (extra_ != nullptr) {
+        if (const NameIndex* extra = Extra()) {
             lastCategory = nullptr;
-            for (const Entry& entry : extra_->entries) consider(entry, true, false);
+            for (const Entry& entry : extra->entries) consider(entry, true, false);
         }
     }
     std::vector<Near> ranked;

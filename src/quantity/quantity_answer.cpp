@@ -256,7 +256,9 @@ std::optional<std::string> AnswerRangeError(UnitConverter& converter, const Unit
     if (!std::isfinite(base)) return AnswerRangeError(base, base, to);
     // The answer's number as FormatQuantity wrote it: one that is no number
     // shows as "inf" or "nan", one that underflowed as a bare "0".
-    const std::string_view first = answer.substr(0, answer.find_first_of("\r\n"));
+    std::size_t lineEnd = 0;
+    while (lineEnd < answer.size() && answer[lineEnd] != '\r' && answer[lineEnd] != '\n') ++lineEnd;
+    const std::string_view first = answer.substr(0, lineEnd);
     for (const std::string_view word : {"inf", "-inf", "nan", "-nan"})
         if (first.starts_with(word)) return AnswerRangeError(base, HUGE_VAL, to);
     // Digits are grouped with blanks, so the number is not cut at one: a

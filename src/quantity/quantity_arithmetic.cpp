@@ -103,6 +103,9 @@ const ArithmeticNode* QuantityArithmetic::Parsed(std::string_view text) {
 }
 
 ExpressionForm QuantityArithmetic::FormOf(std::string_view text) {
+    // Most texts are plain quantities: those without a sign of an operator
+    // are not read into a tree.
+    if (!MayHoldOperators(text)) return ExpressionForm::Quantity;
     const ArithmeticNode* tree = Parsed(text);
     if (!parsed_->operators) return ExpressionForm::Quantity;
     // Parentheses count as operators; a sum written with them is arithmetic.

@@ -229,6 +229,14 @@ private:
 
 }  // namespace
 
+bool MayHoldOperators(std::string_view text) {
+    // The characters SumOperatorAt, ProductOperatorAt and Power look for:
+    // "+ - * / (" and the first bytes of "×", "÷" and "·".
+    for (const char c : text)
+        if (c == '+' || c == '-' || c == '*' || c == '/' || c == '(' || c == '\xc3' || c == '\xc2') return true;
+    return false;
+}
+
 std::unique_ptr<ArithmeticNode> ParseQuantityExpression(std::string_view text, const FormatOptions& numbers,
                                                         bool& operators, std::string& error) {
     operators = false;

@@ -42,4 +42,9 @@ struct ArithmeticNode {
 std::unique_ptr<ArithmeticNode> ParseQuantityExpression(std::string_view text, const FormatOptions& numbers,
                                                         bool& operators, std::string& error);
 
+// False when ParseQuantityExpression could find no operator or parenthesis
+// in `text`, because it holds none of the characters they are written with;
+// true does not say that it finds one.
+bool MayHoldOperators(std::string_view text);
+
 }  // namespace kestu

@@ -31,15 +31,38 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The length of the unsigned number at p; 0 when none starts there. A sign
-// is refused here: only the whole quantity has one.
-std::size_t NumberAt(std::string_view text, std::size_t p, const FormatOptions& numbers, double* value) {
-    if (p >= text.size() || text[p] == '+' || text[p] == '-') return 0;
-    const QuantityNumber number = ReadQuantityNumber(text.substr(p), numbers);
-    // A fraction over 0 is no number: NaN makes every later check refuse it.
-    if (value != nullptr) *value = number.zeroDenominator ? std::numeric_limits<double>::quiet_NaN() : number.value;
-    return number.length;
-}
+// The numbers of one text. The split reads a term's number where it looks
+// for the term's start and again where it takes the term, so the last one
+// read is kept.
+class NumbersOf {
+public:
+    NumbersOf(std::string_view text, const FormatOptions& numbers) : text_(text), numbers_(numbers) {}
+
+    // The length of the unsigned number at p; 0 when none starts there. A
+    // sign is refused here: only the whole quantity has one.
+    std::size_t At(std::size_t p, double* value) {
+        if (p != lastAt_) {
+            lastAt_ = p;
+            length_ = 0;
+            value_ = 0.0;
+            if (p < text_.size() && text_[p] != '+' && text_[p] != '-') {
+                const QuantityNumber number = ReadQuantityNumber(text_.substr(p), numbers_);
+                // A fraction over 0 is no number: NaN makes every later check refuse it.
+                value_ = number.zeroDenominator ? std::numeric_limits<double>::quiet_NaN() : number.value;
+                length_ = number.length;
+            }
+        }
+        if (value != nullptr) *value = value_;
+        return length_;
+    }
+
+private:
+    std::string_view text_;
+    const FormatOptions& numbers_;
+    std::size_t lastAt_ = std::string_view::npos;
+    std::size_t length_ = 0;
+    double value_ = 0.0;
+};
 
 bool EndsWithPrime(std::string_view text) {
     return text.ends_with('\'') || text.ends_with('"') || text.ends_with(prime) || text.ends_with(doublePrime);
@@ -54,17 +77,17 @@ struct TermStart {
     std::size_t numberStart = 0;
 };
 
-TermStart NextTermStart(std::string_view text, std::size_t start, const FormatOptions& numbers) {
+TermStart NextTermStart(std::string_view text, std::size_t start, NumbersOf& numbers) {
     for (std::size_t q = start + 1; q < text.size(); ++q) {
         if (text[q] == '+') {
             const std::size_t after = SkipBlanks(text, q + 1);
-            if (NumberAt(text, after, numbers, nullptr) > 0) return {q, after};
+            if (numbers.At(after, nullptr) > 0) return {q, after};
             continue;
         }
         // A digit, or a decimal point before one.
         const bool digitLike = IsDigit(text[q]) || (q + 1 < text.size() && IsDigit(text[q + 1]));
         if (!digitLike || !(text[q - 1] == ' ' || EndsWithPrime(text.substr(0, q)))) continue;
-        const std::size_t length = NumberAt(text, q, numbers, nullptr);
+        const std::size_t length = numbers.At(q, nullptr);
         if (length == 0) continue;
         // "1/s" after a blank is a unit of its own, not a term.
         if (q + length < text.size() && text[q + length] == '/') continue;
@@ -90,6 +113,7 @@ std::optional<TypedQuantity> SplitQuantity(std::string_view text, const FormatOp
     // Room for the terms of nearly every quantity (feet and inches; hours,
     // minutes and seconds) at once: a batch reads thousands.
     quantity.terms.reserve(3);
+    NumbersOf numbersOf(text, numbers);
     std::size_t p = SkipBlanks(text, 0);
     if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
         quantity.negative = text[p] == '-';
@@ -97,7 +121,7 @@ std::optional<TypedQuantity> SplitQuantity(std::string_view text, const FormatOp
     }
     for (;;) {
         QuantityTerm term;
-        const std::size_t length = NumberAt(text, p, numbers, &term.number);
+        const std::size_t length = numbersOf.At(p, &term.number);
         if (length == 0) return std::nullopt;
         term.numberText.assign(text.substr(p, length));
         const std::size_t unitStart = SkipBlanks(text, p + length);
@@ -106,11 +130,11 @@ std::optional<TypedQuantity> SplitQuantity(std::string_view text, const FormatOp
         // The unit runs to the first place where a term can start, or to a
         // later one when the text up to there is a unit as a whole. No unit
         // name is longer than maxUnitText, which bounds the texts tried.
-        TermStart chosen = NextTermStart(text, unitStart, numbers);
+        TermStart chosen = NextTermStart(text, unitStart, numbersOf);
         TermStart next = chosen;
         while (next.unitEnd != std::string_view::npos) {
-            const std::size_t numberEnd = next.numberStart + NumberAt(text, next.numberStart, numbers, nullptr);
-            next = NextTermStart(text, SkipBlanks(text, numberEnd), numbers);
+            const std::size_t numberEnd = next.numberStart + numbersOf.At(next.numberStart, nullptr);
+            next = NextTermStart(text, SkipBlanks(text, numberEnd), numbersOf);
             const std::size_t end = next.unitEnd == std::string_view::npos ? text.size() : next.unitEnd;
             if (end - unitStart > maxUnitText) break;
             if (isUnit(TrimBlanks(text.substr(unitStart, end - unitStart)))) chosen = next;

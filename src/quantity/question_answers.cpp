@@ -256,6 +256,19 @@ const std::optional<NamedValuePair>& QuestionReading::ResolveNamed(std::string_v
     return entry->second;
 }
 
+bool QuestionReading::Resolves(const TypedQuantity& quantity, std::string_view to) {
+    key_.assign(to);
+    for (const QuantityTerm& term : quantity.terms) {
+        key_ += '\0';
+        key_ += term.unit;
+    }
+    // Only resolutions without an error are kept.
+    bool finite = true;
+    for (const QuantityTerm& term : quantity.terms) finite = finite && std::isfinite(term.number);
+    if (finite && resolved_.count(key_) != 0) return true;
+    return Resolve(quantity, to).error == QuantityError::None;
+}
+
 std::optional<Question> QuestionReading::Split(std::string_view text, bool* resolved, const QuestionCheck* answers) {
     const QuestionCheck resolves = [this](std::string_view quantity, std::string_view to) {
         const std::optional<TypedQuantity> typed = Read(quantity);

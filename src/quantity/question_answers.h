@@ -43,6 +43,8 @@ public:
     std::optional<TypedQuantity> Read(std::string_view text);
     // ResolveQuantity, kept for the same unit texts.
     QuantityResolution Resolve(const TypedQuantity& quantity, std::string_view to);
+    // Resolve(quantity, to).error == None, without copying a kept resolution.
+    bool Resolves(const TypedQuantity& quantity, std::string_view to);
 
     // ResolveNamedValue, kept for the same texts: a quantity text that
     // names a named value ("US 10 men") asked in `to` ("EU").

@@ -3,7 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quantity/unit_name_translations.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -11,7 +15,10 @@
 #include "database/category_page.h"
 #include "database/file_locations.h"
 #include "database/mapped_file.h"
+#include "database/text_operations.h"
 #include "database/unit.h"
+#include "quantity/name_forms.h"
+#include "quantity/name_index.h"
 #include "quantity/unit_resolver.h"
 
 namespace kestu {
@@ -22,23 +29,19 @@ namespace {
 constexpr std::size_t maxFileSize = 4 * 1024 * 1024;
 constexpr std::size_t fieldCount = 5;
 
-std::string Key(std::string_view language, std::string_view category, std::string_view unit) {
-    std::string key(language);
-    key += '\0';
-    key += category;
-    key += '\0';
-    key += unit;
-    return key;
+// The fields of a line, split at its tabs; false when it has another number.
+bool SplitFields(std::string_view line, std::array<std::string_view, fieldCount>& fields) {
+    for (std::size_t i = 0; i < fieldCount; ++i) {
+        const std::size_t tab = line.find('\t');
+        if ((tab == std::string_view::npos) != (i + 1 == fieldCount)) return false;
+        fields[i] = line.substr(0, tab);
+        line.remove_prefix(tab == std::string_view::npos ? line.size() : tab + 1);
+    }
+    return true;
 }
 
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (;;) {
-        const std::size_t at = text.find(separator);
-        pieces.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return pieces;
-        text.remove_prefix(at + 1);
-    }
+bool RowBefore(const UnitNameTranslation& left, std::string_view category, std::string_view unit) {
+    return left.category != category ? left.category < category : left.unit < unit;
 }
 
 // A field holds no blank at either end, no control character and no "|"
@@ -54,55 +57,72 @@ bool CleanField(std::string_view field) {
 }  // namespace
 
 bool UnitNameTranslations::Read(std::string_view language, std::string_view text) {
-    if (language.empty() || rows_.count(language) != 0) return false;
-    std::vector<UnitNameTranslation> rows;
-    std::unordered_map<std::string, bool> seen;
+    if (language.empty() || languages_.count(language) != 0) return false;
+    Language read;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::array<std::string_view, fieldCount> fields;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.empty() || line.front() == '#') continue;
-        const std::vector<std::string_view> fields = SplitAt(line, '\t');
-        if (fields.size() != fieldCount) return false;
+        if (!SplitFields(line, fields)) return false;
         for (std::size_t i = 0; i + 1 < fieldCount; ++i)
             if (fields[i].empty() || !CleanField(fields[i])) return false;
-        UnitNameTranslation row;
+        UnitNameTranslation& row = read.rows.emplace_back();
         row.category = fields[0];
         row.unit = fields[1];
         row.name = fields[2];
         row.plural = fields[3];
-        if (!fields[4].empty())
-            for (const std::string_view other : SplitAt(fields[4], '|')) {
-                if (other.empty() || !CleanField(other)) return false;
-                row.others.emplace_back(other);
-            }
-        if (!seen.emplace(Key({}, row.category, row.unit), true).second) return false;
-        rows.push_back(std::move(row));
+        for (std::string_view others = fields[4]; !others.empty();) {
+            const std::size_t bar = others.find('|');
+            const std::string_view other = others.substr(0, bar);
+            if (other.empty() || !CleanField(other)) return false;
+            row.others.emplace_back(other);
+            if (bar == std::string_view::npos) break;
+            others.remove_prefix(bar + 1);
+            if (others.empty()) return false;  // a "|" at the end leaves an empty name
+        }
     }
-    std::vector<UnitNameTranslation>& kept = rows_[std::string(language)];
-    kept = std::move(rows);
-    for (const UnitNameTranslation& row : kept) index_.emplace(Key(language, row.category, row.unit), &row);
+    // The rows by category and unit, for Find; a unit given twice refuses the file.
+    read.byUnit.resize(read.rows.size());
+    for (std::size_t i = 0; i < read.rows.size(); ++i) read.byUnit[i] = static_cast<std::uint32_t>(i);
+    std::sort(read.byUnit.begin(), read.byUnit.end(), [&](std::uint32_t left, std::uint32_t right) {
+        return RowBefore(read.rows[left], read.rows[right].category, read.rows[right].unit);
+    });
+    for (std::size_t i = 1; i < read.byUnit.size(); ++i) {
+        const UnitNameTranslation& previous = read.rows[read.byUnit[i - 1]];
+        const UnitNameTranslation& row = read.rows[read.byUnit[i]];
+        if (previous.category == row.category && previous.unit == row.unit) return false;
+    }
+    languages_.emplace(std::string(language), std::move(read));
     return true;
 }
 
 const UnitNameTranslation* UnitNameTranslations::Find(std::string_view language, std::string_view category,
                                                       std::string_view unit) const {
-    const auto found = index_.find(Key(language, category, unit));
-    return found == index_.end() ? nullptr : found->second;
+    const auto found = languages_.find(language);
+    if (found == languages_.end()) return nullptr;
+    const Language& read = found->second;
+    const auto at = std::lower_bound(read.byUnit.begin(), read.byUnit.end(), 0, [&](std::uint32_t row, int) {
+        return RowBefore(read.rows[row], category, unit);
+    });
+    if (at == read.byUnit.end()) return nullptr;
+    const UnitNameTranslation& row = read.rows[*at];
+    return row.category == category && row.unit == unit ? &row : nullptr;
 }
 
 std::vector<std::string> UnitNameTranslations::Languages() const {
     std::vector<std::string> languages;
-    for (const auto& [language, rows] : rows_) languages.push_back(language);
+    for (const auto& [language, read] : languages_) languages.push_back(language);
     return languages;
 }
 
 const std::vector<UnitNameTranslation>& UnitNameTranslations::Rows(std::string_view language) const {
     static const std::vector<UnitNameTranslation> none;
-    const auto found = rows_.find(language);
-    return found == rows_.end() ? none : found->second;
+    const auto found = languages_.find(language);
+    return found == languages_.end() ? none : found->second.rows;
 }
 
 const std::vector<std::string>& UnitNameLanguages() {
@@ -166,6 +186,54 @@ std::vector<ExtraUnitName> TranslatedUnitNames(const std::vector<std::unique_ptr
 void AddTranslatedNames(UnitResolver& resolver, const std::vector<std::unique_ptr<CategoryPage>>& pages,
                         const UnitNameTranslations& translations) {
     resolver.AddNames(TranslatedUnitNames(pages, translations));
+}
+
+TranslatedNameForms::TranslatedNameForms(const UnitNameTranslations& translations) {
+    const std::hash<std::string_view> hash;
+    auto add = [&](std::string_view name) {
+        // As the resolver's index of names beside the database holds it.
+        const std::string_view text = TrimView(name);
+        hashes_.push_back(hash(text));
+        hashes_.push_back(hash(NormaliseName(text)));
+        const std::string unqualified = UnitResolver::NameIndex::UnqualifiedForm(text);
+        if (!unqualified.empty()) hashes_.push_back(hash(unqualified));
+    };
+    for (const std::string& language : translations.Languages())
+        for (const UnitNameTranslation& row : translations.Rows(language)) {
+            add(row.name);
+            add(row.plural);
+            for (const std::string& other : row.others) add(other);
+        }
+    std::sort(hashes_.begin(), hashes_.end());
+    hashes_.erase(std::unique(hashes_.begin(), hashes_.end()), hashes_.end());
+}
+
+bool TranslatedNameForms::MayHold(std::string_view form) const {
+    return std::binary_search(hashes_.begin(), hashes_.end(), std::hash<std::string_view>()(form));
+}
+
+void AddTranslatedNamesWhenNeeded(UnitResolver& resolver, const std::vector<std::unique_ptr<CategoryPage>>& pages,
+                                  const std::string& databasePath, const FileEnvironment& environment) {
+    // Read once, by whichever of the two asks first.
+    struct Files {
+        std::once_flag read;
+        std::string databasePath;
+        FileEnvironment environment;
+        UnitNameTranslations translations;
+        std::optional<TranslatedNameForms> forms;
+        const Files& Read() {
+            std::call_once(read, [this] {
+                translations = LoadUnitNameTranslations(databasePath, environment);
+                forms.emplace(translations);
+            });
+            return *this;
+        }
+    };
+    auto files = std::make_shared<Files>();
+    files->databasePath = databasePath;
+    files->environment = environment;
+    resolver.AddNamesWhenNeeded([files, &pages] { return TranslatedUnitNames(pages, files->Read().translations); },
+                                [files](std::string_view form) { return files->Read().forms->MayHold(form); });
 }
 
 }  // namespace kestu

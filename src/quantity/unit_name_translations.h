@@ -9,6 +9,7 @@
 // The database keeps its English names; these are shown and read beside them.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,11 +56,14 @@ public:
     std::vector<std::string> Languages() const;
     const std::vector<UnitNameTranslation>& Rows(std::string_view language) const;
 
-    bool Empty() const { return rows_.empty(); }
+    bool Empty() const { return languages_.empty(); }
 
 private:
-    std::map<std::string, std::vector<UnitNameTranslation>, std::less<>> rows_;  // by language
-    std::map<std::string, const UnitNameTranslation*, std::less<>> index_;     // "language\0category\0unit"
+    struct Language {
+        std::vector<UnitNameTranslation> rows;  // in file order
+        std::vector<std::uint32_t> byUnit;      // the rows' places, by category and unit
+    };
+    std::map<std::string, Language, std::less<>> languages_;
 };
 
 // The languages whose files are shipped.
@@ -80,6 +84,27 @@ UnitNameTranslations LoadUnitNameTranslations(const std::string& databasePath, c
 // unit the user renamed or deleted is left out.
 std::vector<ExtraUnitName> TranslatedUnitNames(const std::vector<std::unique_ptr<CategoryPage>>& pages,
                                                const UnitNameTranslations& translations);
+
+// The forms the resolver compares the translated names in (each name,
+// plural and further name trimmed, normalised, and normalised without its
+// qualifier), kept as hashes: a form that is not among them is no form of
+// any of the names; one that is may be.
+class TranslatedNameForms {
+public:
+    explicit TranslatedNameForms(const UnitNameTranslations& translations);
+    bool MayHold(std::string_view form) const;
+
+private:
+    std::vector<std::size_t> hashes_;  // sorted
+};
+
+// AddTranslatedNames for the files beside the database at `databasePath`
+// (LoadUnitNameTranslations), through UnitResolver::AddNamesWhenNeeded:
+// the files are read at the first lookup that compares names beside the
+// database, and the names worked out only for a lookup one of whose forms
+// they may hold. `pages` must outlive the resolver.
+void AddTranslatedNamesWhenNeeded(UnitResolver& resolver, const std::vector<std::unique_ptr<CategoryPage>>& pages,
+                                  const std::string& databasePath, const FileEnvironment& environment);
 
 // Hands every translated name, plural and further name of every language
 // to the resolver (TranslatedUnitNames).

@@ -14,6 +14,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,6 +139,19 @@ public:
     // from the normalised step on, so a name stored in the database always
     // comes first. A second call replaces the names of the first.
     void AddNames(const std::vector<ExtraUnitName>& names);
+    // AddNames with names that are worked out (and files read) only when a
+    // lookup first compares names beside the database: from the normalised
+    // step on, and in the suggestions' second pass. Every answer is the one
+    // AddNames(names()) would give; a run whose names are all found as
+    // written never calls `names`. It is called at most once, also when
+    // several threads look up at the same time, and replaces earlier names.
+    // With `mayHold`, a lookup asks it first about every form it would
+    // compare the names in (its normalised form, and its plural stems as
+    // typed and normalised), and needs the names only when it answers true
+    // for one: `mayHold` must answer true for every such form of every name
+    // `names` gives (a false true costs only the work saved).
+    void AddNamesWhenNeeded(std::function<std::vector<ExtraUnitName>()> names,
+                            std::function<bool(std::string_view form)> mayHold = {});
 
     // Restricts every later lookup to the category of that exact name;
     // false (and no restriction) when there is none.
@@ -240,7 +254,16 @@ private:
     const CategoryPage* only_ = nullptr;
     MeasurementRegion region_ = MeasurementRegion::None;
     std::shared_ptr<const NameIndex> index_;
-    std::shared_ptr<const NameIndex> extra_;  // AddNames, or null
+    // The index of the names beside the database, or null; through Extra(),
+    // which first works out the names AddNamesWhenNeeded left for later.
+    const NameIndex* Extra() const;
+    // False when no name beside the database can be compared equal to
+    // `form` (AddNamesWhenNeeded's `mayHold`), without working them out.
+    bool ExtraMayHold(std::string_view form) const;
+    std::shared_ptr<const NameIndex> ExtraIndex(const std::vector<ExtraUnitName>& names) const;
+    struct PendingNames;
+    std::shared_ptr<PendingNames> pendingNames_;
+    mutable std::shared_ptr<const NameIndex> extra_;  // AddNames, or null
     mutable std::unordered_map<const CategoryPage*, std::optional<double>> siSizes_;
 };
 

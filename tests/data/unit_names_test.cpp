@@ -8,9 +8,11 @@
 
 #include "database/category_page.h"
 #include "quantity/category_metadata.h"
+#include "quantity/name_forms.h"
 #include "quantity/unit_name_translations.h"
 #include "quantity/unit_resolver.h"
 #include "search/unit_search.h"
+#include "support/same_candidates.h"
 #include "shipped_database.h"
 
 namespace kestu::test {
@@ -86,6 +88,50 @@ TEST_F(ShippedUnitNamesTest, EveryTranslatedNameFindsItsOwnUnitAndNoOther) {
         }
         EXPECT_TRUE(own) << "does not find its unit";
     }
+}
+
+// tovix-cli hands the translated names over to be worked out only when a
+// lookup first compares them, and only for a lookup one of whose forms they
+// may hold. Names found as written, or in forms no translated name has,
+// never need them; every lookup and every suggestion is the one of names
+// added at once.
+TEST_F(ShippedUnitNamesTest, NamesAddedWhenNeededGiveTheAnswersOfNamesAddedAtOnce) {
+    const std::vector<ExtraUnitName> extra = TranslatedUnitNames(categories, names);
+    const TranslatedNameForms forms(names);
+    for (const ExtraUnitName& name : extra) {
+        EXPECT_TRUE(forms.MayHold(name.text)) << name.text;
+        EXPECT_TRUE(forms.MayHold(NormaliseName(name.text))) << name.text;
+    }
+    UnitResolver atOnce(categories, &*metadata);
+    atOnce.AddNames(extra);
+    UnitResolver whenNeeded(categories, &*metadata);
+    int made = 0;
+    whenNeeded.AddNamesWhenNeeded(
+        [&] {
+            ++made;
+            return extra;
+        },
+        [&](std::string_view form) { return forms.MayHold(form); });
+    auto same = [&](const std::string& text, bool suggestions) {
+        SCOPED_TRACE("'" + text + "'");
+        ExpectSameCandidates(atOnce, whenNeeded, text);
+        if (suggestions) {
+            EXPECT_EQ(whenNeeded.Suggestions(text), atOnce.Suggestions(text));
+        }
+    };
+    // Stored names and abbreviations as written, stored names in other
+    // forms, misspelt ones and texts of several words.
+    for (const char* text : {"inch", "ft", "km/h", "degree Celsius", "litre", "inches", "Gallon", "metr", "ft 3 in"})
+        same(text, false);
+    EXPECT_EQ(made, 0);
+    // Translated names as written (found from the normalised step on), in
+    // other letter case and misspelt, and suggestions for names of neither
+    // kind.
+    for (const char* text : {"Zoll", "zoll", "pieds", "pulgadas", "Zentimetr", "kilómetros", "Meilen", "Gallone",
+                             "metr", "ft 3 in", "xyzzy"})
+        same(text, true);
+    for (std::size_t i = 0; i < extra.size(); i += 97) same(extra[i].text, true);
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(ShippedUnitNamesTest, TheSearchFindsTenNamesInEachLanguage) {

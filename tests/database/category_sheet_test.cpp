@@ -103,6 +103,24 @@ TEST_F(SheetTest, LoadsTheMainFileInNameOrder) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
+// Names that differ only in letter case sort as one name, in the order the
+// file holds them; a file already in name order stays as it is.
+TEST_F(SheetTest, CategoriesOfOneNameKeepTheOrderOfTheFile) {
+    const std::vector<std::vector<std::string>> files = {
+        {"Time", "length", "Area", "LENGTH", "Length", "area"},
+        {"Area", "area", "length", "LENGTH", "Length", "Time"},
+    };
+    for (const std::vector<std::string>& names : files) {
+        CategoryList main;
+        for (const std::string& name : names) main.push_back(MakeCategory(name, {"unit of " + name}));
+        Write(MainPath(), main, false);
+        auto sheet = LoadedSheet();
+        EXPECT_EQ(Names(*sheet), (std::vector<std::string>{"Area", "area", "length", "LENGTH", "Length", "Time"}))
+            << ::testing::PrintToString(names);
+        for (const auto& page : sheet->pages) EXPECT_EQ(page->units.front()->names, "unit of " + page->name);
+    }
+}
+
 TEST_F(SheetTest, MergesTheUserAdditionsFile) {
     CategoryList main;
     main.push_back(MakeCategory("Length", {"metre|m", "inch|in", "foot"}));

@@ -15,6 +15,7 @@
 #include "quantity/name_index.h"
 #include "quantity/unit_resolver.h"
 #include "support/category_list.h"
+#include "support/same_candidates.h"
 
 namespace kestu {
 namespace {
@@ -80,13 +81,7 @@ TEST_F(NameFormsFileTest, TheResolverAnswersTheSameWithTheFile) {
     for (const char* typed : {"Gallon", "gallons", "US gallons", "gal", "gals", "m3", "cubic meters", "METERS",
                               "feet", "kph", "km per hour", "kilometres/hour", "Angstrom", "gallon [UK]", "galon"}) {
         SCOPED_TRACE(typed);
-        const std::vector<UnitCandidate> expected = plain.FindCandidates(typed);
-        const std::vector<UnitCandidate> found = withFile.FindCandidates(typed);
-        ASSERT_EQ(found.size(), expected.size());
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            EXPECT_EQ(found[i].unit, expected[i].unit);
-            EXPECT_EQ(found[i].step, expected[i].step);
-        }
+        test::ExpectSameCandidates(plain, withFile, typed);
         EXPECT_EQ(withFile.Suggestions(typed), plain.Suggestions(typed));
     }
 }

@@ -39,6 +39,8 @@ TEST(QuantityExpression, OperatorsBindAsTheyAreWritten) {
         {"2 m · 3 m", true, "(* [2 m] [3 m])"},
         {"10 km / 45 min", true, "(/ [10 km] [45 min])"},
         {"6 m ÷ 2", true, "(/ [6 m] [2])"},
+        {"6 m × 2", true, "(* [6 m] [2])"},
+        {"6 m · 2", true, "(* [6 m] [2])"},
         {"(5 ft 3 in) * 2", true, "(* [5 ft 3 in] [2])"},
         {"1 lb + 3 oz", true, "(+ [1 lb] [3 oz])"},
         {"1 + 2 * 3", true, "(+ [1] (* [2] [3]))"},
@@ -82,6 +84,9 @@ TEST(QuantityExpression, OperatorsBindAsTheyAreWritten) {
         std::string error;
         const std::unique_ptr<ArithmeticNode> tree = ParseQuantityExpression(c.text, FormatOptions{}, operators, error);
         EXPECT_EQ(operators, c.operators);
+        // The quick look that spares plain quantities the parse never
+        // passes over an operator.
+        if (operators) EXPECT_TRUE(MayHoldOperators(c.text));
         if (std::string(c.shape).empty()) {
             EXPECT_EQ(tree, nullptr);
             EXPECT_FALSE(error.empty());
