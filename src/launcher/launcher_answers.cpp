@@ -13,6 +13,7 @@
 #include "database/file_operations.h"
 #include "database/locale_strings.h"
 #include "page/category_texts.h"
+#include "page/unit_texts.h"
 #include "platform/qt/icon_library.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/ui_language.h"
@@ -65,7 +66,7 @@ bool LauncherAnswers::Load() {
     // program's to make.
     locations.directoryToCreate.clear();
     metadata_ = LoadCategoryMetadata(locations.mainDataFile);
-    UnitNameTranslations unitNames = LoadUnitNameTranslations(locations.mainDataFile, environment_);
+    unitNames_ = LoadUnitNameTranslations(locations.mainDataFile, environment_);
     sheet_ = std::make_unique<CategorySheet>(capture_, sheetProfile_, std::move(locations));
     sheet_->writeSelectionsOnClose = false;
     sheet_->addGeneratedCategories = [this](CategorySheet& sheet) {
@@ -84,12 +85,17 @@ bool LauncherAnswers::Load() {
     }
     resolver_ = std::make_unique<UnitResolver>(sheet_->pages, metadata_ ? &*metadata_ : nullptr);
     // Questions in German, French and Spanish, whatever the desktop's language.
-    AddTranslatedNames(*resolver_, sheet_->pages, unitNames);
+    AddTranslatedNames(*resolver_, sheet_->pages, unitNames_);
     // The desktop program's measurement region (as the system says: the
     // locale's territory) decides first among the national forms of a bare
     // name, as in the program's own search field.
     resolver_->SetRegion(RegionOfEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MEASUREMENT"), std::getenv("LANG")));
     reading_ = std::make_unique<QuestionReading>(*resolver_, *converter_);
+    // A reading names its units as the desktop program's lists do.
+    reading_->NameUnitsWith([this](const Unit& unit) {
+        const UnitNameTranslation* translated = ShownTranslation(&unitNames_, unit);
+        return translated != nullptr ? translated->name : unit.GetName(0, false);
+    });
     return true;
 }
 

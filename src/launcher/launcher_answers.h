@@ -22,6 +22,7 @@
 #include "platform/message_capture.h"
 #include "quantity/category_metadata.h"
 #include "quantity/question_answers.h"
+#include "quantity/unit_name_translations.h"
 #include "quantity/unit_resolver.h"
 
 namespace kestu {
@@ -87,6 +88,9 @@ private:
     std::unique_ptr<CategorySheet> sheet_;
     std::optional<CategoryMetadataTable> metadata_;
     std::unique_ptr<UnitResolver> resolver_;
+    // The desktop's unit names in other languages: read as names, and the
+    // names of the readings in the language in use.
+    UnitNameTranslations unitNames_;
     std::unique_ptr<QuestionReading> reading_;
     QString categoryIconFolder_;
 };

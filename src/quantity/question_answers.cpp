@@ -26,25 +26,26 @@ double StepWeight(LookupStep step) {
     return 0.85;
 }
 
-std::string JoinNames(const std::vector<ResolvedUnit>& units, std::string_view separator) {
+std::string JoinNames(const QuestionReading& reading, const std::vector<ResolvedUnit>& units,
+                      std::string_view separator) {
     std::string joined;
     for (const ResolvedUnit& unit : units) {
         if (!joined.empty()) joined += separator;
-        joined += unit.unit->GetName(0, false);
+        joined += reading.UnitName(*unit.unit);
     }
     return joined;
 }
 
 // "60 mile per hour → kilometre per hour", "5 foot 3 inch → centimetre".
-std::string ReadingText(const QuantityResolution& asked) {
+std::string ReadingText(const QuestionReading& reading, const QuantityResolution& asked) {
     std::string text = asked.quantity.negative ? "-" : "";
     for (std::size_t i = 0; i < asked.terms.size() && i < asked.quantity.terms.size(); ++i) {
         if (i > 0) text += ' ';
         text += asked.quantity.terms[i].numberText;
         text += ' ';
-        text += asked.terms[i].unit->GetName(0, false);
+        text += reading.UnitName(*asked.terms[i].unit);
     }
-    return text + " \u2192 " + JoinNames(asked.to, "; ");
+    return text + " \u2192 " + JoinNames(reading, asked.to, "; ");
 }
 
 // The quantity as a reader takes it again, with the unit texts it holds.
@@ -111,7 +112,7 @@ public:
         if (!answer || answer->empty() || quiet.HeldBack() != before) return false;
         QuestionAnswer found;
         found.answer = answer->substr(0, answer->find_first_of("\r\n"));
-        found.reading = ReadingText(asked);
+        found.reading = ReadingText(reading_, asked);
         found.question = std::move(question);
         found.category = asked.category;
         found.quantity = QuantityText(asked.quantity);
@@ -129,8 +130,8 @@ public:
         if (partner == nullptr) return false;
         QuestionAnswer found;
         found.answer = partner->GetName(0, false);
-        found.reading = pair.from->GetName(0, false) + " \u2192 " +
-                        (pair.to != nullptr ? pair.to->GetName(0, false) : pair.toGroup);
+        found.reading = reading_.UnitName(*pair.from) + " \u2192 " +
+                        (pair.to != nullptr ? reading_.UnitName(*pair.to) : pair.toGroup);
         found.question = std::move(question);
         found.category = pair.category;
         found.quantity = pair.from->GetName(0, false);
@@ -299,7 +300,7 @@ std::optional<QuestionAnswer> ArithmeticAnswerOf(QuestionReading& reading, const
     if (answer.empty() || quiet.HeldBack() != before) return std::nullopt;
     QuestionAnswer found;
     found.answer = answer.substr(0, answer.find_first_of("\r\n"));
-    found.reading = question.quantity + " \u2192 " + computed.to.front()->GetName(0, false);
+    found.reading = question.quantity + " \u2192 " + reading.UnitName(*computed.to.front());
     const std::size_t first = text.find_first_not_of(' ');
     found.question = std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
     found.category = computed.category;

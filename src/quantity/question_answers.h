@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,13 @@ public:
     const UnitResolver& Resolver() const { return resolver_; }
     UnitConverter& Converter() const { return converter_; }
 
+    // How the readings of answers name a unit: by default its first stored
+    // name without the qualifier; the launchers name it as the desktop
+    // program shows it in its language.
+    using UnitNamer = std::function<std::string(const Unit&)>;
+    void NameUnitsWith(UnitNamer namer) { namer_ = std::move(namer); }
+    std::string UnitName(const Unit& unit) const { return namer_ ? namer_(unit) : unit.GetName(0, false); }
+
     // The quantity in `text`, its numbers read with the converter's options.
     std::optional<TypedQuantity> Read(std::string_view text);
     // ResolveQuantity, kept for the same unit texts.
@@ -66,6 +74,7 @@ private:
     std::unordered_map<std::string, QuantityResolution> resolved_;
     std::unordered_map<std::string, std::optional<NamedValuePair>> named_;
     std::string key_;
+    UnitNamer namer_;
 };
 
 // One reading of a typed question and its answer.

@@ -336,7 +336,7 @@ TEST_F(SearchProviderTest, GermanDesktopGetsItsCategoryNamesAndActions) {
     ASSERT_EQ(matches.size(), 1);
     EXPECT_EQ(matches[0].text, QStringLiteral("96.560 64 km/h"));
     EXPECT_EQ(matches[0].properties.value("subtext").toString(),
-              QStringLiteral("60 mile per hour \u2192 kilometre per hour \u00b7 Geschwindigkeit"));
+              QStringLiteral("60 Meile pro Stunde \u2192 Kilometer pro Stunde \u00b7 Geschwindigkeit"));
     // German, French and Spanish names and question words, on any desktop.
     for (const char* typed : {"15 Zoll nach cm", "15 pouces en cm", "15 pulgadas a cm"}) {
         const QList<RunnerMatch> translated = Matches(QString::fromUtf8(typed));
