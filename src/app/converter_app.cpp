@@ -234,6 +234,8 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     unitNames_ = LoadUnitNameTranslations(locations.mainDataFile, environment_.files);
     // Before the sheet: its first page fills its lists as it loads.
     pageContext_->unitNames = &unitNames_;
+    unitDescriptions_ = LoadUnitDescriptions(locations.mainDataFile, environment_.files, ToStdString(CurrentUiLanguage()));
+    pageContext_->unitDescriptions = &unitDescriptions_;
     auto data = std::make_unique<CategorySheet>(messages_, *profile_, std::move(locations));
     data->showProgressText = [this](const std::string& text) {
         if (loading_ != nullptr) loading_->ShowProgressText(ToQString(text));

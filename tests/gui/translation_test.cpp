@@ -243,6 +243,35 @@ TEST_F(TranslationTest, TranslatedUnitNamesAreShownAndReadButTheStoredNamesAreKe
     EXPECT_EQ(written.find("Fu\xC3\x9F"), std::string::npos) << written;
 }
 
+// A German page shows the German description of a unit that has one, the
+// stored one of any other, and the stored ones again once English is in use.
+TEST_F(TranslationTest, AGermanPageShowsTheGermanDescriptionsOfTheUnits) {
+    const ScopedEnvironment environment({{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt},
+                                         {"LC_MESSAGES", std::nullopt}, {"LANG", "C"}});
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(files.currentDirectory + "/unit-descriptions")));
+    const auto write = [&](const char* language, const char* text) {
+        QFile file(QString::fromStdString(files.currentDirectory + "/unit-descriptions/" + language + ".tsv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("de", "# German\nLength\tmetre\tDas Meter.\nLength\tfoot\tDer Fu\xC3\x9F, genau 0,3048 Meter.\n");
+    WriteSettings("[Options]\nLanguage=de\n[Length Category]\nFrom System Name=SI\nFrom Unit Name=metre\n"
+                  "To System Name=Imperial\nTo Unit Name=inch\n");
+    ASSERT_TRUE(Start());
+    Sheet()->ActivatePage(0);
+    CategoryPageWidget* page = Sheet()->ActivePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->FromDescription()->toPlainText(), "Das Meter.");
+    EXPECT_EQ(page->ToDescription()->toPlainText(), "The inch.");  // no German row
+    page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("foot"));
+    EXPECT_EQ(page->ToDescription()->toPlainText(), QString::fromUtf8("Der Fu\xC3\x9F, genau 0,3048 Meter."));
+
+    InstallUiLanguage(QStringLiteral("en"), translationDirectories);
+    page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("inch"));
+    page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("foot"));
+    EXPECT_EQ(page->ToDescription()->toPlainText(), "The foot.");
+}
+
 TEST_F(TranslationTest, WithoutASettingTheLocaleDecidesAndEnglishNeedsNoFile) {
     {
         const ScopedEnvironment environment({{"LANGUAGE", std::nullopt},
