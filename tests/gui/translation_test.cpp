@@ -75,6 +75,21 @@ protected:
         InstallUiLanguage(QStringLiteral("en"), {});
     }
 
+    // Writes `text` as FOLDER/de.tsv beside the database and starts the
+    // program in German on the Length page, SI metre to Imperial inch.
+    CategoryPageWidget* StartGermanLengthPage(const std::string& folder, const char* text) {
+        EXPECT_TRUE(QDir().mkpath(QString::fromStdString(files.currentDirectory + "/" + folder)));
+        QFile file(QString::fromStdString(files.currentDirectory + "/" + folder + "/de.tsv"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        WriteSettings("[Options]\nLanguage=de\n[Length Category]\nFrom System Name=SI\nFrom Unit Name=metre\n"
+                      "To System Name=Imperial\nTo Unit Name=inch\n");
+        if (!Start()) return nullptr;
+        Sheet()->ActivatePage(0);
+        return Sheet()->ActivePage();
+    }
+
     QStringList MenuTitles() const {
         QStringList titles;
         for (QAction* menu : Frame()->menuBar()->actions()) titles << menu->text();
@@ -183,16 +198,8 @@ TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
 TEST_F(TranslationTest, TranslatedUnitNamesAreShownAndReadButTheStoredNamesAreKept) {
     const ScopedEnvironment environment({{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt},
                                          {"LC_MESSAGES", std::nullopt}, {"LANG", "C"}});
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(files.currentDirectory + "/unit-names")));
-    QFile names(QString::fromStdString(files.currentDirectory + "/unit-names/de.tsv"));
-    ASSERT_TRUE(names.open(QIODevice::WriteOnly));
-    names.write("Length\tmetre\tMeter\tMeter\t\nLength\tfoot\tFu\xC3\x9F\tFu\xC3\x9F\tFuss\n");
-    names.close();
-    WriteSettings("[Options]\nLanguage=de\n[Length Category]\nFrom System Name=SI\nFrom Unit Name=metre\n"
-                  "To System Name=Imperial\nTo Unit Name=inch\n");
-    ASSERT_TRUE(Start());
-    Sheet()->ActivatePage(0);
-    CategoryPageWidget* page = Sheet()->ActivePage();
+    CategoryPageWidget* page = StartGermanLengthPage(
+        "unit-names", "Length\tmetre\tMeter\tMeter\t\nLength\tfoot\tFu\xC3\x9F\tFu\xC3\x9F\tFuss\n");
     ASSERT_NE(page, nullptr);
 
     // A translated unit is listed once, by its German name, with the stored
@@ -248,18 +255,8 @@ TEST_F(TranslationTest, TranslatedUnitNamesAreShownAndReadButTheStoredNamesAreKe
 TEST_F(TranslationTest, AGermanPageShowsTheGermanDescriptionsOfTheUnits) {
     const ScopedEnvironment environment({{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt},
                                          {"LC_MESSAGES", std::nullopt}, {"LANG", "C"}});
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(files.currentDirectory + "/unit-descriptions")));
-    const auto write = [&](const char* language, const char* text) {
-        QFile file(QString::fromStdString(files.currentDirectory + "/unit-descriptions/" + language + ".tsv"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    };
-    write("de", "# German\nLength\tmetre\tDas Meter.\nLength\tfoot\tDer Fu\xC3\x9F, genau 0,3048 Meter.\n");
-    WriteSettings("[Options]\nLanguage=de\n[Length Category]\nFrom System Name=SI\nFrom Unit Name=metre\n"
-                  "To System Name=Imperial\nTo Unit Name=inch\n");
-    ASSERT_TRUE(Start());
-    Sheet()->ActivatePage(0);
-    CategoryPageWidget* page = Sheet()->ActivePage();
+    CategoryPageWidget* page = StartGermanLengthPage(
+        "unit-descriptions", "# German\nLength\tmetre\tDas Meter.\nLength\tfoot\tDer Fu\xC3\x9F, genau 0,3048 Meter.\n");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->FromDescription()->toPlainText(), "Das Meter.");
     EXPECT_EQ(page->ToDescription()->toPlainText(), "The inch.");  // no German row
