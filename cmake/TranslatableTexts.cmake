@@ -1,5 +1,6 @@
 # Writes the texts of the string table and the category names and
-# descriptions of the database sources as QT_TRANSLATE_NOOP rows, so that
+# descriptions of the database sources as QT_TRANSLATE_NOOP rows (the texts
+# with a count as QT_TRANSLATE_N_NOOP, for their plural forms), so that
 # lupdate offers them for translation: context "strings" for the table,
 # "categories" for the database. The file is never compiled.
 # SPDX-FileCopyrightText: 2026 The KestuConvert developers
@@ -31,6 +32,10 @@ function(kestu_write_translatable_texts output strings_file)
     if(row MATCHES "^{[0-9]+, (\".*\")},$")
       kestu_restore_marks("${CMAKE_MATCH_1}" literal)
       string(APPEND body "QT_TRANSLATE_NOOP(\"strings\", ${literal});\n")
+    elseif(row MATCHES "^{[0-9]+, (\".*\"),$")
+      # A text with a count: its first line is the source of its plural forms.
+      kestu_restore_marks("${CMAKE_MATCH_1}" literal)
+      string(APPEND body "QT_TRANSLATE_N_NOOP(\"strings\", ${literal});\n")
     endif()
   endforeach()
   foreach(source IN LISTS ARGN)

@@ -2200,9 +2200,12 @@ Wechselkurse aktualisieren</translation>
         <source>Downloading currency rates from %1...</source>
         <translation>Wechselkurse werden von %1 heruntergeladen...</translation>
     </message>
-    <message>
-        <source>%1 currency rates of %2 were read from %3.</source>
-        <translation>%1 Wechselkurse vom %2 wurden aus %3 gelesen.</translation>
+    <message numerus="yes">
+        <source>%n currency rates of %1 were read from %2.</source>
+        <translation>
+            <numerusform>%n Wechselkurs vom %1 wurde aus %2 gelesen.</numerusform>
+            <numerusform>%n Wechselkurse vom %1 wurden aus %2 gelesen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>European Central Bank reference rates of %1</source>
@@ -2212,9 +2215,12 @@ Wechselkurse aktualisieren</translation>
         <source>Rates of %1 from %2</source>
         <translation>Kurse vom %1 aus %2</translation>
     </message>
-    <message>
-        <source>rates of %1, %2 days old</source>
-        <translation>Kurse vom %1, %2 Tage alt</translation>
+    <message numerus="yes">
+        <source>rates of %1, %n days old</source>
+        <translation>
+            <numerusform>Kurse vom %1, %n Tag alt</numerusform>
+            <numerusform>Kurse vom %1, %n Tage alt</numerusform>
+        </translation>
     </message>
     <message>
         <source>The currency rates could not be updated: %1</source>

@@ -2200,9 +2200,12 @@ Actualizar tipos de cambio</translation>
         <source>Downloading currency rates from %1...</source>
         <translation>Descargando tipos de cambio de %1...</translation>
     </message>
-    <message>
-        <source>%1 currency rates of %2 were read from %3.</source>
-        <translation>Se leyeron %1 tipos de cambio del %2 desde %3.</translation>
+    <message numerus="yes">
+        <source>%n currency rates of %1 were read from %2.</source>
+        <translation>
+            <numerusform>Se leyó %n tipo de cambio del %1 desde %2.</numerusform>
+            <numerusform>Se leyeron %n tipos de cambio del %1 desde %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>European Central Bank reference rates of %1</source>
@@ -2212,9 +2215,12 @@ Actualizar tipos de cambio</translation>
         <source>Rates of %1 from %2</source>
         <translation>Tipos del %1 procedentes de %2</translation>
     </message>
-    <message>
-        <source>rates of %1, %2 days old</source>
-        <translation>tipos del %1, con %2 días de antigüedad</translation>
+    <message numerus="yes">
+        <source>rates of %1, %n days old</source>
+        <translation>
+            <numerusform>tipos del %1, con %n día de antigüedad</numerusform>
+            <numerusform>tipos del %1, con %n días de antigüedad</numerusform>
+        </translation>
     </message>
     <message>
         <source>The currency rates could not be updated: %1</source>

@@ -2200,9 +2200,12 @@ Mettre à jour les taux</translation>
         <source>Downloading currency rates from %1...</source>
         <translation>Téléchargement des taux de change depuis %1...</translation>
     </message>
-    <message>
-        <source>%1 currency rates of %2 were read from %3.</source>
-        <translation>%1 taux de change du %2 ont été lus depuis %3.</translation>
+    <message numerus="yes">
+        <source>%n currency rates of %1 were read from %2.</source>
+        <translation>
+            <numerusform>%n taux de change du %1 a été lu depuis %2.</numerusform>
+            <numerusform>%n taux de change du %1 ont été lus depuis %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>European Central Bank reference rates of %1</source>
@@ -2212,9 +2215,12 @@ Mettre à jour les taux</translation>
         <source>Rates of %1 from %2</source>
         <translation>Taux du %1 provenant de %2</translation>
     </message>
-    <message>
-        <source>rates of %1, %2 days old</source>
-        <translation>taux du %1, datant de %2 jours</translation>
+    <message numerus="yes">
+        <source>rates of %1, %n days old</source>
+        <translation>
+            <numerusform>taux du %1, datant de %n jour</numerusform>
+            <numerusform>taux du %1, datant de %n jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>The currency rates could not be updated: %1</source>

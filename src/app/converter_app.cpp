@@ -248,6 +248,9 @@ std::unique_ptr<CategorySheetWidget> ConverterApp::CreateSheet(QWidget* parent) 
     pageContext_->unitNames = &unitNames_;
     if (loaded.sheet == nullptr) return nullptr;
     std::unique_ptr<CategorySheet> data = std::move(loaded.sheet);
+    unitDescriptions_ =
+        LoadUnitDescriptions(loaded.mainDataFile, environment_.files, ToStdString(CurrentUiLanguage()));
+    pageContext_->unitDescriptions = &unitDescriptions_;
     data->showProgressText = showProgressText;
     // Another program's save can hold the file for seconds: the window
     // keeps painting and says what it waits for.

@@ -26,6 +26,7 @@
 #include "platform/message_capture.h"
 #include "quantity/category_metadata.h"
 #include "quantity/measurement_region.h"
+#include "quantity/unit_description_translations.h"
 #include "quantity/unit_name_translations.h"
 
 class QWidget;
@@ -173,6 +174,9 @@ private:
     std::unique_ptr<DatabasePreload> preload_;
     std::optional<CategoryMetadataTable> metadata_;
     UnitNameTranslations unitNames_;
+    // The units' descriptions in the language in use, read beside the
+    // database; none for English.
+    UnitDescriptionTranslations unitDescriptions_;
     QPointer<frame_c> mainWindow_;
     LoadingDialog* loading_ = nullptr;
     std::unique_ptr<ProgramHelp> help_;

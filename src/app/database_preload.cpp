@@ -44,6 +44,7 @@ void DatabasePreload::Read(FileEnvironment environment, std::string userAddition
         DatabaseLocations locations = LocateDatabase(environment, files, userAdditionsFile);
         loaded_.metadata = LoadCategoryMetadata(locations.mainDataFile);
         loaded_.unitNames = LoadUnitNameTranslations(locations.mainDataFile, environment);
+        loaded_.mainDataFile = locations.mainDataFile;
         auto sheet = std::make_unique<CategorySheet>(relay_, profile_, std::move(locations));
         sheet->showProgressText = [this](const std::string& text) {
             std::lock_guard lock(mutex_);

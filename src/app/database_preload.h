@@ -38,6 +38,8 @@ public:
     struct Loaded {
         std::optional<CategoryMetadataTable> metadata;
         UnitNameTranslations unitNames;
+        // The database file found, beside which its translations are.
+        std::string mainDataFile;
         // Null when the database did not load (its message has been shown).
         // The generated categories are not added yet; its messages go to
         // the display given to the preload, which it must not outlive.

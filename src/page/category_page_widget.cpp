@@ -476,8 +476,8 @@ void CategoryPageWidget::SetAnswersText(const std::string& text) {
     answersBox_->setPlainText(shown);
 }
 
-void CategoryPageWidget::SetDescription(QPlainTextEdit* box, const std::string& text) {
-    box->setPlainText(ToQString(text));
+void CategoryPageWidget::SetDescription(QPlainTextEdit* box, const Unit& unit) {
+    box->setPlainText(ShownUnitDescription(context_.unitDescriptions, unit));
 }
 
 void CategoryPageWidget::AddSorted(QComboBox* list,
@@ -599,7 +599,7 @@ void CategoryPageWidget::FromUnitChanged() {
         return;
     }
     const Unit* unit = EntryUnit(fromUnit_, selection);
-    SetDescription(fromDescription_, unit->description);
+    SetDescription(fromDescription_, *unit);
     if (unit->numeric != 0) {
         // The quantity stays as it was: the Answers box is still right.
         SetValueText(context_.converter.FormatQuantity(*unit, true, false));
@@ -642,7 +642,7 @@ void CategoryPageWidget::ToUnitChanged() {
         return;
     }
     const Unit* unit = EntryUnit(toUnit_, selection);
-    SetDescription(toDescription_, unit->description);
+    SetDescription(toDescription_, *unit);
     if (unit->numeric != 0) {
         ConvertAfterChange();
         return;
@@ -653,7 +653,7 @@ void CategoryPageWidget::ToUnitChanged() {
     if (match >= 0) {
         category_.fromUnitIndex = match;
         Select(fromUnit_, match);
-        SetDescription(fromDescription_, EntryUnit(fromUnit_, match)->description);
+        SetDescription(fromDescription_, *EntryUnit(fromUnit_, match));
         SetValueText(ToStdString(fromUnit_->itemText(match)));
         return;
     }

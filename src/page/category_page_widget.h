@@ -209,7 +209,8 @@ private:
     static constexpr std::size_t maxValueText = 255;
     // "No conversion available." in the Value box and the Answers box.
     void ShowNoConversion();
-    void SetDescription(QPlainTextEdit* box, const std::string& text);
+    // The unit's description, in the language in use where it has one.
+    void SetDescription(QPlainTextEdit* box, const Unit& unit);
     // A page shown for the first time with nothing remembered: its base
     // unit as From and a common unit as To, by name.
     void ChooseStartingSelection();

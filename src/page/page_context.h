@@ -14,6 +14,7 @@ namespace kestu {
 
 class CategoryMetadataTable;
 class CategoryPage;
+class UnitDescriptionTranslations;
 class UnitNameTranslations;
 class MessageCapture;
 class MessageDisplay;
@@ -52,6 +53,9 @@ struct PageContext {
     // the language in use, and read in the Value box in every language.
     // Null: English names only.
     const UnitNameTranslations* unitNames = nullptr;
+    // The shipped units' descriptions in the language in use, shown in
+    // place of the stored ones. Null: the stored descriptions.
+    const UnitDescriptionTranslations* unitDescriptions = nullptr;
 };
 
 }  // namespace kestu

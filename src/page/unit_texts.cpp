@@ -7,6 +7,7 @@
 #include "database/unit.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/ui_language.h"
+#include "quantity/unit_description_translations.h"
 #include "quantity/unit_name_translations.h"
 
 namespace kestu {
@@ -24,6 +25,14 @@ QString ShownUnitName(const UnitNameTranslations* names, const Unit& unit) {
 QString EnglishNamesToolTip(const UnitNameTranslations* names, const Unit& unit) {
     if (ShownTranslation(names, unit) == nullptr) return {};
     return ToQString(unit.names).replace(QLatin1Char('|'), QStringLiteral(", "));
+}
+
+QString ShownUnitDescription(const UnitDescriptionTranslations* descriptions, const Unit& unit) {
+    if (descriptions != nullptr && !descriptions->Empty() && unit.category != nullptr &&
+        descriptions->Language() == ToStdString(CurrentUiLanguage()))
+        if (const std::string* translated = descriptions->Find(unit.category->name, unit.GetName(0, false)))
+            return ToQString(*translated);
+    return ToQString(unit.description);
 }
 
 }  // namespace kestu

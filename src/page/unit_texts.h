@@ -1,4 +1,4 @@
-// The name of a shipped unit in the language the program shows, and the English names behind it.
+// The name and description of a shipped unit in the language the program shows, and the English names behind it.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -8,6 +8,7 @@
 namespace kestu {
 
 class Unit;
+class UnitDescriptionTranslations;
 class UnitNameTranslations;
 struct UnitNameTranslation;
 
@@ -23,5 +24,10 @@ QString ShownUnitName(const UnitNameTranslations* names, const Unit& unit);
 // The tool tip of a translated name: the stored English names, "|" read as
 // ", "; empty for a unit without a translation.
 QString EnglishNamesToolTip(const UnitNameTranslations* names, const Unit& unit);
+
+// The description the desktop program shows for the unit: the one of
+// `descriptions` when they are of the language in use and have the unit,
+// else the stored one. `descriptions` may be null.
+QString ShownUnitDescription(const UnitDescriptionTranslations* descriptions, const Unit& unit);
 
 }  // namespace kestu

@@ -13,20 +13,26 @@ namespace {
 struct StringEntry {
     int id;
     const char* text;
+    const char* one = nullptr;  // a text with a count: the English form for one
 };
 
 constexpr StringEntry stringEntries[] = {
 #include "strings.inc"
 };
 
-using Table = std::array<std::pair<int, std::string>, std::size(stringEntries)>;
+struct TableRow {
+    int id = 0;
+    std::string text;
+    const char* one = nullptr;
+};
+
+using Table = std::array<TableRow, std::size(stringEntries)>;
 
 Table EnglishTable() {
     Table sorted{};
     for (std::size_t i = 0; i < std::size(stringEntries); ++i)
-        sorted[i] = {stringEntries[i].id, stringEntries[i].text};
-    std::sort(sorted.begin(), sorted.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+        sorted[i] = {stringEntries[i].id, stringEntries[i].text, stringEntries[i].one};
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     return sorted;
 }
 
@@ -35,40 +41,70 @@ Table& CurrentTable() {
     return table;
 }
 
-}  // namespace
-
-void TranslateStringTable(const std::function<std::string(const std::string& english)>& translate) {
-    Table& table = CurrentTable();
-    table = EnglishTable();
-    for (auto& entry : table) {
-        std::string translated = translate(entry.second);
-        if (!translated.empty()) entry.second = std::move(translated);
-    }
+CountedTranslation& CurrentCountedTranslation() {
+    static CountedTranslation translation;
+    return translation;
 }
 
-void ResetStringTable() { CurrentTable() = EnglishTable(); }
-
-const std::string& StringText(int id) {
-    const Table& table = CurrentTable();
-    static const std::string empty;
-    auto found = std::lower_bound(table.begin(), table.end(), id,
-                                  [](const auto& entry, int key) { return entry.first < key; });
-    if (found == table.end() || found->first != id) return empty;
-    return found->second;
-}
-
-std::string FillArgument(const std::string& text, const std::string& argument) {
+// `text` with every "%" followed by `marker` replaced by `value`.
+std::string ReplaceMarker(const std::string& text, char marker, const std::string& value) {
     std::string result;
-    result.reserve(text.size() + argument.size());
+    result.reserve(text.size() + value.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '1') {
-            result += argument;
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == marker) {
+            result += value;
             ++i;
         } else {
             result += text[i];
         }
     }
     return result;
+}
+
+const TableRow* FindRow(int id) {
+    const Table& table = CurrentTable();
+    auto found = std::lower_bound(table.begin(), table.end(), id,
+                                  [](const TableRow& row, int key) { return row.id < key; });
+    return found == table.end() || found->id != id ? nullptr : &*found;
+}
+
+}  // namespace
+
+void TranslateStringTable(const std::function<std::string(const std::string& english)>& translate,
+                          CountedTranslation translateCounted) {
+    Table& table = CurrentTable();
+    table = EnglishTable();
+    for (TableRow& row : table) {
+        if (row.one != nullptr) continue;  // asked of translateCounted when shown
+        std::string translated = translate(row.text);
+        if (!translated.empty()) row.text = std::move(translated);
+    }
+    CurrentCountedTranslation() = std::move(translateCounted);
+}
+
+void ResetStringTable() {
+    CurrentTable() = EnglishTable();
+    CurrentCountedTranslation() = {};
+}
+
+const std::string& StringText(int id) {
+    static const std::string empty;
+    const TableRow* row = FindRow(id);
+    return row == nullptr ? empty : row->text;
+}
+
+std::string CountedText(int id, int count) {
+    const TableRow* row = FindRow(id);
+    if (row == nullptr) return {};
+    std::string form;
+    if (const CountedTranslation& translate = CurrentCountedTranslation(); translate && row->one != nullptr)
+        form = translate(row->text, count);
+    if (form.empty()) form = count == 1 && row->one != nullptr ? row->one : row->text;
+    return ReplaceMarker(form, 'n', std::to_string(count));
+}
+
+std::string FillArgument(const std::string& text, const std::string& argument) {
+    return ReplaceMarker(text, '1', argument);
 }
 
 }  // namespace kestu

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 #include "platform/string_table.h"
 
@@ -32,6 +33,13 @@ int Number(std::string_view digits) {
     int value = 0;
     for (char c : digits) value = value * 10 + (c - '0');
     return value;
+}
+
+// A count for CountedText; no table holds more rates, nor is a date of
+// 1900 to 9999 further away, than an int counts.
+template <typename Number>
+int Count(Number count) {
+    return count > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(count);
 }
 
 }  // namespace
@@ -93,7 +101,7 @@ bool IsCurrencyCode(std::string_view text) {
 std::string AgeNote(const RateTable& table, DayNumber today) {
     const std::optional<DayNumber> day = ParseIsoDate(table.date);
     if (!day || today - *day <= staleRateDays) return {};
-    return Fill(Fill(StringText(ageNoteString), "%1", table.date), "%2", std::to_string(today - *day));
+    return Fill(CountedText(ageNoteString, Count(today - *day)), "%1", table.date);
 }
 
 std::string RatesDescription(const RateTable& table) {
@@ -102,8 +110,8 @@ std::string RatesDescription(const RateTable& table) {
 }
 
 std::string UpdatedRatesText(const RateTable& table) {
-    return Fill(Fill(Fill(StringText(updatedString), "%1", std::to_string(table.rates.size())), "%2", table.date),
-                "%3", table.source);
+    // The source comes last: a file name may hold a "%2" of its own.
+    return Fill(Fill(CountedText(updatedString, Count(table.rates.size())), "%1", table.date), "%2", table.source);
 }
 
 }  // namespace kestu

@@ -132,6 +132,15 @@ TEST_F(CliRatesTest, ReadsTheSourceFromStandardInputAndRefusesADateTooLongAgo) {
     const CliResult piped = Run({"rates", "update", "--source", "-"}, Fixture("good.txt"));
     EXPECT_EQ(piped.status, 0) << piped.err;
     EXPECT_EQ(piped.out, "3 currency rates of 2026-12-18 were read from standard input.\n");
+    // One rate is counted as one.
+    const CliResult single = Run({"rates", "update", "--source", "-"}, "2026-12-18\nUSD 1.25\n");
+    EXPECT_EQ(single.status, 0) << single.err;
+    EXPECT_EQ(single.out, "1 currency rate of 2026-12-18 was read from standard input.\n");
+    const CliResult singleJson = Run({"--json", "rates", "update", "--source", "-"}, "2026-12-18\nUSD 1.25\n");
+    EXPECT_NE(singleJson.out.find("\"1 currency rate of 2026-12-18 was read from standard input.\""),
+              std::string::npos)
+        << singleJson.out;
+    ASSERT_EQ(Run({"rates", "update", "--source", "-"}, Fixture("good.txt")).status, 0);
     const std::string before = ReadWholeFile(RatesFile());
     const CliResult old = UpdateFromText("1000-01-01\nUSD 1.25\n");
     EXPECT_EQ(old.status, 3);

@@ -16,8 +16,8 @@ namespace kestu::test {
 namespace {
 
 struct Entry {
-    QString translation;
-    QString type;  // "unfinished", "vanished", "obsolete" or empty
+    QStringList forms;  // the translation; a text with a count, one per plural form of the language
+    QString type;       // "unfinished", "vanished", "obsolete" or empty
 };
 using Entries = std::map<std::pair<QString, QString>, Entry>;  // {context, source}
 
@@ -39,9 +39,20 @@ Entries ReadTs(const QString& path, QString* error) {
         } else if (xml.name() == QLatin1String("translation")) {
             Entry entry;
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            // A text with a count holds one form per plural of the language,
-            // read here as the forms' texts together.
-            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // A text with a count holds one <numerusform> per plural of the
+            // language, any other its text.
+            QString text;
+            while (!xml.atEnd()) {
+                const QXmlStreamReader::TokenType token = xml.readNext();
+                if (token == QXmlStreamReader::Characters) {
+                    text += xml.text();
+                } else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("numerusform")) {
+                    entry.forms << xml.readElementText();
+                } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation")) {
+                    break;
+                }
+            }
+            if (entry.forms.isEmpty()) entry.forms << text;
             entries[{context, source}] = entry;
         }
     }
@@ -106,32 +117,42 @@ TEST(TranslationFilesTest, EveryTranslationIsFinishedAndKeepsItsMarkers) {
             const auto& [context, source] = key;
             SCOPED_TRACE(name.toStdString() + " " + context.toStdString() + ": " + source.toStdString());
             EXPECT_TRUE(entry.type.isEmpty()) << entry.type.toStdString();
-            EXPECT_FALSE(entry.translation.trimmed().isEmpty());
-            EXPECT_EQ(Placeholders(entry.translation), Placeholders(source)) << entry.translation.toStdString();
-            EXPECT_EQ(Mnemonics(entry.translation), Mnemonics(source)) << entry.translation.toStdString();
-            // The string table's prompts are "status text\ntool tip", split
-            // at the line break; its messages keep their number of lines.
-            if (context == QLatin1String("strings")) {
-                EXPECT_EQ(entry.translation.count('\n'), source.count('\n')) << entry.translation.toStdString();
+            // German, French and Spanish have two plural forms.
+            EXPECT_EQ(entry.forms.size(), source.contains(QStringLiteral("%n")) ? 2 : 1);
+            for (const QString& translation : entry.forms) {
+                EXPECT_FALSE(translation.trimmed().isEmpty());
+                EXPECT_EQ(Placeholders(translation), Placeholders(source)) << translation.toStdString();
+                EXPECT_EQ(Mnemonics(translation), Mnemonics(source)) << translation.toStdString();
+                EXPECT_EQ(translation.contains(QStringLiteral("%n")), source.contains(QStringLiteral("%n")))
+                    << translation.toStdString();
+                // The string table's prompts are "status text\ntool tip", split
+                // at the line break; its messages keep their number of lines.
+                if (context == QLatin1String("strings")) {
+                    EXPECT_EQ(translation.count('\n'), source.count('\n')) << translation.toStdString();
+                }
             }
         }
     }
 }
 
-TEST(TranslationFilesTest, EnglishHasThePluralFormsOfEveryTextWithACountAndNothingElse) {
+TEST(TranslationFilesTest, EnglishHasThePluralFormsOfEveryTrTextWithACountAndNothingElse) {
     QString error;
     const Entries english = ReadTs(QDir(QStringLiteral(KESTU_TS_DIR)).filePath(englishPlurals), &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     const Entries german = ReadTs(QDir(QStringLiteral(KESTU_TS_DIR)).filePath("kestuconvert_de.ts"), &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // The string table holds the English forms of its own texts with a
+    // count, since tovix-cli, which prints them too, reads no translation.
     std::set<std::pair<QString, QString>> counted;
     for (const auto& [key, entry] : german)
-        if (key.second.contains(QStringLiteral("%n"))) counted.insert(key);
+        if (key.second.contains(QStringLiteral("%n")) && key.first != QLatin1String("strings")) counted.insert(key);
     std::set<std::pair<QString, QString>> listed;
     for (const auto& [key, entry] : english) {
         listed.insert(key);
         EXPECT_TRUE(entry.type.isEmpty()) << key.second.toStdString();
-        EXPECT_TRUE(entry.translation.contains(QStringLiteral("%n"))) << key.second.toStdString();
+        EXPECT_EQ(entry.forms.size(), 2) << key.second.toStdString();
+        for (const QString& form : entry.forms)
+            EXPECT_TRUE(form.contains(QStringLiteral("%n"))) << key.second.toStdString();
     }
     EXPECT_FALSE(counted.empty());
     EXPECT_EQ(listed, counted);

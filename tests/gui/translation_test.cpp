@@ -31,6 +31,7 @@
 #include "page/category_page_widget.h"
 #include "platform/qt/ui_language.h"
 #include "platform/string_table.h"
+#include "rates/rate_table.h"
 
 namespace kestu::test {
 namespace {
@@ -72,6 +73,21 @@ protected:
         AppTest::TearDown();
         // The next test of this process starts English again.
         InstallUiLanguage(QStringLiteral("en"), {});
+    }
+
+    // Writes `text` as FOLDER/de.tsv beside the database and starts the
+    // program in German on the Length page, SI metre to Imperial inch.
+    CategoryPageWidget* StartGermanLengthPage(const std::string& folder, const char* text) {
+        EXPECT_TRUE(QDir().mkpath(QString::fromStdString(files.currentDirectory + "/" + folder)));
+        QFile file(QString::fromStdString(files.currentDirectory + "/" + folder + "/de.tsv"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        WriteSettings("[Options]\nLanguage=de\n[Length Category]\nFrom System Name=SI\nFrom Unit Name=metre\n"
+                      "To System Name=Imperial\nTo Unit Name=inch\n");
+        if (!Start()) return nullptr;
+        Sheet()->ActivatePage(0);
+        return Sheet()->ActivePage();
     }
 
     QStringList MenuTitles() const {
@@ -182,16 +198,8 @@ TEST_F(TranslationTest, GermanSettingShowsGermanMenusPromptsTabsAndMessages) {
 TEST_F(TranslationTest, TranslatedUnitNamesAreShownAndReadButTheStoredNamesAreKept) {
     const ScopedEnvironment environment({{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt},
                                          {"LC_MESSAGES", std::nullopt}, {"LANG", "C"}});
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(files.currentDirectory + "/unit-names")));
-    QFile names(QString::fromStdString(files.currentDirectory + "/unit-names/de.tsv"));
-    ASSERT_TRUE(names.open(QIODevice::WriteOnly));
-    names.write("Length\tmetre\tMeter\tMeter\t\nLength\tfoot\tFu\xC3\x9F\tFu\xC3\x9F\tFuss\n");
-    names.close();
-    WriteSettings("[Options]\nLanguage=de\n[Length Category]\nFrom System Name=SI\nFrom Unit Name=metre\n"
-                  "To System Name=Imperial\nTo Unit Name=inch\n");
-    ASSERT_TRUE(Start());
-    Sheet()->ActivatePage(0);
-    CategoryPageWidget* page = Sheet()->ActivePage();
+    CategoryPageWidget* page = StartGermanLengthPage(
+        "unit-names", "Length\tmetre\tMeter\tMeter\t\nLength\tfoot\tFu\xC3\x9F\tFu\xC3\x9F\tFuss\n");
     ASSERT_NE(page, nullptr);
 
     // A translated unit is listed once, by its German name, with the stored
@@ -242,6 +250,25 @@ TEST_F(TranslationTest, TranslatedUnitNamesAreShownAndReadButTheStoredNamesAreKe
     EXPECT_EQ(written.find("Fu\xC3\x9F"), std::string::npos) << written;
 }
 
+// A German page shows the German description of a unit that has one, the
+// stored one of any other, and the stored ones again once English is in use.
+TEST_F(TranslationTest, AGermanPageShowsTheGermanDescriptionsOfTheUnits) {
+    const ScopedEnvironment environment({{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt},
+                                         {"LC_MESSAGES", std::nullopt}, {"LANG", "C"}});
+    CategoryPageWidget* page = StartGermanLengthPage(
+        "unit-descriptions", "# German\nLength\tmetre\tDas Meter.\nLength\tfoot\tDer Fu\xC3\x9F, genau 0,3048 Meter.\n");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->FromDescription()->toPlainText(), "Das Meter.");
+    EXPECT_EQ(page->ToDescription()->toPlainText(), "The inch.");  // no German row
+    page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("foot"));
+    EXPECT_EQ(page->ToDescription()->toPlainText(), QString::fromUtf8("Der Fu\xC3\x9F, genau 0,3048 Meter."));
+
+    InstallUiLanguage(QStringLiteral("en"), translationDirectories);
+    page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("inch"));
+    page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("foot"));
+    EXPECT_EQ(page->ToDescription()->toPlainText(), "The foot.");
+}
+
 TEST_F(TranslationTest, WithoutASettingTheLocaleDecidesAndEnglishNeedsNoFile) {
     {
         const ScopedEnvironment environment({{"LANGUAGE", std::nullopt},
@@ -289,6 +316,49 @@ TEST_F(TranslationTest, TheDaysOfTheRatesTakeThePluralFormOfTheirNumber) {
         days->setValue(7);
         EXPECT_EQ(days->suffix(), QString::fromUtf8(c.seven));
     }
+}
+
+// The string table's texts with a count, as the desktop program shows them
+// (the number of rates read, the age of the rates): one form for one, another
+// for two, in every language; French counts nought as one.
+TEST_F(TranslationTest, TheStringTableTextsWithACountTakeThePluralFormOfTheirNumber) {
+    const struct {
+        const char* language;
+        const char* oneRate;
+        const char* twoRates;
+        const char* oneDay;
+        const char* twoDays;
+    } cases[] = {
+        {"en", "1 currency rate of 2026-12-18 was read from here.", "2 currency rates of 2026-12-18 were read from here.",
+         "rates of 2026-12-18, 1 day old", "rates of 2026-12-18, 2 days old"},
+        {"de", "1 Wechselkurs vom 2026-12-18 wurde aus here gelesen.",
+         "2 Wechselkurse vom 2026-12-18 wurden aus here gelesen.", "Kurse vom 2026-12-18, 1 Tag alt",
+         "Kurse vom 2026-12-18, 2 Tage alt"},
+        {"fr", "1 taux de change du 2026-12-18 a \u00E9t\u00E9 lu depuis here.",
+         "2 taux de change du 2026-12-18 ont \u00E9t\u00E9 lus depuis here.", "taux du 2026-12-18, datant de 1 jour",
+         "taux du 2026-12-18, datant de 2 jours"},
+        {"es", "Se ley\u00F3 1 tipo de cambio del 2026-12-18 desde here.",
+         "Se leyeron 2 tipos de cambio del 2026-12-18 desde here.",
+         "tipos del 2026-12-18, con 1 d\u00EDa de antig\u00FCedad",
+         "tipos del 2026-12-18, con 2 d\u00EDas de antig\u00FCedad"},
+    };
+    constexpr int ratesRead = 453, ratesAge = 456;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        InstallUiLanguage(QString::fromLatin1(c.language), translationDirectories);
+        RateTable table{"2026-12-18", "here", {{"USD", 1.25}}};
+        EXPECT_EQ(UpdatedRatesText(table), c.oneRate);
+        table.rates.push_back({"JPY", 160.5});
+        EXPECT_EQ(UpdatedRatesText(table), c.twoRates);
+        EXPECT_EQ(FillArgument(CountedText(ratesAge, 1), table.date), c.oneDay);
+        EXPECT_EQ(FillArgument(CountedText(ratesAge, 2), table.date), c.twoDays);
+        // The age note, shown only for rates more than a week old.
+        const DayNumber day = *ParseIsoDate(table.date);
+        EXPECT_EQ(AgeNote(table, day + 12), FillArgument(CountedText(ratesAge, 12), table.date));
+    }
+    InstallUiLanguage(QStringLiteral("fr"), translationDirectories);
+    EXPECT_EQ(FillArgument(CountedText(ratesAge, 0), "2026-12-18"), "taux du 2026-12-18, datant de 0 jour");
+    EXPECT_EQ(CountedText(ratesRead, 0), "0 taux de change du %1 a \u00E9t\u00E9 lu depuis %2.");
 }
 
 // The mnemonic letters of `texts`, lower-cased, "&&" skipped.

@@ -118,9 +118,17 @@ bool InstallUiLanguage(const QString& language, const QStringList& directories) 
         installed.qt = std::move(qt);
     }
     installed.language = language;
-    TranslateStringTable([](const std::string& english) {
-        return ToStdString(QCoreApplication::translate("strings", english.c_str()));
-    });
+    // The texts with a count are asked of our translator alone, which
+    // answers nothing for a text it lacks: the table then keeps its English
+    // forms.
+    const QTranslator* translator = installed.ours.get();
+    TranslateStringTable(
+        [](const std::string& source) {
+            return ToStdString(QCoreApplication::translate("strings", source.c_str()));
+        },
+        [translator](const std::string& source, int count) {
+            return ToStdString(translator->translate("strings", source.c_str(), nullptr, count));
+        });
     return true;
 }
 
