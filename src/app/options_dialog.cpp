@@ -291,13 +291,8 @@ void OptionsDialog::accept() {
     if (!digits) {
         refusal = StringText(notIntegerMessage);
     } else if (*digits < minimumDigits || *digits > maximumDigits) {
-        refusal = StringText(outOfRangeMessage);
-        const auto fill = [&refusal](const std::string& mark, int number) {
-            const std::size_t at = refusal.find(mark);
-            if (at != std::string::npos) refusal.replace(at, mark.size(), std::to_string(number));
-        };
-        fill("%1", minimumDigits);
-        fill("%2", maximumDigits);
+        refusal = FillFirst(FillFirst(StringText(outOfRangeMessage), "%1", std::to_string(minimumDigits)), "%2",
+                            std::to_string(maximumDigits));
     }
     if (!refusal.empty()) {
         messages_.ShowMessage(refusal, MessageButtons::Ok, MessageIcon::None);

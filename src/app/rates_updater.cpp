@@ -27,12 +27,6 @@ constexpr int downloadingString = 452;
 constexpr int notUpdatedString = 457;
 constexpr int titleString = 459;
 
-std::string Fill(std::string text, std::string_view marker, const std::string& value) {
-    if (const std::size_t at = text.find(marker); at != std::string::npos)
-        text.replace(at, marker.size(), value);
-    return text;
-}
-
 }  // namespace
 
 bool StartUpUpdateDue(ConverterApp& app) {
@@ -87,7 +81,7 @@ void RatesUpdater::Start(bool interactive) {
     interactive_ = interactive;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     if (interactive) {
-        auto* dialog = new QProgressDialog(ToQString(Fill(StringText(downloadingString), "%1", request.source)),
+        auto* dialog = new QProgressDialog(ToQString(FillFirst(StringText(downloadingString), "%1", request.source)),
                                            tr("Cancel"), 0, 0, app_.MainWindow());
         dialog->setObjectName(QStringLiteral("ratesProgress"));
         dialog->setWindowTitle(ToQString(StringText(titleString)));
@@ -138,7 +132,7 @@ void RatesUpdater::Done(const UpdateOutcome& outcome) {
         else if (frame != nullptr)
             frame->statusBar()->showMessage(ToQString(text), 10000);
     } else if (outcome.status != UpdateStatus::Cancelled) {
-        const std::string text = Fill(StringText(notUpdatedString), "%1", outcome.message);
+        const std::string text = FillFirst(StringText(notUpdatedString), "%1", outcome.message);
         if (interactive_)
             app_.Messages().ShowMessage(text, MessageButtons::Ok, MessageIcon::Exclamation);
         else if (frame != nullptr)

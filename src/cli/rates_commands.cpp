@@ -19,12 +19,6 @@ namespace {
 
 constexpr int notUpdatedString = 457;
 
-std::string Fill(std::string text, std::string_view marker, const std::string& value) {
-    if (const std::size_t at = text.find(marker); at != std::string::npos)
-        text.replace(at, marker.size(), value);
-    return text;
-}
-
 }  // namespace
 
 int RunRatesUpdate(const CliOptions& options) {
@@ -61,7 +55,7 @@ int RunRatesUpdate(const CliOptions& options) {
         case UpdateStatus::Cancelled:
             break;
     }
-    PrintError(Fill(StringText(notUpdatedString), "%1", outcome.message));
+    PrintError(FillFirst(StringText(notUpdatedString), "%1", outcome.message));
     return exitDatabase;
 }
 

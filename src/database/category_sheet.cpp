@@ -33,9 +33,7 @@ constexpr int conflictKept = 484;
 // The text with "%1" and then "%2" filled in.
 std::string FillArguments(const std::string& text, const std::string& first,
                           const std::string& second) {
-    std::string filled = FillArgument(text, first);
-    if (std::size_t at = filled.find("%2"); at != std::string::npos) filled.replace(at, 2, second);
-    return filled;
+    return FillFirst(FillArgument(text, first), "%2", second);
 }
 
 // The progress text: "%s" the unit's name, "%i" the count, each filled once.

@@ -107,4 +107,13 @@ std::string FillArgument(const std::string& text, const std::string& argument) {
     return ReplaceMarker(text, '1', argument);
 }
 
+std::string FillFirst(std::string text, std::string_view marker, const std::string& value) {
+    if (const std::size_t at = text.find(marker); at != std::string::npos) {
+        // Built anew rather than replaced in place, which GCC 12 takes for
+        // an overlapping copy (-Wrestrict).
+        text = text.substr(0, at) + value + text.substr(at + marker.size());
+    }
+    return text;
+}
+
 }  // namespace kestu

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace kestu {
 
@@ -35,5 +36,7 @@ void ResetStringTable();
 
 // `text` with every "%1" replaced by `argument`.
 std::string FillArgument(const std::string& text, const std::string& argument);
+// `text` with its first `marker` ("%2") replaced by `value`.
+std::string FillFirst(std::string text, std::string_view marker, const std::string& value);
 
 }  // namespace kestu

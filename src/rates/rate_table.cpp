@@ -17,12 +17,6 @@ constexpr int otherDescriptionString = 455;
 constexpr int ageNoteString = 456;
 constexpr int updatedString = 453;
 
-std::string Fill(std::string text, std::string_view marker, const std::string& value) {
-    if (const std::size_t at = text.find(marker); at != std::string::npos)
-        text.replace(at, marker.size(), value);
-    return text;
-}
-
 bool Digits(std::string_view text) {
     for (char c : text)
         if (c < '0' || c > '9') return false;
@@ -101,17 +95,17 @@ bool IsCurrencyCode(std::string_view text) {
 std::string AgeNote(const RateTable& table, DayNumber today) {
     const std::optional<DayNumber> day = ParseIsoDate(table.date);
     if (!day || today - *day <= staleRateDays) return {};
-    return Fill(CountedText(ageNoteString, Count(today - *day)), "%1", table.date);
+    return FillFirst(CountedText(ageNoteString, Count(today - *day)), "%1", table.date);
 }
 
 std::string RatesDescription(const RateTable& table) {
-    if (table.source == ecbRatesUrl) return Fill(StringText(ecbDescriptionString), "%1", table.date);
-    return Fill(Fill(StringText(otherDescriptionString), "%1", table.date), "%2", table.source);
+    if (table.source == ecbRatesUrl) return FillFirst(StringText(ecbDescriptionString), "%1", table.date);
+    return FillFirst(FillFirst(StringText(otherDescriptionString), "%1", table.date), "%2", table.source);
 }
 
 std::string UpdatedRatesText(const RateTable& table) {
     // The source comes last: a file name may hold a "%2" of its own.
-    return Fill(Fill(CountedText(updatedString, Count(table.rates.size())), "%1", table.date), "%2", table.source);
+    return FillFirst(FillFirst(CountedText(updatedString, Count(table.rates.size())), "%1", table.date), "%2", table.source);
 }
 
 }  // namespace kestu
