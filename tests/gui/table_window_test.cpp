@@ -34,7 +34,9 @@ protected:
             if (page->FromUnitList()->findText(from) >= 0) break;
         }
         EXPECT_TRUE(Choose(page->FromUnitList(), from));
-        if (!to.isEmpty()) EXPECT_TRUE(Choose(page->ToUnitList(), to));
+        if (!to.isEmpty()) {
+            EXPECT_TRUE(Choose(page->ToUnitList(), to));
+        }
         const Unit* fromUnit = CategoryPageWidget::EntryUnit(page->FromUnitList(), page->FromUnitList()->currentIndex());
         const Unit* toUnit = CategoryPageWidget::EntryUnit(page->ToUnitList(), page->ToUnitList()->currentIndex());
         return std::make_unique<TableDialog>(*app, page->Category(), *fromUnit, toUnit != nullptr ? *toUnit : *fromUnit, Frame());
@@ -83,13 +85,13 @@ TEST_F(TableWindowTest, RowsFollowTheFieldsWithTheAnswersOfThePage) {
     ASSERT_EQ(dialog->Model().rowCount(), 15);
     EXPECT_TRUE(dialog->Problem().isEmpty());
     // Each row is what the page answers for its value.
-    UnitConverter& converter = app->Converter();
+    UnitConverter& pageConverter = app->Converter();
     CategoryPageWidget* page = Sheet()->ActivePage();
     const Unit* celsius = CategoryPageWidget::EntryUnit(page->FromUnitList(), page->FromUnitList()->currentIndex());
     const Unit* fahrenheit = CategoryPageWidget::EntryUnit(page->ToUnitList(), page->ToUnitList()->currentIndex());
     for (int row = 0; row < dialog->Model().rowCount(); ++row) {
-        ASSERT_TRUE(converter.SetInput(*celsius, Cell(*dialog, row, 0)));
-        EXPECT_EQ(Cell(*dialog, row, 1), converter.FormatQuantity(*fahrenheit, true, false)) << row;
+        ASSERT_TRUE(pageConverter.SetInput(*celsius, Cell(*dialog, row, 0)));
+        EXPECT_EQ(Cell(*dialog, row, 1), pageConverter.FormatQuantity(*fahrenheit, true, false)) << row;
     }
     EXPECT_EQ(Cell(*dialog, 0, 1), "-40");
     EXPECT_EQ(Cell(*dialog, 14, 1), "212");

@@ -53,15 +53,15 @@ std::string WithoutThousands(std::string text) {
 }
 
 // The program started on the shipped database and its metadata, with
-// `settings` as extra settings lines.
+// `extraSettings` as extra settings lines.
 class ShippedAppTest : public AppTest {
 protected:
-    void StartOnShippedDatabase(const std::string& settings = "") {
+    void StartOnShippedDatabase(const std::string& extraSettings = "") {
         namespace fs = std::filesystem;
         fs::copy_file(KESTU_SHIPPED_DATABASE, MainDataFile(), fs::copy_options::overwrite_existing);
         fs::copy_file(MetadataPathFor(KESTU_SHIPPED_DATABASE), MetadataPathFor(MainDataFile()),
                       fs::copy_options::overwrite_existing);
-        WriteSettings(settings);
+        WriteSettings(extraSettings);
         ASSERT_TRUE(Start());
     }
 };

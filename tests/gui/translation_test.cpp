@@ -75,11 +75,11 @@ protected:
         InstallUiLanguage(QStringLiteral("en"), {});
     }
 
-    // Writes `text` as FOLDER/de.tsv beside the database and starts the
+    // Writes `text` as DATA_FOLDER/de.tsv beside the database and starts the
     // program in German on the Length page, SI metre to Imperial inch.
-    CategoryPageWidget* StartGermanLengthPage(const std::string& folder, const char* text) {
-        EXPECT_TRUE(QDir().mkpath(QString::fromStdString(files.currentDirectory + "/" + folder)));
-        QFile file(QString::fromStdString(files.currentDirectory + "/" + folder + "/de.tsv"));
+    CategoryPageWidget* StartGermanLengthPage(const std::string& dataFolder, const char* text) {
+        EXPECT_TRUE(QDir().mkpath(QString::fromStdString(files.currentDirectory + "/" + dataFolder)));
+        QFile file(QString::fromStdString(files.currentDirectory + "/" + dataFolder + "/de.tsv"));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
         file.close();
@@ -308,8 +308,8 @@ TEST_F(TranslationTest, TheDaysOfTheRatesTakeThePluralFormOfTheirNumber) {
         // English shows its source texts: the call says no language was installed.
         EXPECT_EQ(InstallUiLanguage(QString::fromLatin1(c.language), translationDirectories),
                   std::string(c.language) != "en");
-        OptionsDialog options(messages, nullptr);
-        auto* days = options.findChild<QSpinBox*>("currencyDays");
+        OptionsDialog dialog(messages, nullptr);
+        auto* days = dialog.findChild<QSpinBox*>("currencyDays");
         ASSERT_NE(days, nullptr);
         days->setValue(1);
         EXPECT_EQ(days->suffix(), QString::fromUtf8(c.one));

@@ -86,7 +86,9 @@ TEST(QuantityExpression, OperatorsBindAsTheyAreWritten) {
         EXPECT_EQ(operators, c.operators);
         // The quick look that spares plain quantities the parse never
         // passes over an operator.
-        if (operators) EXPECT_TRUE(MayHoldOperators(c.text));
+        if (operators) {
+            EXPECT_TRUE(MayHoldOperators(c.text));
+        }
         if (std::string(c.shape).empty()) {
             EXPECT_EQ(tree, nullptr);
             EXPECT_FALSE(error.empty());
