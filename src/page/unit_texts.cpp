@@ -28,8 +28,10 @@ QString EnglishNamesToolTip(const UnitNameTranslations* names, const Unit& unit)
 }
 
 QString ShownUnitDescription(const UnitDescriptionTranslations* descriptions, const Unit& unit) {
+    // A translation is of the shipped text: a unit the user added or edited
+    // keeps the user's own.
     if (descriptions != nullptr && !descriptions->Empty() && unit.category != nullptr &&
-        descriptions->Language() == ToStdString(CurrentUiLanguage()))
+        unit.editState == MainFile && descriptions->Language() == ToStdString(CurrentUiLanguage()))
         if (const std::string* translated = descriptions->Find(unit.category->name, unit.GetName(0, false)))
             return ToQString(*translated);
     return ToQString(unit.description);

@@ -26,8 +26,8 @@ QString ShownUnitName(const UnitNameTranslations* names, const Unit& unit);
 QString EnglishNamesToolTip(const UnitNameTranslations* names, const Unit& unit);
 
 // The description the desktop program shows for the unit: the one of
-// `descriptions` when they are of the language in use and have the unit,
-// else the stored one. `descriptions` may be null.
+// `descriptions` when they are of the language in use and have the unit
+// as shipped, else the stored one. `descriptions` may be null.
 QString ShownUnitDescription(const UnitDescriptionTranslations* descriptions, const Unit& unit);
 
 }  // namespace kestu

@@ -251,7 +251,8 @@ TEST_F(TranslationTest, TranslatedUnitNamesAreShownAndReadButTheStoredNamesAreKe
 }
 
 // A German page shows the German description of a unit that has one, the
-// stored one of any other, and the stored ones again once English is in use.
+// stored one of any other or of one the user edited, and the stored ones
+// again once English is in use.
 TEST_F(TranslationTest, AGermanPageShowsTheGermanDescriptionsOfTheUnits) {
     const ScopedEnvironment environment({{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt},
                                          {"LC_MESSAGES", std::nullopt}, {"LANG", "C"}});
@@ -262,11 +263,20 @@ TEST_F(TranslationTest, AGermanPageShowsTheGermanDescriptionsOfTheUnits) {
     EXPECT_EQ(page->ToDescription()->toPlainText(), "The inch.");  // no German row
     page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("foot"));
     EXPECT_EQ(page->ToDescription()->toPlainText(), QString::fromUtf8("Der Fu\xC3\x9F, genau 0,3048 Meter."));
+    // A shipped unit the user has edited shows the user's description.
+    Unit* foot = Sheet()->CategoryAt(0)->FindUnit("foot", false);
+    ASSERT_NE(foot, nullptr);
+    foot->description = "My own foot.";
+    foot->editState = Overwrite;
+    page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("inch"));
+    page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("foot"));
+    EXPECT_EQ(page->ToDescription()->toPlainText(), "My own foot.");
+    foot->editState = MainFile;
 
     InstallUiLanguage(QStringLiteral("en"), translationDirectories);
     page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("inch"));
     page->ToUnitList()->setCurrentIndex(page->ToUnitList()->findText("foot"));
-    EXPECT_EQ(page->ToDescription()->toPlainText(), "The foot.");
+    EXPECT_EQ(page->ToDescription()->toPlainText(), "My own foot.");
 }
 
 TEST_F(TranslationTest, WithoutASettingTheLocaleDecidesAndEnglishNeedsNoFile) {
