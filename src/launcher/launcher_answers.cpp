@@ -32,8 +32,6 @@ namespace {
 constexpr const char* languageSection = "Options";
 constexpr const char* languageKey = "Language";
 
-QString Tr(const char* text) { return QCoreApplication::translate("LauncherAnswers", text); }
-
 }  // namespace
 
 LauncherAnswers::LauncherAnswers(FileEnvironment environment) : environment_(std::move(environment)) {}
@@ -122,10 +120,11 @@ LauncherResult LauncherAnswers::Describe(const QuestionAnswer& answer) const {
     result.description = ToQString(answer.reading);
     if (answer.category != nullptr) {
         const CategoryPage& category = *answer.category;
-        result.description = Tr("%1 \u00b7 %2").arg(result.description, TranslatedCategoryName(category));
+        const QString joined = QCoreApplication::translate("LauncherAnswers", "%1 · %2");
+        result.description = joined.arg(result.description, TranslatedCategoryName(category));
         // The Currency category's description says which rates, of which day.
         if (category.generated != 0 && !category.description.empty())
-            result.description = Tr("%1 \u00b7 %2").arg(result.description, ToQString(category.description));
+            result.description = joined.arg(result.description, ToQString(category.description));
         result.iconFile = IconFileOf(category);
     }
     return result;

@@ -25,7 +25,6 @@ constexpr qsizetype mostIdentifiers = 16;
 constexpr int exactMatch = 100;
 constexpr int possibleMatch = 30;
 
-QString Tr(const char* text) { return QCoreApplication::translate("SearchService", text); }
 
 // The launcher's terms as one text; empty when over the limits.
 QString JoinTerms(const QStringList& terms) {
@@ -173,7 +172,7 @@ KRunnerAdaptor::KRunnerAdaptor(SearchService* service) : QDBusAbstractAdaptor(se
 
 QList<RunnerAction> KRunnerAdaptor::Actions() {
     service_->Touch();
-    return {{QString::fromLatin1(openActionId), Tr("Open in KestuConvert"),
+    return {{QString::fromLatin1(openActionId), QCoreApplication::translate("SearchService", "Open in KestuConvert"),
              QString::fromLatin1(SearchService::programIconName)}};
 }
 
