@@ -252,7 +252,10 @@ QPlainTextEdit* CategoryPageWidget::MakeTextBox(const char* name, int lines) {
     auto* box = lines == descriptionLines ? new DescriptionBox(this) : new QPlainTextEdit(this);
     box->setObjectName(QLatin1String(name));
     box->setReadOnly(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A description's bar is always there, so its text is always laid out
+    // for the width beside it: a bar that came with a text one line too long
+    // left the lines laid out for the wider box, cut at its right edge.
+    box->setVerticalScrollBarPolicy(lines == descriptionLines ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setTabChangesFocus(true);
     // At least `lines` lines; a larger window gives the boxes the rest.
