@@ -441,7 +441,7 @@ bool UnitNameCandidatesBesideImage(std::span<const std::uint8_t> bytes, const st
     }
     // Every category answers: the list db build stored beside the image,
     // when it belongs to these bytes, is that answer already sorted.
-    answer.stored = CompletionNamesFile::Open(path, StampOf(bytes));
+    answer.stored = CompletionNamesFile::Open(path, bytes);
     if (answer.stored) return true;
     std::optional<std::vector<std::string>> every = EveryCandidateInImage(bytes, prefix);
     if (!every) return false;

@@ -35,13 +35,14 @@ std::string WriteCompletionNames(std::span<const std::string> names, const Datab
 }
 
 std::unique_ptr<const CompletionNamesFile> CompletionNamesFile::Open(const std::string& databasePath,
-                                                                     const DatabaseStamp& database) {
+                                                                     std::span<const std::uint8_t> database) {
     auto file = std::make_unique<MappedFile>(CompletionNamesPathFor(databasePath));
     if (!file->Mapped() || file->Bytes().size() > maxFileSize) return nullptr;
     std::unique_ptr<CompletionNamesFile> names(new CompletionNamesFile());
     const std::span<const std::uint8_t> bytes = file->Bytes();
     names->file_ = std::move(file);
-    if (!names->Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), database))
+    if (!names->Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                      StampOf(database)))
         return nullptr;
     return names;
 }

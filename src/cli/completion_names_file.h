@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,10 +32,10 @@ public:
     // The file beside `databasePath`, or nothing when it is missing, of
     // another version, damaged (its own hash, names out of order or twice,
     // a last line without its line feed) or built for another database
-    // (its stamp). `database` is the stamp of the database file at
-    // `databasePath`.
+    // (its stamp). `database` is the image of the database file at
+    // `databasePath`, hashed only when the file is there.
     static std::unique_ptr<const CompletionNamesFile> Open(const std::string& databasePath,
-                                                           const DatabaseStamp& database);
+                                                           std::span<const std::uint8_t> database);
     // The same checks on a text in memory, against the stamp the database has.
     static std::unique_ptr<const CompletionNamesFile> Read(std::string_view text, const DatabaseStamp& database);
 
