@@ -380,14 +380,14 @@ bool CliSession::NoUserAdditions() const {
     return files.ReadFile(locations_.userAdditionsFile, userBytes) == ReadResult::OpenFailed;
 }
 
-std::optional<std::vector<std::string>> CliSession::UnitNamesFromImage(
-    const std::function<std::optional<std::vector<std::string>>(std::span<const std::uint8_t>)>& names) const {
+bool CliSession::ReadMainFileImage(
+    const std::function<bool(std::span<const std::uint8_t> bytes, const std::string& path)>& read) const {
     // The loaded sheet would hold more than the main data file: the units
     // of the user additions file, or the Currency category of the rates.
-    if (rates_ || !NoUserAdditions()) return std::nullopt;
+    if (rates_ || !NoUserAdditions()) return false;
     const MappedFile mainFile(locations_.mainDataFile);
-    if (!mainFile.Mapped()) return std::nullopt;
-    return names(mainFile.Bytes());
+    if (!mainFile.Mapped()) return false;
+    return read(mainFile.Bytes(), locations_.mainDataFile);
 }
 
 std::optional<PairLookup> CliSession::SkimAndFindPair(const std::string& from, const std::string& to,

@@ -101,13 +101,13 @@ public:
 
     const CategorySheet& Sheet() const { return *sheet_; }
 
-    // `names` of the main data file's image, for a command that reads the
-    // units' names only: nothing, and `names` not called, when the loaded
-    // sheet would hold more than that file (user additions, the Currency
-    // category) or the file cannot be mapped; nothing also when `names`
-    // gives nothing (an image that does not read).
-    std::optional<std::vector<std::string>> UnitNamesFromImage(
-        const std::function<std::optional<std::vector<std::string>>(std::span<const std::uint8_t>)>& names) const;
+    // Calls `read` with the main data file's image and its path, for a
+    // command that reads the units' names only, and gives what it returns:
+    // false, and `read` not called, when the loaded sheet would hold more
+    // than that file (user additions, the Currency category) or the file
+    // cannot be mapped. `read` gives false for an image that does not read.
+    bool ReadMainFileImage(
+        const std::function<bool(std::span<const std::uint8_t> bytes, const std::string& path)>& read) const;
 
     // The rates the Currency category is made from; nothing with --rates
     // none, before the first update, or when the rates file was refused.

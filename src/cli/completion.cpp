@@ -14,6 +14,7 @@
 #include "database/archive.h"
 #include "database/category_sheet.h"
 #include "database/database_skim.h"
+#include "database/database_stamp.h"
 #include "database/windows1252.h"
 
 namespace kestu {
@@ -256,12 +257,37 @@ void SortPieces(std::vector<std::string_view>& pieces) {
     for (std::size_t i = 0; i < keyed.size(); ++i) pieces[i] = keyed[i].piece;
 }
 
+// Whether a piece starts with a prefix, ignoring case.
+class PrefixMatch {
+public:
+    explicit PrefixMatch(const std::string& prefix) : prefix_(prefix), upperPrefix_(UpperCase(prefix)) {}
+    bool operator()(std::string_view piece) const {
+        // Upper-casing keeps the length of every character it changes, so
+        // the piece's first bytes stand for the prefix.
+        if (piece.size() < upperPrefix_.size()) return false;
+        if (prefix_.empty()) return true;
+        // Upper-casing keeps ASCII ASCII and every other character beyond
+        // it, so the first byte alone rules out most pieces of a long list.
+        const auto first = static_cast<unsigned char>(piece.front());
+        const auto wanted = static_cast<unsigned char>(upperPrefix_.front());
+        if (first < 0x80 ? (first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first) != wanted : wanted < 0x80)
+            return false;
+        return UpperCase(piece.substr(0, prefix_.size())) == upperPrefix_;
+    }
+
+private:
+    const std::string& prefix_;
+    const std::string upperPrefix_;
+};
+
 // Gathers the pieces of names and abbreviations that start with a prefix,
 // ignoring case, as views into texts that outlive it (or into its own
-// copies), and gives them sorted and each once.
+// copies), and gives them sorted and each once. What it gives for every
+// name of a database is what db build stores in the completion names file:
+// a change to it raises that file's version.
 class PieceCollector {
 public:
-    explicit PieceCollector(const std::string& prefix) : prefix_(prefix), upperPrefix_(UpperCase(prefix)) {}
+    explicit PieceCollector(const std::string& prefix) : starts_(prefix) {}
 
     // `stable`: the texts stay in place until Take; otherwise they are copied.
     void AddUnit(std::string_view names, std::string_view abbreviations, bool stable) {
@@ -283,10 +309,7 @@ public:
         }
     }
     void Consider(std::string_view piece, bool stable) {
-        // Upper-casing keeps the length of every character it changes, so
-        // the piece's first bytes stand for the prefix.
-        if (piece.size() < upperPrefix_.size()) return;
-        if (!prefix_.empty() && UpperCase(piece.substr(0, prefix_.size())) != upperPrefix_) return;
+        if (!starts_(piece)) return;
         if (!stable) piece = copies_.emplace_back(piece);
         found_.push_back(piece);
     }
@@ -299,8 +322,7 @@ public:
     }
 
 private:
-    const std::string& prefix_;
-    const std::string upperPrefix_;
+    const PrefixMatch starts_;
     std::vector<std::string_view> found_;
     std::deque<std::string> copies_;
 };
@@ -343,24 +365,35 @@ std::vector<std::string> UnitNameCandidates(const CategoryList& pages, const std
     return CandidatesOf(all, prefix, from);
 }
 
-std::optional<std::vector<std::string>> UnitNameCandidatesInImage(std::span<const std::uint8_t> bytes,
-                                                                  const std::string& prefix,
-                                                                  const std::string& from) {
+namespace {
+
+// What the categories of an image that hold FROM offer.
+struct HoldingFrom {
+    bool read = true;   // false: the image does not read
+    bool held = false;  // false: FROM is empty or no category holds it
+    std::vector<std::string> candidates;
+};
+
+HoldingFrom CandidatesHoldingFrom(std::span<const std::uint8_t> bytes, const std::string& prefix,
+                                  const std::string& from) {
     // The categories that hold FROM are few: they are built and answer as
     // a loaded sheet would.
-    if (!from.empty()) {
-        const std::optional<std::vector<SkimmedCategory>> holding = SkimDatabase(bytes, from, {});
-        if (!holding) return std::nullopt;
-        if (!holding->empty()) {
-            CategoryList pages;
-            try {
-                for (const SkimmedCategory& skimmed : *holding) pages.push_back(ReadSkimmedCategory(bytes, skimmed));
-            } catch (const ArchiveError&) {
-                return std::nullopt;
-            }
-            return UnitNameCandidates(pages, prefix, from);
-        }
+    if (from.empty()) return {};
+    const std::optional<std::vector<SkimmedCategory>> holding = SkimDatabase(bytes, from, {});
+    if (!holding) return {false, false, {}};
+    if (holding->empty()) return {};
+    CategoryList pages;
+    try {
+        for (const SkimmedCategory& skimmed : *holding) pages.push_back(ReadSkimmedCategory(bytes, skimmed));
+    } catch (const ArchiveError&) {
+        return {false, false, {}};
     }
+    return {true, true, UnitNameCandidates(pages, prefix, from)};
+}
+
+// The candidates of every category of the image.
+std::optional<std::vector<std::string>> EveryCandidateInImage(std::span<const std::uint8_t> bytes,
+                                                              const std::string& prefix) {
     PieceCollector collector(prefix);
     const bool read = ForEachUnitNames(bytes, [&](std::string_view names, std::string_view abbreviations) {
         // A text in place in the image stays there; a decoded one is reused.
@@ -373,6 +406,47 @@ std::optional<std::vector<std::string>> UnitNameCandidatesInImage(std::span<cons
     if (!read) return std::nullopt;
     const std::vector<std::string_view> pieces = collector.Take();
     return std::vector<std::string>(pieces.begin(), pieces.end());
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> UnitNameCandidatesInImage(std::span<const std::uint8_t> bytes,
+                                                                  const std::string& prefix,
+                                                                  const std::string& from) {
+    HoldingFrom holding = CandidatesHoldingFrom(bytes, prefix, from);
+    if (!holding.read) return std::nullopt;
+    if (holding.held) return std::move(holding.candidates);
+    return EveryCandidateInImage(bytes, prefix);
+}
+
+std::vector<std::string_view> StoredNameCandidates(const CompletionNamesFile& stored, const std::string& prefix) {
+    const PrefixMatch starts(prefix);
+    std::vector<std::string_view> found;
+    for (std::string_view rest = stored.Lines(); !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view name = rest.substr(0, end);
+        if (starts(name)) found.push_back(name);
+        rest.remove_prefix(end + 1);
+    }
+    return found;
+}
+
+bool UnitNameCandidatesBesideImage(std::span<const std::uint8_t> bytes, const std::string& path,
+                                   const std::string& prefix, const std::string& from, UnitNameAnswer& answer) {
+    HoldingFrom holding = CandidatesHoldingFrom(bytes, prefix, from);
+    if (!holding.read) return false;
+    if (holding.held) {
+        answer.candidates = std::move(holding.candidates);
+        return true;
+    }
+    // Every category answers: the list db build stored beside the image,
+    // when it belongs to these bytes, is that answer already sorted.
+    answer.stored = CompletionNamesFile::Open(path, bytes);
+    if (answer.stored) return true;
+    std::optional<std::vector<std::string>> every = EveryCandidateInImage(bytes, prefix);
+    if (!every) return false;
+    answer.candidates = std::move(*every);
+    return true;
 }
 
 std::vector<std::string> CategoryNameCandidates(const CategorySheet& sheet, const std::string& prefix) {
@@ -390,7 +464,8 @@ std::vector<std::string> CategoryNameCandidates(const CategorySheet& sheet, cons
 
 int RunComplete(const std::vector<std::string>& words) {
     const CompletionRequest request = AnalyseCompletionWords(words);
-    std::vector<std::string> candidates;
+    UnitNameAnswer answer;
+    std::vector<std::string>& candidates = answer.candidates;
     switch (request.kind) {
         case CompletionKind::Nothing: break;
         case CompletionKind::FileName: return exitFailure;
@@ -407,15 +482,11 @@ int RunComplete(const std::vector<std::string>& words) {
             // A database that cannot be read offers nothing; its message
             // would only disturb the line being typed.
             session.messages.quiet = true;
-            if (request.kind == CompletionKind::UnitName) {
-                if (std::optional<std::vector<std::string>> fromImage = session.UnitNamesFromImage(
-                        [&](std::span<const std::uint8_t> bytes) {
-                            return UnitNameCandidatesInImage(bytes, request.current, request.from);
-                        })) {
-                    candidates = std::move(*fromImage);
-                    break;
-                }
-            }
+            if (request.kind == CompletionKind::UnitName &&
+                session.ReadMainFileImage([&](std::span<const std::uint8_t> bytes, const std::string& path) {
+                    return UnitNameCandidatesBesideImage(bytes, path, request.current, request.from, answer);
+                }))
+                break;
             if (!session.LoadDatabase()) return exitSuccess;
             candidates = request.kind == CompletionKind::UnitName
                              ? UnitNameCandidates(session.Sheet().pages, request.current, request.from)
@@ -424,13 +495,23 @@ int RunComplete(const std::vector<std::string>& words) {
         }
     }
     std::string out;
-    for (const std::string& candidate : candidates) {
+    auto print = [&](std::string_view candidate) {
         // A candidate is one line: a name with a line break could not be typed.
-        if (candidate.find('\n') != std::string::npos) continue;
+        if (candidate.find('\n') != std::string_view::npos) return;
         out += request.shownPrefix;
         out += candidate;
         out += '\n';
+    };
+    if (answer.stored && request.current.empty() && request.shownPrefix.empty()) {
+        // Every stored name starts with the empty word: the file's lines
+        // are the answer as it is printed.
+        const std::string_view lines = answer.stored->Lines();
+        std::fwrite(lines.data(), 1, lines.size(), stdout);
+        return exitSuccess;
     }
+    if (answer.stored)
+        for (std::string_view candidate : StoredNameCandidates(*answer.stored, request.current)) print(candidate);
+    for (const std::string& candidate : candidates) print(candidate);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return exitSuccess;
 }

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "cli/completion_names_file.h"
 #include "database/database_file.h"
 
 namespace kestu {
@@ -78,6 +81,25 @@ std::vector<std::string> UnitNameCandidates(const CategoryList& pages, const std
 std::optional<std::vector<std::string>> UnitNameCandidatesInImage(std::span<const std::uint8_t> bytes,
                                                                   const std::string& prefix,
                                                                   const std::string& from);
+
+// The candidates of a request for unit names answered from the main data
+// file's image: the StoredNameCandidates of `stored`, the list of every
+// name, when that answers; `candidates` otherwise.
+struct UnitNameAnswer {
+    std::unique_ptr<const CompletionNamesFile> stored;
+    std::vector<std::string> candidates;
+};
+// UnitNameCandidatesInImage for the image of the database file at `path`,
+// with the list of every name that db build stored beside it (the
+// completion names file) standing in for the walk over the image wherever
+// FROM limits nothing and the list belongs to these bytes; the same
+// candidates either way. False when the image does not read.
+bool UnitNameCandidatesBesideImage(std::span<const std::uint8_t> bytes, const std::string& path,
+                                   const std::string& prefix, const std::string& from, UnitNameAnswer& answer);
+// The names of the stored list that start with `prefix`, ignoring case, in
+// its order: UnitNameCandidatesInImage's answer for a FROM that limits
+// nothing, on the database the list was built from.
+std::vector<std::string_view> StoredNameCandidates(const CompletionNamesFile& stored, const std::string& prefix);
 
 // The names of the sheet's categories that start with `prefix`, ignoring
 // case, sorted.

@@ -9,11 +9,14 @@
 
 #include "cli/cli_output.h"
 #include "cli/commands.h"
+#include "cli/completion.h"
+#include "cli/completion_names_file.h"
 #include "cli/database_source.h"
 #include "database/archive.h"
 #include "database/database_file.h"
 #include "database/file_operations.h"
 #include "database/file_replacement.h"
+#include "database/mapped_file.h"
 #include "quantity/name_forms_file.h"
 #include "platform/string_table.h"
 
@@ -102,8 +105,14 @@ int RunDbBuild(const CliOptions& options) {
     // files together: a metadata file left beside another database is
     // ignored.
     const std::string metadataPath = MetadataPathFor(output);
-    const std::optional<DatabaseStamp> stamp = StampOfFile(output);
-    if (!stamp) {
+    // The database as written gives the stamp and every unit name that
+    // completion offers.
+    const MappedFile written(output);
+    const std::optional<DatabaseStamp> stamp =
+        written.Mapped() ? std::optional<DatabaseStamp>(StampOf(written.Bytes())) : std::nullopt;
+    const std::optional<std::vector<std::string>> names =
+        written.Mapped() ? UnitNameCandidatesInImage(written.Bytes(), "", "") : std::nullopt;
+    if (!stamp || !names) {
         PrintMessage(cannotOpenNamedFile, output);
         return exitDatabase;
     }
@@ -123,6 +132,16 @@ int RunDbBuild(const CliOptions& options) {
         files, formsPath, std::span(reinterpret_cast<const std::uint8_t*>(formsText.data()), formsText.size()));
     if (formsReplaced.result != WriteResult::Ok) {
         PrintMessage(WriteFailureMessage(formsReplaced.result), formsPath);
+        return exitDatabase;
+    }
+    // And the names completion offers after a VALUE, in the order it
+    // offers them, with the same stamp.
+    const std::string namesPath = CompletionNamesPathFor(output);
+    const std::string namesText = WriteCompletionNames(*names, *stamp);
+    const ReplaceOutcome namesReplaced = ReplaceFileSafely(
+        files, namesPath, std::span(reinterpret_cast<const std::uint8_t*>(namesText.data()), namesText.size()));
+    if (namesReplaced.result != WriteResult::Ok) {
+        PrintMessage(WriteFailureMessage(namesReplaced.result), namesPath);
         return exitDatabase;
     }
     return exitSuccess;

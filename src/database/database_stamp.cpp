@@ -14,7 +14,28 @@ namespace kestu {
 namespace {
 
 constexpr std::string_view stampWord = "database-stamp ";
+constexpr std::string_view bodyWord = "body-hash ";
 constexpr std::size_t hashDigits = 16;
+
+std::string HexHash(std::uint64_t hash) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text(hashDigits, '0');
+    for (std::size_t i = 0; i < hashDigits; ++i) text[i] = digits[(hash >> (60 - 4 * i)) & 0xF];
+    return text;
+}
+
+// The next line of `text` without its line feed; nothing when none ends.
+std::optional<std::string_view> TakeLine(std::string_view& text) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    return line;
+}
+
+std::span<const std::uint8_t> BytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
 
 constexpr std::uint64_t RotateLeft(std::uint64_t value, int bits) {
     return (value << bits) | (value >> (64 - bits));
@@ -62,10 +83,7 @@ std::optional<DatabaseStamp> StampOfFile(const std::string& path) {
 }
 
 std::string StampLine(const DatabaseStamp& stamp) {
-    char hash[hashDigits + 1] = {};
-    static constexpr char digits[] = "0123456789abcdef";
-    for (std::size_t i = 0; i < hashDigits; ++i) hash[i] = digits[(stamp.hash >> (60 - 4 * i)) & 0xF];
-    return std::string(stampWord) + std::to_string(stamp.size) + ' ' + hash;
+    return std::string(stampWord) + std::to_string(stamp.size) + ' ' + HexHash(stamp.hash);
 }
 
 std::optional<DatabaseStamp> ReadStampLine(std::string_view line) {
@@ -86,6 +104,37 @@ std::optional<DatabaseStamp> ReadStampLine(std::string_view line) {
         stamp.hash = (stamp.hash << 4) | static_cast<std::uint64_t>(digit ? c - '0' : c - 'a' + 10);
     }
     return stamp;
+}
+
+std::string PathBesideDatabase(const std::string& databasePath, std::string_view extension) {
+    const std::size_t slash = databasePath.rfind('/');
+    const std::size_t dot = databasePath.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasExtension ? databasePath.substr(0, dot) : databasePath) + std::string(extension);
+}
+
+std::string StampedFile(std::string_view firstLine, const DatabaseStamp& database, std::string_view body) {
+    std::string text(firstLine);
+    text += '\n';
+    text += StampLine(database);
+    text += '\n';
+    text += bodyWord;
+    text += HexHash(StampOf(BytesOf(body)).hash);
+    text += '\n';
+    text += body;
+    return text;
+}
+
+std::optional<std::string_view> StampedBody(std::string_view text, std::string_view firstLine,
+                                            const DatabaseStamp& database) {
+    if (TakeLine(text) != firstLine) return std::nullopt;
+    const std::optional<std::string_view> stampLine = TakeLine(text);
+    if (!stampLine || ReadStampLine(*stampLine) != database) return std::nullopt;
+    const std::optional<std::string_view> bodyLine = TakeLine(text);
+    if (!bodyLine || !bodyLine->starts_with(bodyWord) ||
+        bodyLine->substr(bodyWord.size()) != HexHash(StampOf(BytesOf(text)).hash))
+        return std::nullopt;
+    return text;
 }
 
 }  // namespace kestu

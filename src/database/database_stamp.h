@@ -34,4 +34,19 @@ std::string StampLine(const DatabaseStamp& stamp);
 // Reads exactly what StampLine writes; nothing for anything else.
 std::optional<DatabaseStamp> ReadStampLine(std::string_view line);
 
+// The file beside the database file at `databasePath` with the same stem
+// and `extension` (".tvm" gives "Tovix.tvm" beside "Tovix.tvd").
+std::string PathBesideDatabase(const std::string& databasePath, std::string_view extension);
+
+// A file of `db build` that holds a body of its own begins with three lines:
+// `firstLine` (its kind and version), the stamp of the database and
+// "body-hash HASH", the hash of the body as StampOf computes it. This gives
+// that head followed by the body.
+std::string StampedFile(std::string_view firstLine, const DatabaseStamp& database, std::string_view body);
+// The body of such a file, or nothing when its first line is not
+// `firstLine`, its stamp is not `database`, or its body does not have the
+// hash of its head.
+std::optional<std::string_view> StampedBody(std::string_view text, std::string_view firstLine,
+                                            const DatabaseStamp& database);
+
 }  // namespace kestu

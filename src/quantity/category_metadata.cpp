@@ -60,10 +60,7 @@ bool CategoryMetadataTable::Add(CategoryMetadata entry) {
 }
 
 std::string MetadataPathFor(const std::string& databasePath) {
-    const std::size_t slash = databasePath.rfind('/');
-    const std::size_t dot = databasePath.rfind('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-    return (hasExtension ? databasePath.substr(0, dot) : databasePath) + ".tvm";
+    return PathBesideDatabase(databasePath, ".tvm");
 }
 
 std::string WriteCategoryMetadata(const CategoryMetadataTable& table) {

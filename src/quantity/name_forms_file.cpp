@@ -18,29 +18,11 @@ namespace {
 // is worked out again when it is read, which also catches a change that
 // was not counted.
 constexpr std::string_view firstLine = "KestuConvert name forms 1";
-constexpr std::string_view bodyWord = "body-hash ";
-constexpr std::size_t hashDigits = 16;
 // One record in this many is worked out again when the file is read.
 constexpr std::size_t sampleEvery = 64;
 // The forms of a database's names take a few hundred kilobytes; anything
 // far larger is not ours.
 constexpr std::size_t maxFileSize = 64 * 1024 * 1024;
-
-std::string HexHash(std::uint64_t hash) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text(hashDigits, '0');
-    for (std::size_t i = 0; i < hashDigits; ++i) text[i] = digits[(hash >> (60 - 4 * i)) & 0xF];
-    return text;
-}
-
-// The next line of `text` without its line feed; nothing when none ends.
-std::optional<std::string_view> TakeLine(std::string_view& text) {
-    const std::size_t end = text.find('\n');
-    if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end + 1);
-    return line;
-}
 
 // The next field of a record, ended by a NUL byte.
 std::optional<std::string_view> TakeField(std::string_view& body) {
@@ -51,17 +33,10 @@ std::optional<std::string_view> TakeField(std::string_view& body) {
     return field;
 }
 
-std::span<const std::uint8_t> BytesOf(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 }  // namespace
 
 std::string NameFormsPathFor(const std::string& databasePath) {
-    const std::size_t slash = databasePath.rfind('/');
-    const std::size_t dot = databasePath.rfind('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-    return (hasExtension ? databasePath.substr(0, dot) : databasePath) + ".tvn";
+    return PathBesideDatabase(databasePath, ".tvn");
 }
 
 std::string WriteNameForms(const std::vector<std::unique_ptr<CategoryPage>>& pages, const DatabaseStamp& stamp) {
@@ -94,15 +69,7 @@ std::string WriteNameForms(const std::vector<std::unique_ptr<CategoryPage>>& pag
         }
         entry = end;
     }
-    std::string text(firstLine);
-    text += '\n';
-    text += StampLine(stamp);
-    text += '\n';
-    text += bodyWord;
-    text += HexHash(StampOf(BytesOf(body)).hash);
-    text += '\n';
-    text += body;
-    return text;
+    return StampedFile(firstLine, stamp, body);
 }
 
 std::shared_ptr<const NameFormsFile> NameFormsFile::Open(const std::string& databasePath,
@@ -125,11 +92,9 @@ std::shared_ptr<const NameFormsFile> NameFormsFile::Read(std::string_view text, 
 }
 
 bool NameFormsFile::Parse(std::string_view text, const DatabaseStamp& database) {
-    if (TakeLine(text) != firstLine) return false;
-    const std::optional<std::string_view> stampLine = TakeLine(text);
-    if (!stampLine || ReadStampLine(*stampLine) != database) return false;
-    const std::optional<std::string_view> bodyLine = TakeLine(text);
-    if (!bodyLine || *bodyLine != std::string(bodyWord) + HexHash(StampOf(BytesOf(text)).hash)) return false;
+    const std::optional<std::string_view> body = StampedBody(text, firstLine, database);
+    if (!body) return false;
+    text = *body;
     auto fail = [this] {
         records_.clear();
         categories_.clear();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 
 #include "cli/cli_options.h"
 #include "cli/completion.h"
+#include "cli/completion_names_file.h"
 #include "database/category_page.h"
 #include "database/database_file.h"
+#include "database/database_stamp.h"
 #include "database/mapped_file.h"
 #include "sample_cli_fixture.h"
 #include "support/category_list.h"
@@ -277,6 +280,138 @@ TEST(CompletionImageTest, TheImageGivesTheCandidatesOfTheLoadedCategories) {
     const std::vector<std::uint8_t> cut(image.begin(), image.end() - 3);
     EXPECT_FALSE(UnitNameCandidatesInImage(cut, "", ""));
 }
+
+// The list of every name that db build stores beside a database gives, for
+// any prefix, the candidates worked out from the image, on a fixture with
+// 8-bit and wide texts, "@" pieces, named values, a name in two categories,
+// an empty piece and a name with a line feed (which is never offered).
+class CompletionNamesFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto add = [&](const std::string& category, const std::string& names, const std::string& abbreviations) {
+            AppendUnit(pages, category, names, abbreviations);
+        };
+        add("Length", "metre|meter", " m");
+        add("Length", "foot|feet", " ft|@ foot");
+        add("Length", "\xC3\xA5ngstr\xC3\xB6m", " \xC3\x85");
+        add("Resistance", "ohm", " \xCE\xA9");
+        add("Shoe size", "size 8 [UK]|UK 8", "");
+        add("Hands", "hand|foot||line\nfeed", " hh");
+        image = WriteDatabaseBytes(pages, false);
+        stamp = StampOf(image);
+        text = WriteCompletionNames(*UnitNameCandidatesInImage(image, "", ""), stamp);
+    }
+    // What tovix-cli prints for these candidates: a name with a line feed is left out.
+    static Lines Printed(const std::vector<std::string>& candidates) {
+        Lines printed;
+        for (const std::string& candidate : candidates)
+            if (candidate.find('\n') == std::string::npos) printed.push_back(candidate);
+        return printed;
+    }
+    static Lines Printed(const std::vector<std::string_view>& candidates) {
+        return Printed(std::vector<std::string>(candidates.begin(), candidates.end()));
+    }
+
+    CategoryList pages;
+    std::vector<std::uint8_t> image;
+    DatabaseStamp stamp;
+    std::string text;
+};
+
+TEST_F(CompletionNamesFileTest, TheStoredListGivesTheCandidatesOfTheImage) {
+    const std::unique_ptr<const CompletionNamesFile> stored = CompletionNamesFile::Read(text, stamp);
+    ASSERT_NE(stored, nullptr);
+    for (const std::string prefix : {"", "f", "FO", "\xC3\xA5", "\xC3\x85", "\xCE\xA9", "size 8 [", "L", "zz"}) {
+        SCOPED_TRACE("'" + prefix + "'");
+        const std::optional<Lines> computed = UnitNameCandidatesInImage(image, prefix, "");
+        ASSERT_TRUE(computed);
+        EXPECT_EQ(Printed(StoredNameCandidates(*stored, prefix)), Printed(*computed));
+    }
+    EXPECT_EQ(Printed(StoredNameCandidates(*stored, "fo")), Lines({"foot"}));
+    EXPECT_EQ(StoredNameCandidates(*stored, "").front(), "");
+}
+
+// A list that is not this database's, or not whole, is never read.
+TEST_F(CompletionNamesFileTest, AListOfAnotherDatabaseOrDamagedIsIgnored) {
+    EXPECT_EQ(CompletionNamesFile::Read(text, {stamp.size + 1, stamp.hash}), nullptr);
+    EXPECT_EQ(CompletionNamesFile::Read(text, {stamp.size, stamp.hash ^ 1}), nullptr);
+    // Cut anywhere, or one byte changed anywhere.
+    for (std::size_t length = 0; length < text.size(); ++length)
+        EXPECT_EQ(CompletionNamesFile::Read(text.substr(0, length), stamp), nullptr) << length;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        std::string flipped = text;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x20);
+        EXPECT_EQ(CompletionNamesFile::Read(flipped, stamp), nullptr) << at;
+    }
+    // Whole and stamped, but another version, out of order, a name twice,
+    // or a last name without its line feed.
+    std::string otherVersion = text;
+    otherVersion.replace(otherVersion.find(" 1\n"), 3, " 2\n");
+    EXPECT_EQ(CompletionNamesFile::Read(otherVersion, stamp), nullptr);
+    const std::string forms = "KestuConvert completion names 1";
+    for (const std::string body : {"metre\nfoot\n", "foot\nfoot\n", "foot\nmetre"}) {
+        SCOPED_TRACE(body);
+        EXPECT_EQ(CompletionNamesFile::Read(StampedFile(forms, stamp, body), stamp), nullptr);
+    }
+    const std::unique_ptr<const CompletionNamesFile> planted =
+        CompletionNamesFile::Read(StampedFile(forms, stamp, "\nfoot\nmetre\n"), stamp);
+    ASSERT_NE(planted, nullptr);
+    EXPECT_EQ(planted->Lines(), "\nfoot\nmetre\n");
+}
+
+#ifdef KESTU_SHIPPED_DATABASE
+// tovix-cli prints the same bytes for every request with the list beside
+// the shipped database as without it, or with one that is cut, damaged or
+// another database's; a list that belongs to the database is what it prints,
+// unless user additions are to be merged.
+TEST(CompletionNamesCliTest, TheStoredListChangesNoCandidateOfTheShippedDatabase) {
+    CliSandbox sandbox;
+    const std::string copy = sandbox.File("Tovix.tvd");
+    const std::string list = sandbox.File("Tovix.tvc");
+    std::filesystem::copy_file(KESTU_SHIPPED_DATABASE, copy);
+    const std::vector<Lines> requests = {
+        {"1", ""},          {"1", "in"},         {"1", "DEG"},       {"find", "gallon [U"}, {"factor", "\xC3\x85"},
+        {"1", "inch", ""},  {"1", "foot", "m"},  {"1", "no such unit", ""}, {"1", "no such unit", "k"},
+    };
+    auto outputs = [&](const std::string& user = "none") {
+        std::string all;
+        for (Lines request : requests) {
+            request.insert(request.begin(), {"complete", "--database", copy, "--user", user});
+            const CliResult result = sandbox.Run(request);
+            all += std::to_string(result.status) + "|" + result.err + "|" + result.out + "\n";
+        }
+        return all;
+    };
+    const std::string computed = outputs();
+    EXPECT_GT(std::count(computed.begin(), computed.end(), '\n'), 6000) << computed.substr(0, 200);
+    const std::string shipped = std::string(KESTU_SHIPPED_DATABASE);
+    std::filesystem::copy_file(shipped.substr(0, shipped.size() - 4) + ".tvc", list);
+    EXPECT_EQ(outputs(), computed);
+    const std::string whole = ReadWholeFile(list);
+    WriteWholeFile(list, whole.substr(0, whole.size() - 20));
+    EXPECT_EQ(outputs(), computed);
+    std::string damaged = whole;
+    damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 1);
+    WriteWholeFile(list, damaged);
+    EXPECT_EQ(outputs(), computed);
+    sandbox.BuildDatabase("[category]\nname = Length\n[unit]\nnames = inch\nfactor = 1\nbase = 1\n", "other");
+    std::filesystem::copy_file(sandbox.File("other.tvc"), list, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(outputs(), computed);
+
+    // A list of this database is read: a planted one shows.
+    const std::optional<DatabaseStamp> stamp = StampOfFile(copy);
+    ASSERT_TRUE(stamp);
+    WriteWholeFile(list, WriteCompletionNames(Lines{"inch planted", "yard planted"}, *stamp));
+    EXPECT_EQ(sandbox.Run({"complete", "--database", copy, "--user", "none", "1", ""}).out,
+              "inch planted\nyard planted\n");
+    EXPECT_EQ(sandbox.Run({"complete", "--database", copy, "--user", "none", "1", "IN"}).out, "inch planted\n");
+    // The user's additions are merged, so the list does not answer.
+    const std::string user = sandbox.BuildDatabase(
+        "[category]\nname = Length\n[unit]\nnames = zzq rod\nfactor = 5\nbase = 1\n", "user");
+    const CliResult merged = sandbox.Run({"complete", "--database", copy, "--user", user, "1", "zzq"});
+    EXPECT_EQ(merged.out, "zzq rod\n") << merged.err;
+}
+#endif
 
 #ifdef KESTU_SHIPPED_DATABASE
 TEST(CompletionImageTest, TheShippedDatabaseGivesTheSameCandidatesEitherWay) {

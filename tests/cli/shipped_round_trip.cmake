@@ -17,9 +17,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${DATABASE} ${WORK}/sh
 if(NOT different EQUAL 0)
   message(FATAL_ERROR "the rebuilt dump differs from ${DATABASE}")
 endif()
-# The files beside the database (its metadata, the forms of its names) come
-# back byte for byte too.
-foreach(extension tvm tvn)
+# The files beside the database (its metadata, the forms of its names, its
+# completion names) come back byte for byte too.
+foreach(extension tvm tvn tvc)
   string(REGEX REPLACE "\\.tvd$" ".${extension}" beside ${DATABASE})
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${beside} ${WORK}/shipped-rebuilt.${extension}
     RESULT_VARIABLE besideDifferent)

@@ -22,6 +22,7 @@ set(expected
   share/kestuconvert/Tovix.tvd
   share/kestuconvert/Tovix.tvm
   share/kestuconvert/Tovix.tvn
+  share/kestuconvert/Tovix.tvc
   share/kestuconvert/tovix.txt
   share/kestuconvert/help/contexts.txt
   share/kestuconvert/help/index.html
