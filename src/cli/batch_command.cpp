@@ -337,6 +337,7 @@ private:
         if (!questions_) {
             std::string error;
             questions_ = std::make_unique<QuantityQuestions>(session_, *session_.Resolver(error));
+            questions_->SetValuesWanted(json_);
         }
         return *questions_;
     }

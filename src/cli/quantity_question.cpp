@@ -220,7 +220,7 @@ QuantityOutcome QuantityQuestions::AnswerComputed(const ArithmeticAnswer& comput
     QuantityOutcome outcome = Success(std::move(answer));
     outcome.reciprocal = computed.reciprocal;
     outcome.to = computed.to.front();
-    if (computed.to.size() == 1) outcome.value = converter.GetValueInUnit(*computed.to.front());
+    if (computed.to.size() == 1 && valuesWanted_) outcome.value = converter.GetValueInUnit(*computed.to.front());
     if (computed.category != nullptr && !RoundToFraction(outcome, *computed.category, computed.to))
         return Failure(exitFailure);
     if (computed.reciprocal) outcome.answer = MarkedReciprocal(outcome.answer);
@@ -269,13 +269,17 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             outcome.from = pair.from;
             outcome.to = pair.to;
             outcome.category = pair.category;
-            if (pair.to->numeric != 0) outcome.value = session_.converter.GetValueInUnit(*pair.to);
+            if (pair.to->numeric != 0 && valuesWanted_) outcome.value = session_.converter.GetValueInUnit(*pair.to);
             if (pair.category != nullptr && !RoundToFraction(outcome, *pair.category, {pair.to}))
                 return Failure(exitFailure);
             return outcome;
         }
     }
-    const QuantityResolution asked = reading_.Resolve(quantity, to);
+    // A batch asks the same units line after line: their kept resolution
+    // is used as it stands, with this quantity's numbers.
+    std::optional<QuantityResolution> resolved;
+    const QuantityResolution* kept = reading_.Kept(quantity, to);
+    const QuantityResolution& asked = kept != nullptr ? *kept : resolved.emplace(reading_.Resolve(quantity, to));
     switch (asked.error) {
         case QuantityError::None: break;
         case QuantityError::InvalidValue:
@@ -291,14 +295,14 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
     // evaluate) makes the answer untrustworthy, so none is given.
     const int shown = session_.messages.count;
     const std::optional<std::string> answer =
-        AnswerQuantity(session_.converter, session_.messages, asked, bareNumber, alternatives);
+        AnswerQuantity(session_.converter, session_.messages, asked, quantity, bareNumber, alternatives);
     if (!answer || session_.messages.count != shown) return Failure(exitFailure);
     QuantityOutcome outcome = Success(*answer);
     outcome.category = asked.category;
     if (!asked.terms.empty()) outcome.from = asked.terms.front().unit;
     if (!asked.to.empty()) outcome.to = asked.to.front().unit;
     if (asked.to.size() == 1) {
-        outcome.value = session_.converter.GetValueInUnit(*asked.to.front().unit);
+        if (valuesWanted_) outcome.value = session_.converter.GetValueInUnit(*asked.to.front().unit);
     } else {
         const std::vector<AnswerUnit> units = MixedAnswerUnits(session_.converter, asked);
         const int digits = session_.converter.Options().significantDigits;
@@ -320,9 +324,11 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             outcome.parts.push_back({asked.to[i].unit->GetName(0, false), split.negative ? -part : part, text});
         }
     }
-    std::vector<const Unit*> units;
-    for (const ResolvedUnit& unit : asked.to) units.push_back(unit.unit);
-    if (!RoundToFraction(outcome, *asked.category, units)) return Failure(exitFailure);
+    if (fraction_) {
+        std::vector<const Unit*> units;
+        for (const ResolvedUnit& unit : asked.to) units.push_back(unit.unit);
+        if (!RoundToFraction(outcome, *asked.category, units)) return Failure(exitFailure);
+    }
     return outcome;
 }
 

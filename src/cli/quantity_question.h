@@ -69,6 +69,9 @@ public:
     // VALUE FROM TO with a mixed TO ("175 cm ft;in").
     QuantityOutcome AskValue(std::string_view value, std::string_view from, std::string_view to,
                              bool bareNumber, bool alternatives);
+    // Whether later outcomes carry `value`, which only --json shows (they do
+    // unless told otherwise): it costs each answer another evaluation.
+    void SetValuesWanted(bool wanted) { valuesWanted_ = wanted; }
     // Later answers rounded to this fraction (tovix-cli --fraction); none: as they are.
     void SetFraction(std::optional<FractionChoice> choice) { fraction_ = choice; }
     // The reciprocal of a quantity in TO, for sides of inverse dimensions
@@ -104,6 +107,7 @@ private:
 
     CliSession& session_;
     std::optional<FractionChoice> fraction_;
+    bool valuesWanted_ = true;
     QuantityArithmetic arithmetic_;
     std::string evaluatedKey_;
     ArithmeticAnswer evaluated_;

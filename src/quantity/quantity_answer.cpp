@@ -211,7 +211,12 @@ std::optional<ResolvedQuestion> ResolveQuestion(const UnitResolver& resolver, Un
 std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDisplay& messages,
                                           const QuantityResolution& asked, bool bareNumber,
                                           bool alternatives) {
-    const TypedQuantity& quantity = asked.quantity;
+    return AnswerQuantity(converter, messages, asked, asked.quantity, bareNumber, alternatives);
+}
+
+std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDisplay& messages,
+                                          const QuantityResolution& asked, const TypedQuantity& quantity,
+                                          bool bareNumber, bool alternatives) {
     if (quantity.terms.size() == 1) {
         // One term converts exactly as VALUE FROM TO, through the From
         // expression where the unit has one.

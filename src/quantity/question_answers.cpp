@@ -228,22 +228,25 @@ std::optional<TypedQuantity> QuestionReading::Read(std::string_view text) {
     });
 }
 
-QuantityResolution QuestionReading::Resolve(const TypedQuantity& quantity, std::string_view to) {
+const std::string& QuestionReading::KeyOf(const TypedQuantity& quantity, std::string_view to) {
     key_.assign(to);
     for (const QuantityTerm& term : quantity.terms) {
         key_ += '\0';
         key_ += term.unit;
     }
-    if (const auto found = resolved_.find(key_); found != resolved_.end()) {
-        // The numbers are checked anew: they are all that differs.
-        for (const QuantityTerm& term : quantity.terms)
-            if (!std::isfinite(term.number)) return ResolveQuantity(resolver_, converter_, quantity, to);
-        QuantityResolution asked = found->second;
+    return key_;
+}
+
+QuantityResolution QuestionReading::Resolve(const TypedQuantity& quantity, std::string_view to) {
+    if (const QuantityResolution* kept = Kept(quantity, to)) {
+        QuantityResolution asked = *kept;
         asked.quantity = quantity;
         return asked;
     }
+    // The numbers are checked anew: a number that is not finite is refused
+    // even where its units were kept.
     QuantityResolution asked = ResolveQuantity(resolver_, converter_, quantity, to);
-    if (asked.error == QuantityError::None) resolved_.emplace(key_, asked);
+    if (asked.error == QuantityError::None) resolved_.emplace(KeyOf(quantity, to), asked);
     return asked;
 }
 
@@ -256,17 +259,16 @@ const std::optional<NamedValuePair>& QuestionReading::ResolveNamed(std::string_v
     return entry->second;
 }
 
+const QuantityResolution* QuestionReading::Kept(const TypedQuantity& quantity, std::string_view to) {
+    for (const QuantityTerm& term : quantity.terms)
+        if (!std::isfinite(term.number)) return nullptr;
+    const auto found = resolved_.find(KeyOf(quantity, to));
+    return found != resolved_.end() ? &found->second : nullptr;
+}
+
 bool QuestionReading::Resolves(const TypedQuantity& quantity, std::string_view to) {
-    key_.assign(to);
-    for (const QuantityTerm& term : quantity.terms) {
-        key_ += '\0';
-        key_ += term.unit;
-    }
     // Only resolutions without an error are kept.
-    bool finite = true;
-    for (const QuantityTerm& term : quantity.terms) finite = finite && std::isfinite(term.number);
-    if (finite && resolved_.count(key_) != 0) return true;
-    return Resolve(quantity, to).error == QuantityError::None;
+    return Kept(quantity, to) != nullptr || Resolve(quantity, to).error == QuantityError::None;
 }
 
 std::optional<Question> QuestionReading::Split(std::string_view text, bool* resolved, const QuestionCheck* answers) {

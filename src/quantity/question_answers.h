@@ -45,6 +45,12 @@ public:
     QuantityResolution Resolve(const TypedQuantity& quantity, std::string_view to);
     // Resolve(quantity, to).error == None, without copying a kept resolution.
     bool Resolves(const TypedQuantity& quantity, std::string_view to);
+    // The resolution kept for the unit texts of `quantity` in `to`, or
+    // nullptr when there is none (they were not resolved yet, or not without
+    // an error) or a number is not finite. Its `quantity` is the one first
+    // resolved: what differs, the numbers, are the caller's. It lives as
+    // long as the reading.
+    const QuantityResolution* Kept(const TypedQuantity& quantity, std::string_view to);
 
     // ResolveNamedValue, kept for the same texts: a quantity text that
     // names a named value ("US 10 men") asked in `to` ("EU").
@@ -60,6 +66,9 @@ public:
                                   const QuestionCheck* answers = nullptr);
 
 private:
+    // The key of the resolutions kept for these unit texts, in `key_`.
+    const std::string& KeyOf(const TypedQuantity& quantity, std::string_view to);
+
     const UnitResolver& resolver_;
     UnitConverter& converter_;
     std::unordered_map<std::string, bool> unitTexts_;

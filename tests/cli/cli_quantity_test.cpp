@@ -154,6 +154,19 @@ TEST_F(CliQuantityTest, BatchAnswersQuantitiesQuestionsAndMixedLines) {
     EXPECT_EQ(lines.out, "5 ft 3 in\n63\n60\n1\n\n\n");
     const std::string reported = "tovix-cli: line 5: expected \"VALUE FROM TO\"\ntovix-cli: line 6: unknown unit 'furlong'";
     EXPECT_EQ(lines.err.substr(0, reported.size()), reported);
+
+    // Questions of the same units, with other numbers, a sign and another TO
+    // between them: each line's own numbers (1 ft = 12 in exactly).
+    const CliResult questions = Run({"batch"},
+                                    "5 ft 3 in to inch\n"
+                                    "-2 ft 6 in to inch\n"
+                                    "2 ft 6 in to foot\n"
+                                    "1 ft 6 in to inch\n"
+                                    "1 ft 1/0 in to inch\n"
+                                    "0 ft 9 in -> foot\n");
+    EXPECT_EQ(questions.status, 1);
+    EXPECT_EQ(questions.out, "63\n-30\n2.5\n18\n\n0.75\n");
+    EXPECT_EQ(questions.err, "tovix-cli: line 5: A fraction cannot have 0 as its denominator.\n");
 }
 
 #ifdef KESTU_SHIPPED_DATABASE
