@@ -89,10 +89,12 @@ std::optional<QuantityOutcome> QuantityQuestions::AskIfQuestion(std::string_view
         if (form != ExpressionForm::Quantity && Evaluate(quantity, to).error == QuantityError::None) return true;
         if (form == ExpressionForm::Arithmetic) return false;
         std::optional<TypedQuantity> typed = reading_.Read(quantity);
-        if (typed && reading_.Resolves(*typed, to)) {
+        const QuantityResolution* kept = typed ? reading_.Kept(*typed, to) : nullptr;
+        if (kept != nullptr || (typed && reading_.Resolves(*typed, to))) {
             if (form == ExpressionForm::Quantity) {
                 splitText_.assign(quantity);
                 splitRead_ = std::move(typed);
+                splitKept_ = kept;
             }
             return true;
         }
@@ -105,7 +107,7 @@ std::optional<QuantityOutcome> QuantityQuestions::AskIfQuestion(std::string_view
     const std::optional<Question> question = reading_.Split(text, nullptr, &resolves);
     if (!question) return std::nullopt;
     if (splitRead_ && splitText_ == question->quantity)
-        return AnswerRead(*splitRead_, question->quantity, question->to, bareNumber, alternatives);
+        return AnswerRead(*splitRead_, question->quantity, question->to, bareNumber, alternatives, splitKept_);
     return AskQuantity(question->quantity, question->to, bareNumber, alternatives);
 }
 
@@ -134,8 +136,8 @@ QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::s
 }
 
 QuantityOutcome QuantityQuestions::AnswerRead(const TypedQuantity& typed, std::string_view text, std::string_view to,
-                                              bool bareNumber, bool alternatives) {
-    QuantityOutcome outcome = Answer(typed, to, bareNumber, alternatives);
+                                              bool bareNumber, bool alternatives, const QuantityResolution* kept) {
+    QuantityOutcome outcome = Answer(typed, to, bareNumber, alternatives, kept);
     outcome.input.assign(text);
     if (outcome.status == exitUsage) {
         if (std::optional<QuantityOutcome> inverse = AskReciprocal(text, to, bareNumber, alternatives)) {
@@ -249,7 +251,7 @@ QuantityOutcome QuantityQuestions::AskValue(std::string_view value, std::string_
 }
 
 QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
-                                          bool alternatives) {
+                                          bool alternatives, const QuantityResolution* kept) {
     // A value in one unit asked in one unit is the pair VALUE FROM TO finds,
     // so that both forms give the same answer.
     if (quantity.terms.size() == 1 && to.find(';') == std::string_view::npos) {
@@ -278,7 +280,7 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
     // A batch asks the same units line after line: their kept resolution
     // is used as it stands, with this quantity's numbers.
     std::optional<QuantityResolution> resolved;
-    const QuantityResolution* kept = reading_.Kept(quantity, to);
+    if (kept == nullptr) kept = reading_.Kept(quantity, to);
     const QuantityResolution& asked = kept != nullptr ? *kept : resolved.emplace(reading_.Resolve(quantity, to));
     switch (asked.error) {
         case QuantityError::None: break;

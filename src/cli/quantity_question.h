@@ -81,14 +81,16 @@ public:
                                                  bool alternatives);
 
 private:
+    // `kept`, when known, is the resolution kept for the quantity's units in
+    // `to` (QuestionReading::Kept).
     QuantityOutcome Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
-                           bool alternatives);
+                           bool alternatives, const QuantityResolution* kept = nullptr);
     // A quantity text that names a named value, asked in a system or
     // another named value of its category; nothing when it names none.
     std::optional<QuantityOutcome> AskNamedValue(std::string_view quantity, std::string_view to);
     // AskQuantity for a plain quantity already read from `text`.
     QuantityOutcome AnswerRead(const TypedQuantity& typed, std::string_view text, std::string_view to,
-                               bool bareNumber, bool alternatives);
+                               bool bareNumber, bool alternatives, const QuantityResolution* kept = nullptr);
     // FindPair for a one-term quantity, kept for the same unit texts.
     const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
 
@@ -115,9 +117,11 @@ private:
     // a text holds for every later line that has it.
     QuestionReading reading_;
     // The quantity of the last split AskQuestion found to resolve, as read
-    // from `splitText_`: the answer needs no second reading of it.
+    // from `splitText_`, and the resolution kept for its units when there
+    // was one: the answer needs no second reading or look-up.
     std::string splitText_;
     std::optional<TypedQuantity> splitRead_;
+    const QuantityResolution* splitKept_ = nullptr;
     std::unordered_map<std::string, std::optional<UnitPair>> pairs_;
     std::string key_;
 };

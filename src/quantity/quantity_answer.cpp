@@ -264,13 +264,14 @@ std::optional<std::string> AnswerRangeError(UnitConverter& converter, const Unit
     std::size_t lineEnd = 0;
     while (lineEnd < answer.size() && answer[lineEnd] != '\r' && answer[lineEnd] != '\n') ++lineEnd;
     const std::string_view first = answer.substr(0, lineEnd);
-    for (const std::string_view word : {"inf", "-inf", "nan", "-nan"})
-        if (first.starts_with(word)) return AnswerRangeError(base, HUGE_VAL, to);
+    // Past its sign, an answer mostly starts with a digit other than 0,
+    // which none of the checks below can find fault with.
+    const std::string_view unsignedText = first.starts_with('-') ? first.substr(1) : first;
+    if (unsignedText.starts_with("inf") || unsignedText.starts_with("nan")) return AnswerRangeError(base, HUGE_VAL, to);
     // Digits are grouped with blanks, so the number is not cut at one: a
     // line with no other digit than 0 ("0 km", "0.000 000 m") is 0. A unit
     // written with digits ("L/100 km") is left unchecked: never refused.
-    const bool zero = (first.starts_with('0') || first.starts_with("-0")) &&
-                      first.find_first_of("123456789") == std::string_view::npos;
+    const bool zero = unsignedText.starts_with('0') && first.find_first_of("123456789") == std::string_view::npos;
     if (zero) return AnswerRangeError(base, 0.0, to);
     return std::nullopt;
 }
