@@ -137,14 +137,17 @@ QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::s
 
 QuantityOutcome QuantityQuestions::AnswerRead(const TypedQuantity& typed, std::string_view text, std::string_view to,
                                               bool bareNumber, bool alternatives, const QuantityResolution* kept) {
+    // One outcome, returned on every path, is built in the caller's place
+    // without a move: a batch comes here for every line.
     QuantityOutcome outcome = Answer(typed, to, bareNumber, alternatives, kept);
     outcome.input.assign(text);
     if (outcome.status == exitUsage) {
         if (std::optional<QuantityOutcome> inverse = AskReciprocal(text, to, bareNumber, alternatives)) {
-            inverse->input.assign(text);
-            return std::move(*inverse);
+            outcome = std::move(*inverse);
+            outcome.input.assign(text);
+        } else if (std::optional<QuantityOutcome> named = AskNamedValue(text, to)) {
+            outcome = std::move(*named);
         }
-        if (std::optional<QuantityOutcome> named = AskNamedValue(text, to)) return std::move(*named);
     }
     return outcome;
 }
