@@ -255,6 +255,9 @@ QuantityOutcome QuantityQuestions::AskValue(std::string_view value, std::string_
 
 QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
                                           bool alternatives, const QuantityResolution* kept) {
+    // One outcome, returned on every path, is built in the caller's place:
+    // a batch comes here for every line.
+    QuantityOutcome outcome;
     // A value in one unit asked in one unit is the pair VALUE FROM TO finds,
     // so that both forms give the same answer.
     if (quantity.terms.size() == 1 && to.find(';') == std::string_view::npos) {
@@ -262,21 +265,28 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
         if (const std::optional<UnitPair>& found = FindPair(term.unit, std::string(to))) {
             const UnitPair& pair = *found;
             const int shown = session_.messages.count;
-            if (!session_.converter.SetInput(*pair.from, (quantity.negative ? "-" : "") + term.numberText))
-                return Failure(exitFailure);
+            if (!session_.converter.SetInput(*pair.from, (quantity.negative ? "-" : "") + term.numberText)) {
+                outcome = Failure(exitFailure);
+                return outcome;
+            }
             std::string answer = session_.converter.FormatQuantity(*pair.to, bareNumber, alternatives);
-            if (answer.empty() || session_.messages.count != shown) return Failure(exitFailure);
+            if (answer.empty() || session_.messages.count != shown) {
+                outcome = Failure(exitFailure);
+                return outcome;
+            }
             if (const std::optional<std::string> range = AnswerRangeError(session_.converter, *pair.to, answer)) {
                 session_.messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
-                return Failure(exitFailure);
+                outcome = Failure(exitFailure);
+                return outcome;
             }
-            QuantityOutcome outcome = Success(std::move(answer));
+            outcome.status = exitSuccess;
+            outcome.answer = std::move(answer);
             outcome.from = pair.from;
             outcome.to = pair.to;
             outcome.category = pair.category;
             if (pair.to->numeric != 0 && valuesWanted_) outcome.value = session_.converter.GetValueInUnit(*pair.to);
             if (pair.category != nullptr && !RoundToFraction(outcome, *pair.category, {pair.to}))
-                return Failure(exitFailure);
+                outcome = Failure(exitFailure);
             return outcome;
         }
     }
@@ -291,18 +301,25 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
         case QuantityError::ValueRange:
             // Said as SetInput says it.
             session_.messages.ShowMessage(asked.message, MessageButtons::Ok, MessageIcon::Stop);
-            return Failure(exitFailure);
+            outcome = Failure(exitFailure);
+            return outcome;
         case QuantityError::NotAQuantity:
         case QuantityError::Unit:
-        case QuantityError::Mixed: return Failure(exitUsage, asked.message);
+        case QuantityError::Mixed:
+            outcome = Failure(exitUsage, asked.message);
+            return outcome;
     }
     // Any message the engine prints (a bad value, a factor it cannot
     // evaluate) makes the answer untrustworthy, so none is given.
     const int shown = session_.messages.count;
     const std::optional<std::string> answer =
         AnswerQuantity(session_.converter, session_.messages, asked, quantity, bareNumber, alternatives);
-    if (!answer || session_.messages.count != shown) return Failure(exitFailure);
-    QuantityOutcome outcome = Success(*answer);
+    if (!answer || session_.messages.count != shown) {
+        outcome = Failure(exitFailure);
+        return outcome;
+    }
+    outcome.status = exitSuccess;
+    outcome.answer = *answer;
     outcome.category = asked.category;
     if (!asked.terms.empty()) outcome.from = asked.terms.front().unit;
     if (!asked.to.empty()) outcome.to = asked.to.front().unit;
@@ -332,7 +349,10 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
     if (fraction_) {
         std::vector<const Unit*> units;
         for (const ResolvedUnit& unit : asked.to) units.push_back(unit.unit);
-        if (!RoundToFraction(outcome, *asked.category, units)) return Failure(exitFailure);
+        if (!RoundToFraction(outcome, *asked.category, units)) {
+            outcome = Failure(exitFailure);
+            return outcome;
+        }
     }
     return outcome;
 }
