@@ -237,6 +237,18 @@ const std::string& QuestionReading::KeyOf(const TypedQuantity& quantity, std::st
     return key_;
 }
 
+bool QuestionReading::IsKeyOf(std::string_view key, const TypedQuantity& quantity, std::string_view to) {
+    if (!key.starts_with(to)) return false;
+    key.remove_prefix(to.size());
+    for (const QuantityTerm& term : quantity.terms) {
+        if (!key.starts_with('\0')) return false;
+        key.remove_prefix(1);
+        if (!key.starts_with(term.unit)) return false;
+        key.remove_prefix(term.unit.size());
+    }
+    return key.empty();
+}
+
 QuantityResolution QuestionReading::Resolve(const TypedQuantity& quantity, std::string_view to) {
     if (const QuantityResolution* kept = Kept(quantity, to)) {
         QuantityResolution asked = *kept;
@@ -262,8 +274,12 @@ const std::optional<NamedValuePair>& QuestionReading::ResolveNamed(std::string_v
 const QuantityResolution* QuestionReading::Kept(const TypedQuantity& quantity, std::string_view to) {
     for (const QuantityTerm& term : quantity.terms)
         if (!std::isfinite(term.number)) return nullptr;
+    if (lastKey_ != nullptr && IsKeyOf(*lastKey_, quantity, to)) return lastKept_;
     const auto found = resolved_.find(KeyOf(quantity, to));
-    return found != resolved_.end() ? &found->second : nullptr;
+    if (found == resolved_.end()) return nullptr;
+    lastKey_ = &found->first;
+    lastKept_ = &found->second;
+    return lastKept_;
 }
 
 bool QuestionReading::Resolves(const TypedQuantity& quantity, std::string_view to) {

@@ -68,11 +68,18 @@ public:
 private:
     // The key of the resolutions kept for these unit texts, in `key_`.
     const std::string& KeyOf(const TypedQuantity& quantity, std::string_view to);
+    // Whether `key` is KeyOf(quantity, to), without building that.
+    static bool IsKeyOf(std::string_view key, const TypedQuantity& quantity, std::string_view to);
 
     const UnitResolver& resolver_;
     UnitConverter& converter_;
     std::unordered_map<std::string, bool> unitTexts_;
     std::unordered_map<std::string, QuantityResolution> resolved_;
+    // The resolution Kept found last and its key: a batch asks the same
+    // units line after line. (A kept resolution's own quantity need not hold
+    // the texts of its key: "3 cups flour" is kept as "cups".)
+    const std::string* lastKey_ = nullptr;
+    const QuantityResolution* lastKept_ = nullptr;
     std::unordered_map<std::string, std::optional<NamedValuePair>> named_;
     std::string key_;
 };

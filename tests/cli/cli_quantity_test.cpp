@@ -8,6 +8,7 @@
 
 #include "cli_cases.h"
 #include "sample_cli_fixture.h"
+#include "support/text_lines.h"
 
 namespace kestu::test {
 namespace {
@@ -193,6 +194,18 @@ TEST_F(CliQuantityTest, ShippedUnitsAsPeopleWriteThem) {
     ASSERT_EQ(three.status, 0) << three.err;
     EXPECT_EQ(run({"1 to [Japanese] to L"}).out, three.out);
     EXPECT_EQ(run({"5 ft 3 in in cm"}).out, run({"5 ft 3 in", "cm"}).out);
+    // A batch line is its own question, whatever the line before resolved
+    // to: "3 cups flour" is weighed as flour, "3 cups" alone is no mass.
+    std::vector<std::string> batch = shipped;
+    batch.push_back("batch");
+    const CliResult flour = sandbox.Run(batch, "3 cups flour in g\n3 cups in g\n3 cups flour in g\n");
+    EXPECT_EQ(flour.status, 1);
+    const std::vector<std::string> answers = SplitLines(flour.out);
+    ASSERT_EQ(answers.size(), 3u) << flour.out;
+    EXPECT_EQ(answers[0], answers[2]);
+    EXPECT_FALSE(answers[0].empty());
+    EXPECT_EQ(answers[1], "");
+    EXPECT_NE(flour.err.find("line 2: 'cups' is a cooking measures"), std::string::npos) << flour.err;
 }
 #endif
 
