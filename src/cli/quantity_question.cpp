@@ -102,13 +102,20 @@ std::optional<QuantityOutcome> QuantityQuestions::AskIfQuestion(std::string_view
         return named && named->error == ResolveError::None;
     };
     splitRead_.reset();
+    // One outcome, returned on every path, is built in the caller's place,
+    // and the answer is built inside it: a batch comes here for every line.
+    std::optional<QuantityOutcome> outcome;
     // Nothing only where no split exists at all: the checks are asked of
     // splits alone.
     const std::optional<Question> question = reading_.Split(text, nullptr, &resolves);
-    if (!question) return std::nullopt;
-    if (splitRead_ && splitText_ == question->quantity)
-        return AnswerRead(*splitRead_, question->quantity, question->to, bareNumber, alternatives, splitKept_);
-    return AskQuantity(question->quantity, question->to, bareNumber, alternatives);
+    if (!question) return outcome;
+    if (splitRead_ && splitText_ == question->quantity) {
+        AnswerReadInto(*splitRead_, question->quantity, question->to, bareNumber, alternatives, outcome.emplace(),
+                       splitKept_);
+        return outcome;
+    }
+    outcome = AskQuantity(question->quantity, question->to, bareNumber, alternatives);
+    return outcome;
 }
 
 QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::string_view to, bool bareNumber,
@@ -136,10 +143,16 @@ QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::s
 }
 
 QuantityOutcome QuantityQuestions::AnswerRead(const TypedQuantity& typed, std::string_view text, std::string_view to,
-                                              bool bareNumber, bool alternatives, const QuantityResolution* kept) {
-    // One outcome, returned on every path, is built in the caller's place
-    // without a move: a batch comes here for every line.
-    QuantityOutcome outcome = Answer(typed, to, bareNumber, alternatives, kept);
+                                              bool bareNumber, bool alternatives) {
+    QuantityOutcome outcome;
+    AnswerReadInto(typed, text, to, bareNumber, alternatives, outcome);
+    return outcome;
+}
+
+void QuantityQuestions::AnswerReadInto(const TypedQuantity& typed, std::string_view text, std::string_view to,
+                                       bool bareNumber, bool alternatives, QuantityOutcome& outcome,
+                                       const QuantityResolution* kept) {
+    AnswerInto(typed, to, bareNumber, alternatives, outcome, kept);
     outcome.input.assign(text);
     if (outcome.status == exitUsage) {
         if (std::optional<QuantityOutcome> inverse = AskReciprocal(text, to, bareNumber, alternatives)) {
@@ -149,7 +162,6 @@ QuantityOutcome QuantityQuestions::AnswerRead(const TypedQuantity& typed, std::s
             outcome = std::move(*named);
         }
     }
-    return outcome;
 }
 
 std::optional<QuantityOutcome> QuantityQuestions::AskNamedValue(std::string_view quantity, std::string_view to) {
@@ -254,10 +266,14 @@ QuantityOutcome QuantityQuestions::AskValue(std::string_view value, std::string_
 }
 
 QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
-                                          bool alternatives, const QuantityResolution* kept) {
-    // One outcome, returned on every path, is built in the caller's place:
-    // a batch comes here for every line.
+                                          bool alternatives) {
     QuantityOutcome outcome;
+    AnswerInto(quantity, to, bareNumber, alternatives, outcome);
+    return outcome;
+}
+
+void QuantityQuestions::AnswerInto(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
+                                   bool alternatives, QuantityOutcome& outcome, const QuantityResolution* kept) {
     // A value in one unit asked in one unit is the pair VALUE FROM TO finds,
     // so that both forms give the same answer.
     if (quantity.terms.size() == 1 && to.find(';') == std::string_view::npos) {
@@ -267,17 +283,17 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             const int shown = session_.messages.count;
             if (!session_.converter.SetInput(*pair.from, (quantity.negative ? "-" : "") + term.numberText)) {
                 outcome = Failure(exitFailure);
-                return outcome;
+                return;
             }
             std::string answer = session_.converter.FormatQuantity(*pair.to, bareNumber, alternatives);
             if (answer.empty() || session_.messages.count != shown) {
                 outcome = Failure(exitFailure);
-                return outcome;
+                return;
             }
             if (const std::optional<std::string> range = AnswerRangeError(session_.converter, *pair.to, answer)) {
                 session_.messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
                 outcome = Failure(exitFailure);
-                return outcome;
+                return;
             }
             outcome.status = exitSuccess;
             outcome.answer = std::move(answer);
@@ -287,7 +303,7 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             if (pair.to->numeric != 0 && valuesWanted_) outcome.value = session_.converter.GetValueInUnit(*pair.to);
             if (pair.category != nullptr && !RoundToFraction(outcome, *pair.category, {pair.to}))
                 outcome = Failure(exitFailure);
-            return outcome;
+            return;
         }
     }
     // A batch asks the same units line after line: their kept resolution
@@ -302,12 +318,12 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             // Said as SetInput says it.
             session_.messages.ShowMessage(asked.message, MessageButtons::Ok, MessageIcon::Stop);
             outcome = Failure(exitFailure);
-            return outcome;
+            return;
         case QuantityError::NotAQuantity:
         case QuantityError::Unit:
         case QuantityError::Mixed:
             outcome = Failure(exitUsage, asked.message);
-            return outcome;
+            return;
     }
     // Any message the engine prints (a bad value, a factor it cannot
     // evaluate) makes the answer untrustworthy, so none is given.
@@ -316,7 +332,7 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
         AnswerQuantity(session_.converter, session_.messages, asked, quantity, bareNumber, alternatives);
     if (!answer || session_.messages.count != shown) {
         outcome = Failure(exitFailure);
-        return outcome;
+        return;
     }
     outcome.status = exitSuccess;
     outcome.answer = *answer;
@@ -349,12 +365,8 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
     if (fraction_) {
         std::vector<const Unit*> units;
         for (const ResolvedUnit& unit : asked.to) units.push_back(unit.unit);
-        if (!RoundToFraction(outcome, *asked.category, units)) {
-            outcome = Failure(exitFailure);
-            return outcome;
-        }
+        if (!RoundToFraction(outcome, *asked.category, units)) outcome = Failure(exitFailure);
     }
-    return outcome;
 }
 
 bool QuantityQuestions::RoundToFraction(QuantityOutcome& outcome, const CategoryPage& category,

@@ -81,16 +81,22 @@ public:
                                                  bool alternatives);
 
 private:
-    // `kept`, when known, is the resolution kept for the quantity's units in
-    // `to` (QuestionReading::Kept).
     QuantityOutcome Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
-                           bool alternatives, const QuantityResolution* kept = nullptr);
+                           bool alternatives);
+    // Answer, built in `outcome`, which is fresh: a batch answers every line
+    // in the place its caller keeps. `kept`, when known, is the resolution
+    // kept for the quantity's units in `to` (QuestionReading::Kept).
+    void AnswerInto(const TypedQuantity& quantity, std::string_view to, bool bareNumber, bool alternatives,
+                    QuantityOutcome& outcome, const QuantityResolution* kept = nullptr);
     // A quantity text that names a named value, asked in a system or
     // another named value of its category; nothing when it names none.
     std::optional<QuantityOutcome> AskNamedValue(std::string_view quantity, std::string_view to);
     // AskQuantity for a plain quantity already read from `text`.
     QuantityOutcome AnswerRead(const TypedQuantity& typed, std::string_view text, std::string_view to,
-                               bool bareNumber, bool alternatives, const QuantityResolution* kept = nullptr);
+                               bool bareNumber, bool alternatives);
+    // AnswerRead, built in `outcome` as AnswerInto builds it.
+    void AnswerReadInto(const TypedQuantity& typed, std::string_view text, std::string_view to, bool bareNumber,
+                        bool alternatives, QuantityOutcome& outcome, const QuantityResolution* kept = nullptr);
     // FindPair for a one-term quantity, kept for the same unit texts.
     const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
 
