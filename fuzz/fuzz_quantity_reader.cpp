@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QuantityNumber number = ReadQuantityNumber(text, options);
     Check(number.length <= text.size() && !std::isnan(number.value));
     if (!number.fraction) Check(number.length == prefix.length && number.value == prefix.value);
+    // The fraction alone, as the batch asks for it, is the number's reading
+    // exactly when that is a fraction.
+    const std::optional<QuantityNumber> fraction = ReadQuantityFraction(text);
+    Check(fraction.has_value() == number.fraction);
+    if (fraction) Check(fraction->length == number.length && fraction->zeroDenominator == number.zeroDenominator &&
+                        (fraction->value == number.value || fraction->zeroDenominator));
 
     if (const auto quantity = SplitQuantity(text, options, LooksLikeUnit)) {
         Check(!quantity->terms.empty());

@@ -60,9 +60,9 @@ bool SplitFields(std::string_view line, std::string_view (&fields)[3]) {
         std::size_t start = i;
         std::size_t end = 0;
         // A mixed number is one VALUE: "3 5/8 in mm".
-        const QuantityNumber number = count == 0 ? ReadQuantityNumber(line.substr(i), FormatOptions{}) : QuantityNumber{};
-        if (number.fraction && (i + number.length == line.size() || line[i + number.length] == ' ')) {
-            i += number.length;
+        const std::optional<QuantityNumber> number = count == 0 ? ReadQuantityFraction(line.substr(i)) : std::nullopt;
+        if (number && (i + number->length == line.size() || line[i + number->length] == ' ')) {
+            i += number->length;
             fields[count++] = line.substr(start, i - start);
             continue;
         }
@@ -337,6 +337,7 @@ private:
         if (!questions_) {
             std::string error;
             questions_ = std::make_unique<QuantityQuestions>(session_, *session_.Resolver(error));
+            questions_->SetValuesWanted(json_);
         }
         return *questions_;
     }

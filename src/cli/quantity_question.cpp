@@ -89,10 +89,12 @@ std::optional<QuantityOutcome> QuantityQuestions::AskIfQuestion(std::string_view
         if (form != ExpressionForm::Quantity && Evaluate(quantity, to).error == QuantityError::None) return true;
         if (form == ExpressionForm::Arithmetic) return false;
         std::optional<TypedQuantity> typed = reading_.Read(quantity);
-        if (typed && reading_.Resolves(*typed, to)) {
+        const QuantityResolution* kept = typed ? reading_.Kept(*typed, to) : nullptr;
+        if (kept != nullptr || (typed && reading_.Resolves(*typed, to))) {
             if (form == ExpressionForm::Quantity) {
                 splitText_.assign(quantity);
                 splitRead_ = std::move(typed);
+                splitKept_ = kept;
             }
             return true;
         }
@@ -100,13 +102,20 @@ std::optional<QuantityOutcome> QuantityQuestions::AskIfQuestion(std::string_view
         return named && named->error == ResolveError::None;
     };
     splitRead_.reset();
+    // One outcome, returned on every path, is built in the caller's place,
+    // and the answer is built inside it: a batch comes here for every line.
+    std::optional<QuantityOutcome> outcome;
     // Nothing only where no split exists at all: the checks are asked of
     // splits alone.
     const std::optional<Question> question = reading_.Split(text, nullptr, &resolves);
-    if (!question) return std::nullopt;
-    if (splitRead_ && splitText_ == question->quantity)
-        return AnswerRead(*splitRead_, question->quantity, question->to, bareNumber, alternatives);
-    return AskQuantity(question->quantity, question->to, bareNumber, alternatives);
+    if (!question) return outcome;
+    if (splitRead_ && splitText_ == question->quantity) {
+        AnswerReadInto(*splitRead_, question->quantity, question->to, bareNumber, alternatives, outcome.emplace(),
+                       splitKept_);
+        return outcome;
+    }
+    outcome = AskQuantity(question->quantity, question->to, bareNumber, alternatives);
+    return outcome;
 }
 
 QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::string_view to, bool bareNumber,
@@ -135,16 +144,24 @@ QuantityOutcome QuantityQuestions::AskQuantity(std::string_view quantity, std::s
 
 QuantityOutcome QuantityQuestions::AnswerRead(const TypedQuantity& typed, std::string_view text, std::string_view to,
                                               bool bareNumber, bool alternatives) {
-    QuantityOutcome outcome = Answer(typed, to, bareNumber, alternatives);
+    QuantityOutcome outcome;
+    AnswerReadInto(typed, text, to, bareNumber, alternatives, outcome);
+    return outcome;
+}
+
+void QuantityQuestions::AnswerReadInto(const TypedQuantity& typed, std::string_view text, std::string_view to,
+                                       bool bareNumber, bool alternatives, QuantityOutcome& outcome,
+                                       const QuantityResolution* kept) {
+    AnswerInto(typed, to, bareNumber, alternatives, outcome, kept);
     outcome.input.assign(text);
     if (outcome.status == exitUsage) {
         if (std::optional<QuantityOutcome> inverse = AskReciprocal(text, to, bareNumber, alternatives)) {
-            inverse->input.assign(text);
-            return std::move(*inverse);
+            outcome = std::move(*inverse);
+            outcome.input.assign(text);
+        } else if (std::optional<QuantityOutcome> named = AskNamedValue(text, to)) {
+            outcome = std::move(*named);
         }
-        if (std::optional<QuantityOutcome> named = AskNamedValue(text, to)) return std::move(*named);
     }
-    return outcome;
 }
 
 std::optional<QuantityOutcome> QuantityQuestions::AskNamedValue(std::string_view quantity, std::string_view to) {
@@ -220,7 +237,7 @@ QuantityOutcome QuantityQuestions::AnswerComputed(const ArithmeticAnswer& comput
     QuantityOutcome outcome = Success(std::move(answer));
     outcome.reciprocal = computed.reciprocal;
     outcome.to = computed.to.front();
-    if (computed.to.size() == 1) outcome.value = converter.GetValueInUnit(*computed.to.front());
+    if (computed.to.size() == 1 && valuesWanted_) outcome.value = converter.GetValueInUnit(*computed.to.front());
     if (computed.category != nullptr && !RoundToFraction(outcome, *computed.category, computed.to))
         return Failure(exitFailure);
     if (computed.reciprocal) outcome.answer = MarkedReciprocal(outcome.answer);
@@ -250,6 +267,13 @@ QuantityOutcome QuantityQuestions::AskValue(std::string_view value, std::string_
 
 QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
                                           bool alternatives) {
+    QuantityOutcome outcome;
+    AnswerInto(quantity, to, bareNumber, alternatives, outcome);
+    return outcome;
+}
+
+void QuantityQuestions::AnswerInto(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
+                                   bool alternatives, QuantityOutcome& outcome, const QuantityResolution* kept) {
     // A value in one unit asked in one unit is the pair VALUE FROM TO finds,
     // so that both forms give the same answer.
     if (quantity.terms.size() == 1 && to.find(';') == std::string_view::npos) {
@@ -257,48 +281,66 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
         if (const std::optional<UnitPair>& found = FindPair(term.unit, std::string(to))) {
             const UnitPair& pair = *found;
             const int shown = session_.messages.count;
-            if (!session_.converter.SetInput(*pair.from, (quantity.negative ? "-" : "") + term.numberText))
-                return Failure(exitFailure);
+            if (!session_.converter.SetInput(*pair.from, (quantity.negative ? "-" : "") + term.numberText)) {
+                outcome = Failure(exitFailure);
+                return;
+            }
             std::string answer = session_.converter.FormatQuantity(*pair.to, bareNumber, alternatives);
-            if (answer.empty() || session_.messages.count != shown) return Failure(exitFailure);
+            if (answer.empty() || session_.messages.count != shown) {
+                outcome = Failure(exitFailure);
+                return;
+            }
             if (const std::optional<std::string> range = AnswerRangeError(session_.converter, *pair.to, answer)) {
                 session_.messages.ShowMessage(*range, MessageButtons::Ok, MessageIcon::Stop);
-                return Failure(exitFailure);
+                outcome = Failure(exitFailure);
+                return;
             }
-            QuantityOutcome outcome = Success(std::move(answer));
+            outcome.status = exitSuccess;
+            outcome.answer = std::move(answer);
             outcome.from = pair.from;
             outcome.to = pair.to;
             outcome.category = pair.category;
-            if (pair.to->numeric != 0) outcome.value = session_.converter.GetValueInUnit(*pair.to);
+            if (pair.to->numeric != 0 && valuesWanted_) outcome.value = session_.converter.GetValueInUnit(*pair.to);
             if (pair.category != nullptr && !RoundToFraction(outcome, *pair.category, {pair.to}))
-                return Failure(exitFailure);
-            return outcome;
+                outcome = Failure(exitFailure);
+            return;
         }
     }
-    const QuantityResolution asked = reading_.Resolve(quantity, to);
+    // A batch asks the same units line after line: their kept resolution
+    // is used as it stands, with this quantity's numbers.
+    std::optional<QuantityResolution> resolved;
+    if (kept == nullptr) kept = reading_.Kept(quantity, to);
+    const QuantityResolution& asked = kept != nullptr ? *kept : resolved.emplace(reading_.Resolve(quantity, to));
     switch (asked.error) {
         case QuantityError::None: break;
         case QuantityError::InvalidValue:
         case QuantityError::ValueRange:
             // Said as SetInput says it.
             session_.messages.ShowMessage(asked.message, MessageButtons::Ok, MessageIcon::Stop);
-            return Failure(exitFailure);
+            outcome = Failure(exitFailure);
+            return;
         case QuantityError::NotAQuantity:
         case QuantityError::Unit:
-        case QuantityError::Mixed: return Failure(exitUsage, asked.message);
+        case QuantityError::Mixed:
+            outcome = Failure(exitUsage, asked.message);
+            return;
     }
     // Any message the engine prints (a bad value, a factor it cannot
     // evaluate) makes the answer untrustworthy, so none is given.
     const int shown = session_.messages.count;
     const std::optional<std::string> answer =
-        AnswerQuantity(session_.converter, session_.messages, asked, bareNumber, alternatives);
-    if (!answer || session_.messages.count != shown) return Failure(exitFailure);
-    QuantityOutcome outcome = Success(*answer);
+        AnswerQuantity(session_.converter, session_.messages, asked, quantity, bareNumber, alternatives);
+    if (!answer || session_.messages.count != shown) {
+        outcome = Failure(exitFailure);
+        return;
+    }
+    outcome.status = exitSuccess;
+    outcome.answer = *answer;
     outcome.category = asked.category;
     if (!asked.terms.empty()) outcome.from = asked.terms.front().unit;
     if (!asked.to.empty()) outcome.to = asked.to.front().unit;
     if (asked.to.size() == 1) {
-        outcome.value = session_.converter.GetValueInUnit(*asked.to.front().unit);
+        if (valuesWanted_) outcome.value = session_.converter.GetValueInUnit(*asked.to.front().unit);
     } else {
         const std::vector<AnswerUnit> units = MixedAnswerUnits(session_.converter, asked);
         const int digits = session_.converter.Options().significantDigits;
@@ -320,10 +362,11 @@ QuantityOutcome QuantityQuestions::Answer(const TypedQuantity& quantity, std::st
             outcome.parts.push_back({asked.to[i].unit->GetName(0, false), split.negative ? -part : part, text});
         }
     }
-    std::vector<const Unit*> units;
-    for (const ResolvedUnit& unit : asked.to) units.push_back(unit.unit);
-    if (!RoundToFraction(outcome, *asked.category, units)) return Failure(exitFailure);
-    return outcome;
+    if (fraction_) {
+        std::vector<const Unit*> units;
+        for (const ResolvedUnit& unit : asked.to) units.push_back(unit.unit);
+        if (!RoundToFraction(outcome, *asked.category, units)) outcome = Failure(exitFailure);
+    }
 }
 
 bool QuantityQuestions::RoundToFraction(QuantityOutcome& outcome, const CategoryPage& category,

@@ -69,6 +69,9 @@ public:
     // VALUE FROM TO with a mixed TO ("175 cm ft;in").
     QuantityOutcome AskValue(std::string_view value, std::string_view from, std::string_view to,
                              bool bareNumber, bool alternatives);
+    // Whether later outcomes carry `value`, which only --json shows (they do
+    // unless told otherwise): it costs each answer another evaluation.
+    void SetValuesWanted(bool wanted) { valuesWanted_ = wanted; }
     // Later answers rounded to this fraction (tovix-cli --fraction); none: as they are.
     void SetFraction(std::optional<FractionChoice> choice) { fraction_ = choice; }
     // The reciprocal of a quantity in TO, for sides of inverse dimensions
@@ -80,12 +83,20 @@ public:
 private:
     QuantityOutcome Answer(const TypedQuantity& quantity, std::string_view to, bool bareNumber,
                            bool alternatives);
+    // Answer, built in `outcome`, which is fresh: a batch answers every line
+    // in the place its caller keeps. `kept`, when known, is the resolution
+    // kept for the quantity's units in `to` (QuestionReading::Kept).
+    void AnswerInto(const TypedQuantity& quantity, std::string_view to, bool bareNumber, bool alternatives,
+                    QuantityOutcome& outcome, const QuantityResolution* kept = nullptr);
     // A quantity text that names a named value, asked in a system or
     // another named value of its category; nothing when it names none.
     std::optional<QuantityOutcome> AskNamedValue(std::string_view quantity, std::string_view to);
     // AskQuantity for a plain quantity already read from `text`.
     QuantityOutcome AnswerRead(const TypedQuantity& typed, std::string_view text, std::string_view to,
                                bool bareNumber, bool alternatives);
+    // AnswerRead, built in `outcome` as AnswerInto builds it.
+    void AnswerReadInto(const TypedQuantity& typed, std::string_view text, std::string_view to, bool bareNumber,
+                        bool alternatives, QuantityOutcome& outcome, const QuantityResolution* kept = nullptr);
     // FindPair for a one-term quantity, kept for the same unit texts.
     const std::optional<UnitPair>& FindPair(const std::string& from, const std::string& to);
 
@@ -104,6 +115,7 @@ private:
 
     CliSession& session_;
     std::optional<FractionChoice> fraction_;
+    bool valuesWanted_ = true;
     QuantityArithmetic arithmetic_;
     std::string evaluatedKey_;
     ArithmeticAnswer evaluated_;
@@ -111,9 +123,11 @@ private:
     // a text holds for every later line that has it.
     QuestionReading reading_;
     // The quantity of the last split AskQuestion found to resolve, as read
-    // from `splitText_`: the answer needs no second reading of it.
+    // from `splitText_`, and the resolution kept for its units when there
+    // was one: the answer needs no second reading or look-up.
     std::string splitText_;
     std::optional<TypedQuantity> splitRead_;
+    const QuantityResolution* splitKept_ = nullptr;
     std::unordered_map<std::string, std::optional<UnitPair>> pairs_;
     std::string key_;
 };

@@ -199,12 +199,15 @@ std::optional<QuantityNumber> FractionAt(std::string_view text, std::size_t p) {
 
 }  // namespace
 
-QuantityNumber ReadQuantityNumber(std::string_view text, const FormatOptions& options) {
+std::optional<QuantityNumber> ReadQuantityFraction(std::string_view text) {
     const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    if (std::optional<QuantityNumber> fraction = FractionAt(text, start)) {
-        if (text[0] == '-') fraction->value = -fraction->value;
-        return *fraction;
-    }
+    std::optional<QuantityNumber> fraction = FractionAt(text, start);
+    if (fraction && text[0] == '-') fraction->value = -fraction->value;
+    return fraction;
+}
+
+QuantityNumber ReadQuantityNumber(std::string_view text, const FormatOptions& options) {
+    if (std::optional<QuantityNumber> fraction = ReadQuantityFraction(text)) return *fraction;
     const NumberPrefix plain = ReadNumberPrefix(text, options);
     QuantityNumber number;
     number.value = plain.value;

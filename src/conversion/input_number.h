@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "conversion/format_options.h"
@@ -74,5 +75,10 @@ struct QuantityNumber {
 // ⅖ ⅗ ⅘ ⅙ ⅚ ⅐ ⅛ ⅜ ⅝ ⅞ ⅑ ⅒. The sign belongs to the whole number: "-1 1/2" is
 // -1.5.
 QuantityNumber ReadQuantityNumber(std::string_view text, const FormatOptions& options);
+
+// ReadQuantityNumber's reading when the text starts with a `fraction`
+// (after the sign), which needs no options; nothing otherwise. For a caller
+// that only asks whether a fraction is there.
+std::optional<QuantityNumber> ReadQuantityFraction(std::string_view text);
 
 }  // namespace kestu

@@ -211,7 +211,12 @@ std::optional<ResolvedQuestion> ResolveQuestion(const UnitResolver& resolver, Un
 std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDisplay& messages,
                                           const QuantityResolution& asked, bool bareNumber,
                                           bool alternatives) {
-    const TypedQuantity& quantity = asked.quantity;
+    return AnswerQuantity(converter, messages, asked, asked.quantity, bareNumber, alternatives);
+}
+
+std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDisplay& messages,
+                                          const QuantityResolution& asked, const TypedQuantity& quantity,
+                                          bool bareNumber, bool alternatives) {
     if (quantity.terms.size() == 1) {
         // One term converts exactly as VALUE FROM TO, through the From
         // expression where the unit has one.
@@ -259,13 +264,14 @@ std::optional<std::string> AnswerRangeError(UnitConverter& converter, const Unit
     std::size_t lineEnd = 0;
     while (lineEnd < answer.size() && answer[lineEnd] != '\r' && answer[lineEnd] != '\n') ++lineEnd;
     const std::string_view first = answer.substr(0, lineEnd);
-    for (const std::string_view word : {"inf", "-inf", "nan", "-nan"})
-        if (first.starts_with(word)) return AnswerRangeError(base, HUGE_VAL, to);
+    // Past its sign, an answer mostly starts with a digit other than 0,
+    // which none of the checks below can find fault with.
+    const std::string_view unsignedText = first.starts_with('-') ? first.substr(1) : first;
+    if (unsignedText.starts_with("inf") || unsignedText.starts_with("nan")) return AnswerRangeError(base, HUGE_VAL, to);
     // Digits are grouped with blanks, so the number is not cut at one: a
     // line with no other digit than 0 ("0 km", "0.000 000 m") is 0. A unit
     // written with digits ("L/100 km") is left unchecked: never refused.
-    const bool zero = (first.starts_with('0') || first.starts_with("-0")) &&
-                      first.find_first_of("123456789") == std::string_view::npos;
+    const bool zero = unsignedText.starts_with('0') && first.find_first_of("123456789") == std::string_view::npos;
     if (zero) return AnswerRangeError(base, 0.0, to);
     return std::nullopt;
 }

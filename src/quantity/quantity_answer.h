@@ -81,6 +81,12 @@ std::optional<ResolvedQuestion> ResolveQuestion(const UnitResolver& resolver, Un
 std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDisplay& messages,
                                           const QuantityResolution& asked, bool bareNumber,
                                           bool alternatives);
+// The same with the numbers of `quantity`, which holds the unit texts that
+// `asked` was resolved from: one kept resolution answers every quantity of
+// those units (QuestionReading::Kept) without a copy.
+std::optional<std::string> AnswerQuantity(UnitConverter& converter, MessageDisplay& messages,
+                                          const QuantityResolution& asked, const TypedQuantity& quantity,
+                                          bool bareNumber, bool alternatives);
 
 // What is wrong with the answer in `to` that the converter now holds and
 // FormatQuantity gave as `answer`, or

@@ -229,22 +229,37 @@ std::optional<TypedQuantity> QuestionReading::Read(std::string_view text) {
     });
 }
 
-QuantityResolution QuestionReading::Resolve(const TypedQuantity& quantity, std::string_view to) {
+const std::string& QuestionReading::KeyOf(const TypedQuantity& quantity, std::string_view to) {
     key_.assign(to);
     for (const QuantityTerm& term : quantity.terms) {
         key_ += '\0';
         key_ += term.unit;
     }
-    if (const auto found = resolved_.find(key_); found != resolved_.end()) {
-        // The numbers are checked anew: they are all that differs.
-        for (const QuantityTerm& term : quantity.terms)
-            if (!std::isfinite(term.number)) return ResolveQuantity(resolver_, converter_, quantity, to);
-        QuantityResolution asked = found->second;
+    return key_;
+}
+
+bool QuestionReading::IsKeyOf(std::string_view key, const TypedQuantity& quantity, std::string_view to) {
+    if (!key.starts_with(to)) return false;
+    key.remove_prefix(to.size());
+    for (const QuantityTerm& term : quantity.terms) {
+        if (!key.starts_with('\0')) return false;
+        key.remove_prefix(1);
+        if (!key.starts_with(term.unit)) return false;
+        key.remove_prefix(term.unit.size());
+    }
+    return key.empty();
+}
+
+QuantityResolution QuestionReading::Resolve(const TypedQuantity& quantity, std::string_view to) {
+    if (const QuantityResolution* kept = Kept(quantity, to)) {
+        QuantityResolution asked = *kept;
         asked.quantity = quantity;
         return asked;
     }
+    // The numbers are checked anew: a number that is not finite is refused
+    // even where its units were kept.
     QuantityResolution asked = ResolveQuantity(resolver_, converter_, quantity, to);
-    if (asked.error == QuantityError::None) resolved_.emplace(key_, asked);
+    if (asked.error == QuantityError::None) resolved_.emplace(KeyOf(quantity, to), asked);
     return asked;
 }
 
@@ -257,17 +272,20 @@ const std::optional<NamedValuePair>& QuestionReading::ResolveNamed(std::string_v
     return entry->second;
 }
 
+const QuantityResolution* QuestionReading::Kept(const TypedQuantity& quantity, std::string_view to) {
+    for (const QuantityTerm& term : quantity.terms)
+        if (!std::isfinite(term.number)) return nullptr;
+    if (lastKey_ != nullptr && IsKeyOf(*lastKey_, quantity, to)) return lastKept_;
+    const auto found = resolved_.find(KeyOf(quantity, to));
+    if (found == resolved_.end()) return nullptr;
+    lastKey_ = &found->first;
+    lastKept_ = &found->second;
+    return lastKept_;
+}
+
 bool QuestionReading::Resolves(const TypedQuantity& quantity, std::string_view to) {
-    key_.assign(to);
-    for (const QuantityTerm& term : quantity.terms) {
-        key_ += '\0';
-        key_ += term.unit;
-    }
     // Only resolutions without an error are kept.
-    bool finite = true;
-    for (const QuantityTerm& term : quantity.terms) finite = finite && std::isfinite(term.number);
-    if (finite && resolved_.count(key_) != 0) return true;
-    return Resolve(quantity, to).error == QuantityError::None;
+    return Kept(quantity, to) != nullptr || Resolve(quantity, to).error == QuantityError::None;
 }
 
 std::optional<Question> QuestionReading::Split(std::string_view text, bool* resolved, const QuestionCheck* answers) {

@@ -53,6 +53,12 @@ public:
     QuantityResolution Resolve(const TypedQuantity& quantity, std::string_view to);
     // Resolve(quantity, to).error == None, without copying a kept resolution.
     bool Resolves(const TypedQuantity& quantity, std::string_view to);
+    // The resolution kept for the unit texts of `quantity` in `to`, or
+    // nullptr when there is none (they were not resolved yet, or not without
+    // an error) or a number is not finite. Its `quantity` is the one first
+    // resolved: what differs, the numbers, are the caller's. It lives as
+    // long as the reading.
+    const QuantityResolution* Kept(const TypedQuantity& quantity, std::string_view to);
 
     // ResolveNamedValue, kept for the same texts: a quantity text that
     // names a named value ("US 10 men") asked in `to` ("EU").
@@ -68,10 +74,20 @@ public:
                                   const QuestionCheck* answers = nullptr);
 
 private:
+    // The key of the resolutions kept for these unit texts, in `key_`.
+    const std::string& KeyOf(const TypedQuantity& quantity, std::string_view to);
+    // Whether `key` is KeyOf(quantity, to), without building that.
+    static bool IsKeyOf(std::string_view key, const TypedQuantity& quantity, std::string_view to);
+
     const UnitResolver& resolver_;
     UnitConverter& converter_;
     std::unordered_map<std::string, bool> unitTexts_;
     std::unordered_map<std::string, QuantityResolution> resolved_;
+    // The resolution Kept found last and its key: a batch asks the same
+    // units line after line. (A kept resolution's own quantity need not hold
+    // the texts of its key: "3 cups flour" is kept as "cups".)
+    const std::string* lastKey_ = nullptr;
+    const QuantityResolution* lastKept_ = nullptr;
     std::unordered_map<std::string, std::optional<NamedValuePair>> named_;
     std::string key_;
     UnitNamer namer_;

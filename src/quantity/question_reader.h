@@ -27,7 +27,8 @@ using QuestionCheck = std::function<bool(std::string_view quantity, std::string_
 // inch, "a" for the are), so the text is split at the rightmost "to" or
 // "->" for which `answers` accepts both sides, else at the rightmost "in",
 // "nach", "en" or "a" so accepted: "5 ft 3 in in cm" asks for 5 ft 3 in in
-// centimetres, "1 ha in a" for hectares in ares. Nothing when no split is
+// centimetres, "1 ha in a" for hectares in ares. The places are asked from
+// the right, and none left of the first accepted. Nothing when no split is
 // accepted.
 std::optional<Question> SplitQuestion(std::string_view text, const QuestionCheck& answers);
 

@@ -108,6 +108,15 @@ TEST_F(CliJsonTest, QuantitiesQuestionsAndMixedAnswersAreValidJsonWithTheTextLin
     ASSERT_TRUE(lines) << error << batch.out;
     ASSERT_EQ(lines->size(), 1u);
     EXPECT_EQ((*lines)[0]["answer"].Strings(), std::vector<std::string>({"63"}));
+    EXPECT_NEAR((*lines)[0]["value"].number, 63.0, 1e-9);
+    // A question line carries its value too, the second as the first.
+    const CliResult questions = Run({"--json", "batch"}, "5 ft 3 in to inch\n2 ft 6 in to inch\n");
+    lines = JsonReader::ParseLines(questions.out, &error);
+    ASSERT_TRUE(lines) << error << questions.out;
+    ASSERT_EQ(lines->size(), 2u);
+    EXPECT_NEAR((*lines)[0]["value"].number, 63.0, 1e-9);
+    EXPECT_NEAR((*lines)[1]["value"].number, 30.0, 1e-9);
+    EXPECT_EQ((*lines)[1]["answer"].Strings(), std::vector<std::string>({"30"}));
 }
 
 TEST_F(CliJsonTest, FactorEvalAndFindAnswerInOneObject) {

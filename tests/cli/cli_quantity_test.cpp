@@ -8,6 +8,7 @@
 
 #include "cli_cases.h"
 #include "sample_cli_fixture.h"
+#include "support/text_lines.h"
 
 namespace kestu::test {
 namespace {
@@ -154,6 +155,19 @@ TEST_F(CliQuantityTest, BatchAnswersQuantitiesQuestionsAndMixedLines) {
     EXPECT_EQ(lines.out, "5 ft 3 in\n63\n60\n1\n\n\n");
     const std::string reported = "tovix-cli: line 5: expected \"VALUE FROM TO\"\ntovix-cli: line 6: unknown unit 'furlong'";
     EXPECT_EQ(lines.err.substr(0, reported.size()), reported);
+
+    // Questions of the same units, with other numbers, a sign and another TO
+    // between them: each line's own numbers (1 ft = 12 in exactly).
+    const CliResult questions = Run({"batch"},
+                                    "5 ft 3 in to inch\n"
+                                    "-2 ft 6 in to inch\n"
+                                    "2 ft 6 in to foot\n"
+                                    "1 ft 6 in to inch\n"
+                                    "1 ft 1/0 in to inch\n"
+                                    "0 ft 9 in -> foot\n");
+    EXPECT_EQ(questions.status, 1);
+    EXPECT_EQ(questions.out, "63\n-30\n2.5\n18\n\n0.75\n");
+    EXPECT_EQ(questions.err, "tovix-cli: line 5: A fraction cannot have 0 as its denominator.\n");
 }
 
 #ifdef KESTU_SHIPPED_DATABASE
@@ -180,6 +194,18 @@ TEST_F(CliQuantityTest, ShippedUnitsAsPeopleWriteThem) {
     ASSERT_EQ(three.status, 0) << three.err;
     EXPECT_EQ(run({"1 to [Japanese] to L"}).out, three.out);
     EXPECT_EQ(run({"5 ft 3 in in cm"}).out, run({"5 ft 3 in", "cm"}).out);
+    // A batch line is its own question, whatever the line before resolved
+    // to: "3 cups flour" is weighed as flour, "3 cups" alone is no mass.
+    std::vector<std::string> batch = shipped;
+    batch.push_back("batch");
+    const CliResult flour = sandbox.Run(batch, "3 cups flour in g\n3 cups in g\n3 cups flour in g\n");
+    EXPECT_EQ(flour.status, 1);
+    const std::vector<std::string> answers = SplitLines(flour.out);
+    ASSERT_EQ(answers.size(), 3u) << flour.out;
+    EXPECT_EQ(answers[0], answers[2]);
+    EXPECT_FALSE(answers[0].empty());
+    EXPECT_EQ(answers[1], "");
+    EXPECT_NE(flour.err.find("line 2: 'cups' is a cooking measures"), std::string::npos) << flour.err;
 }
 #endif
 

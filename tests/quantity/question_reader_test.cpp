@@ -78,6 +78,36 @@ TEST(SplitQuestion, SplitsAtTheRightmostWordWhoseSidesResolve) {
     }
 }
 
+// The words of one rank are asked by place, whichever word stands there:
+// the rightmost accepted split wins, and no place left of it is asked.
+TEST(SplitQuestion, AsksPlacesFromTheRightUntilOneIsAccepted) {
+    struct AskCase {
+        const char* text;
+        const char* accepted;  // the only quantity accepted; nullptr: every one
+        std::vector<std::string> asked;  // "quantity|to", in the order asked
+    };
+    const std::vector<AskCase> cases = {
+        {"5 ft 3 in to cm -> in", nullptr, {"5 ft 3 in to cm|in"}},
+        {"5 ft 3 in -> cm to in", nullptr, {"5 ft 3 in -> cm|in"}},
+        {"5 ft 3 in to cm -> in", "5 ft 3 in", {"5 ft 3 in to cm|in", "5 ft 3 in|cm -> in"}},
+        {"5 ft 3 in -> cm to in", "5 ft 3 in", {"5 ft 3 in -> cm|in", "5 ft 3 in|cm to in"}},
+        // The second rank only when no word of the first is accepted.
+        {"3 in in cm to in", "3 in in cm", {"3 in in cm|in"}},
+        {"3 in in cm to in", "3 in", {"3 in in cm|in", "3 in|cm to in"}},
+    };
+    for (const AskCase& c : cases) {
+        SCOPED_TRACE(std::string("asked '") + c.text + "'");
+        std::vector<std::string> asked;
+        const std::optional<Question> question = SplitQuestion(c.text, [&](std::string_view quantity, std::string_view to) {
+            asked.push_back(std::string(quantity) + "|" + std::string(to));
+            return c.accepted == nullptr || quantity == c.accepted;
+        });
+        ASSERT_TRUE(question.has_value());
+        EXPECT_EQ(question->quantity + "|" + question->to, asked.back());
+        EXPECT_EQ(asked, c.asked);
+    }
+}
+
 TEST(HoldsQuestionWord, FindsEveryWordWhereASplitCouldBe) {
     for (const char* text : {"5 ft to cm", "5 ft->cm", "5 ft in cm", "15 Zoll nach cm", "6 pieds en m", "3 pulgadas a cm"})
         EXPECT_TRUE(HoldsQuestionWord(text)) << text;
