@@ -22,7 +22,9 @@ JsonValue ParseOne(const std::string& text) {
     std::optional<JsonValue> value = JsonReader::Parse(text, &error);
     EXPECT_TRUE(value) << error << "\n" << text;
     EXPECT_FALSE(text.empty()) << "no answer";
-    if (!text.empty()) EXPECT_EQ(text.back(), '\n');
+    if (!text.empty()) {
+        EXPECT_EQ(text.back(), '\n');
+    }
     return value.value_or(JsonValue());
 }
 
@@ -38,7 +40,9 @@ protected:
         EXPECT_EQ(answer.status, text.status);
         EXPECT_EQ(answer.err, text.err);
         JsonValue value = ParseOne(answer.out);
-        if (text.status == 0) EXPECT_EQ(value["answer"].Strings(), SplitLines(text.out)) << answer.out;
+        if (text.status == 0) {
+            EXPECT_EQ(value["answer"].Strings(), SplitLines(text.out)) << answer.out;
+        }
         return value;
     }
 };
@@ -173,7 +177,9 @@ TEST_F(CliJsonTest, ListUnitsAndBatchPrintJsonLines) {
     int failed = 0;
     for (const JsonValue& unit : *lines) {
         EXPECT_FALSE(unit.Has("error") && unit.members.size() == 1) << "a lone error object";
-        if (unit["name"].text == "yard") EXPECT_EQ(unit["value"].number, 3 * 0.3048);
+        if (unit["name"].text == "yard") {
+            EXPECT_EQ(unit["value"].number, 3 * 0.3048);
+        }
         if (unit["name"].text == "size 9 [US]") {
             EXPECT_TRUE(unit["value"].IsNull());
             EXPECT_EQ(unit["key"].text, "M9");
