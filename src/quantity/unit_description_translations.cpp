@@ -10,6 +10,7 @@
 
 #include "database/file_locations.h"
 #include "database/file_operations.h"
+#include "quantity/data_lines.h"
 
 namespace kestu {
 
@@ -56,18 +57,14 @@ bool UnitDescriptionTranslations::Read(std::string_view language, std::string_vi
     if (language.empty()) return false;
     UnitDescriptionTranslations read;
     read.language_ = language;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.empty() || line.front() == '#') continue;
+    const bool taken = ForEachDataLine(text, [&read](std::string_view line) {
         UnitDescriptionTranslation row;
         if (!SplitRow(line, row)) return false;
         if (!read.index_.emplace(Key(row.category, row.unit), read.rows_.size()).second) return false;
         read.rows_.push_back(std::move(row));
-    }
+        return true;
+    });
+    if (!taken) return false;
     *this = std::move(read);
     return true;
 }

@@ -17,6 +17,7 @@
 #include "database/mapped_file.h"
 #include "database/text_operations.h"
 #include "database/unit.h"
+#include "quantity/data_lines.h"
 #include "quantity/name_forms.h"
 #include "quantity/name_index.h"
 #include "quantity/unit_resolver.h"
@@ -59,14 +60,8 @@ bool CleanField(std::string_view field) {
 bool UnitNameTranslations::Read(std::string_view language, std::string_view text) {
     if (language.empty() || languages_.count(language) != 0) return false;
     Language read;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::array<std::string_view, fieldCount> fields;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.empty() || line.front() == '#') continue;
+    const bool taken = ForEachDataLine(text, [&](std::string_view line) {
         if (!SplitFields(line, fields)) return false;
         for (std::size_t i = 0; i + 1 < fieldCount; ++i)
             if (fields[i].empty() || !CleanField(fields[i])) return false;
@@ -84,7 +79,9 @@ bool UnitNameTranslations::Read(std::string_view language, std::string_view text
             others.remove_prefix(bar + 1);
             if (others.empty()) return false;  // a "|" at the end leaves an empty name
         }
-    }
+        return true;
+    });
+    if (!taken) return false;
     // The rows by category and unit, for Find; a unit given twice refuses the file.
     read.byUnit.resize(read.rows.size());
     for (std::size_t i = 0; i < read.rows.size(); ++i) read.byUnit[i] = static_cast<std::uint32_t>(i);
