@@ -11,7 +11,9 @@
 
 #include "database/category_page.h"
 #include "database/database_file.h"
+#include "database/text_operations.h"
 #include "quantity/name_forms.h"
+#include "quantity/name_index.h"
 #include "quantity/unit_name_translations.h"
 #include "quantity/unit_resolver.h"
 
@@ -54,8 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < found.size(); ++i)
             if (found[i].unit != expected[i].unit || found[i].step != expected[i].step) std::abort();
     };
+    // The forms worked out from the text itself, as tovix-cli does, hold
+    // every form of every name read.
+    const TranslatedNameForms fromText(std::vector<std::string_view>{text});
+    auto heldFromText = [&](std::string_view typed) {
+        const std::string_view trimmed = TrimView(typed);
+        const std::string unqualified = UnitResolver::NameIndex::UnqualifiedForm(trimmed);
+        if (!fromText.MayHold(trimmed) || !fromText.MayHold(NormaliseName(trimmed)) ||
+            (!unqualified.empty() && !fromText.MayHold(unqualified)))
+            std::abort();
+    };
     for (const UnitNameTranslation& row : names.Rows("de")) {
         if (names.Find("de", row.category, row.unit) != &row) std::abort();
+        heldFromText(row.name);
+        if (!row.plural.empty()) heldFromText(row.plural);
+        for (const std::string& other : row.others) heldFromText(other);
         // A name given to a unit of the two categories finds a unit, unless
         // it is made of separators alone ("_", "-"), which no lookup compares.
         for (const std::string* typed : {&row.name, &row.plural}) {

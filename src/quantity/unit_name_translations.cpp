@@ -41,6 +41,14 @@ bool SplitFields(std::string_view line, std::array<std::string_view, fieldCount>
     return true;
 }
 
+// Where a unit's row is looked for: the rows are ordered by this, and by
+// category and unit among rows of one key, so that comparing two rows
+// seldom compares their texts.
+std::size_t UnitKey(std::string_view category, std::string_view unit) {
+    const std::hash<std::string_view> hash;
+    return hash(category) ^ (hash(unit) * 0x9E3779B97F4A7C15ULL);
+}
+
 bool RowBefore(const UnitNameTranslation& left, std::string_view category, std::string_view unit) {
     return left.category != category ? left.category < category : left.unit < unit;
 }
@@ -84,13 +92,16 @@ bool UnitNameTranslations::Read(std::string_view language, std::string_view text
     if (!taken) return false;
     // The rows by category and unit, for Find; a unit given twice refuses the file.
     read.byUnit.resize(read.rows.size());
-    for (std::size_t i = 0; i < read.rows.size(); ++i) read.byUnit[i] = static_cast<std::uint32_t>(i);
-    std::sort(read.byUnit.begin(), read.byUnit.end(), [&](std::uint32_t left, std::uint32_t right) {
-        return RowBefore(read.rows[left], read.rows[right].category, read.rows[right].unit);
+    for (std::size_t i = 0; i < read.rows.size(); ++i)
+        read.byUnit[i] = {UnitKey(read.rows[i].category, read.rows[i].unit), static_cast<std::uint32_t>(i)};
+    std::sort(read.byUnit.begin(), read.byUnit.end(), [&](const auto& left, const auto& right) {
+        if (left.first != right.first) return left.first < right.first;
+        return RowBefore(read.rows[left.second], read.rows[right.second].category, read.rows[right.second].unit);
     });
     for (std::size_t i = 1; i < read.byUnit.size(); ++i) {
-        const UnitNameTranslation& previous = read.rows[read.byUnit[i - 1]];
-        const UnitNameTranslation& row = read.rows[read.byUnit[i]];
+        if (read.byUnit[i - 1].first != read.byUnit[i].first) continue;
+        const UnitNameTranslation& previous = read.rows[read.byUnit[i - 1].second];
+        const UnitNameTranslation& row = read.rows[read.byUnit[i].second];
         if (previous.category == row.category && previous.unit == row.unit) return false;
     }
     languages_.emplace(std::string(language), std::move(read));
@@ -102,12 +113,14 @@ const UnitNameTranslation* UnitNameTranslations::Find(std::string_view language,
     const auto found = languages_.find(language);
     if (found == languages_.end()) return nullptr;
     const Language& read = found->second;
-    const auto at = std::lower_bound(read.byUnit.begin(), read.byUnit.end(), 0, [&](std::uint32_t row, int) {
-        return RowBefore(read.rows[row], category, unit);
-    });
-    if (at == read.byUnit.end()) return nullptr;
-    const UnitNameTranslation& row = read.rows[*at];
-    return row.category == category && row.unit == unit ? &row : nullptr;
+    const std::size_t key = UnitKey(category, unit);
+    for (auto at = std::lower_bound(read.byUnit.begin(), read.byUnit.end(), key,
+                                    [](const auto& row, std::size_t wanted) { return row.first < wanted; });
+         at != read.byUnit.end() && at->first == key; ++at) {
+        const UnitNameTranslation& row = read.rows[at->second];
+        if (row.category == category && row.unit == unit) return &row;
+    }
+    return nullptr;
 }
 
 std::vector<std::string> UnitNameTranslations::Languages() const {
@@ -132,11 +145,16 @@ std::string UnitNamesDirectoryFor(const std::string& databasePath) {
     return (slash == std::string::npos ? std::string() : databasePath.substr(0, slash + 1)) + "unit-names";
 }
 
-UnitNameTranslations LoadUnitNameTranslations(const std::string& databasePath, const FileEnvironment& environment) {
+// The folders the names are read from, in the order they are tried.
+std::vector<std::string> UnitNamesDirectories(const std::string& databasePath, const FileEnvironment& environment) {
     std::vector<std::string> directories = {UnitNamesDirectoryFor(databasePath)};
     for (const std::string* folder : {&environment.executableDirectory, &environment.installedDataDirectory})
         if (!folder->empty()) directories.push_back(*folder + "/unit-names");
-    for (const std::string& directory : directories) {
+    return directories;
+}
+
+UnitNameTranslations LoadUnitNameTranslations(const std::string& databasePath, const FileEnvironment& environment) {
+    for (const std::string& directory : UnitNamesDirectories(databasePath, environment)) {
         UnitNameTranslations translations;
         for (const std::string& language : UnitNameLanguages()) {
             // Mapped: the reading is one pass, and the file stays in the page cache.
@@ -185,24 +203,81 @@ void AddTranslatedNames(UnitResolver& resolver, const std::vector<std::unique_pt
     resolver.AddNames(TranslatedUnitNames(pages, translations));
 }
 
-TranslatedNameForms::TranslatedNameForms(const UnitNameTranslations& translations) {
+void TranslatedNameForms::AddForms(std::string_view name) {
+    // As the resolver's index of names beside the database holds it.
     const std::hash<std::string_view> hash;
-    auto add = [&](std::string_view name) {
-        // As the resolver's index of names beside the database holds it.
-        const std::string_view text = TrimView(name);
-        hashes_.push_back(hash(text));
-        hashes_.push_back(hash(NormaliseName(text)));
-        const std::string unqualified = UnitResolver::NameIndex::UnqualifiedForm(text);
-        if (!unqualified.empty()) hashes_.push_back(hash(unqualified));
-    };
-    for (const std::string& language : translations.Languages())
-        for (const UnitNameTranslation& row : translations.Rows(language)) {
-            add(row.name);
-            add(row.plural);
-            for (const std::string& other : row.others) add(other);
-        }
+    const std::string_view text = TrimView(name);
+    hashes_.push_back(hash(text));
+    hashes_.push_back(hash(NormaliseName(text)));
+    const std::string unqualified = UnitResolver::NameIndex::UnqualifiedForm(text);
+    if (!unqualified.empty()) hashes_.push_back(hash(unqualified));
+}
+
+void TranslatedNameForms::AddRow(std::string_view name, std::string_view plural) {
+    AddForms(name);
+    // A plural written as the name has the name's forms.
+    if (plural != name) AddForms(plural);
+}
+
+void TranslatedNameForms::Sort() {
     std::sort(hashes_.begin(), hashes_.end());
     hashes_.erase(std::unique(hashes_.begin(), hashes_.end()), hashes_.end());
+}
+
+TranslatedNameForms::TranslatedNameForms(const UnitNameTranslations& translations) {
+    for (const std::string& language : translations.Languages())
+        for (const UnitNameTranslation& row : translations.Rows(language)) {
+            AddRow(row.name, row.plural);
+            for (const std::string& other : row.others) AddForms(other);
+        }
+    Sort();
+}
+
+TranslatedNameForms::TranslatedNameForms(const std::vector<std::string_view>& texts) {
+    // Leniently: every line that Read takes gives here the names it gives
+    // there, and a line Read refuses only adds forms, which costs a lookup
+    // the names' work and never changes an answer. No strings are kept and
+    // nothing is sorted but the hashes.
+    for (const std::string_view text : texts)
+        ForEachDataLine(text, [&](std::string_view line) {
+            std::array<std::string_view, fieldCount> fields;
+            std::size_t count = 0;
+            while (count < fieldCount) {
+                const std::size_t tab = line.find('\t');
+                fields[count++] = line.substr(0, tab);
+                if (tab == std::string_view::npos) break;
+                line.remove_prefix(tab + 1);
+            }
+            if (count > 2) AddRow(fields[2], count > 3 ? fields[3] : std::string_view());
+            if (count > 4)
+                for (std::string_view others = fields[4]; !others.empty();) {
+                    const std::size_t bar = others.find('|');
+                    AddForms(others.substr(0, bar));
+                    if (bar == std::string_view::npos) break;
+                    others.remove_prefix(bar + 1);
+                }
+            return true;
+        });
+    Sort();
+}
+
+TranslatedNameForms ReadTranslatedNameForms(const std::string& databasePath, const FileEnvironment& environment) {
+    // Every folder LoadUnitNameTranslations may take the names from: which
+    // one it takes depends on what it can read, and reading is what this
+    // spares. A folder is often tried twice under two paths (the database
+    // beside the executable): a text equal to one taken adds nothing.
+    std::vector<std::unique_ptr<const MappedFile>> files;
+    std::vector<std::string_view> texts;
+    for (const std::string& directory : UnitNamesDirectories(databasePath, environment))
+        for (const std::string& language : UnitNameLanguages()) {
+            const MappedFile& file =
+                *files.emplace_back(std::make_unique<const MappedFile>(directory + "/" + language + ".tsv"));
+            const std::span<const std::uint8_t> bytes = file.Bytes();
+            if (!file.Mapped() || bytes.size() > maxFileSize) continue;
+            const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+        }
+    return TranslatedNameForms(texts);
 }
 
 bool TranslatedNameForms::MayHold(std::string_view form) const {
@@ -211,26 +286,29 @@ bool TranslatedNameForms::MayHold(std::string_view form) const {
 
 void AddTranslatedNamesWhenNeeded(UnitResolver& resolver, const std::vector<std::unique_ptr<CategoryPage>>& pages,
                                   const std::string& databasePath, const FileEnvironment& environment) {
-    // Read once, by whichever of the two asks first.
+    // The filter is read at the first lookup that asks it, the names only
+    // when it says they may matter.
     struct Files {
-        std::once_flag read;
+        std::once_flag formsRead;
+        std::once_flag namesRead;
         std::string databasePath;
         FileEnvironment environment;
-        UnitNameTranslations translations;
         std::optional<TranslatedNameForms> forms;
-        const Files& Read() {
-            std::call_once(read, [this] {
-                translations = LoadUnitNameTranslations(databasePath, environment);
-                forms.emplace(translations);
-            });
-            return *this;
+        UnitNameTranslations translations;
+        const TranslatedNameForms& Forms() {
+            std::call_once(formsRead, [this] { forms.emplace(ReadTranslatedNameForms(databasePath, environment)); });
+            return *forms;
+        }
+        const UnitNameTranslations& Translations() {
+            std::call_once(namesRead, [this] { translations = LoadUnitNameTranslations(databasePath, environment); });
+            return translations;
         }
     };
     auto files = std::make_shared<Files>();
     files->databasePath = databasePath;
     files->environment = environment;
-    resolver.AddNamesWhenNeeded([files, &pages] { return TranslatedUnitNames(pages, files->Read().translations); },
-                                [files](std::string_view form) { return files->Read().forms->MayHold(form); });
+    resolver.AddNamesWhenNeeded([files, &pages] { return TranslatedUnitNames(pages, files->Translations()); },
+                                [files](std::string_view form) { return files->Forms().MayHold(form); });
 }
 
 }  // namespace kestu

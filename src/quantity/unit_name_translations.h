@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kestu {
@@ -61,7 +62,8 @@ public:
 private:
     struct Language {
         std::vector<UnitNameTranslation> rows;  // in file order
-        std::vector<std::uint32_t> byUnit;      // the rows' places, by category and unit
+        // The rows' places with their UnitKey, by key, then category and unit.
+        std::vector<std::pair<std::size_t, std::uint32_t>> byUnit;
     };
     std::map<std::string, Language, std::less<>> languages_;
 };
@@ -79,6 +81,9 @@ std::string UnitNamesDirectoryFor(const std::string& databasePath);
 // A missing or damaged file leaves its language out.
 UnitNameTranslations LoadUnitNameTranslations(const std::string& databasePath, const FileEnvironment& environment);
 
+// The folders LoadUnitNameTranslations tries, in its order.
+std::vector<std::string> UnitNamesDirectories(const std::string& databasePath, const FileEnvironment& environment);
+
 // Every translated name, plural and further name of every language, for
 // the units of `pages` that still carry the stored first name; a row of a
 // unit the user renamed or deleted is left out.
@@ -92,11 +97,22 @@ std::vector<ExtraUnitName> TranslatedUnitNames(const std::vector<std::unique_ptr
 class TranslatedNameForms {
 public:
     explicit TranslatedNameForms(const UnitNameTranslations& translations);
+    // The forms of the names in the texts of translated names files, read
+    // without UnitNameTranslations::Read: a line Read would refuse may add
+    // forms, so this holds at least the forms of every name Read takes.
+    explicit TranslatedNameForms(const std::vector<std::string_view>& texts);
     bool MayHold(std::string_view form) const;
 
 private:
+    void AddForms(std::string_view name);
+    void AddRow(std::string_view name, std::string_view plural);
+    void Sort();
     std::vector<std::size_t> hashes_;  // sorted
 };
+
+// The forms of the names in every folder LoadUnitNameTranslations may read
+// for `databasePath`, whichever it takes.
+TranslatedNameForms ReadTranslatedNameForms(const std::string& databasePath, const FileEnvironment& environment);
 
 // AddTranslatedNames for the files beside the database at `databasePath`
 // (LoadUnitNameTranslations), through UnitResolver::AddNamesWhenNeeded:

@@ -1,14 +1,22 @@
 // The shipped German, French and Spanish unit names: each names its own unit and no other, on the shipped database.
 // SPDX-FileCopyrightText: 2026 The KestuConvert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/category_page.h"
+#include "database/file_locations.h"
+#include "database/text_operations.h"
 #include "quantity/category_metadata.h"
 #include "quantity/name_forms.h"
+#include "quantity/name_index.h"
 #include "quantity/unit_name_translations.h"
 #include "quantity/unit_resolver.h"
 #include "search/unit_search.h"
@@ -23,6 +31,26 @@ std::string SourceFileText(const std::string& language) {
     for (const std::string& line : ReadLines(SourceDirectory() + "/data/unit-names/" + language + ".tsv"))
         text += line + "\n";
     return text;
+}
+
+// Every form the resolver compares a name read into `names` in (trimmed,
+// normalised, normalised without its qualifier) is one `forms` may hold.
+void ExpectHoldsTheFormsOf(const TranslatedNameForms& forms, const UnitNameTranslations& names) {
+    for (const std::string& language : names.Languages())
+        for (const UnitNameTranslation& row : names.Rows(language)) {
+            std::vector<std::string_view> texts = {row.name};
+            if (!row.plural.empty()) texts.push_back(row.plural);
+            texts.insert(texts.end(), row.others.begin(), row.others.end());
+            for (const std::string_view text : texts) {
+                SCOPED_TRACE(language + ": " + std::string(text));
+                EXPECT_TRUE(forms.MayHold(TrimView(text)));
+                EXPECT_TRUE(forms.MayHold(NormaliseName(TrimView(text))));
+                const std::string unqualified = UnitResolver::NameIndex::UnqualifiedForm(TrimView(text));
+                if (!unqualified.empty()) {
+                    EXPECT_TRUE(forms.MayHold(unqualified));
+                }
+            }
+        }
 }
 
 class ShippedUnitNamesTest : public ShippedDatabaseTest {
@@ -134,6 +162,16 @@ TEST_F(ShippedUnitNamesTest, NamesAddedWhenNeededGiveTheAnswersOfNamesAddedAtOnc
     EXPECT_EQ(made, 1);
 }
 
+// tovix-cli's filter is worked out from the files' texts without reading
+// them into rows; it holds every form of the names read from them.
+TEST_F(ShippedUnitNamesTest, FormsOfTheFilesHoldEveryFormOfTheNamesRead) {
+    std::vector<std::string> texts;
+    for (const std::string& language : UnitNameLanguages()) texts.push_back(SourceFileText(language));
+    const TranslatedNameForms forms(std::vector<std::string_view>(texts.begin(), texts.end()));
+    ExpectHoldsTheFormsOf(forms, names);
+    for (const char* text : {"ft 3 in", "inch", "xyzzy"}) EXPECT_FALSE(forms.MayHold(text)) << text;
+}
+
 TEST_F(ShippedUnitNamesTest, TheSearchFindsTenNamesInEachLanguage) {
     UnitSearch search(categories);
     search.AddUnitNames(TranslatedUnitNames(categories, names));
@@ -208,6 +246,51 @@ TEST(UnitNameTranslations, RefusesADamagedFileWhole) {
     EXPECT_EQ(foot->others, (std::vector<std::string>{"Fuss", "Fuesse"}));
     EXPECT_EQ(names.Find("fr", "Length", "foot"), nullptr);
     EXPECT_FALSE(names.Read("de", "")) << "a language is read once";
+}
+
+// Files that Read takes, in every form a line may have: the forms worked
+// out from the text hold those of the names read.
+TEST(TranslatedNameForms, FormsOfATextHoldTheFormsOfItsNames) {
+    const char* const texts[] = {
+        "Length\tinch\tZoll\tZoll\t\n",
+        "\xEF\xBB\xBF# comment\r\n\r\nLength\tfoot\tFu\xC3\x9F\tF\xC3\xBC\xC3\x9F" "e\tFuss|Fuesse\r\n",
+        "Length\tinch\tpouce [anglais]\tpouces [anglais]\tpouce|Pouce anglais\nMass\tounce\tonce\tonce\t\n",
+        "Length\tfoot\tsquare Fu\xC3\x9F\tcubic Fu\xC3\x9F per h\tdeg C\n",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        UnitNameTranslations names;
+        ASSERT_TRUE(names.Read("de", text));
+        ExpectHoldsTheFormsOf(TranslatedNameForms(std::vector<std::string_view>{text}), names);
+    }
+}
+
+// The names come from the first folder with a file that reads; the forms
+// cover that folder whichever it is, here the one beside the program after
+// a damaged file beside the database.
+TEST(TranslatedNameForms, FormsOfTheFoldersHoldTheFormsOfTheNamesLoaded) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("kestu-name-forms-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    const auto write = [&](const std::string& folder, const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(root / folder / "unit-names");
+        std::ofstream(root / folder / "unit-names" / name) << text;
+    };
+    write("data", "de.tsv", "Length\tinch\tZoll\tZoll\t\nLength\tinch\tZ\tZ\t\n");  // the unit twice
+    write("bin", "de.tsv", "Length\tfoot\tFu\xC3\x9F\tF\xC3\xBC\xC3\x9F" "e\tFuss|Fuesse\n");
+    write("bin", "fr.tsv", "Length\tinch\tpouce [anglais]\tpouces\t\n");
+    write("share", "es.tsv", "Length\tinch\tpulgada\tpulgadas\t\n");
+    FileEnvironment environment;
+    environment.executableDirectory = (root / "bin").string();
+    environment.installedDataDirectory = (root / "share").string();
+    const std::string database = (root / "data" / "Tovix.tvd").string();
+    const UnitNameTranslations names = LoadUnitNameTranslations(database, environment);
+    EXPECT_NE(names.Find("de", "Length", "foot"), nullptr);
+    EXPECT_NE(names.Find("fr", "Length", "inch"), nullptr);
+    const TranslatedNameForms forms = ReadTranslatedNameForms(database, environment);
+    ExpectHoldsTheFormsOf(forms, names);
+    EXPECT_FALSE(forms.MayHold("ft 3 in"));
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
