@@ -23,8 +23,7 @@
 #include "history/history_file.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
-#include "screenshot_home.h"
-#include "screenshot_support.h"
+#include "started_program.h"
 
 namespace {
 
@@ -32,51 +31,43 @@ using namespace kestu;
 
 constexpr int historySize = 10000;
 
-// One program on the shipped database, with a full history file, for all
-// the benchmarks.
-struct Program {
-    test::ScreenshotHome home;
-    test::PrintedMessages messages;
-    std::unique_ptr<ConverterApp> app;
-
-    Program() {
-        if (!home.Prepare()) return;
-        const std::string data = UserDataDirectory(home.Environment().files);
-        QDir().mkpath(QString::fromStdString(data));
-        std::ofstream file(data + "/" + historyFileName, std::ios::binary);
-        const char* units[][3] = {{"Length", "mile", "kilometre"}, {"Temperature", "degree Fahrenheit", "degree Celsius"},
-                                  {"Mass", "pound", "kilogram"}, {"Volume", "gallon [US]", "litre"}};
-        for (int i = 0; i < historySize; ++i) {
-            const auto& pair = units[i % 4];
-            file << HistoryLine({HistoryTime(1790000000LL + i * 60LL), pair[0], std::to_string(i), pair[1], pair[2],
-                                 std::to_string(i * 1.609344)});
-        }
-        file.close();
-        app = std::make_unique<ConverterApp>(home.Environment(), messages);
-        if (!app->InitInstance()) app.reset();
+// A full history file in the program's home, for all the benchmarks.
+void WriteHistory(const FileEnvironment& files) {
+    const std::string data = UserDataDirectory(files);
+    QDir().mkpath(QString::fromStdString(data));
+    std::ofstream file(data + "/" + historyFileName, std::ios::binary);
+    const char* units[][3] = {{"Length", "mile", "kilometre"}, {"Temperature", "degree Fahrenheit", "degree Celsius"},
+                              {"Mass", "pound", "kilogram"}, {"Volume", "gallon [US]", "litre"}};
+    for (int i = 0; i < historySize; ++i) {
+        const auto& pair = units[i % 4];
+        file << HistoryLine({HistoryTime(1790000000LL + i * 60LL), pair[0], std::to_string(i), pair[1], pair[2],
+                             std::to_string(i * 1.609344)});
     }
-};
+}
 
-Program& TheProgram() {
-    static Program program;
-    return program;
+// The program with its history; null, the benchmark skipped, when it did
+// not start with all of it.
+ConverterApp* ProgramWithHistory(benchmark::State& state) {
+    ConverterApp* app = bench::StartedProgram(state, WriteHistory);
+    if (app != nullptr && app->MainWindow()->History()->Entries().size() != historySize) {
+        state.SkipWithError("the program did not start with its history");
+        return nullptr;
+    }
+    return app;
 }
 
 // The Table window's 10,000 rows of degrees Celsius in degrees Fahrenheit
 // (expression units, the slower kind) computed, formatted and painted.
 void BM_TableOfTenThousandRows(benchmark::State& state) {
-    Program& program = TheProgram();
-    if (program.app == nullptr) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
-    CategorySheetWidget& sheet = *program.app->MainWindow()->Sheet();
+    ConverterApp* app = bench::StartedProgram(state, WriteHistory);
+    if (app == nullptr) return;
+    CategorySheetWidget& sheet = *app->MainWindow()->Sheet();
     const CategoryPage* temperature = nullptr;
     for (const auto& page : sheet.Data().pages)
         if (page->name == "Temperature") temperature = page.get();
     const Unit* celsius = temperature->FindUnit("degree Celsius", false);
     const Unit* fahrenheit = temperature->FindUnit("degree Fahrenheit", false);
-    TableDialog dialog(*program.app, *temperature, *celsius, *fahrenheit, nullptr);
+    TableDialog dialog(*app, *temperature, *celsius, *fahrenheit, nullptr);
     dialog.show();
     dialog.StartField()->setText(QStringLiteral("0"));
     dialog.StepField()->setText(QStringLiteral("1"));
@@ -94,13 +85,10 @@ BENCHMARK(BM_TableOfTenThousandRows)->Unit(benchmark::kMillisecond);
 
 // The History window over 10,000 entries opened and shown.
 void BM_HistoryWindowOpens(benchmark::State& state) {
-    Program& program = TheProgram();
-    if (program.app == nullptr || program.app->MainWindow()->History()->Entries().size() != historySize) {
-        state.SkipWithError("the program did not start with its history");
-        return;
-    }
+    ConverterApp* app = ProgramWithHistory(state);
+    if (app == nullptr) return;
     for (auto _ : state) {
-        HistoryWindow window(*program.app, *program.app->MainWindow()->History(), nullptr);
+        HistoryWindow window(*app, *app->MainWindow()->History(), nullptr);
         window.show();
         window.View()->repaint();
     }
@@ -110,12 +98,9 @@ BENCHMARK(BM_HistoryWindowOpens)->Unit(benchmark::kMillisecond);
 // A letter typed into the filter and taken away: 10,000 entries searched
 // and the list painted, twice.
 void BM_HistoryFilterKeystroke(benchmark::State& state) {
-    Program& program = TheProgram();
-    if (program.app == nullptr || program.app->MainWindow()->History()->Entries().size() != historySize) {
-        state.SkipWithError("the program did not start with its history");
-        return;
-    }
-    HistoryWindow window(*program.app, *program.app->MainWindow()->History(), nullptr);
+    ConverterApp* app = ProgramWithHistory(state);
+    if (app == nullptr) return;
+    HistoryWindow window(*app, *app->MainWindow()->History(), nullptr);
     window.show();
     window.Filter()->setText(QStringLiteral("fahr"));
     for (auto _ : state) {
@@ -131,12 +116,4 @@ BENCHMARK(BM_HistoryFilterKeystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheProgram().app.reset();
-    return 0;
-}
+int main(int argc, char** argv) { return kestu::bench::RunDesktopBenchmarks(argc, argv); }

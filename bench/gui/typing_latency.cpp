@@ -16,40 +16,18 @@
 #include "app/search_field.h"
 #include "page/category_page_widget.h"
 #include "page/category_sheet_widget.h"
-#include "screenshot_home.h"
-#include "screenshot_support.h"
+#include "started_program.h"
 
 namespace {
 
 using namespace kestu;
 
-// One program on the shipped database for all the benchmarks.
-struct Program {
-    test::ScreenshotHome home;
-    test::PrintedMessages messages;
-    std::unique_ptr<ConverterApp> app;
-
-    Program() {
-        if (!home.Prepare()) return;
-        app = std::make_unique<ConverterApp>(home.Environment(), messages);
-        if (!app->InitInstance()) app.reset();
-    }
-};
-
-Program& TheProgram() {
-    static Program program;
-    return program;
-}
-
 // A digit typed at the end of the Value box and taken away again: two
 // keystrokes, each converted as typed and its Answers box painted.
 void BM_KeystrokeToAnswer(benchmark::State& state) {
-    Program& program = TheProgram();
-    if (program.app == nullptr) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
-    CategoryPageWidget* page = program.app->MainWindow()->Sheet()->ActivePage();
+    ConverterApp* app = bench::StartedProgram(state);
+    if (app == nullptr) return;
+    CategoryPageWidget* page = app->MainWindow()->Sheet()->ActivePage();
     QLineEdit* value = page->ValueBox();
     value->setText(QStringLiteral("1234.5"));
     value->end(false);
@@ -67,12 +45,9 @@ BENCHMARK(BM_KeystrokeToAnswer)->Unit(benchmark::kMicrosecond);
 // A letter typed into the search field and taken away: the list for each
 // text filled over the whole database and painted.
 void BM_SearchKeystrokeToPaint(benchmark::State& state) {
-    Program& program = TheProgram();
-    if (program.app == nullptr) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
-    SearchField* search = program.app->MainWindow()->Search();
+    ConverterApp* app = bench::StartedProgram(state);
+    if (app == nullptr) return;
+    SearchField* search = app->MainWindow()->Search();
     search->Focus();
     search->Edit()->setText(QStringLiteral("mil"));
     for (auto _ : state) {
@@ -88,12 +63,4 @@ BENCHMARK(BM_SearchKeystrokeToPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheProgram().app.reset();
-    return 0;
-}
+int main(int argc, char** argv) { return kestu::bench::RunDesktopBenchmarks(argc, argv); }
