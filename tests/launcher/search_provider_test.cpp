@@ -66,6 +66,16 @@ QList<RunnerMatch> Matches(const QString& query) {
     return ListReply<QList<RunnerMatch>>(krunner, QStringLiteral("Match"), {query});
 }
 
+// German, French and Spanish names and question words, on any desktop:
+// 15 inches are 38.1 cm exactly (NIST SP 811: 1 in = 2.54 cm).
+void ExpectTranslatedQuestionsAnswered() {
+    for (const char* typed : {"15 Zoll nach cm", "15 pouces en cm", "15 pulgadas a cm"}) {
+        const QList<RunnerMatch> translated = Matches(QString::fromUtf8(typed));
+        ASSERT_EQ(translated.size(), 1) << typed;
+        EXPECT_EQ(translated[0].text, QStringLiteral("38.1 cm")) << typed;
+    }
+}
+
 // The process that owns the service's name, or 0 when none does.
 uint OwnerProcess() {
     const QDBusReply<uint> pid = QDBusConnection::sessionBus().interface()->servicePid(service);
@@ -208,12 +218,7 @@ TEST_F(SearchProviderTest, KRunnerGetsTheSameAnswersWithTheQuestionAsSubtext) {
     EXPECT_GT(loose[0].relevance, 0.0);
     EXPECT_LT(loose[0].relevance, 1.0);
 
-    // German, French and Spanish names and question words, on any desktop.
-    for (const char* typed : {"15 Zoll nach cm", "15 pouces en cm", "15 pulgadas a cm"}) {
-        const QList<RunnerMatch> translated = Matches(QString::fromUtf8(typed));
-        ASSERT_EQ(translated.size(), 1) << typed;
-        EXPECT_EQ(translated[0].text, QStringLiteral("38.1 cm")) << typed;
-    }
+    ExpectTranslatedQuestionsAnswered();
 
     const auto listed = ListReply<QList<RunnerAction>>(krunner, QStringLiteral("Actions"), {});
     ASSERT_EQ(listed.size(), 1);
@@ -337,12 +342,7 @@ TEST_F(SearchProviderTest, GermanDesktopGetsItsCategoryNamesAndActions) {
     EXPECT_EQ(matches[0].text, QStringLiteral("96.560 64 km/h"));
     EXPECT_EQ(matches[0].properties.value("subtext").toString(),
               QStringLiteral("60 Meile pro Stunde \u2192 Kilometer pro Stunde \u00b7 Geschwindigkeit"));
-    // German, French and Spanish names and question words, on any desktop.
-    for (const char* typed : {"15 Zoll nach cm", "15 pouces en cm", "15 pulgadas a cm"}) {
-        const QList<RunnerMatch> translated = Matches(QString::fromUtf8(typed));
-        ASSERT_EQ(translated.size(), 1) << typed;
-        EXPECT_EQ(translated[0].text, QStringLiteral("38.1 cm")) << typed;
-    }
+    ExpectTranslatedQuestionsAnswered();
 
     const auto listed = ListReply<QList<RunnerAction>>(krunner, QStringLiteral("Actions"), {});
     ASSERT_EQ(listed.size(), 1);
